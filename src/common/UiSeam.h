@@ -1,0 +1,45 @@
+// The one door through which the program talks to the user outside its own
+// windows: message boxes, modal pages, file and folder choosers, clipboard and
+// printing. Tests replace the responder with a script.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QPagedPaintDevice;
+
+namespace ui {
+
+class Responder {
+public:
+    virtual ~Responder() = default;
+    // Returns the answer code: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
+    virtual int message(const QString& text, int code, const QString& title) = 0;
+    // Shows the page modally; returns once it has closed.
+    virtual void modal(QWidget* page) = 0;
+    // An empty result means the user cancelled.
+    virtual QString openFile(const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+    virtual QString folder(const QString& caption, const QString& dir) = 0;
+    virtual QString clipboardText() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QImage clipboardImage() = 0;
+    virtual void setClipboardImage(const QImage& image) = 0;
+    // Asks for a printer and paints the job on it; false when cancelled.
+    virtual bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+};
+
+// The responder in force: the Qt one unless a test installed another.
+Responder& responder();
+// Installs r (nullptr restores the Qt responder); the caller keeps ownership.
+void setResponder(Responder* r);
+
+// Qt's dialogs; exposed so a script can fall back on it.
+Responder& qtResponder();
+
+// "Line 1\rLine 2" as shown on screen.
+QString displayText(const QString& crText);
+
+} // namespace ui

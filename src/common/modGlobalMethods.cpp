@@ -1,0 +1,115 @@
+#include "common/modGlobalMethods.h"
+
+#include <QWidget>
+#include <cmath>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+#include "app/App.h"
+#include "common/Config.h"
+#include "common/UiSeam.h"
+#include "common/modGeneral.h"
+
+namespace modGlobalMethods {
+
+int MsgBox(const QString& text, int code, const QString& title)
+{
+    return ui::responder().message(text, code, title);
+}
+
+int CenteredOffset(int parentPos, int parentSize, int childSize)
+{
+    const double d = static_cast<double>(parentSize - childSize);
+    return static_cast<int>(std::trunc(parentPos + d * 0.5));
+}
+
+void ShowModalCentered(QWidget* child, QWidget* parent)
+{
+    if (!child || !parent)
+        throw std::invalid_argument("ShowModalCentered needs both windows");
+    child->move(CenteredOffset(parent->x(), parent->width(), child->width()),
+                CenteredOffset(parent->y(), parent->height(), child->height()));
+    ui::responder().modal(child);
+}
+
+QString RuntimeErrorType(std::exception_ptr e)
+{
+    if (!e)
+        return {};
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        const char* mangled = typeid(ex).name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        return QString::fromLatin1(status == 0 && name ? name.get() : mangled);
+    } catch (...) {
+        return {};
+    }
+}
+
+QString ContactBlock()
+{
+    return QString::fromLatin1(config::kCompanyLine) + QChar(13) + QStringLiteral("Tel: ")
+        + QString::fromLatin1(config::kSupportTel) + QChar(13) + QStringLiteral("E-mail: ")
+        + QString::fromLatin1(config::kSupportEmail);
+}
+
+namespace {
+
+QString errorText(const QString& errorType, bool forSave)
+{
+    const QChar cr(13);
+    QString t = QStringLiteral("A general error of type...") + cr;
+    t += QStringLiteral("   ' ") + errorType + QStringLiteral("'") + cr;
+    t += cr;
+    t += QStringLiteral("occurred in module... ") + cr;
+    t += QStringLiteral("   '") + modGeneral::cLocation + QStringLiteral("'") + cr;
+    t += cr;
+    if (!forSave) {
+        t += cr;
+        t += QStringLiteral("Please contact customer support if this error persists:") + cr;
+        t += cr;
+    } else {
+        t += QStringLiteral("Make sure the current user has write privileges for this folder. "
+                            "You may need to adjust the user privileges property of this folder, "
+                            "or log on to this computer with write privileges.") + cr;
+        t += cr;
+        t += QStringLiteral("Contact Customer Support for further assistance:") + cr;
+        t += cr;
+    }
+    return t + ContactBlock();
+}
+
+void showError(const QString& errorType, bool forSave)
+{
+    App::SetArrowCursor();
+    modGeneral::cMessage = errorText(errorType, forSave);
+    modGeneral::iMessageButton = MsgBox(modGeneral::cMessage, 21, modGeneral::cLocation);
+}
+
+} // namespace
+
+void GeneralErrorHandler(const QString& errorType) { showError(errorType, false); }
+
+void SaveErrorHandler(const QString& errorType) { showError(errorType, true); }
+
+void GuardFailed(const QString& location, std::exception_ptr e, const GuardOptions& options)
+{
+    if (options.exitFlag && *options.exitFlag != 0)
+        return;
+    modGeneral::cLocation = location;
+    const QString type = RuntimeErrorType(e);
+    if (options.saveHandler)
+        SaveErrorHandler(type);
+    else
+        GeneralErrorHandler(type);
+    if (options.setCancelFlag)
+        modGeneral::iCancelFlag = 1;
+    if (modGeneral::iMessageButton == 2 && options.onCancel)
+        options.onCancel();
+}
+
+} // namespace modGlobalMethods

@@ -1,0 +1,144 @@
+#include "support/ScriptedUi.h"
+
+#include <QPdfWriter>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "common/UiSeam.h"
+
+QString kindName(ScriptedUi::Kind k)
+{
+    switch (k) {
+    case ScriptedUi::Kind::Message: return QStringLiteral("message box");
+    case ScriptedUi::Kind::Modal: return QStringLiteral("modal page");
+    case ScriptedUi::Kind::OpenFile: return QStringLiteral("open-file chooser");
+    case ScriptedUi::Kind::SaveFile: return QStringLiteral("save-file chooser");
+    case ScriptedUi::Kind::Folder: return QStringLiteral("folder chooser");
+    case ScriptedUi::Kind::Print: return QStringLiteral("print dialog");
+    }
+    return {};
+}
+
+ScriptedUi::ScriptedUi() { ui::setResponder(this); }
+
+ScriptedUi::~ScriptedUi()
+{
+    ui::setResponder(nullptr);
+    EXPECT_TRUE(script_.empty()) << script_.size() << " scripted answer(s) never asked for; first: "
+                                 << kindName(script_.front().kind).toStdString() << " "
+                                 << script_.front().match.toStdString();
+}
+
+ScriptedUi& ScriptedUi::answer(int answer, const QString& titleOrText)
+{
+    script_.push_back({Kind::Message, answer, titleOrText, {}, {}});
+    return *this;
+}
+ScriptedUi& ScriptedUi::onModal(std::function<void(QWidget*)> act)
+{
+    script_.push_back({Kind::Modal, 0, {}, {}, std::move(act)});
+    return *this;
+}
+ScriptedUi& ScriptedUi::openFile(const QString& path)
+{
+    script_.push_back({Kind::OpenFile, 0, {}, path, {}});
+    return *this;
+}
+ScriptedUi& ScriptedUi::saveFile(const QString& path)
+{
+    script_.push_back({Kind::SaveFile, 0, {}, path, {}});
+    return *this;
+}
+ScriptedUi& ScriptedUi::folder(const QString& path)
+{
+    script_.push_back({Kind::Folder, 0, {}, path, {}});
+    return *this;
+}
+ScriptedUi& ScriptedUi::print(const QString& pdfPath)
+{
+    script_.push_back({Kind::Print, 0, {}, pdfPath, {}});
+    return *this;
+}
+
+std::vector<ScriptedUi::Request> ScriptedUi::messages() const
+{
+    std::vector<Request> out;
+    for (const auto& r : log_)
+        if (r.kind == Kind::Message)
+            out.push_back(r);
+    return out;
+}
+
+bool ScriptedUi::take(Kind kind, Step& out, const QString& what)
+{
+    if (script_.empty() || script_.front().kind != kind) {
+        ADD_FAILURE() << "Unexpected " << kindName(kind).toStdString() << ": " << what.toStdString()
+                      << (script_.empty() ? std::string(" (script is empty)")
+                                          : " (script expected a " + kindName(script_.front().kind).toStdString() + ")");
+        return false;
+    }
+    out = std::move(script_.front());
+    script_.pop_front();
+    return true;
+}
+
+int ScriptedUi::message(const QString& text, int code, const QString& title)
+{
+    log_.push_back({Kind::Message, text, code, title});
+    if (lenientAnswer_ != 0 && (script_.empty() || script_.front().kind != Kind::Message))
+        return lenientAnswer_;
+    Step s;
+    if (!take(Kind::Message, s, title + QStringLiteral(" | ") + ui::displayText(text)))
+        return 2;
+    if (!s.match.isEmpty()) {
+        EXPECT_TRUE(title.contains(s.match) || text.contains(s.match))
+            << "Message box \"" << title.toStdString() << "\" / \"" << ui::displayText(text).toStdString()
+            << "\" does not contain \"" << s.match.toStdString() << "\"";
+    }
+    return s.answer;
+}
+
+void ScriptedUi::modal(QWidget* page)
+{
+    const QString name = page ? QString::fromLatin1(page->metaObject()->className()) : QString();
+    log_.push_back({Kind::Modal, {}, 0, name});
+    Step s;
+    if (take(Kind::Modal, s, name) && s.act && page) {
+        page->show();
+        s.act(page);
+    }
+    if (page && page->isVisible())
+        page->close();
+}
+
+QString ScriptedUi::openFile(const QString& caption, const QString& dir, const QString& filter)
+{
+    log_.push_back({Kind::OpenFile, caption, 0, filter});
+    Step s;
+    return take(Kind::OpenFile, s, caption) ? s.path : QString();
+}
+
+QString ScriptedUi::saveFile(const QString& caption, const QString& suggested, const QString& filter)
+{
+    log_.push_back({Kind::SaveFile, caption, 0, suggested});
+    Step s;
+    return take(Kind::SaveFile, s, caption) ? s.path : QString();
+}
+
+QString ScriptedUi::folder(const QString& caption, const QString& dir)
+{
+    log_.push_back({Kind::Folder, caption, 0, dir});
+    Step s;
+    return take(Kind::Folder, s, caption) ? s.path : QString();
+}
+
+bool ScriptedUi::print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint)
+{
+    log_.push_back({Kind::Print, jobName, 0, {}});
+    Step s;
+    if (!take(Kind::Print, s, jobName) || s.path.isEmpty())
+        return false;
+    QPdfWriter writer(s.path);
+    paint(writer);
+    return true;
+}

@@ -1,0 +1,80 @@
+// A responder for the UI seam that answers from a script and records every request.
+// Anything the script did not expect fails the test and is answered as cancelled,
+// so a test never blocks on a dialog.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "common/UiSeam.h"
+
+class QWidget;
+
+class ScriptedUi : public ui::Responder {
+public:
+    enum class Kind { Message, Modal, OpenFile, SaveFile, Folder, Print };
+
+    struct Request {
+        Kind kind;
+        QString text;    // message text (CR line breaks kept), or the caption of a chooser
+        int code = 0;    // message code
+        QString title;   // message title, or the page's class name for a modal page
+    };
+
+    ScriptedUi();
+    ~ScriptedUi() override;
+
+    // --- the script, consumed in order ---
+    // Next message box answers `answer`; when titleOrText is given it must occur in the title or text.
+    ScriptedUi& answer(int answer, const QString& titleOrText = {});
+    // Next modal page is handed to act, which fills it in and presses its buttons.
+    // The page is closed afterwards if act left it open.
+    ScriptedUi& onModal(std::function<void(QWidget*)> act);
+    ScriptedUi& openFile(const QString& path);
+    ScriptedUi& saveFile(const QString& path);
+    ScriptedUi& folder(const QString& path);
+    // Next print request paints into a PDF file at path (empty: the user cancels).
+    ScriptedUi& print(const QString& pdfPath);
+
+    // Lets unexpected message boxes through with this answer instead of failing.
+    void allowUnexpectedMessages(int answer) { lenientAnswer_ = answer; }
+
+    const std::vector<Request>& log() const { return log_; }
+    std::vector<Request> messages() const;
+    // Requests the script still holds.
+    int pending() const { return static_cast<int>(script_.size()); }
+
+    QString clipboard;
+    QImage clipboardPicture;
+
+    // ui::Responder
+    int message(const QString& text, int code, const QString& title) override;
+    void modal(QWidget* page) override;
+    QString openFile(const QString& caption, const QString& dir, const QString& filter) override;
+    QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override;
+    QString folder(const QString& caption, const QString& dir) override;
+    QString clipboardText() override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QImage clipboardImage() override { return clipboardPicture; }
+    void setClipboardImage(const QImage& image) override { clipboardPicture = image; }
+    bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint) override;
+
+private:
+    struct Step {
+        Kind kind;
+        int answer = 0;
+        QString match;
+        QString path;
+        std::function<void(QWidget*)> act;
+    };
+    bool take(Kind kind, Step& out, const QString& what);
+
+    std::deque<Step> script_;
+    std::vector<Request> log_;
+    int lenientAnswer_ = 0;
+};
+
+QString kindName(ScriptedUi::Kind k);
