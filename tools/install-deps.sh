@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; quiet when all are present.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins libqt6svg6
+packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins
           libpoppler-qt6-dev libopenjp2-7-dev libgraphicsmagick++1-dev
           libgtest-dev libbenchmark-dev xvfb xauth)
 missing=()

@@ -1,11 +1,13 @@
 #include "common/resetAllGlobals.h"
 
-#include "common/modGeneral.h"
+// Each group of modules resets itself in the file that knows its globals.
+void resetStateGlobals();     // modGeneral, modXY, modGel, modGraph, modOther, modMenuVariables, modProductVariables
+void resetSettingsGlobals();  // modSettings*
+void resetWindowStatics();    // static window properties such as formMain::iMainExit
 
 void resetAllGlobals()
 {
-    modGeneral::cMessage.clear();
-    modGeneral::iMessageButton = 0;
-    modGeneral::cLocation.clear();
-    modGeneral::iCancelFlag = 0;
+    resetStateGlobals();
+    resetSettingsGlobals();
+    resetWindowStatics();
 }

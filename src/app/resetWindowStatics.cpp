@@ -1,0 +1,3 @@
+#include "app/formMain.h"
+
+void resetWindowStatics() { formMain::iMainExit = 0; }
