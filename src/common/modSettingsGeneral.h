@@ -1,0 +1,17 @@
+// Persisted start-up choice and main-window bounds and state.
+#pragma once
+
+namespace modSettingsGeneral {
+
+// 1 gel, 2 digitize, 3 stay; plus 10 when the start-up page is not to be shown.
+inline int iStartupChoice = 0;
+inline int iWindowState = 0;  // 0 normal, 1 minimised, 2 maximised
+inline int iWindowLeft = 0;
+inline int iWindowTop = 0;
+inline int iWindowWidth = 0;
+inline int iWindowHeight = 0;
+// Not persisted: states to return to when a work window closes.
+inline int iWindowStateFormMain = 0;
+inline int iWindowStateFormXY = 0;
+
+} // namespace modSettingsGeneral
