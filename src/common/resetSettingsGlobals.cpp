@@ -4,6 +4,8 @@
 #include "common/modSettingsGraph.h"
 #include "common/modSettingsWarning.h"
 #include "common/modSettingsXY.h"
+#include "common/SettingsFile.h"
+#include "common/modSettingsGeneralOperating.h"
 
 void resetSettingsGlobals()
 {
@@ -115,5 +117,14 @@ void resetSettingsGlobals()
         iWarningPerm4 = 0;
         iWarningPerm8 = 0;
         iWarningPerm9 = 0;
+    }
+    // The settings file's held lines and the folder items of the start-up check.
+    Settings::Reset();
+    {
+        using namespace modSettingsGeneralOperating;
+        ApplicationFolderItemMain.clear();
+        ApplicationFolderItemData.clear();
+        ApplicationFolderItemSettings.clear();
+        bMacExit = false;
     }
 }

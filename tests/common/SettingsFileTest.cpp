@@ -84,10 +84,6 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        Settings::Reset();
-        modSettingsGeneralOperating::ApplicationFolderItemMain.clear();
-        modSettingsGeneralOperating::ApplicationFolderItemData.clear();
-        modSettingsGeneralOperating::ApplicationFolderItemSettings.clear();
         modProductVariables::cProductName = QStringLiteral("ZIDEZOZ");
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("Settings"));
@@ -180,7 +176,6 @@ TEST_F(SettingsFileTest, ShortFilesReadZerosAndWriteAnAlignedFile)
     for (int keep : {40, 25, 19, 0}) {
         SCOPED_TRACE(keep);
         resetAllGlobals();
-        Settings::Reset();
         const auto full = fullFile(0);
         loadLines(full.mid(0, keep));
         EXPECT_TRUE(script.log().empty());
@@ -198,7 +193,6 @@ TEST_F(SettingsFileTest, ShortFilesReadZerosAndWriteAnAlignedFile)
         const QByteArray written = Settings::SettingsFileText();
         writeAll(path, written);
         resetAllGlobals();
-        Settings::Reset();
         ASSERT_TRUE(Settings::LoadRegData(path));
         EXPECT_EQ(modSettingsXY::iXYScanModeType, 7);
         EXPECT_EQ(modSettingsGel::iGelBoxColorHighlight, 11);
@@ -236,7 +230,6 @@ TEST_F(SettingsFileTest, OversizedCountTakesWhatIsThereAndWritesAMatchingCount)
     const auto out = written.split('\n');
     EXPECT_EQ(out[19], QByteArray::number(101 - 12));
     writeAll(path, written);
-    Settings::Reset();
     resetAllGlobals();
     ASSERT_TRUE(Settings::LoadRegData(path));
     EXPECT_EQ(modSettingsXY::iXYScanModeType, 3);
@@ -300,7 +293,6 @@ TEST_F(SettingsFileTest, NoWritingAfterAnEarlyQuitOrAFailedLoad)
 
     // A missing file: the general error with Retry and Cancel, whatever the answer the program quits.
     resetAllGlobals();
-    Settings::Reset();
     const QString missing = dir.filePath(QStringLiteral("gone"));
     script.answer(4, QStringLiteral("formMain: LoadRegData"));
     EXPECT_FALSE(Settings::LoadRegData(missing));
@@ -361,7 +353,6 @@ TEST_F(SettingsFileTest, ShippedDefaultFileStartsWithTheDefaultsAndStaysConsiste
     const QByteArray first = readAll(path);
     EXPECT_EQ(first.count('\n'), 121);
     resetAllGlobals();
-    Settings::Reset();
     ASSERT_TRUE(Settings::LoadRegData(path));
     EXPECT_EQ(modSettingsXY::iXYSpeed, 2);
     Settings::SetDefaultValues();
@@ -448,7 +439,6 @@ TEST_F(AppFolderTest, GivingUpEndsTheProgramWithoutAnotherMessage)
     for (bool viaDialog : {false, true}) {
         SCOPED_TRACE(viaDialog);
         resetAllGlobals();
-        modSettingsGeneralOperating::ApplicationFolderItemMain.clear();
         const size_t shown = script.messages().size();
         if (viaDialog)
             script.answer(1, QStringLiteral("Application Folder")).folder(QString());
