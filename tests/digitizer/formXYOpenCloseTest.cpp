@@ -177,9 +177,13 @@ TEST_F(FormXYTest, MidLineIsSwitchedBackWhereItCannotWork)
         modSettingsXY::iXYPointMethod = 3;
         modSettingsXY::iXYLineSide = 2;
         modSettingsXY::iXYGridFilter = c.filter;
+        modGeneral::cDigMode = QStringLiteral("D");
+        script.openFile(graphImage(QStringLiteral("mid.png")));
+        script.onModal([&c](QWidget*) { modSettingsXY::iXYScanModeValue = c.mode; });
+        script.onModal([](QWidget*) {});
         if (c.changed)
             script.answer(1, QStringLiteral("Point Assignment"));
-        openOn(graphImage(QStringLiteral("mid.png")), c.mode, 1);
+        formXY::instance()->RaiseOpen();
         EXPECT_EQ(modSettingsXY::iXYPointMethod, c.changed ? 1 : 3);
         EXPECT_EQ(modSettingsXY::iXYLineSide, c.changed ? 1 : 2);
         if (c.changed) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPainter>
@@ -87,19 +88,13 @@ protected:
     // Lets the event loop run until the window has gone (or the time is up).
     bool waitGone(int ms = 2000)
     {
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!formXY::exists())
-                loop.quit();
-        });
-        limit.start(ms);
-        poll.start(5);
-        if (formXY::exists())
-            loop.exec();
+        QElapsedTimer clock;
+        clock.start();
+        while (formXY::exists() && clock.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            // Deletions posted from inside an event wait for an explicit request at this level.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         return !formXY::exists();
     }
 
