@@ -14,6 +14,7 @@
 
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
+#include "common/ModGlobalStructures.h"
 #include "digitizer/formXY_widgets.h"
 
 class PanelXYCurrentValuesx;
@@ -21,12 +22,6 @@ class toolbarXY;
 class QAction;
 class QMenu;
 class QMenuBar;
-
-// A drawing pen: colour, then width.
-struct XYPen {
-    QColor color{0, 0, 0};
-    qint64 width = 0;
-};
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
@@ -269,10 +264,11 @@ public:
     int iPBWidthRef = 0, iPBHeightRef = 0;
     bool bIconMouseDown = false;
     // Icon parking points, the invisible point and the hot spots.
-    QPoint ptInvisible, ptIconColor, ptIconData, ptIconGrid, ptIconXmin, ptIconXmax, ptIconYmin,
+    using PointStructure = ModGlobalStructures::PointStructure;
+    PointStructure ptInvisible, ptIconColor, ptIconData, ptIconGrid, ptIconXmin, ptIconXmax, ptIconYmin,
         ptIconYmax, ptIconOrigin, ptIconRTheta1, ptIconRTheta2, ptIconULim, ptIconLLim, ptIconFlat,
         ptIconFlatGrid, ptIconLLeft, ptIconURight, ptIconBegin, ptIconEnd, ptIconPauseBar, ptIconDivider;
-    QPoint ptHotSpotIconColor, ptHotSpotIconData, ptHotSpotIconGrid, ptHotSpotIconXmin,
+    PointStructure ptHotSpotIconColor, ptHotSpotIconData, ptHotSpotIconGrid, ptHotSpotIconXmin,
         ptHotSpotIconXmax, ptHotSpotIconYmin, ptHotSpotIconYmax, ptHotSpotIconOrigin,
         ptHotSpotIconRTheta1, ptHotSpotIconRTheta2, ptHotSpotIconULim, ptHotSpotIconLLim,
         ptHotSpotIconFlat, ptHotSpotIconFlatGrid, ptHotSpotIconLLeft, ptHotSpotIconURight,
@@ -283,15 +279,15 @@ public:
         iIconRTheta2Row = 0, iIconULimRow = 0, iIconLLimRow = 0, iIconFlatRow = 0, iIconFlatGridRow = 0,
         iIconLLeftRow = 0, iIconURightRow = 0, iIconBeginRow = 0, iIconEndRow = 0, iIconDividerRow = 0,
         iIconTiltRow = 0;
-    XYPen xyBrush;
-    XYPen xyPen;
+    ModGlobalStructures::PenStructure xyBrush;
+    ModGlobalStructures::PenStructure xyPen;
     int iXYPenShift = 0;
     QString cMainLabel;
     int iDragFlag = 0;
     int iGridRow = 0;
     int imVXTemp = 0, imVYTemp = 0;
     QPointer<XYCanvas> pbSender;
-    QPoint ptStartPoint, ptEndPoint, ptHotSpot;
+    PointStructure ptStartPoint, ptEndPoint, ptHotSpot;
     bool bImageLoaded = false;
     bool bSkipMove = false;
     int iXYViewPriority = 0;

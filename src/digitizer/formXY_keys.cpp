@@ -110,8 +110,8 @@ bool formXY::Event_KeyDown(const QString& key)
             const QRect pbRect = rootRect(client_, pb);
             const QRect iconRect = rootRect(client_, pbSender);
             setRootGeometry(client_, pbSender,
-                            QRect(static_cast<int>(px) + iShiftPixelX + pbRect.left() - ptHotSpot.x(),
-                                  static_cast<int>(py) + iShiftPixelY + pbRect.top() - ptHotSpot.y(),
+                            QRect(static_cast<int>(px) + iShiftPixelX + pbRect.left() - static_cast<int>(ptHotSpot.X),
+                                  static_cast<int>(py) + iShiftPixelY + pbRect.top() - static_cast<int>(ptHotSpot.Y),
                                   iconRect.width(), iconRect.height()));
             if (iGridRow >= 1) {
                 GridXYSetup()->setCell(iGridRow - 1, 1, myCStr(modGeneral::imVX));

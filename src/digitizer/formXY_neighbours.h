@@ -10,8 +10,6 @@ namespace xyNeighbours {
 void MyDelay(int milliseconds);
 // The 16-colour palette of the main window.
 QColor myQBColor(int index);
-// Presets the persisted digitizing settings for the sample image in use.
-void AssignXYDemoSampleValues();
 // Shows the tutorial's instruction for a step (empty: the first icon to place).
 void ShowTutorialMessageXY(const QString& step);
 

@@ -8,6 +8,7 @@
 #include "app/formMain.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
+#include "common/SamplePresets.h"
 #include "common/modMenuVariables.h"
 #include "common/modOther.h"
 #include "common/modSettingsGeneral.h"
@@ -105,27 +106,27 @@ void formXY::Event_Open()
 void formXY::OpenPrepare()
 {
     // 1-3: icons parked, hot spots, pens.
-    const QPoint parked(-100, -100);
+    const PointStructure parked{-100, -100};
     ptInvisible = parked;
-    for (QPoint* p : {&ptIconColor, &ptIconData, &ptIconGrid, &ptIconXmin, &ptIconXmax, &ptIconYmin, &ptIconYmax,
+    for (PointStructure* p : {&ptIconColor, &ptIconData, &ptIconGrid, &ptIconXmin, &ptIconXmax, &ptIconYmin, &ptIconYmax,
                       &ptIconOrigin, &ptIconRTheta1, &ptIconRTheta2, &ptIconULim, &ptIconLLim, &ptIconFlat,
                       &ptIconFlatGrid, &ptIconLLeft, &ptIconURight, &ptIconBegin, &ptIconEnd, &ptIconPauseBar,
                       &ptIconDivider})
         *p = parked;
-    ptHotSpotIconColor = ptHotSpotIconData = ptHotSpotIconGrid = QPoint(3, 39);
-    ptHotSpotIconXmin = ptHotSpotIconXmax = QPoint(19, 0);
-    ptHotSpotIconYmin = ptHotSpotIconYmax = QPoint(40, 20);
-    ptHotSpotIconOrigin = ptHotSpotIconRTheta1 = ptHotSpotIconRTheta2 = QPoint(19, 0);
-    ptHotSpotIconULim = QPoint(21, 25);
-    ptHotSpotIconLLim = QPoint(21, 0);
-    ptHotSpotIconFlat = ptHotSpotIconFlatGrid = QPoint(21, 25);
-    ptHotSpotIconLLeft = QPoint(11, 29);
-    ptHotSpotIconURight = QPoint(28, 10);
-    ptHotSpotIconBegin = ptHotSpotIconEnd = QPoint(2, 42);
-    ptHotSpotIconPauseBar = QPoint(1, 21);
-    ptHotSpotIconDivider = QPoint(20, 7);
+    ptHotSpotIconColor = ptHotSpotIconData = ptHotSpotIconGrid = PointStructure{3, 39};
+    ptHotSpotIconXmin = ptHotSpotIconXmax = PointStructure{19, 0};
+    ptHotSpotIconYmin = ptHotSpotIconYmax = PointStructure{40, 20};
+    ptHotSpotIconOrigin = ptHotSpotIconRTheta1 = ptHotSpotIconRTheta2 = PointStructure{19, 0};
+    ptHotSpotIconULim = PointStructure{21, 25};
+    ptHotSpotIconLLim = PointStructure{21, 0};
+    ptHotSpotIconFlat = ptHotSpotIconFlatGrid = PointStructure{21, 25};
+    ptHotSpotIconLLeft = PointStructure{11, 29};
+    ptHotSpotIconURight = PointStructure{28, 10};
+    ptHotSpotIconBegin = ptHotSpotIconEnd = PointStructure{2, 42};
+    ptHotSpotIconPauseBar = PointStructure{1, 21};
+    ptHotSpotIconDivider = PointStructure{20, 7};
     xyPen = {QColor(0xFF, 0, 0), 1};
-    xyBrush = {QColor(0xFF, 0, 0), 1};
+    xyBrush = xyPen;
 
     // 4: grid headings.
     XYListBox* setup = GridXYSetup();
@@ -282,7 +283,7 @@ void formXY::OpenSampleRecognition()
     for (int i = 0; i < 5; ++i)
         if (modGeneral::cImageNameXYShort == QLatin1String(names[i]))
             modOther::iXYDemoImage = i + 1;
-    xyNeighbours::AssignXYDemoSampleValues();
+    modGlobalMethods::AssignXYDemoSampleValues();
 }
 
 bool formXY::OpenSetupPages()

@@ -142,34 +142,6 @@ QColor myQBColor(int index)
     return (index >= 0 && index <= 15) ? palette[index] : QColor(0, 0, 0);
 }
 
-void AssignXYDemoSampleValues()
-{
-    const int n = modOther::iXYDemoImage;
-    if (n < 1 || n > 5)
-        return;
-    using namespace modSettingsXY;
-    iXYViewType = 1;
-    iXYScaleType = 1;
-    iXYPointMethod = 1;
-    iXYLineSide = 1;
-    iXYLineDirection = 1;
-    iXYLineAlgorithm = 1;
-    iXYSpeed = 2;
-    modXY::iXYResolution = 1;
-    struct Preset { int type, mode, colour, filter; };
-    static const Preset presets[6] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {1, 1, 2, 2}, {1, 1, 3, 1}, {1, 2, 1, 1}, {4, 9, 2, 1}};
-    iXYScanModeType = presets[n].type;
-    iXYScanModeValue = presets[n].mode;
-    iXYColorType = presets[n].colour;
-    iXYGridFilter = presets[n].filter;
-    if (n == 4)
-        iXYMultiLine = 2;
-    if (n == 5) {
-        iXYManualMethod = 1;
-        iXYAutoIncrements = 1;
-    }
-}
-
 void ShowTutorialMessageXY(const QString&)
 {
     // The tutorial window's step texts come with the tutorial itself.
@@ -397,7 +369,7 @@ void formXY::PBDrawIcons()
 void formXY::PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon)
 {
     pbSender = icon;
-    ptStartPoint = QPoint(x, y);
+    ptStartPoint = {x, y};
     iDragFlag = 0;
     bIconMouseDown = true;
     TimerScrollXY()->setEnabledXY(false);
@@ -416,7 +388,7 @@ void formXY::PBIcon_MouseUpMethod()
     TimerScrollXY()->setEnabledXY(false);
     iScrollDirection = 0;
     pbSender = nullptr;
-    ptHotSpot = QPoint(0, 0);
+    ptHotSpot = {0, 0};
     iMouseButton = 0;
 }
 

@@ -72,7 +72,7 @@ TEST_F(FormXYTest, AClosedWindowIsReplacedByAFreshOne)
     EXPECT_TRUE(first.isNull());
     formXY* second = formXY::instance();
     EXPECT_EQ(second->iDragFlag, 0);
-    EXPECT_EQ(second->ptInvisible, QPoint(0, 0));
+    EXPECT_EQ(second->ptInvisible, (ModGlobalStructures::PointStructure{0, 0}));
 }
 
 TEST_F(FormXYTest, ControlsStayBelowTheirParentWhenTheyAreReattached)

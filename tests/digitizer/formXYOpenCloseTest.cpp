@@ -25,9 +25,10 @@ TEST_F(FormXYTest, OpensOnAChosenImageWithTheLayoutOfTheDesignSize)
     // Odd sizes: the centre is rounded, not truncated.
     EXPECT_EQ(modGeneral::imVX, 200);
     EXPECT_EQ(modGeneral::imVY, 150);
-    EXPECT_EQ(w->ptIconXmin, QPoint(-100, -100));
-    EXPECT_EQ(w->ptHotSpotIconURight, QPoint(28, 10));
-    EXPECT_EQ(w->xyPen.color, QColor(255, 0, 0));
+    EXPECT_EQ(w->ptIconXmin, (ModGlobalStructures::PointStructure{-100, -100}));
+    EXPECT_EQ(w->ptHotSpotIconURight, (ModGlobalStructures::PointStructure{28, 10}));
+    EXPECT_EQ(w->xyPen.PenColor, QColor(255, 0, 0));
+    EXPECT_EQ(w->xyPen.PenWidth, 1);
 
     const auto place = [w](QWidget* c) { return rootRect(w->Client(), c); };
     EXPECT_EQ(place(w->PanelXYShape1()), QRect(600, 1, 198, 198));
