@@ -200,6 +200,7 @@ void formXY::_CreateControls0()
     Register("PanelXYCurrentValues", strip);
     Place(strip, pb, 2, 373, 92, 71, false, true, "LRB");
     strip->anchorSet().apply();
+    anchors_->addNested(&strip->anchorSet());
 
     MakeCanvas("ImagemanXYRaw", pb, 4, 269, 20, 20, false, false, "RB", nullptr);
 

@@ -363,7 +363,11 @@ void reattach(QWidget* root, QWidget* w, QWidget* newParent)
     w->raise();
 }
 
-void AnchorSet::add(QWidget* w, XYAnchors a) { entries_.push_back({w, a}); }
+void AnchorSet::add(QWidget* w, XYAnchors a)
+{
+    QWidget* p = w->parentWidget();
+    entries_.push_back({w, a, p, p ? p->size() : QSize()});
+}
 
 void AnchorSet::set(QWidget* w, XYAnchors a)
 {
@@ -383,24 +387,38 @@ XYAnchors AnchorSet::anchors(QWidget* w) const
     return {};
 }
 
+void AnchorSet::remember()
+{
+    for (auto& e : entries_)
+        if (e.w) {
+            e.parent = e.w->parentWidget();
+            e.parentSize = e.parent ? e.parent->size() : QSize();
+        }
+    for (AnchorSet* n : nested_)
+        n->remember();
+}
+
 void AnchorSet::apply()
 {
-    const QSize now = root_->size();
-    if (!last_.isValid()) {
-        last_ = now;
-        return;
-    }
-    const int dw = now.width() - last_.width();
-    const int dh = now.height() - last_.height();
-    last_ = now;
-    if (dw == 0 && dh == 0)
-        return;
-    // Work out every target first: moving a parent must not move the numbers of its children.
-    std::vector<std::pair<QWidget*, QRect>> targets;
-    for (const auto& e : entries_) {
+    for (auto& e : entries_) {
         if (!e.w)
             continue;
-        QRect r = rootRect(root_, e.w);
+        QWidget* p = e.w->parentWidget();
+        if (!p)
+            continue;
+        if (p != e.parent) {
+            // Re-attached: its new parent's size is the new reference.
+            e.parent = p;
+            e.parentSize = p->size();
+            continue;
+        }
+        const QSize now = p->size();
+        const int dw = now.width() - e.parentSize.width();
+        const int dh = now.height() - e.parentSize.height();
+        e.parentSize = now;
+        if (dw == 0 && dh == 0)
+            continue;
+        QRect r = e.w->geometry();
         if (e.a.r) {
             if (e.a.l)
                 r.setWidth(std::max(0, r.width() + dw));
@@ -413,8 +431,9 @@ void AnchorSet::apply()
             else
                 r.translate(0, dh);
         }
-        targets.emplace_back(e.w, r);
+        if (r != e.w->geometry())
+            e.w->setGeometry(r);
     }
-    for (auto& [w, r] : targets)
-        setRootGeometry(root_, w, r);
+    for (AnchorSet* n : nested_)
+        n->apply();
 }

@@ -125,23 +125,27 @@ public:
     bool enabledXY() const { return isActive(); }
 };
 
-// Locked-edge bookkeeping for the controls under one root widget. Positions are
-// handled in root coordinates; parents are moved before their children.
+// Locked-edge bookkeeping: a locked edge keeps its distance to the same edge of
+// the control's parent, so children move with their parents. Controls are kept in
+// creation order, so a parent is laid out before its children.
 class AnchorSet {
 public:
     explicit AnchorSet(QWidget* root) : root_(root) {}
     void add(QWidget* w, XYAnchors a);
     void set(QWidget* w, XYAnchors a);
     XYAnchors anchors(QWidget* w) const;
-    // Applies the change of the root's size since the last call.
+    // A control whose own children follow their own set (an embedded panel).
+    void addNested(AnchorSet* nested) { nested_.push_back(nested); }
+    // Applies every change of a parent's size since the last call.
     void apply();
-    void remember() { last_ = root_->size(); }
+    // Takes the present sizes as the reference.
+    void remember();
 
 private:
-    struct Entry { QPointer<QWidget> w; XYAnchors a; };
+    struct Entry { QPointer<QWidget> w; XYAnchors a; QPointer<QWidget> parent; QSize parentSize; };
     QWidget* root_;
     std::vector<Entry> entries_;
-    QSize last_;
+    std::vector<AnchorSet*> nested_;
 };
 
 // Geometry in root coordinates, whatever the widget's parent.
