@@ -260,6 +260,7 @@ void formXY::PBDrawMain()
         IMScaleFull();
     }
     PBDrawIcons();
+    PBShowCrosshair();
     ButtonXYAdd()->setEnabled(true);
     ButtonXYDigitize()->setEnabled(true);
 }

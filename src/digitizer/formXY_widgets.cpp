@@ -25,8 +25,9 @@ XYAnchors XYAnchors::parse(const char* edges)
 
 QFont xyFont(double points, bool bold)
 {
+    // The layouts were drawn at 72 dots per inch: one point is one pixel.
     QFont f;
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points))));
     f.setBold(bold);
     return f;
 }

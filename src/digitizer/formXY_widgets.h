@@ -154,5 +154,5 @@ void setRootGeometry(QWidget* root, QWidget* w, const QRect& r);
 // Takes w out of its parent and attaches it to newParent (the root when null),
 // keeping its place on screen and its visible flag; it lands above its new siblings.
 void reattach(QWidget* root, QWidget* w, QWidget* newParent);
-// A font size in points, set in pixels so text is not clipped.
+// A font size in points, set in pixels (one point per pixel) so text is not clipped.
 QFont xyFont(double points, bool bold = false);

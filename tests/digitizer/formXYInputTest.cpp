@@ -322,3 +322,28 @@ TEST_F(FormXYTest, ClicksBesideThePictureExplainThemselves)
     EXPECT_EQ(w->GridXYData()->listIndex(), 2);
     EXPECT_EQ(script.pending(), 0);
 }
+
+TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsTheWindow)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("ret.png")));
+    int pushes = 0;
+    QObject::connect(w->ButtonXYDigitize(), &QPushButton::clicked, [&] { ++pushes; });
+    key(w->PanelXYMain(), Qt::Key_Return);
+    EXPECT_EQ(pushes, 0);
+    w->cDefautButton = QStringLiteral("ButtonXYDigitize");
+    key(w->PanelXYMain(), Qt::Key_Enter); // the keypad Enter is not Return
+    EXPECT_EQ(pushes, 0);
+    key(w->PanelXYMain(), Qt::Key_Return);
+    EXPECT_EQ(pushes, 1);
+
+    XYCanvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
+    w->PanelXYCurrentValues()->setVisible(true);
+    erase->setVisible(true);
+    modXY::iXYNum = 0;
+    script.answer(1, QStringLiteral("No Data Points"));
+    mouse(erase, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    mouse(erase, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages().back().text, QStringLiteral("No digitized data points currently in memory."));
+    EXPECT_EQ(script.messages().back().code, 64);
+}
