@@ -307,11 +307,11 @@ QImage paintPage(const QString& name)
         Canvas c(200, 350, pal::paper);
         QPainter& p = c.p;
         axes(p, QRectF(20, 40, 160, 220), pal::ink, 2);
-        curve(p, QRectF(30, 70, 145, 170), pal::blue, 3);
+        curve(p, QRectF(30, 90, 120, 150), pal::blue, 3);
         const QImage b = paintFace("xySetupIconBegin");
         const QImage e = paintFace("xySetupIconEnd");
         p.drawImage(QPointF(30 - 2, 240 - 42), b);
-        p.drawImage(QPointF(172 - 2, 82 - 42), e);
+        p.drawImage(QPointF(150 - 2, 112 - 42), e);
         drawText(p, QRectF(10, 280, 180, 60), "Begin and End mark\nthe part of the line\nto digitize", pal::ink, 13,
                  false, Qt::AlignCenter);
         return c.done();
