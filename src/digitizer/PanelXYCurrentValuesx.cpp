@@ -4,7 +4,7 @@
 
 #include "common/Errors.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_pictures.h"
+#include "resources/Pictures.h"
 
 PanelXYCurrentValuesx::PanelXYCurrentValuesx(QWidget* parent) : QWidget(parent)
 {
@@ -80,7 +80,7 @@ void PanelXYCurrentValuesx::_CreateControls0()
     place(other, "LabelXYMessageOther", rect, 337, 2, 198, 65, false, "LT");
 
     auto* erase = new XYCanvas(rect);
-    erase->setBackdrop(xyPictures::btnXYErase());
+    erase->setBackdrop(Pictures::btnXYErase());
     place(erase, "ButtonXYErase", rect, 546, 39, 50, 30, false, "TR");
     erase->onMouseDown = [this, erase](int x, int y) { return ButtonXYErase_MouseDown(erase, x, y); };
 }
@@ -110,7 +110,9 @@ XYCanvas* PanelXYCurrentValuesx::ButtonXYErase() const { return find<XYCanvas>("
 
 bool PanelXYCurrentValuesx::ButtonXYErase_MouseDown(XYCanvas*, int, int)
 {
-    formXY::instance()->ButtonXYErase_ClickMethod();
+    formXY* w = formXY::instance();
+    formXY::Busy busy(w);
+    w->ButtonXYErase_ClickMethod();
     return true;
 }
 

@@ -11,7 +11,7 @@
 
 #include "common/Errors.h"
 #include "digitizer/PanelXYCurrentValuesx.h"
-#include "digitizer/formXY_pictures.h"
+#include "resources/Pictures.h"
 #include "menus/mnuXY.h"
 #include "menus/toolbarXY.h"
 
@@ -129,12 +129,12 @@ void formXY::Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, boo
 }
 
 XYCanvas* formXY::MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
-                             bool enabled, const char* anchors, const QPixmap* backdrop)
+                             bool enabled, const char* anchors, const QPixmap& backdrop)
 {
     auto* c = new XYCanvas(parent);
     Register(name, c);
-    if (backdrop)
-        Find<XYCanvas>(name)->setBackdrop(*backdrop);
+    if (!backdrop.isNull())
+        Find<XYCanvas>(name)->setBackdrop(backdrop);
     Place(Find<XYCanvas>(name), parent, l, t, w, h, visible, enabled, anchors);
     return c;
 }
@@ -164,7 +164,7 @@ void formXY::BindIcon(XYCanvas* icon, bool paint)
 
 void formXY::_CreateControls0()
 {
-    using namespace xyPictures;
+    using namespace Pictures;
     auto* tb = new toolbarXY(this);
     Register("tbrXY", tb);
     tb->setMovable(false);
@@ -187,7 +187,7 @@ void formXY::_CreateControls0()
     panelMain->setFocusPolicy(Qt::ClickFocus);
     panelMain->onMouseEnter = [this, panelMain] { PanelXYMain_MouseEnter(panelMain); };
 
-    XYCanvas* pb = MakeCanvas("PictureBoxXYMain", panelMain, 0, 5, 569, 500, true, true, "LT", nullptr);
+    XYCanvas* pb = MakeCanvas("PictureBoxXYMain", panelMain, 0, 5, 569, 500, true, true, "LT", QPixmap());
     pb->onMouseDown = [this, pb](int x, int y) { Busy b(this); return PictureBoxXYMain_MouseDown(pb, x, y); };
     pb->onMouseDrag = [this, pb](int x, int y) { Busy b(this); PictureBoxXYMain_MouseDrag(pb, x, y); };
     pb->onMouseEnter = [this, pb] { PictureBoxXYMain_MouseEnter(pb); };
@@ -202,9 +202,9 @@ void formXY::_CreateControls0()
     strip->anchorSet().apply();
     anchors_->addNested(&strip->anchorSet());
 
-    MakeCanvas("ImagemanXYRaw", pb, 4, 269, 20, 20, false, false, "RB", nullptr);
+    MakeCanvas("ImagemanXYRaw", pb, 4, 269, 20, 20, false, false, "RB", QPixmap());
 
-    struct IconRec { const char* name; int l, t, w, h; const QPixmap& pic; };
+    struct IconRec { const char* name; int l, t, w, h; QPixmap pic; };
     const IconRec icons[] = {
         {"IconColor", 6, 456, 45, 45, xySetupIconColor()},
         {"IconData", 21, 456, 45, 45, xySetupIconData()},
@@ -226,50 +226,50 @@ void formXY::_CreateControls0()
         {"IconEnd", 443, 456, 45, 45, xySetupIconEnd()},
     };
     for (const IconRec& r : icons)
-        BindIcon(MakeCanvas(r.name, pb, r.l, r.t, r.w, r.h, false, true, "LB", &r.pic), true);
+        BindIcon(MakeCanvas(r.name, pb, r.l, r.t, r.w, r.h, false, true, "LB", r.pic), true);
     const int pauseTop[6] = {456, 456, 458, 456, 456, 456};
     for (int i = 0; i <= 5; ++i) {
         const QByteArray name = "IconPauseBar" + QByteArray::number(i);
         BindIcon(MakeCanvas(name.constData(), pb, 470 + i, pauseTop[i], 27, 45, false, true, "LB",
-                            &xySetupIconPause()),
+                            xySetupIconPause()),
                  false);
     }
 }
 
 void formXY::_CreateControls1()
 {
-    using namespace xyPictures;
+    using namespace Pictures;
     XYCanvas* pb = PictureBoxXYMain();
     for (int i = 6; i <= 9; ++i) {
         const QByteArray name = "IconPauseBar" + QByteArray::number(i);
-        BindIcon(MakeCanvas(name.constData(), pb, 470 + i, 456, 27, 45, false, true, "LB", &xySetupIconPause()),
+        BindIcon(MakeCanvas(name.constData(), pb, 470 + i, 456, 27, 45, false, true, "LB", xySetupIconPause()),
                  false);
     }
-    BindIcon(MakeCanvas("IconDivider", pb, 512, 470, 45, 21, false, true, "LB", &xySetupIconDivider()), true);
+    BindIcon(MakeCanvas("IconDivider", pb, 512, 470, 45, 21, false, true, "LB", xySetupIconDivider()), true);
 
-    XYCanvas* sym = MakeCanvas("ShapeSymbolSearch", pb, 228, 420, 25, 25, false, false, "LT", &xySymbolSearch());
+    XYCanvas* sym = MakeCanvas("ShapeSymbolSearch", pb, 228, 420, 25, 25, false, false, "LT", xySymbolSearch());
     sym->onPaint = [this, sym](QPainter& g) { ShapeSymbolSearch_Paint(sym, g); };
-    XYCanvas* shift = MakeCanvas("ShapeShiftBox", pb, 257, 391, 25, 25, false, false, "LT", &xyShiftBox());
+    XYCanvas* shift = MakeCanvas("ShapeShiftBox", pb, 257, 391, 25, 25, false, false, "LT", xyShiftBox());
     shift->onPaint = [this, shift](QPainter& g) { ShapeShiftBox_Paint(shift, g); };
-    XYCanvas* eraser = MakeCanvas("ShapeEraserBox", pb, 258, 420, 25, 25, false, false, "LT", &xyEraserBox());
+    XYCanvas* eraser = MakeCanvas("ShapeEraserBox", pb, 258, 420, 25, 25, false, false, "LT", xyEraserBox());
     eraser->onPaint = [this, eraser](QPainter& g) { ShapeEraserBox_Paint(eraser, g); };
 
-    MakeCanvas("ImageDemoArrow", pb, 289, 403, 38, 45, false, false, "LB", &demoArrow());
-    MakeCanvas("ImageSemiAuto", pb, 311, 384, 16, 16, false, false, "LB", &semiArrow1());
-    MakeCanvas("ImageErase", pb, 331, 389, 50, 30, false, false, "LB", &btnXYErase());
-    MakeCanvas("ImageEraseStop", pb, 331, 422, 50, 30, false, false, "LB", &btnXYEraseStop());
-    MakeCanvas("ImageAdd", pb, 382, 389, 50, 30, false, false, "LB", &btnXYAdd());
-    MakeCanvas("ImageAddStop", pb, 382, 422, 50, 30, false, false, "LB", &btnXYAddStop());
-    MakeCanvas("ImageShift", pb, 434, 389, 32, 32, false, false, "LB", &mnuIconShift32());
-    MakeCanvas("ImageShiftStop", pb, 434, 422, 32, 32, false, false, "LB", &mnuIconShiftStop32());
-    MakeCanvas("PictureBoxTest", pb, 34, 269, 20, 20, false, false, "LT", nullptr);
-    MakeCanvas("IconTemp", pb, 470, 403, 16, 16, false, false, "LB", nullptr);
+    MakeCanvas("ImageDemoArrow", pb, 289, 403, 38, 45, false, false, "LB", demoArrow());
+    MakeCanvas("ImageSemiAuto", pb, 311, 384, 16, 16, false, false, "LB", semiArrow1());
+    MakeCanvas("ImageErase", pb, 331, 389, 50, 30, false, false, "LB", btnXYErase());
+    MakeCanvas("ImageEraseStop", pb, 331, 422, 50, 30, false, false, "LB", btnXYEraseStop());
+    MakeCanvas("ImageAdd", pb, 382, 389, 50, 30, false, false, "LB", btnXYAdd());
+    MakeCanvas("ImageAddStop", pb, 382, 422, 50, 30, false, false, "LB", btnXYAddStop());
+    MakeCanvas("ImageShift", pb, 434, 389, 32, 32, false, false, "LB", mnuIconShift32());
+    MakeCanvas("ImageShiftStop", pb, 434, 422, 32, 32, false, false, "LB", mnuIconShiftStop32());
+    MakeCanvas("PictureBoxTest", pb, 34, 269, 20, 20, false, false, "LT", QPixmap());
+    MakeCanvas("IconTemp", pb, 470, 403, 16, 16, false, false, "LB", QPixmap());
     const QColor red(0xFF, 0x00, 0x00);
     MakeRect("LinepbXYPBVertShow", pb, 208, 412, 3, 21, false, false, "LT", red);
     MakeRect("LinepbXYPBHorizShow", pb, 199, 421, 21, 3, false, false, "LT", red);
     MakeRect("LinepbXYPBHoriz", pb, 173, 420, 21, 1, false, false, "LT", red);
     MakeRect("LinepbXYPBVert", pb, 183, 411, 1, 21, false, false, "LT", red);
-    MakeCanvas("ImageDemoMouseCursor", pb, 468, 425, 19, 26, false, false, "LB", &demoMouseCursor());
+    MakeCanvas("ImageDemoMouseCursor", pb, 468, 425, 19, 26, false, false, "LB", demoMouseCursor());
 
     XYRect* panelMain = PanelXYMain();
     auto makeBar = [&](const char* name, Qt::Orientation o, int l, int t, int w, int h, const char* anchors,
@@ -294,7 +294,7 @@ void formXY::_CreateControls1()
 
     XYRect* shape1 = MakeRect("PanelXYShape1", client_, 600, 0, 198, 198, true, true, "TR", QColor(0x96, 0xB4, 0xC8),
                               4, QColor(0x1B, 0x8F, 0x9B), QColor(0x32, 0x78, 0x94));
-    XYCanvas* im = MakeCanvas("ImagemanXYMain", shape1, 604, 4, 190, 190, true, true, "LT", nullptr);
+    XYCanvas* im = MakeCanvas("ImagemanXYMain", shape1, 604, 4, 190, 190, true, true, "LT", QPixmap());
     im->onMouseDown = [this, im](int x, int y) { Busy b(this); return ImagemanXYMain_MouseDown(im, x, y); };
     MakeRect("LinepbXYIMHoriz", im, 604, 98, 190, 1, true, false, "LT", red);
     MakeRect("LinepbXYIMVert", im, 698, 4, 1, 190, true, false, "LT", red);
@@ -302,7 +302,7 @@ void formXY::_CreateControls1()
 
 void formXY::_CreateControls2()
 {
-    using namespace xyPictures;
+    using namespace Pictures;
     XYRect* msg = MakeRect("PanelXYMessageMain", client_, 1, 527, 597, 71, false, true, "LRB",
                            QColor(0xEB, 0xEB, 0xEB), 1, Qt::black, Qt::black);
 
@@ -328,7 +328,7 @@ void formXY::_CreateControls2()
     bullet->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
     Place(bullet, label, 66, 578, 18, 20, false, true, "LB");
 
-    XYCanvas* add = MakeCanvas("ButtonXYAdd", msg, 547, 566, 50, 30, false, true, "RB", &btnXYAdd());
+    XYCanvas* add = MakeCanvas("ButtonXYAdd", msg, 547, 566, 50, 30, false, true, "RB", btnXYAdd());
     add->onMouseDown = [this, add](int x, int y) { Busy b(this); return ButtonXYAdd_MouseDown(add, x, y); };
 
     auto makeGrid = [&](const char* name, int l, int t, bool visible, const std::vector<int>& percents,
@@ -351,9 +351,9 @@ void formXY::_CreateControls2()
 
     XYRect* status = MakeRect("PanelXYStatusBkg", client_, 600, 475, 198, 50, true, true, "RB",
                               QColor(0xBF, 0xBF, 0xBF), 1, Qt::black, Qt::black);
-    XYCanvas* arrow = MakeCanvas("PictureBoxXYModeArrow", status, 608, 475, 52, 48, false, true, "LT", nullptr);
+    XYCanvas* arrow = MakeCanvas("PictureBoxXYModeArrow", status, 608, 475, 52, 48, false, true, "LT", QPixmap());
     arrow->onMouseDown = [this, arrow](int x, int y) { Busy b(this); return PictureBoxXYModeArrow_MouseDown(arrow, x, y); };
-    XYCanvas* mode = MakeCanvas("PictureBoxXYMode", status, 666, 475, 64, 48, false, true, "LT", nullptr);
+    XYCanvas* mode = MakeCanvas("PictureBoxXYMode", status, 666, 475, 64, 48, false, true, "LT", QPixmap());
     mode->onMouseDown = [this, mode](int x, int y) { Busy b(this); return PictureBoxXYMode_MouseDown(mode, x, y); };
 
     auto makeTimer = [&](const char* name, int period, void (formXY::*action)(XYTimer*)) {

@@ -37,6 +37,15 @@ public:
     void ShowModal();
     // Raises the toolbar's and the window's Open events (once).
     void RaiseOpen();
+    // Held by every entry into the window's own code (events, timers, nested
+    // loops): a close asked for meanwhile waits until the last one unwinds.
+    struct Busy {
+        explicit Busy(formXY* w);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        QPointer<formXY> w;
+    };
     // True once the Open event has been raised.
     bool openRaised() const { return bOpenRaised; }
 
@@ -354,7 +363,7 @@ private:
     template <class T> T* Find(const char* name) const;
     // Makes a canvas and applies its layout record.
     XYCanvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
-                         bool enabled, const char* anchors, const QPixmap* backdrop);
+                         bool enabled, const char* anchors, const QPixmap& backdrop);
     XYRect* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                      bool enabled, const char* anchors, QColor fill, int border = 0,
                      QColor borderTL = Qt::black, QColor borderBR = Qt::black);
@@ -370,13 +379,6 @@ private:
     void OpenMenusByMode();
     void OpenTutorial();
     void ApplyWindowState(int state);
-    // Whether the window's own event code is on the stack; a close waits for it.
-    struct Busy {
-        explicit Busy(formXY* w);
-        ~Busy();
-        QPointer<formXY> w;
-    };
-    friend struct Busy;
 
     QHash<QString, QObject*> registry_;
     std::unique_ptr<AnchorSet> anchors_;

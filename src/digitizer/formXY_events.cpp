@@ -7,7 +7,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_pictures.h"
+#include "resources/Pictures.h"
 
 // ---------------------------------------------------------------- main picture
 
@@ -93,14 +93,14 @@ void paintStretched(QPainter& g, const QPixmap& picture, const QWidget* box)
 
 void formXY::ShapeSymbolSearch_Paint(XYCanvas* sender, QPainter& g)
 {
-    paintStretched(g, xyPictures::xySymbolSearch(), sender);
+    paintStretched(g, Pictures::xySymbolSearch(), sender);
 }
 
-void formXY::ShapeShiftBox_Paint(XYCanvas* sender, QPainter& g) { paintStretched(g, xyPictures::xyShiftBox(), sender); }
+void formXY::ShapeShiftBox_Paint(XYCanvas* sender, QPainter& g) { paintStretched(g, Pictures::xyShiftBox(), sender); }
 
 void formXY::ShapeEraserBox_Paint(XYCanvas* sender, QPainter& g)
 {
-    paintStretched(g, xyPictures::xyEraserBox(), sender);
+    paintStretched(g, Pictures::xyEraserBox(), sender);
 }
 
 void formXY::ScrollBarHorizontal_ValueChanged(QScrollBar*) { ScrollValueChangedHMethod(); }

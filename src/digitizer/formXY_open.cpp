@@ -17,7 +17,7 @@
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "digitizer/formXY.h"
 #include "digitizer/formXY_neighbours.h"
-#include "digitizer/formXY_pictures.h"
+#include "resources/Pictures.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "menus/toolbarXY.h"
 #include "startup/formFloating.h"
@@ -39,6 +39,15 @@ const char* const kModeNames[11] = {"",
 QString modeName(int mode)
 {
     return (mode >= 1 && mode <= 10) ? QString::fromLatin1(kModeNames[mode]) : QString();
+}
+
+QPixmap modePicture(int mode)
+{
+    static QPixmap (*const getters[10])() = {Pictures::xyMode1, Pictures::xyMode2, Pictures::xyMode3,
+                                             Pictures::xyMode4, Pictures::xyMode5, Pictures::xyMode6,
+                                             Pictures::xyMode7, Pictures::xyMode8, Pictures::xyMode9,
+                                             Pictures::xyMode10};
+    return getters[mode - 1]();
 }
 
 } // namespace
@@ -180,8 +189,8 @@ void formXY::OpenPrepare()
     ButtonXYAdd()->setBackdrop(ImageAdd()->backdrop());
     if (tbrXY()->actions().size() > 4) {
         QAction* shift = ToolItem(4);
-        shift->setIcon(QIcon(xyPictures::mnuIconShift32()));
-        shift->setProperty("pictureKey", xyPictures::mnuIconShift32().cacheKey());
+        shift->setIcon(QIcon(Pictures::mnuIconShift32()));
+        shift->setProperty("pictureKey", Pictures::mnuIconShift32().cacheKey());
     }
 
     // 13
@@ -312,7 +321,7 @@ void formXY::OpenModeDisplay()
     const int mode = modSettingsXY::iXYScanModeValue;
     const QString name = modeName(mode);
     if (mode >= 1 && mode <= 10)
-        PictureBoxXYMode()->setBackdrop(xyPictures::xyMode(mode));
+        PictureBoxXYMode()->setBackdrop(modePicture(mode));
     PictureBoxXYMode()->setVisible(true);
     PictureBoxXYMode()->setToolTip(QStringLiteral("Mode: ") + name);
     if (modGeneral::cImageNameXYShort.length() < 33)

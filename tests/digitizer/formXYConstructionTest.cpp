@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "digitizer/PanelXYCurrentValuesx.h"
-#include "digitizer/formXY_pictures.h"
+#include "resources/Pictures.h"
 #include "formXYTestSupport.h"
 #include "menus/toolbarXY.h"
 
