@@ -248,10 +248,13 @@ void formXY::_CreateControls1()
     BindIcon(MakeCanvas("IconDivider", pb, 512, 470, 45, 21, false, true, "LB", xySetupIconDivider()), true);
 
     XYCanvas* sym = MakeCanvas("ShapeSymbolSearch", pb, 228, 420, 25, 25, false, false, "LT", xySymbolSearch());
+    sym->setDrawBackdrop(false); // the outline is drawn stretched over the whole box
     sym->onPaint = [this, sym](QPainter& g) { ShapeSymbolSearch_Paint(sym, g); };
     XYCanvas* shift = MakeCanvas("ShapeShiftBox", pb, 257, 391, 25, 25, false, false, "LT", xyShiftBox());
+    shift->setDrawBackdrop(false); // the outline is drawn stretched over the whole box
     shift->onPaint = [this, shift](QPainter& g) { ShapeShiftBox_Paint(shift, g); };
     XYCanvas* eraser = MakeCanvas("ShapeEraserBox", pb, 258, 420, 25, 25, false, false, "LT", xyEraserBox());
+    eraser->setDrawBackdrop(false); // the outline is drawn stretched over the whole box
     eraser->onPaint = [this, eraser](QPainter& g) { ShapeEraserBox_Paint(eraser, g); };
 
     MakeCanvas("ImageDemoArrow", pb, 289, 403, 38, 45, false, false, "LB", demoArrow());

@@ -54,7 +54,7 @@ bool XYCanvas::showsPicture(const QPixmap& picture) const
 void XYCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!backdrop_.isNull())
+    if (!backdrop_.isNull() && drawBackdrop_)
         p.drawPixmap(0, 0, backdrop_);
     if (onPaint)
         onPaint(p);

@@ -40,6 +40,9 @@ public:
     std::function<bool(int, int, int, int)> onMouseWheel;
     std::function<void(QPainter&)> onPaint;
 
+    // Whether the backdrop is drawn at its own size under the Paint handler.
+    void setDrawBackdrop(bool on) { drawBackdrop_ = on; update(); }
+
     // The press in progress came as a contextual click (right button or Ctrl+click).
     bool contextualPress() const { return contextual_; }
 
@@ -57,6 +60,7 @@ private:
     QPixmap backdrop_;
     bool held_ = false;
     bool contextual_ = false;
+    bool drawBackdrop_ = true;
 };
 
 // A filled box with a border whose top-left and bottom-right edges may differ.
