@@ -289,3 +289,79 @@ TEST_F(FormXYTest, InputBoxHandsBackWhatTheDialogStored)
     script.onModal([](QWidget*) { modGeneral::cInput.clear(); });
     EXPECT_TRUE(w->InputBox(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("d")).isEmpty());
 }
+
+TEST_F(FormXYTest, ASampleImageOpensTheTutorialWhichClosesWithTheWindow)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("Demo-curve.tif")));
+    EXPECT_TRUE(w->bTutorialFlag);
+    ASSERT_TRUE(w->formTutorial);
+    QPointer<QWidget> tutorial = w->formTutorial;
+    EXPECT_TRUE(tutorial->isVisible());
+    EXPECT_EQ(tutorial->windowTitle(), QStringLiteral("Demo Graph Tutorial"));
+    w->CloseFormXY();
+    EXPECT_TRUE(!tutorial || !tutorial->isVisible());
+    ASSERT_TRUE(waitGone());
+}
+
+TEST_F(FormXYTest, ReturningToTheImageKeepsTheSampleNumberAndOpensNoTutorial)
+{
+    const QString path = graphImage(QStringLiteral("Demo-grid.jpg"));
+    modGeneral::cDigMode = QStringLiteral("R");
+    modGeneral::cImageNameXY = path;
+    modOther::iXYDemoImage = 0;
+    modSettingsXY::iXYColorType = 2;
+    modGeneral::iXYImageColorType = 3;
+    script.onModal([](QWidget*) { modSettingsXY::iXYScanModeValue = 1; });
+    script.onModal([](QWidget*) {});
+    formXY* w = formXY::instance();
+    w->RaiseOpen();
+    EXPECT_EQ(modOther::iXYDemoImage, 0);
+    EXPECT_FALSE(w->bTutorialFlag);
+    EXPECT_EQ(modGeneral::cImageNameXYShort, QStringLiteral("Demo-grid.jpg"));
+    w->CloseFormXY();
+    EXPECT_EQ(modSettingsXY::iXYColorType, 2) << "the colour type is kept for the current image";
+    ASSERT_TRUE(waitGone());
+}
+
+TEST_F(FormXYTest, TheMainWindowTakesTheDigitizingWindowsStateBack)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("st.png")));
+    modSettingsGeneral::iWindowStateFormMain = 0;
+    modSettingsGeneral::iWindowState = 2;
+    w->CloseFormXY();
+    EXPECT_TRUE(formMain::instance()->windowState() & Qt::WindowMaximized);
+    ASSERT_TRUE(waitGone());
+    formMain::instance()->setWindowState(Qt::WindowNoState);
+}
+
+TEST_F(FormXYTest, TheStatusStripIsRaisedOnceAboveTheWindow)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("strip.png")));
+    QWidget* strip = w->PanelXYCurrentValues();
+    EXPECT_EQ(strip->parentWidget(), w->Client());
+    w->myBringToFrontContainer(strip, nullptr);
+    EXPECT_EQ(w->ContainerControlFront, strip);
+    EXPECT_EQ(w->Client()->children().last(), strip);
+    const QRect before = rootRect(w->Client(), strip);
+    w->myBringToFrontContainer(strip, nullptr);
+    EXPECT_EQ(rootRect(w->Client(), strip), before);
+}
+
+TEST_F(FormXYTest, IconEventsReachTheSharedIconRoutinesWithTheirCanvas)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("icons.png")));
+    XYCanvas* icon = w->IconRTheta2();
+    EXPECT_TRUE(w->Icon_MouseDown(icon, 4, 6));
+    EXPECT_EQ(w->pbSender, icon);
+    EXPECT_TRUE(w->bIconMouseDown);
+    EXPECT_EQ(w->iMouseTempX, 4);
+    // A drag at the press position is dropped; a plain move always updates the pair.
+    w->iMouseTempX = 4;
+    w->Icon_MouseDrag(icon, 4, 6);
+    EXPECT_EQ(w->iMouseTempY, 6);
+    w->Icon_MouseMove(icon, 9, 9);
+    EXPECT_EQ(w->iMouseTempX, 9);
+    w->Icon_MouseUp(icon, 0, 0);
+    EXPECT_FALSE(w->bIconMouseDown);
+    EXPECT_FALSE(w->pbSender);
+}
