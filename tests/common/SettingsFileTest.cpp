@@ -528,3 +528,19 @@ TEST_F(AppFolderTest, LoadAndSaveThroughTheFoundFile)
     EXPECT_EQ(readAll(file).split('\n')[32], "2147483646");
     EXPECT_EQ(readAll(file).size(), before.size() - 6 + 10);
 }
+
+TEST_F(AppFolderTest, AnErrorInsideTheCheckEndsTheProgramAndIsSilentWhenAlreadyQuitting)
+{
+    auto r = roots(makeAppFolder(QStringLiteral("app")));
+    r.isWritable = [](const QString&) -> bool { throw std::runtime_error("platform"); };
+
+    script.answer(4, QStringLiteral("formMain: TestRegFile"));  // Retry still ends the program
+    AppFolder::TestRegFile(r);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].code, 21);
+    EXPECT_EQ(modGeneral::cLocation, QStringLiteral("formMain: TestRegFile"));
+    EXPECT_EQ(formMain::iMainExit, 1);
+
+    AppFolder::TestRegFile(r);
+    EXPECT_EQ(script.messages().size(), 1u);
+}
