@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/toolbarMain.h"
+#include "common/Errors.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modOther.h"
@@ -243,4 +244,40 @@ TEST_F(MainWindowTest, BoundsAreStoredOnlyInNormalStateAfterStartup)
     EXPECT_EQ(iWindowState, 2);
     m->move(5, 5);
     EXPECT_EQ(iWindowLeft, 300);
+}
+
+TEST_F(MainWindowTest, ErrorInTheOpeningIsReportedAndCancelQuits)
+{
+    formMain* seen = nullptr;
+    script.onModal([&](QWidget*) {
+        // The accessor finds the window that is still opening.
+        ASSERT_TRUE(formMain::exists());
+        seen = formMain::instance();
+        throw zerr::OutOfBoundsException("page");
+    });
+    script.answer(2, QStringLiteral("formMain: formMain_Load"));
+    formMain* m = formMain::instance();
+    EXPECT_EQ(seen, m);
+    EXPECT_EQ(script.messages().back().code, 21);
+    EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("OutOfBoundsException")));
+    EXPECT_EQ(formMain::iMainExit, 1);
+    EXPECT_TRUE(App::QuitRequested());
+    EXPECT_EQ(modGeneral::iStartup, 0);  // the opening ended where it failed
+}
+
+TEST_F(MainWindowTest, DataCommandsOnEmptyDataDoNotFail)
+{
+    formMain* m = openMain();
+    for (QAction* a : {m->mnuMainView(), m->mnuMainCopy(), m->mnuMainSave(), m->mnuMainPrint(), m->mnuMainClear(),
+                       m->mnuMainAdjust(), m->mnuMainGraphGraph(), m->mnuMainDigitizeReturn()})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    // Called all the same, they open an empty page or refuse.
+    script.onModal([](QWidget*) {});
+    EXPECT_TRUE(m->_mnuMainView_Action());
+    EXPECT_TRUE(m->_mnuMainClear_Action());
+    script.answer(2, QStringLiteral("Print  Data"));
+    EXPECT_TRUE(m->_mnuMainPrint_Action());
+    script.answer(1, QStringLiteral("Insufficient Data"));
+    EXPECT_TRUE(m->_mnuMainGraphGraph_Action());
+    EXPECT_EQ(formMain::iMainExit, 0);
 }
