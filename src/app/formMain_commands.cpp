@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/formMain.h"
 #include "app/formMain_guard.h"
-#include "common/Errors.h"
 #include "common/SettingsDefaults.h"
 #include "common/UiSeam.h"
 #include "common/XYData.h"
@@ -39,12 +38,14 @@ void showPage(const QString& page, QWidget* over)
 
 void formMain::OpenWorkWindow(QWidget* window, bool centred)
 {
-    if (!window)
-        throw zerr::NilObjectException("work window");
-    if (centred)
-        modGlobalMethods::ShowModalCentered(window, this);
-    else
-        ui::responder().modal(window);
+    // A window whose opening already closed it (no image chosen) is not shown;
+    // the hand-back below runs all the same.
+    if (window) {
+        if (centred)
+            modGlobalMethods::ShowModalCentered(window, this);
+        else
+            ui::responder().modal(window);
+    }
     App::DoEvents(-1);
     // A quit that began while the work window was open stands.
     if (iMainExit != 0)
