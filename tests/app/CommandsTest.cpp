@@ -2,6 +2,7 @@
 // data, the wait and the palette.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <cmath>
 
 #include "app/toolbarMain.h"
@@ -263,6 +264,9 @@ TEST_F(MainWindowTest, HelpPagesNameTheirPageAndAdjustCanLeadToTheGraphEditor)
         EXPECT_TRUE((m->*p.run)());
         EXPECT_EQ(modMenuVariables::cSplashPage, QString::fromLatin1(p.code));
     }
+    // The menu item reaches its handler by its name.
+    script.onModal([](QWidget*) { EXPECT_EQ(modMenuVariables::cSplashPage, QStringLiteral("Help")); });
+    m->mnuMainHelpHelp()->trigger();
     setXY(3);
     script.onModal([](QWidget*) { modGeneral::iVariable = 1; });
     script.onModal([](QWidget* w) { EXPECT_TRUE(qobject_cast<formGraph*>(w)); });
@@ -294,4 +298,24 @@ TEST(NumberFormat, CommaOnlyWhenMinusOneAndAHalfHasOne)
     EXPECT_EQ(formMain::DetectNumberFormat(QStringLiteral("-1.5")), 0);
     EXPECT_EQ(formMain::DetectNumberFormat(QString(QChar(0x2212)) + QStringLiteral("1,5")), 1);
     EXPECT_EQ(formMain::DetectNumberFormat(QStringLiteral("-1,50")), 0);
+}
+
+TEST_F(MainWindowTest, CommandsWaitWhileTheWindowIsMinimised)
+{
+    formMain* m = openMain();
+    m->showMinimized();
+    ASSERT_EQ(modSettingsGeneral::iWindowState, 1);
+    QTimer::singleShot(40, m, [m] { m->showNormal(); });
+    script.onModal([](QWidget*) { EXPECT_EQ(modSettingsGeneral::iWindowState, 0); });
+    QElapsedTimer t;
+    t.start();
+    m->_mnuMainView_Action();
+    EXPECT_GE(t.elapsed(), 35);
+
+    // Once quitting has begun the wait ends at once.
+    m->showMinimized();
+    formMain::iMainExit = 1;
+    t.restart();
+    m->TestFormSize();
+    EXPECT_LT(t.elapsed(), 20);
 }

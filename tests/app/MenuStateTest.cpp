@@ -55,6 +55,7 @@ TEST_F(MainWindowTest, MenubarHoldsEveryItemInOrderWithCtrlShortcuts)
     for (const Sc& s : shortcuts)
         EXPECT_EQ(bar->item(QString::fromLatin1(s.item))->shortcut(), QKeySequence(QString::fromLatin1(s.keys)))
             << s.item;
+    EXPECT_FALSE(m->mnuMainHelpHelp()->shortcut().isEmpty());
     EXPECT_TRUE(m->mnuMainSep4()->isSeparator());
     // A caption set through the window is the menubar's own.
     m->mnuMainScanModify()->setText(QStringLiteral("x"));
