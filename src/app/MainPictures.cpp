@@ -1,7 +1,9 @@
-// Named pictures of the main menubar and toolbar.
+// Named pictures of the main menubar and toolbar, through the picture getters.
 #include "app/MainPictures.h"
 
-#include <QPixmap>
+#include <cstring>
+
+#include "resources/Pictures.h"
 
 namespace MainPictures {
 
@@ -9,8 +11,14 @@ QIcon Icon(const QString& name)
 {
     if (name.isEmpty())
         return {};
-    const QPixmap pm(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
-    return pm.isNull() ? QIcon() : QIcon(pm);
+    const QByteArray key = name.toLatin1();
+    for (const Pictures::PictureEntry& e : Pictures::allPictures())
+        if (std::strcmp(e.name, key.constData()) == 0) {
+            const QPixmap pm = e.getter();
+            // A picture that yields nothing leaves the item without an icon.
+            return pm.isNull() ? QIcon() : QIcon(pm);
+        }
+    return {};
 }
 
 } // namespace MainPictures

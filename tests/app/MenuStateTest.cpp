@@ -57,6 +57,10 @@ TEST_F(MainWindowTest, MenubarHoldsEveryItemInOrderWithCtrlShortcuts)
             << s.item;
     EXPECT_FALSE(m->mnuMainHelpHelp()->shortcut().isEmpty());
     EXPECT_TRUE(m->mnuMainSep4()->isSeparator());
+    EXPECT_FALSE(m->mnuMainPaste()->icon().isNull());
+    EXPECT_TRUE(m->mnuMainAbout()->icon().isNull());
+    EXPECT_TRUE(m->mnuMainExit()->icon().isNull());
+    EXPECT_FALSE(m->tbrMain()->Item(5)->icon().isNull());
     // A caption set through the window is the menubar's own.
     m->mnuMainScanModify()->setText(QStringLiteral("x"));
     EXPECT_EQ(bar->item(QStringLiteral("mnuMainScanModify"))->text(), QStringLiteral("x"));
