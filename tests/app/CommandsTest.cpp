@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <cmath>
 
+#include <QPushButton>
+#include <QTableWidget>
+
 #include "app/toolbarMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -318,4 +321,36 @@ TEST_F(MainWindowTest, CommandsWaitWhileTheWindowIsMinimised)
     t.restart();
     m->TestFormSize();
     EXPECT_LT(t.elapsed(), 20);
+}
+
+TEST_F(MainWindowTest, CopyPageShowsTheDataAndCopiesTabSeparatedRows)
+{
+    formMain* m = openMain();
+    setXY(2);
+    modXY::sXTT[2] = 2.5f;
+    script.onModal([&](QWidget* w) {
+        auto* page = qobject_cast<formSave*>(w);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GridSave()->rowCount(), 2);
+        page->ButtonSaveCopy()->click();
+    });
+    m->mnuMainCopyMethod();
+    EXPECT_EQ(script.clipboard, QStringLiteral("X\tY\n1\t1\n2.5\t4"));
+
+    // Gel rows carry the columns the switches turn on.
+    using namespace modSettingsGel;
+    for (int* on : {&iGelColumnPixelTotal, &iGelColumnConcentration, &iGelColumnYPosition, &iGelColumnRelMobility,
+                    &iGelColumnMolWeight, &iGelColumnPixelTotalPct, &iGelColumnSegSize, &iGelColumnSegSizePct,
+                    &iGelColumnMaximumPixel, &iGelColumnAveragePixel})
+        *on = 0;
+    iGelColumnPixelTotal = 1;
+    iGelColumnMolWeight = 1;
+    modGel::iGelNum = 1;
+    modGel::cSegName[1] = QStringLiteral("Lane 1");
+    modGel::sSegPixelTotalAdj[1] = 12.5;
+    modGel::sSegMolWeight[1] = 300;
+    const auto rows = formSave::GelRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].front(), QStringLiteral("Name"));
+    EXPECT_EQ(rows[1], (QStringList{"Lane 1", "12.5", "300"}));
 }
