@@ -37,8 +37,8 @@ QImage disabledCopy(const QImage& src)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = row[x];
             const int g = qGray(c);
-            const int v = 150 + g * 100 / 255;
-            row[x] = qRgba(v, v, v, qAlpha(c) * 3 / 4);
+            const int v = 125 + g * 110 / 255;
+            row[x] = qRgba(v, v, v, qAlpha(c) * 7 / 8);
         }
     }
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -91,8 +91,13 @@ QImage buttonFace(int w, int h, const QString& stem, const QString& caption, boo
         glyphIn(p, QRectF(r.left() + 4, r.top() + 4, r.width() - 8, r.height() - th - 6), stem);
         const QRectF tr(r.left() + 2, r.bottom() - th - 2, r.width() - 4, th);
         drawText(p, tr, caption, pal::ink, fitText(caption, tr, th * 0.85));
+    } else if (w < 56) {
+        // Too narrow for glyph and word: the word alone reads better.
+        const QRectF tr = r.adjusted(3, 2, -3, -2);
+        drawText(p, tr, caption, on ? accent.darker(120) : pal::ink, fitText(caption, tr, std::min(13.0, h * 0.45)));
     } else {
-        const qreal g = h - 8;
+        // Give the caption the room; the glyph only needs to be recognisable.
+        const qreal g = std::min<qreal>(h - 8, std::max<qreal>(14, w * 0.3));
         glyphIn(p, QRectF(r.left() + 4, r.top() + (r.height() - g) / 2, g, g), stem);
         const QRectF tr(r.left() + g + 6, r.top() + 2, r.width() - g - 9, r.height() - 4);
         drawText(p, tr, caption, pal::ink, fitText(caption, tr, std::min(13.0, h * 0.45)));

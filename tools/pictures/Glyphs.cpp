@@ -116,23 +116,16 @@ void screen(QPainter& p, const QRectF& r)
 
 void scaleGrid(QPainter& p, bool logX, bool logY)
 {
-    roundBox(p, QRectF(3, 3, 26, 26), pal::paper, pal::ink, 1, 2);
-    const qreal lin[3] = {0.25, 0.5, 0.75};
-    const qreal lg[3] = {0.301, 0.602, 0.85};
-    setStroke(p, pal::blue, 1.4);
-    for (int i = 0; i < 3; ++i) {
+    // Two grid lines each way: even for a linear axis, crowded to the top end
+    // for a logarithmic one.
+    roundBox(p, QRectF(3, 3, 26, 26), pal::paper, pal::ink, 1.5, 2.2);
+    const qreal lin[2] = {1 / 3.0, 2 / 3.0};
+    const qreal lg[2] = {0.62, 0.86};
+    for (int i = 0; i < 2; ++i) {
         const qreal fx = logX ? lg[i] : lin[i];
         const qreal fy = logY ? lg[i] : lin[i];
-        p.drawLine(QPointF(3 + 26 * fx, 3), QPointF(3 + 26 * fx, 29));
-        p.drawLine(QPointF(3, 29 - 26 * fy), QPointF(29, 29 - 26 * fy));
-    }
-    const qreal lg2[3] = {0.15, 0.24, 0.3};
-    setStroke(p, pal::blueSoft, 1);
-    for (int i = 0; i < 3; ++i) {
-        if (logX)
-            p.drawLine(QPointF(3 + 26 * lg2[i], 3), QPointF(3 + 26 * lg2[i], 29));
-        if (logY)
-            p.drawLine(QPointF(3, 29 - 26 * lg2[i]), QPointF(29, 29 - 26 * lg2[i]));
+        line(p, QPointF(3 + 26 * fx, 4), QPointF(3 + 26 * fx, 28), logX ? pal::orange : pal::blue, 2);
+        line(p, QPointF(4, 29 - 26 * fy), QPointF(28, 29 - 26 * fy), logY ? pal::orange : pal::blue, 2);
     }
 }
 

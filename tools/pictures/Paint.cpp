@@ -165,8 +165,8 @@ void magnifier(QPainter& p, const QRectF& lens, const QString& label)
 
 void gauge(QPainter& p, int level)
 {
-    const QPointF c(16, 22);
-    const QRectF dial(3, 9, 26, 26);
+    const QPointF c(16, 21);
+    const QRectF dial(3, 8, 26, 26);
     // Coloured scale from slow (green) to fast (red).
     const QColor bands[3] = {pal::green, pal::amber, pal::red};
     for (int i = 0; i < 3; ++i) {
@@ -175,11 +175,10 @@ void gauge(QPainter& p, int level)
         p.drawArc(dial, (180 - i * 60) * 16, -60 * 16);
     }
     const qreal a = M_PI * (1.0 - level / 5.0);
-    const QPointF tip = c + QPointF(std::cos(a) * 10, -std::sin(a) * 10);
-    line(p, c, tip, pal::ink, 2.5);
+    const QPointF tip = c + QPointF(std::cos(a) * 11, -std::sin(a) * 11);
+    line(p, c, tip, pal::ink, 3);
     setFill(p, pal::ink);
-    p.drawEllipse(c, 2.8, 2.8);
-    drawText(p, QRectF(0, 24, 32, 8), QString::number(level), pal::ink, 8);
+    p.drawEllipse(c, 3.2, 3.2);
 }
 
 void badge(QPainter& p, QPointF center, Badge kind, qreal r)
@@ -289,6 +288,7 @@ QString titleFromName(const QString& name)
         s.replace(re, QString::fromLatin1(to));
     }
     s.replace(QRegularExpression("([a-z])([A-Z0-9])"), "\\1 \\2");
+    s.replace(QRegularExpression("([A-Z])([A-Z][a-z])"), "\\1 \\2");
     s.replace(QRegularExpression("\\s+"), " ");
     return s.trimmed();
 }
