@@ -14,18 +14,23 @@
 #include "common/modMenuVariables.h"
 #include "common/modProductVariables.h"
 #include "common/modSettingsGeneral.h"
+#include "resources/Pictures.h"
 
 formSplash::formSplash(QWidget* parent)
     : QDialog(parent), CheckedConversions("formSplash", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("formSplash"));
-    setFixedSize(480, 320);
+    setFixedSize(550, 330);
+    m_backdrop = new QLabel(this);
+    m_backdrop->setObjectName(QStringLiteral("ImageSplashBackdrop"));
+    m_backdrop->setGeometry(0, 0, 550, 330);
+    m_backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font;
     font.setPixelSize(13);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("LabelSplashText"));
-    m_text->setGeometry(20, 16, 440, 200);
+    m_text->setGeometry(20, 16, 510, 200);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setFont(font);
@@ -57,30 +62,32 @@ void formSplash::BuildPage(const QString& page)
     const QString product = modProductVariables::cProductName;
     QString title = product;
     QString text;
+    QPixmap backdrop;
     if (page == QLatin1String("About")) {
         title = QStringLiteral("About ") + product;
         text = product + QStringLiteral("\n\nGraph digitizing, gel analysis and graph editing.");
+        backdrop = Pictures::splashZidezozgel();
     } else if (page == QLatin1String("Help")) {
         title = product + QStringLiteral(" Help");
         text = QStringLiteral("Digitize a graph image, analyze a gel image or graph the data in memory "
                               "from the menus and toolbar of this window.");
+        backdrop = Pictures::splashHelp();
     } else if (page == QLatin1String("Customer")) {
         title = product + QStringLiteral(" Customer Support");
         text = QStringLiteral("Customer support:\n\n") + ui::displayText(modGlobalMethods::ContactBlock());
+        backdrop = Pictures::splashCustPlxg();
     } else if (page == QLatin1String("Other")) {
         title = QStringLiteral("Other Products");
         text = QStringLiteral("Other products of the maker.");
     } else if (page == QLatin1String("Adjust")) {
         title = QStringLiteral("Adjust X Data Spacing");
         text = QStringLiteral("The spacing of the x values is adjusted in the graph editor.");
-        auto* link = new QLabel(QStringLiteral("<u>Open the graph editor</u>"), this);
-        link->setObjectName(QStringLiteral("LabelAdjustLink"));
-        link->setGeometry(AdjustLinkArea());
-        link->setAttribute(Qt::WA_TransparentForMouseEvents);
-        link->show();
+        // The backdrop draws the link inside AdjustLinkArea().
+        backdrop = Pictures::splashAdjust();
     } else if (page == QLatin1String("Scan")) {
         title = QStringLiteral("Scan / Modify Image");
         text = QStringLiteral("Scan the graph or gel with an image program, then open the image file here.");
+        backdrop = Pictures::splashScanPlxg();
     } else if (page == QLatin1String("Startup")) {
         title = product;
         text = QStringLiteral("Welcome to ") + product + QStringLiteral(". What would you like to do?");
@@ -104,7 +111,9 @@ void formSplash::BuildPage(const QString& page)
         m_skip->show();
     }
     setWindowTitle(title);
-    m_text->setText(text);
+    m_backdrop->setPixmap(backdrop);
+    // The backdrop carries the page's own text; the plain text stands in without one.
+    m_text->setText(backdrop.isNull() ? text : QString());
 }
 
 void formSplash::ChooseStartup(int choice)

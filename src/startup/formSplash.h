@@ -35,6 +35,7 @@ private:
     explicit formSplash(QWidget* parent = nullptr);
     void BuildPage(const QString& page);
 
+    QLabel* m_backdrop = nullptr;
     QLabel* m_text = nullptr;
     QCheckBox* m_skip = nullptr;
     QList<QPushButton*> m_choices;
