@@ -87,8 +87,10 @@ TEST_F(MainWindowTest, QuitChosenInsideAWorkWindowQuitsAfterItCloses)
 TEST_F(MainWindowTest, QuitBegunWhileAWorkWindowWasOpenIsNotUndone)
 {
     formMain* m = openMain();
+    script.openFile(QString());
+    script.answer(1, QStringLiteral("No Image"));
     script.onModal([](QWidget*) { formMain::iMainExit = 1; });
-    m->mnuMainDigitizeGraphMethod();
+    m->mnuMainAnalyzeGelMethod();
     EXPECT_EQ(formMain::iMainExit, 1);
 }
 
