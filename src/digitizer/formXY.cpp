@@ -3,7 +3,6 @@
 #include "digitizer/formXY.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +41,16 @@ formXY::~formXY()
 
 formXY* formXY::instance()
 {
+    if (!s_instance) {
+        // Live before it opens, so the opening's own calls find this window.
+        s_instance = new formXY();
+        s_instance->RaiseOpen();
+    }
+    return s_instance;
+}
+
+formXY* formXY::instanceUnopened()
+{
     if (!s_instance)
         s_instance = new formXY();
     return s_instance;
@@ -54,17 +63,6 @@ void formXY::RaiseOpen()
     bOpenRaised = true;
     tbrXY_Open(tbrXY());
     Event_Open();
-}
-
-void formXY::ShowModal()
-{
-    QPointer<formXY> self(this);
-    RaiseOpen();
-    if (!self)
-        return;
-    QEventLoop loop;
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // ---------------------------------------------------------------- construction

@@ -26,8 +26,12 @@ class QMenuBar;
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance, created (hidden, fully built) on first use.
+    // The single instance: made on first use, built hidden, then opened (its Open
+    // event asks for the image and runs the setup pages).
     static formXY* instance();
+    // The window as its construction leaves it, Open event not yet raised; for
+    // code that must look at or prepare the window before it opens.
+    static formXY* instanceUnopened();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
     ~formXY() override;

@@ -322,12 +322,9 @@ void formXY::closeEvent(QCloseEvent* e)
 QString formXY::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     formInputBox* box = formInputBox::instance();
-    // The prompt label and the text field are the input dialog's own controls.
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("LabelInputBox")))
-        label->setText(prompt);
+    box->LabelInputBox()->setText(prompt);
     box->setWindowTitle(title);
-    if (auto* field = box->findChild<QLineEdit*>(QStringLiteral("TextBoxInputBox")))
-        field->setText(defaultText);
+    box->TextBoxInputBox()->setText(defaultText);
     modGlobalMethods::ShowModalCentered(box, this);
     App::DoEvents();
     return modGeneral::cInput;

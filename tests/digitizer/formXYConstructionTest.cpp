@@ -13,8 +13,8 @@
 
 TEST_F(FormXYTest, ConstructionLeavesTheWindowHiddenWithDesignValues)
 {
-    formXY* w = formXY::instance();
-    EXPECT_EQ(w, formXY::instance());
+    formXY* w = formXY::instanceUnopened();
+    EXPECT_EQ(w, formXY::instanceUnopened());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->Width(), 800);
     EXPECT_EQ(w->Height(), 600);
@@ -64,20 +64,20 @@ TEST_F(FormXYTest, ConstructionLeavesTheWindowHiddenWithDesignValues)
 
 TEST_F(FormXYTest, AClosedWindowIsReplacedByAFreshOne)
 {
-    QPointer<formXY> first = formXY::instance();
+    QPointer<formXY> first = formXY::instanceUnopened();
     first->iDragFlag = 7;
     first->iLocalExit = 1;
     first->close();
     ASSERT_TRUE(waitGone());
     EXPECT_TRUE(first.isNull());
-    formXY* second = formXY::instance();
+    formXY* second = formXY::instanceUnopened();
     EXPECT_EQ(second->iDragFlag, 0);
     EXPECT_EQ(second->ptInvisible, (ModGlobalStructures::PointStructure{0, 0}));
 }
 
 TEST_F(FormXYTest, ControlsStayBelowTheirParentWhenTheyAreReattached)
 {
-    formXY* w = formXY::instance();
+    formXY* w = formXY::instanceUnopened();
     const QRect before = rootRect(w->Client(), w->LinepbXYPBVert());
     w->myBringToFront(w->LinepbXYPBVert(), w->PictureBoxXYMain(), 0);
     EXPECT_EQ(rootRect(w->Client(), w->LinepbXYPBVert()), before);
@@ -96,7 +96,7 @@ TEST_F(FormXYTest, ControlsStayBelowTheirParentWhenTheyAreReattached)
 
 TEST_F(FormXYTest, AutosizeRoundsTheMeasuredWidthUpAndAddsItsMargin)
 {
-    formXY* w = formXY::instance();
+    formXY* w = formXY::instanceUnopened();
     QLabel label;
     label.setText(QString());
     w->myAutosizeLabel(&label);
@@ -111,7 +111,7 @@ TEST_F(FormXYTest, AutosizeRoundsTheMeasuredWidthUpAndAddsItsMargin)
 
 TEST_F(FormXYTest, BoxOutlinesStretchTheirPictureOverTheWholeBox)
 {
-    formXY* w = formXY::instance();
+    formXY* w = formXY::instanceUnopened();
     XYCanvas* eraser = w->ShapeEraserBox();
     eraser->resize(100, 50);
     QImage surface(100, 50, QImage::Format_ARGB32);

@@ -199,7 +199,7 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
 
 TEST_F(FormXYTest, TheWheelMovesAVisibleBarOnlyWithinItsRange)
 {
-    formXY* w = formXY::instance();
+    formXY* w = formXY::instanceUnopened();
     QScrollBar* v = w->ScrollBarVertical();
     QScrollBar* h = w->ScrollBarHorizontal();
     v->setVisible(true);
@@ -216,7 +216,7 @@ TEST_F(FormXYTest, TheWheelMovesAVisibleBarOnlyWithinItsRange)
 
 TEST_F(FormXYTest, TheScrollTimerStepsTowardAnEdgeAndStopsWithoutADirection)
 {
-    formXY* w = formXY::instance();
+    formXY* w = formXY::instanceUnopened();
     QScrollBar* h = w->ScrollBarHorizontal();
     QScrollBar* v = w->ScrollBarVertical();
     w->iScrollStepHorizontal = 5;

@@ -2,6 +2,10 @@
 // mode display and menus by mode, and closing back to the main window.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/formInputBox.h"
 
 #include "common/modMenuVariables.h"
 #include "common/modOther.h"
@@ -83,7 +87,7 @@ TEST_F(FormXYTest, SampleImagesAreRecognisedByFileNameOnly)
             modeSeen = modSettingsXY::iXYScanModeValue;
             modGeneral::iCancelFlag = 1;
         });
-        formXY::instance()->RaiseOpen();
+        formXY::instance();
         EXPECT_EQ(modOther::iXYDemoImage, c.demo) << c.name;
         EXPECT_EQ(modeSeen, c.mode) << c.name;
         ASSERT_TRUE(waitGone()) << c.name;
@@ -96,7 +100,8 @@ TEST_F(FormXYTest, CancelledFileChooserClosesBeforeAnySetupPage)
     modGeneral::cDigMode = QStringLiteral("D");
     script.openFile(QString());
     script.answer(1, QStringLiteral("No image selected."));
-    formXY::instance()->ShowModal();
+    formXY::instance();
+    ASSERT_TRUE(waitGone());
     EXPECT_FALSE(formXY::exists());
     EXPECT_TRUE(formMain::instance()->isVisible());
     for (const auto& r : script.log())
@@ -109,7 +114,8 @@ TEST_F(FormXYTest, CancellingTheModePageSkipsTheOptionsPage)
     modGeneral::cDigMode = QStringLiteral("D");
     script.openFile(path);
     script.onModal([](QWidget*) { modGeneral::iCancelFlag = 1; });
-    formXY::instance()->ShowModal();
+    formXY::instance();
+    ASSERT_TRUE(waitGone());
     EXPECT_FALSE(formXY::exists());
     EXPECT_EQ(modMenuVariables::cSetupPage, QStringLiteral("XYSetupMode"));
     EXPECT_EQ(script.pending(), 0);
@@ -184,7 +190,7 @@ TEST_F(FormXYTest, MidLineIsSwitchedBackWhereItCannotWork)
         script.onModal([](QWidget*) {});
         if (c.changed)
             script.answer(1, QStringLiteral("Point Assignment"));
-        formXY::instance()->RaiseOpen();
+        formXY::instance();
         EXPECT_EQ(modSettingsXY::iXYPointMethod, c.changed ? 1 : 3);
         EXPECT_EQ(modSettingsXY::iXYLineSide, c.changed ? 1 : 2);
         if (c.changed) {
@@ -245,7 +251,8 @@ TEST_F(FormXYTest, ACloseAskedForInsideANestedLoopWaitsForTheWindowsOwnCode)
         modSettingsXY::iXYScanModeValue = 1;
     });
     script.onModal([](QWidget*) {});
-    formXY::instance()->ShowModal();
+    formXY::instance();
+    ASSERT_TRUE(waitGone());
     EXPECT_TRUE(survived);
     EXPECT_FALSE(formXY::exists());
     EXPECT_TRUE(formMain::instance()->isVisible());
@@ -279,14 +286,22 @@ TEST_F(FormXYTest, WaitingWhileMinimisedEndsWhenTheWindowLeaves)
     ASSERT_TRUE(waitGone());
 }
 
-TEST_F(FormXYTest, InputBoxHandsBackWhatTheDialogStored)
+TEST_F(FormXYTest, InputBoxShowsThePromptAndHandsBackTheAnswer)
 {
-    formXY* w = formXY::instance();
-    script.onModal([](QWidget*) { modGeneral::cInput = QStringLiteral("12.5"); });
+    formXY* w = formXY::instanceUnopened();
+    script.onModal([](QWidget* page) {
+        auto* box = qobject_cast<formInputBox*>(page);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->LabelInputBox()->text(), QStringLiteral("Enter the Value of Xmin..."));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Enter/Edit Axis Values"));
+        EXPECT_EQ(box->TextBoxInputBox()->text(), QStringLiteral("0"));
+        box->TextBoxInputBox()->setText(QStringLiteral("12.5"));
+        box->ButtonInputBoxOK()->click();
+    });
     EXPECT_EQ(w->InputBox(QStringLiteral("Enter the Value of Xmin..."), QStringLiteral("Enter/Edit Axis Values"),
                           QStringLiteral("0")),
               QStringLiteral("12.5"));
-    script.onModal([](QWidget*) { modGeneral::cInput.clear(); });
+    script.onModal([](QWidget* page) { qobject_cast<formInputBox*>(page)->ButtonInputBoxCancel()->click(); });
     EXPECT_TRUE(w->InputBox(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("d")).isEmpty());
 }
 
@@ -314,7 +329,6 @@ TEST_F(FormXYTest, ReturningToTheImageKeepsTheSampleNumberAndOpensNoTutorial)
     script.onModal([](QWidget*) { modSettingsXY::iXYScanModeValue = 1; });
     script.onModal([](QWidget*) {});
     formXY* w = formXY::instance();
-    w->RaiseOpen();
     EXPECT_EQ(modOther::iXYDemoImage, 0);
     EXPECT_FALSE(w->bTutorialFlag);
     EXPECT_EQ(modGeneral::cImageNameXYShort, QStringLiteral("Demo-grid.jpg"));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include "app/formMain.h"
 #include "common/modGeneral.h"
+#include "common/modSettingsGeneralOperating.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
@@ -35,8 +37,32 @@ protected:
         modXY::iEraserSizeW = 25;
         modXY::iEraserSizeH = 25;
         modGeneral::iStartup = 1;
-        formMain::instance()->setGeometry(40, 30, 800, 600);
-        formMain::instance()->show();
+        // The main window opens quietly: settings file in a folder of our own,
+        // start-up over, start-up page switched off.
+        ASSERT_TRUE(QDir(appDir.path()).mkpath(QStringLiteral("Application Data")));
+        const QString settings = appDir.path() + QStringLiteral("/Application Data/Settings");
+        QFile::remove(settings);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Settings"), settings));
+        QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
+        modSettingsGeneralOperating::ApplicationFolderItemMain = appDir.path();
+        modSettingsGeneralOperating::ApplicationFolderItemData = appDir.path() + QStringLiteral("/Application Data");
+        modSettingsGeneralOperating::ApplicationFolderItemSettings = settings;
+        modSettingsGeneral::iStartupChoice = 13;
+        formMain::iMainExit = 0;
+        formMain* main = formMain::instance();
+        ASSERT_EQ(script.pending(), 0);
+        main->setGeometry(40, 30, 800, 600);
+        main->show();
+        modSettingsGeneral::iWindowLeft = 40;
+        modSettingsGeneral::iWindowTop = 30;
+        modSettingsGeneral::iWindowWidth = 800;
+        modSettingsGeneral::iWindowHeight = 600;
+        modSettingsGeneral::iWindowState = 0;
+        modSettingsXY::iXYViewType = 1;
+        modSettingsXY::iXYCrosshairColor = 12;
+        modSettingsXY::iXYColorType = 1;
+        modXY::iEraserSizeW = 25;
+        modXY::iEraserSizeH = 25;
     }
 
     void TearDown() override
@@ -47,6 +73,10 @@ protected:
             w->close();
             waitGone();
         }
+        formMain::iMainExit = 1;
+        if (formMain::exists())
+            delete formMain::instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UiTest::TearDown();
     }
 
@@ -80,9 +110,7 @@ protected:
             modSettingsXY::iXYScanModeType = modeType;
         });
         script.onModal([](QWidget*) {});
-        formXY* w = formXY::instance();
-        w->RaiseOpen();
-        return w;
+        return formXY::instance();
     }
 
     // Lets the event loop run until the window has gone (or the time is up).
@@ -106,4 +134,5 @@ protected:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir appDir;
 };
