@@ -379,3 +379,27 @@ TEST_F(FormXYTest, IconEventsReachTheSharedIconRoutinesWithTheirCanvas)
     EXPECT_FALSE(w->bIconMouseDown);
     EXPECT_FALSE(w->pbSender);
 }
+
+TEST_F(FormXYTest, TheMainWindowsDigitizeCommandOpensTheWindowAndTakesOverWhenItCloses)
+{
+    const QString path = graphImage(QStringLiteral("road.png"));
+    script.openFile(path);
+    script.onModal([](QWidget*) { modSettingsXY::iXYScanModeValue = 2; });
+    script.onModal([](QWidget*) {});
+    bool seen = false;
+    script.onModal([&](QWidget* page) {
+        auto* w = qobject_cast<formXY*>(page);
+        ASSERT_TRUE(w);
+        seen = true;
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(formMain::instance()->isVisible());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("ZIDEZOZ Digitize (x,y) | Intersecting Line | road.png"));
+        w->CloseFormXY();
+    });
+    formMain::instance()->mnuMainDigitizeGraphMethod();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(waitGone());
+    EXPECT_TRUE(formMain::instance()->isVisible());
+    EXPECT_FALSE(modGeneral::bSkipSub);
+    EXPECT_EQ(modGeneral::cFileType2, QStringLiteral("D"));
+}
