@@ -37,7 +37,7 @@ void PanelXYCurrentValuesx::place(QWidget* w, const char* name, QWidget* parent,
 void PanelXYCurrentValuesx::_CreateControls0()
 {
     auto label = [](QWidget* parent, const QString& text, double pt) {
-        auto* l = new QLabel(text, parent);
+        auto* l = new XYLabel(text, parent);
         l->setFont(xyFont(pt));
         l->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -307,7 +307,7 @@ void formXY::_CreateControls2()
     XYRect* msg = MakeRect("PanelXYMessageMain", client_, 1, 527, 597, 71, false, true, "LRB",
                            QColor(0xEB, 0xEB, 0xEB), 1, Qt::black, Qt::black);
 
-    auto* label = new QLabel(msg);
+    auto* label = new XYLabel(msg);
     Register("LabelXYMessageMain", label);
     label->setText(QStringLiteral("LabelXYMessageMain\n(inside PanelXYMessagesMain)"));
     label->setFont(xyFont(12));

@@ -1,6 +1,8 @@
 // Canvas, rectangle, list box, timer and anchors of the digitizing window.
 #include "digitizer/formXY_widgets.h"
 
+#include "common/UiSeam.h"
+
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -168,6 +170,21 @@ void XYRect::enterEvent(QEnterEvent*)
 {
     if (onMouseEnter)
         onMouseEnter();
+}
+
+// ---------------------------------------------------------------- label
+
+void XYLabel::paintEvent(QPaintEvent* e)
+{
+    if (!text().contains(QChar(13))) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+               ui::displayText(text()));
 }
 
 // ---------------------------------------------------------------- list box

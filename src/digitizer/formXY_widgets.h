@@ -2,6 +2,7 @@
 // list box, timer, and the anchor bookkeeping that keeps locked edges in place.
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QTableWidget>
@@ -86,6 +87,17 @@ private:
     int borderWidth_ = 0;
     QColor borderTL_ = Qt::black, borderBR_ = Qt::black;
     int ovalW_ = 0, ovalH_ = 0;
+};
+
+// A label whose texts may break lines with carriage returns, as the window's
+// instruction texts do; it shows them one under another.
+class XYLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A list box used as a grid: columns as percentages of its width, a heading row,

@@ -124,3 +124,26 @@ TEST_F(FormXYTest, BoxOutlinesStretchTheirPictureOverTheWholeBox)
     EXPECT_GT(qAlpha(surface.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(surface.pixel(50, 25)), 0);
 }
+
+TEST_F(FormXYTest, InstructionTextsShowTheirCarriageReturnLinesOneUnderAnother)
+{
+    formXY* w = formXY::instanceUnopened();
+    QLabel* label = w->LabelXYMessageMain();
+    label->resize(597, 71);
+    auto inkRows = [label] {
+        const QImage img = label->grab().toImage();
+        int top = img.height(), bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) > 128 && qGray(img.pixel(x, y)) < 100) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    label->setText(QStringLiteral("Move the Erase Box"));
+    const int oneLine = inkRows();
+    const QChar cr(13);
+    label->setText(QStringLiteral("Move the Erase Box") + cr + QStringLiteral("and Click") + cr + QStringLiteral("(Esc)"));
+    EXPECT_GT(inkRows(), 2 * oneLine);
+}
