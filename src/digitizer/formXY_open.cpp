@@ -62,7 +62,7 @@ void formXY::Event_Open()
         const bool isR = modGeneral::cDigMode == QLatin1String("R");
 
         OpenPrepare();                                        // 1
-        xyNeighbours::MyDelay(100);                           // 2
+        formMain::instance()->MyDelay(100);                           // 2
         formMain* main = formMain::instance();                // 3
         move(static_cast<int>(main->x() + (main->width() - Width()) * 0.5),
              static_cast<int>(main->y() + (main->height() - Height()) * 0.5));
@@ -204,7 +204,7 @@ void formXY::OpenPrepare()
     PanelXYMessageMain()->setVisible(true);
 
     // 15: crosshair colour.
-    const QColor cross = xyNeighbours::myQBColor(modSettingsXY::iXYCrosshairColor);
+    const QColor cross = formMain::myQBColor(modSettingsXY::iXYCrosshairColor);
     for (XYRect* line : {LinepbXYIMHoriz(), LinepbXYIMVert(), LinepbXYPBHoriz(), LinepbXYPBVert()})
         line->setFill(cross);
     LinepbXYPBVert()->setVisible(true);
@@ -298,7 +298,7 @@ void formXY::OpenSampleRecognition()
 bool formXY::OpenSetupPages()
 {
     QPointer<formXY> self(this);
-    xyNeighbours::MyDelay(100);
+    formMain::instance()->MyDelay(100);
     for (const char* page : {"XYSetupMode", "XYSetupOptions"}) {
         if (!self)
             return false;

@@ -26,25 +26,9 @@
 #include "menus/toolbarXY.h"
 #include "startup/formFloating.h"
 
-// ---------------------------------------------------------------- main window, settings, tutorial
+// ---------------------------------------------------------------- tutorial
 
 namespace xyNeighbours {
-
-void MyDelay(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QColor myQBColor(int index)
-{
-    static const QColor palette[16] = {
-        {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},     {128, 0, 128},
-        {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},     {0, 255, 255},
-        {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-    return (index >= 0 && index <= 15) ? palette[index] : QColor(0, 0, 0);
-}
 
 void ShowTutorialMessageXY(const QString&)
 {

@@ -142,6 +142,10 @@ void formXY::TestFormSize()
 {
     if (modSettingsGeneral::iWindowState != 1)
         return;
+    // The shared state may name another window: a window of ours that is hidden
+    // or not minimised has no restore to wait for.
+    if (!isVisible() || !isMinimized())
+        return;
     // Waits on the event loop, not in a spin: a platform that never reports the
     // restore still ends the wait when the window leaves or goes away.
     QPointer<formXY> self(this);

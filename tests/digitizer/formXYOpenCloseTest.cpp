@@ -275,12 +275,20 @@ TEST_F(FormXYTest, TheCloseBoxIsRefusedDuringAnAutomaticRunAndLetThroughOtherwis
 
 TEST_F(FormXYTest, WaitingWhileMinimisedEndsWhenTheWindowLeaves)
 {
-    formXY* w = openOn(graphImage(QStringLiteral("min.png")));
+    // A minimised state left by another window: nothing to wait for.
     modSettingsGeneral::iWindowState = 1;
+    formXY* w = openOn(graphImage(QStringLiteral("min.png")));
+    ASSERT_TRUE(formXY::exists()) << "the opening did not hang on the saved state";
+    w->setWindowState(Qt::WindowMinimized);
+    ASSERT_EQ(modSettingsGeneral::iWindowState, 1);
     // No restore ever comes: the wait must end on the close, not spin forever.
     QTimer::singleShot(30, w, [w] { w->CloseFormXY(); });
     QPointer<formXY> self(w);
+    QElapsedTimer clock;
+    clock.start();
     w->TestFormSize();
+    EXPECT_GE(clock.elapsed(), 25) << "it waited for the close";
+    EXPECT_EQ(w->iLocalExit, 1);
     EXPECT_TRUE(self) << "the window outlives its own wait";
     modSettingsGeneral::iWindowState = 0;
     ASSERT_TRUE(waitGone());
