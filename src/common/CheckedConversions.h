@@ -16,6 +16,10 @@ qint64 myCInt(const QVariant& value, const char* window, const int* silence);
 // The numeric test of a value, in the system's number format.
 bool IsNumeric(const QVariant& value);
 
+// The failure message of a conversion (lines joined by carriage returns).
+QString ConversionFailureText(const QString& firstLine, const QString& window, const QString& routine,
+                              const QString& errorType);
+
 } // namespace conv
 
 // Mixin for windows: class formXY : public QMainWindow, public CheckedConversions.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/resetAllGlobals.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
 class UiTest : public ::testing::Test {
