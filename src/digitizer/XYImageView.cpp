@@ -53,14 +53,14 @@ Shifts HalfPixelShifts(int IW, int IH, int viewW, int viewH)
 
 int ImageToView(int pos, int imageSize, int viewSize, int shift)
 {
-    if (viewSize == imageSize)
+    if (viewSize == imageSize || imageSize <= 0)
         return pos + shift;
     return R(viewSize * (double(pos) / imageSize)) + shift;
 }
 
 int ViewToImage(int pos, int imageSize, int viewSize, int shift)
 {
-    if (viewSize == imageSize)
+    if (viewSize == imageSize || viewSize <= 0)
         return pos - shift;
     return R((pos - shift) * (double(imageSize) / viewSize));
 }
@@ -160,7 +160,12 @@ void ViewPicture::clear()
     marks_.clear();
 }
 
-void ViewPicture::drawImage(const QImage* raw) { raw_ = (raw && !raw->isNull()) ? raw : nullptr; }
+void ViewPicture::drawImage(const QImage* raw)
+{
+    // The opaque image covers everything drawn before it.
+    marks_.clear();
+    raw_ = (raw && !raw->isNull()) ? raw : nullptr;
+}
 
 void ViewPicture::fillRect(const QRect& r, const QColor& c)
 {
