@@ -1,6 +1,8 @@
 // The setup window's page dispatch and the mode chooser: the ten modes with their
 // types, the return case, OK/Cancel/keys, help spots, sample-image advice and blink.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/modGeneral.h"
@@ -239,4 +241,32 @@ TEST_F(XYSetupModeTest, OptionsPageTakesThePerModeSize)
         EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Graph Digitizing Options  [")));
         delete w;
     }
+}
+
+TEST_F(XYSetupModeTest, TutorialStandsBesideTheWindow)
+{
+    modOther::iXYDemoImage = 2;
+    modSettingsXY::iXYScanModeValue = 1;
+    modSettingsXY::iXYScanModeType = 1;
+    formXYSetup* w = open();
+    ASSERT_TRUE(w->formTutorial);
+    EXPECT_TRUE(w->bTutorialPositionFlag);
+    EXPECT_EQ(w->formTutorial->windowTitle(), QStringLiteral("Demo Graph Tutorial"));
+    // Later placements: 3 pixels right of the window, centred on it vertically,
+    // pulled back from the screen's right and bottom edges before the 3 pixels.
+    const QSize screen = QGuiApplication::screens().value(0)->size();
+    w->formTutorial->resize(354, 176);
+    for (QPoint at : {QPoint(0, 0), QPoint(screen.width() - 100, 100), QPoint(10, screen.height())}) {
+        w->move(at);
+        w->DSSetFormTutorialLocation();
+        int x = at.x() + w->width(), y = at.y() + w->height() / 2 - 88;
+        if (x + 354 >= screen.width())
+            x = screen.width() - 354;
+        if (y + 176 >= screen.height())
+            y = screen.height() - 176;
+        EXPECT_EQ(w->formTutorial->pos(), QPoint(x + 3, y)) << at.x() << "," << at.y();
+    }
+    // Closing the page closes the tutorial window.
+    w->CloseFormXYSetup();
+    EXPECT_FALSE(w->formTutorial && w->formTutorial->isVisible());
 }

@@ -172,3 +172,57 @@ TEST_F(XYViewWindowTest, GrayConversionOfAColourImage)
     w->IMConvertBitDepth();
     EXPECT_EQ(modGeneral::iXYImageColorType, 1);
 }
+
+TEST_F(XYViewWindowTest, MemoryTrialRunsOnlyWhenThePictureGrows)
+{
+    load(1000, 201);
+    EXPECT_EQ(w->PictureBoxXYMain()->size(), QSize(598, 120));
+    EXPECT_EQ(w->iTestMemoryWidth, 598);
+    EXPECT_EQ(w->iTestMemoryHeight, 120);
+    EXPECT_EQ(w->PictureBoxTest()->size(), QSize(20, 20));
+    w->mnuXYSetMainImageViewMethod(2);
+    EXPECT_EQ(w->iTestMemoryWidth, 1196);
+    EXPECT_EQ(w->iTestMemoryHeight, 240);
+    w->mnuXYSetMainImageViewMethod(1);
+    EXPECT_EQ(w->iTestMemoryWidth, 1196);
+    EXPECT_EQ(w->iXYPenShift, 2); // point size 3
+    EXPECT_EQ(w->xyPen.PenColor, QColor(255, 0, 0));
+    EXPECT_EQ(w->xyPen.PenWidth, 1);
+}
+
+// A control's place in the window's coordinates.
+static QPoint at(formXY* w, QWidget* c) { return c->parentWidget()->mapTo(w->ViewRoot(), c->pos()); }
+
+TEST_F(XYViewWindowTest, SearchBoxAndLimitIcons)
+{
+    modSettingsXY::iXYScanModeType = 4;
+    modSettingsXY::iXYManualMethod = 3;
+    modSettingsXY::iXYManualSearchSize = 25;
+    load(200, 101);
+    w->mnuXYSetMainImageViewMethod(100);
+    w->ShapeSymbolSearch()->show();
+    w->PBDrawMain();
+    EXPECT_EQ(w->ShapeSymbolSearch()->size(), QSize(51, 51));
+    const QPoint pic = at(w, w->PictureBoxXYMain());
+    modGeneral::imVX = 100;
+    modGeneral::imVY = 50;
+    w->PBShowCrosshair();
+    EXPECT_EQ(at(w, w->ShapeSymbolSearch()), pic + QPoint(100 - 25, 50 - 25));
+    w->pbSender = w->IconULim();
+    w->PBShowCrosshair();
+    EXPECT_EQ(at(w, w->ShapeSymbolSearch()).x(), pic.x() - 10000);
+    w->pbSender = nullptr;
+
+    // The dashed search window: limits around the point, icons at their hot spots.
+    modSettingsXY::iXYDashedVertWindow = 20;
+    w->ptHotSpotIconLLim = {10, 3};
+    w->ptHotSpotIconULim = {10, 17};
+    modGeneral::iTemp1 = 60;
+    modGeneral::iTemp2 = 10;
+    w->PBShowCrosshair5();
+    EXPECT_EQ(modXY::iYPosLLim, 30);
+    EXPECT_EQ(modXY::iYPosULimDashed, -10);
+    EXPECT_EQ(at(w, w->IconLLim()), pic + QPoint(60 - 10, 30 - 3));
+    EXPECT_EQ(at(w, w->IconULim()), pic + QPoint(60 - 10, -10 - 17));
+    EXPECT_FALSE(w->IconULim()->isHidden());
+}
