@@ -211,3 +211,16 @@ TEST(ImageLoadRaw, TransparencyLiesOnWhitePaper)
     EXPECT_EQ(qRed(a.pixel(2, 0)), 127);
     EXPECT_EQ(a.pixel(3, 0), qRgb(0, 0, 255));
 }
+
+TEST_F(ImageLoadDecodeTest, PicturesBeyondQtsDefaultAllocationLimitOpen)
+{
+    // 6100 x 6100 at 4 bytes is about 142 MB, past the 128 MB Qt allows by default.
+    QImage big(6100, 6100, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    const QString file = dir.filePath(QStringLiteral("big.png"));
+    ASSERT_TRUE(big.save(file, "PNG", 100));
+    big = QImage();
+    const imgdecode::Result r = imgdecode::ReadImageFile(file);
+    ASSERT_FALSE(r.image.isNull()) << qPrintable(r.error);
+    EXPECT_EQ(r.image.size(), QSize(6100, 6100));
+}

@@ -270,3 +270,16 @@ TEST_F(XYSetupModeTest, TutorialStandsBesideTheWindow)
     w->CloseFormXYSetup();
     EXPECT_FALSE(w->formTutorial && w->formTutorial->isVisible());
 }
+
+TEST_F(XYSetupModeTest, ClosingTheWindowOtherwiseIsACancel)
+{
+    formXYSetup* w = open();
+    w->reject();
+    EXPECT_EQ(modGeneral::iCancelFlag, 1);
+    EXPECT_EQ(w->iLocalExit, 1);
+    delete w;
+    modGeneral::iCancelFlag = 0;
+    w = open();
+    w->close();
+    EXPECT_EQ(modGeneral::iCancelFlag, 1);
+}

@@ -128,6 +128,27 @@ void formXYSetup::CloseFormXYSetup()
     TimerFormClose()->start();
 }
 
+void formXYSetup::reject()
+{
+    if (iLocalExit != 0) {
+        QDialog::reject(); // the page's own close, under way
+        return;
+    }
+    modGeneral::iCancelFlag = 1;
+    CloseFormXYSetup();
+}
+
+void formXYSetup::closeEvent(QCloseEvent* e)
+{
+    // Closed by other means than a page's own close: nothing was confirmed.
+    if (iLocalExit == 0) {
+        modGeneral::iCancelFlag = 1;
+        iLocalExit = 1;
+        TimerHighlightXY()->stop();
+    }
+    QDialog::closeEvent(e);
+}
+
 void formXYSetup::TimerFormClose_Action()
 {
     if (s_instance)

@@ -59,7 +59,11 @@ public:
     static int ModeType(int mode);
     static QString ModeName(int mode);
 
+    // Esc reaching the window itself, or a close from the window system, is a Cancel.
+    void reject() override;
+
 protected:
+    void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
