@@ -1,6 +1,7 @@
 // Graph image loading against the bare decoder, the colour-type test, and the
 // main-picture redraw of a zoomed view, on a 6000 x 4000 chart.
-#include <QGuiApplication>
+#include <QApplication>
+#include <QScrollBar>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,9 @@
 #include "digitizer/ImageDecode.h"
 #include "digitizer/XYImage.h"
 #include "digitizer/XYImageView.h"
+#include "digitizer/formXY.h"
+#include "common/modGeneral.h"
+#include "common/modSettingsXY.h"
 
 namespace {
 
@@ -146,8 +150,66 @@ void redraw(benchmark::State& state, int zoom)
 void BM_RedrawFit(benchmark::State& s) { redraw(s, 1); }
 void BM_RedrawZoom8(benchmark::State& s) { redraw(s, 8); }
 
+// The window itself at zoom 8: a full PBDrawMain, and a scroll step with the
+// repaint it causes.
+formXY* zoomedWindow()
+{
+    static formXY* w = nullptr;
+    if (w)
+        return w;
+    w = formXY::instance();
+    w->bmpGetPixel = files().image;
+    w->bImageLoaded = true;
+    modGeneral::iImageWidth = kW;
+    modGeneral::iImageHeight = kH;
+    modSettingsXY::iXYViewType = 1;
+    modSettingsXY::iXYPointSize = 3;
+    modSettingsXY::iXYColorType = 3;
+    modGeneral::imVX = kW / 2;
+    modGeneral::imVY = kH / 2;
+    w->show();
+    w->mnuXYSetMainImageViewMethod(8);
+    QApplication::processEvents();
+    return w;
+}
+
+void BM_PBDrawMainZoom8(benchmark::State& state)
+{
+    formXY* w = zoomedWindow();
+    for (auto _ : state) {
+        w->PBDrawMain();
+        w->PictureBoxXYMain()->repaint();
+    }
+    state.counters["pictureW"] = w->PictureBoxXYMain()->width();
+}
+
+void BM_ScrollStepZoom8(benchmark::State& state)
+{
+    formXY* w = zoomedWindow();
+    QScrollBar* bar = w->ScrollBarHorizontal();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue((step += 97) % bar->maximum());
+        w->PictureBoxXYMain()->repaint();
+    }
+}
+
+void BM_CrosshairMoveZoom8(benchmark::State& state)
+{
+    formXY* w = zoomedWindow();
+    int step = 0;
+    for (auto _ : state) {
+        modGeneral::imVX = kW / 2 + (++step % 20);
+        w->IMMoveWithCrosshair();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_PBDrawMainZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStepZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrosshairMoveZoom8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadPng)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -161,7 +223,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
