@@ -79,10 +79,10 @@ void SetupCanvas::focusOutEvent(QFocusEvent* e)
 
 namespace {
 
-struct Spec {
+struct Place {
     int left, top, width, height;
 };
-const Spec kModeButtons[10] = {
+const Place kModeButtons[10] = {
     {21, 33, 129, 94},  {197, 33, 129, 94},  {373, 33, 129, 94},  {549, 33, 129, 94},  {21, 219, 129, 94},
     {197, 219, 129, 94}, {373, 219, 129, 94}, {549, 219, 129, 94}, {20, 398, 129, 94}, {197, 398, 129, 94},
 };
@@ -120,7 +120,7 @@ void PanelXYSetupModex::CreateControls() { _CreateControls0(); }
 
 void PanelXYSetupModex::_CreateControls0()
 {
-    auto make = [this](const QString& name, const Spec& s, const QPixmap& picture, bool enabled, bool focus) {
+    auto make = [this](const QString& name, const Place& s, const QPixmap& picture, bool enabled, bool focus) {
         auto* c = new SetupCanvas(this);
         c->setObjectName(name);
         c->setBackdrop(picture);
@@ -241,7 +241,7 @@ void PanelXYSetupModex::ButtonXYSetupModeCancel_MouseEnter(SetupCanvas*)
 QString PanelXYSetupModex::HelpSpotAt(qint64 x, qint64 y)
 {
     for (int i = 0; i < 10; ++i) {
-        const Spec& b = kModeButtons[i];
+        const Place& b = kModeButtons[i];
         // Just right of the button's lower right corner; button 9 stands a pixel
         // further left, its spot does not.
         const int x0 = b.left + (i == 8 ? 135 : 134), y0 = b.top + 81;
