@@ -80,6 +80,13 @@ TEST_F(ImageLoadWindowTest, EveryListedTypeOpens)
         EXPECT_GT(w->iHorizontalResolution, 0);
     }
     EXPECT_TRUE(script.messages().empty());
+    // The chooser offers every listed type.
+    const ScriptedUi::Request& chooser = script.log().front();
+    EXPECT_EQ(chooser.kind, ScriptedUi::Kind::OpenFile);
+    EXPECT_EQ(chooser.text, QStringLiteral("Open Image File to Digitize"));
+    for (const char* ext : {"*.jpg", "*.png", "*.pdf", "*.jp2", "*.pict", "*.tif", "*.bmp", "*.tga", "*.gif",
+                            "*.pcx", "*.img"})
+        EXPECT_TRUE(chooser.title.contains(QLatin1String(ext))) << ext;
     // The fit view was applied: the picture fills the panel's width.
     EXPECT_EQ(modGeneral::iPanelWidth, 598);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Open Image File"));
