@@ -39,7 +39,7 @@ void PanelXYCurrentValuesx::_CreateControls0()
     auto label = [](QWidget* parent, const QString& text, double pt) {
         auto* l = new XYLabel(text, parent);
         l->setFont(xyFont(pt));
-        l->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
+        setTextColour(l, QColor(QStringLiteral("#000000")));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         return l;

@@ -312,21 +312,21 @@ void formXY::_CreateControls2()
     label->setText(QStringLiteral("LabelXYMessageMain\n(inside PanelXYMessagesMain)"));
     label->setFont(xyFont(12));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
+    setTextColour(label, QColor(QStringLiteral("#000000")));
     Place(label, msg, 0, 528, 597, 71, false, true, "LTRB");
 
     auto* coor = new QLabel(label);
     Register("LabelXYCrosshairCoor", coor);
     coor->setText(QStringLiteral("(x,y)  | color"));
     coor->setFont(xyFont(10));
-    coor->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));
+    setTextColour(coor, QColor(QStringLiteral("#999999")));
     Place(coor, label, 5, 581, 62, 13, false, true, "LB");
 
     auto* bullet = new QLabel(label);
     Register("LabelXYCrosshairColor", bullet);
     bullet->setText(QString(QChar(0x2022)));
     bullet->setFont(xyFont(14, true));
-    bullet->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
+    setTextColour(bullet, QColor(QStringLiteral("#000000")));
     Place(bullet, label, 66, 578, 18, 20, false, true, "LB");
 
     XYCanvas* add = MakeCanvas("ButtonXYAdd", msg, 547, 566, 50, 30, false, true, "RB", btnXYAdd());
@@ -411,6 +411,7 @@ XYCanvas* formXY::IconPauseBar(int i) const
         throw zerr::OutOfBoundsException("IconPauseBar index");
     return Find<XYCanvas>(("IconPauseBar" + QByteArray::number(i)).constData());
 }
+XYCanvas* formXY::ButtonXYErase() const { return PanelXYCurrentValues()->ButtonXYErase(); }
 XYCanvas* formXY::IconDivider() const { return Find<XYCanvas>("IconDivider"); }
 XYCanvas* formXY::ShapeSymbolSearch() const { return Find<XYCanvas>("ShapeSymbolSearch"); }
 XYCanvas* formXY::ShapeShiftBox() const { return Find<XYCanvas>("ShapeShiftBox"); }

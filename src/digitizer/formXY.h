@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
+#include "digitizer/XYImageView.h"
 #include "digitizer/formXY_widgets.h"
 
 class PanelXYCurrentValuesx;
@@ -134,6 +136,9 @@ public:
     QObject* ControlObject(const QString& name) const;
     // The window's client area: every control position is given in its coordinates.
     QWidget* Client() const;
+    QWidget* ViewRoot() const { return Client(); }
+    // The status strip's Erase button.
+    XYCanvas* ButtonXYErase() const;
     // Locked edges of the window's controls.
     AnchorSet& Anchors() { return *anchors_; }
 
@@ -220,22 +225,55 @@ public:
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
 
-    // ---------------------------------------------------------------- services of the neighbouring
-    // subsystems (image view, setup icons, calibration, manual and automatic digitizing,
-    // menus and toolbar, tutorial); the least of each lives in formXY_standins.cpp.
+    // ---------------------------------------------------------------- image loading and view
+    // ---- graph image loading, colour type and conversion
     void IMLoadImageXY();
+    void ResetXYVariables();
+    void TestColorType(const QImage& picture);
+    // In place; the same picture back, nullptr for none.
+    QImage* ConvertToGray(QImage* picture);
+    QImage* ConvertTo1Bit(QImage* picture);
     void IMConvertBitDepth();
+    // ---- view type, picture size, view picture, redraw
     void SetZoomProperties();
+    void PBSetPictureSize();
     void IMScaleFull();
-    void IMMoveWithCrosshair();
-    void IMMoveWithoutCrosshair();
+    void PBCreateMainBitmapTest();
+    void PBCreateMainBitmap();
+    void PBSetXYPenColors();
+    void PBSetSmoothingMode();
     void PBDrawMain();
-    void PBShowCrosshair();
+    // ---- scrolling, magnification box, crosshair, pixel reading
     void TestScrollBarsRequired();
+    void PBSetScrollValues();
     void ScrollValueChangedHMethod();
     void ScrollValueChangedVMethod();
+    void IMMoveWithCrosshair();
+    void IMMoveWithoutCrosshair();
+    void IMView();
+    void IMView2();
+    void PBShowCrosshair();
+    void PBShowCrosshair2();
+    void PBShowCrosshair3();
+    void PBShowCrosshair4();
+    void PBShowCrosshair5();
+    void IMGetPixel();
+    void IMZoomBoxWarning();
+    // Paint the view picture and the magnification box (hooked to their canvases).
+    void PictureBoxXYMain_PaintMethod(QPainter& g, const QRect& region);
+    void ImagemanXYMain_PaintMethod(QPainter& g);
+    // Locks the main picture to all four window edges (stretch) or to left and top.
+    void AnchorMainPicture(bool allEdges);
+    // The main window's 16-colour palette.
+    QColor myQBColor(int index) const;
+
+    // ---------------------------------------------------------------- services of the neighbouring
+    // subsystems (setup icons, calibration, point editing, automatic digitizing,
+    // menus and toolbar, tutorial); the least of each lives in a stand-in file.
     void PBSetIconLayout();
     void PBDrawIcons();
+    void PBDrawAllPoints();
+    void PBDrawPoint();
     void PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon);
     void PBIcon_MouseMoveMethod(int x, int y);
     void PBIcon_MouseUpMethod();
@@ -271,8 +309,8 @@ public:
     int iFormXYShown = 0;
     int iDigitizeStarted = 0;
     int iTempScanModeType = 0;
-    QImage bmpGetPixel;
-    QPixmap gphPersist;
+    QImage bmpGetPixel;               // the raw image: the one copy of the pixels digitizing reads
+    xyview::ViewPicture gphPersist;   // region-only: draws what the viewport shows
     int iTestMemoryWidth = 0, iTestMemoryHeight = 0;
     int iPBWidthRef = 0, iPBHeightRef = 0;
     bool bIconMouseDown = false;
@@ -344,7 +382,7 @@ public:
     int iShiftVertical = 0;
     QPointer<QWidget> ControlFront;
     qint64 iMouseTempX = 0, iMouseTempY = 0;
-    QPixmap bmpImagemanXYMain;
+    QImage bmpImagemanXYMain;         // the magnification box's picture
     int iHorizontalResolution = 0, iVerticalResolution = 0;
     QPointer<QWidget> ContainerControlFront;
     QString cDefautButton;

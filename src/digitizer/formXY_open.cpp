@@ -240,7 +240,7 @@ void formXY::OpenPrepare()
     reattach(client_, im, PanelXYShape1());
     const QRect imr(shape1.left() + 4, shape1.top() + 4, shape1.width() - 8, shape1.height() - 8);
     setRootGeometry(client_, im, imr);
-    bmpImagemanXYMain = QPixmap(imr.width(), imr.height());
+    bmpImagemanXYMain = QImage(imr.width(), imr.height(), QImage::Format_RGB32);
     bmpImagemanXYMain.fill(Qt::white);
     setRootGeometry(client_, LinepbXYIMHoriz(),
                     QRect(imr.left(), imr.top() + static_cast<int>(myCInt((imr.height() - 2) * 0.5)), imr.width(), 1));
@@ -303,6 +303,9 @@ bool formXY::OpenSetupPages()
         if (!self)
             return false;
         modMenuVariables::cSetupPage = QString::fromLatin1(page);
+        // A setup window that has closed but is not gone yet would show its old page.
+        if (formXYSetup::exists() && !formXYSetup::instance()->isVisible())
+            delete formXYSetup::instance();
         modGlobalMethods::ShowModalCentered(formXYSetup::instance(), this);
         App::DoEvents();
         if (!self)

@@ -34,6 +34,13 @@ QFont xyFont(double points, bool bold)
     return f;
 }
 
+void setTextColour(QWidget* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
 // ---------------------------------------------------------------- canvas
 
 XYCanvas::XYCanvas(QWidget* parent) : QWidget(parent)

@@ -170,5 +170,7 @@ void setRootGeometry(QWidget* root, QWidget* w, const QRect& r);
 // Takes w out of its parent and attaches it to newParent (the root when null),
 // keeping its place on screen and its visible flag; it lands above its new siblings.
 void reattach(QWidget* root, QWidget* w, QWidget* newParent);
+// A label's text colour (its palette, which the crosshair read-out also sets).
+void setTextColour(QWidget* label, const QColor& colour);
 // A font size in points, set in pixels (one point per pixel) so text is not clipped.
 QFont xyFont(double points, bool bold = false);

@@ -71,6 +71,13 @@ void formXY::SetBounds(int left, int top, int width, int height)
     anchors_->apply();
 }
 
+void formXY::AnchorMainPicture(bool allEdges)
+{
+    anchors_->set(PictureBoxXYMain(), XYAnchors::parse(allEdges ? "LTRB" : "LT"));
+}
+
+QColor formXY::myQBColor(int index) const { return formMain::myQBColor(index); }
+
 // ---------------------------------------------------------------- state events
 
 void formXY::Event_Maximize() { modSettingsGeneral::iWindowState = 2; }

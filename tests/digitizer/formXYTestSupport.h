@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,7 +21,9 @@
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "common/modMenuVariables.h"
 #include "digitizer/formXY.h"
+#include "digitizer/setup/formXYSetup.h"
 #include "support/UiTest.h"
 
 class FormXYTest : public UiTest {
@@ -105,12 +109,35 @@ protected:
     {
         modGeneral::cDigMode = QStringLiteral("D");
         script.openFile(path);
-        script.onModal([mode, modeType](QWidget*) {
+        script.onModal(chooseMode(mode, modeType));
+        script.onModal(acceptOptions());
+        return formXY::instance();
+    }
+
+    // The mode page: the mode is chosen and OK pressed.
+    static std::function<void(QWidget*)> chooseMode(int mode, int modeType = 1,
+                                                    std::function<void()> also = {})
+    {
+        return [mode, modeType, also](QWidget* page) {
+            auto* setup = qobject_cast<formXYSetup*>(page);
+            ASSERT_TRUE(setup);
+            EXPECT_EQ(modMenuVariables::cSetupPage, QStringLiteral("XYSetupMode"));
             modSettingsXY::iXYScanModeValue = mode;
             modSettingsXY::iXYScanModeType = modeType;
-        });
-        script.onModal([](QWidget*) {});
-        return formXY::instance();
+            if (also)
+                also();
+            setup->ButtonXYSetupModeOK_ClickMethod();
+        };
+    }
+    // The options page: OK as it stands.
+    static std::function<void(QWidget*)> acceptOptions()
+    {
+        return [](QWidget* page) {
+            EXPECT_EQ(modMenuVariables::cSetupPage, QStringLiteral("XYSetupOptions"));
+            auto* ok = page->findChild<QPushButton*>(QStringLiteral("ButtonXYSetupOptionsOK"));
+            ASSERT_TRUE(ok);
+            ok->click();
+        };
     }
 
     // Lets the event loop run until the window has gone (or the time is up).

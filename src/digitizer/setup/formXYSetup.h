@@ -6,17 +6,72 @@
 
 #include "common/CheckedConversions.h"
 
+class PanelXYSetupModex;
+class QTimer;
+class QWidget;
+
 class formXYSetup : public QDialog, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance, created on first use.
+    // The single instance, created on first use; creating it lays out the page
+    // named by modMenuVariables::cSetupPage and gives the window its final size.
     static formXYSetup* instance();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
 
+    // ---- frame and page dispatch
+    void Event_Open();
+    void CloseFormXYSetup();
+    void TimerFormClose_Action();
+    QTimer* TimerFormClose();
+    QTimer* TimerHighlightXY();
+    // ---- the mode page
+    PanelXYSetupModex* PanelXYSetupMode();
+    void ShowXYSetupMode();
+    void ModeButtonClick();
+    void ButtonXYSetupMode_ClickMethod(QWidget* control);
+    void ButtonXYSetupMode_MouseDownMethod(QWidget* control);
+    void ButtonXYSetupModeOK_ClickMethod();
+    // ---- tutorial beside the window
+    void TimerHighlightXY_Action();
+    void Event_Moved();
+    void Event_Resized();
+    void DSSetFormTutorialLocation();
+    // ---- the options page (its panel and routines live with the options page;
+    // stand-ins in formXYSetup_standins.cpp until it lands)
+    QWidget* OptionsPanelWidget();
+    void ShowXYSetupOptions();
+    void XYSetupOptionsLayout();
+    // The tutorial window's text for a step.
+    void TutorialShowMessageXY(const QString& step);
+
     int iLocalExit = 0;
+    qint64 iSetupButton = 0;
+    qint64 iSetupButtonOld = 0;
+    int iSkip = 0;
+    QPointer<QWidget> formTutorial;
+    bool bTutorialPositionFlag = false;
+
+    // The blink phase: one for the whole run.
+    static inline bool myBoolean = false;
+
+    // The mode table: type of each mode 1..10, 0 otherwise.
+    static int ModeType(int mode);
+    static QString ModeName(int mode);
+
+    // Esc reaching the window itself, or a close from the window system, is a Cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     explicit formXYSetup(QWidget* parent = nullptr);
     static inline QPointer<formXYSetup> s_instance;
+
+    QTimer* m_timerFormClose = nullptr;
+    QTimer* m_timerHighlightXY = nullptr;
+    PanelXYSetupModex* m_panelXYSetupMode = nullptr;
 };
