@@ -1,19 +1,12 @@
 // Least working forms of what the digitizing window calls in its neighbours
-// (image view, setup icons, calibration, point editing, menus and toolbar,
-// pictures, tutorial) until their own files take each entry over.
+// (setup icons, calibration, point editing, automatic digitizing, menus and
+// toolbar, tutorial) until their own files take each entry over.
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QHash>
-#include <QImageReader>
 #include <QMenu>
-#include <QPainter>
-#include <QTimer>
 #include <cmath>
 
 #include "app/App.h"
-#include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
