@@ -28,6 +28,8 @@ formXY::formXY(QWidget* parent)
     setCentralWidget(client_);
     anchors_ = std::make_unique<AnchorSet>(client_);
     client_->installEventFilter(this);
+    // Keys reach the window itself when no control of it has the focus.
+    installEventFilter(this);
     Layout();
     CreateControls();
     anchors_->remember();

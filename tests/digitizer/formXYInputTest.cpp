@@ -347,3 +347,13 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
     EXPECT_EQ(script.messages().back().text, QStringLiteral("No digitized data points currently in memory."));
     EXPECT_EQ(script.messages().back().code, 64);
 }
+
+TEST_F(FormXYTest, KeysReachTheWindowWithoutAFocusedControl)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("nofocus.png"), 400, 300));
+    const int x = modGeneral::imVX;
+    key(w, Qt::Key_Right);
+    EXPECT_EQ(modGeneral::imVX, x + 1);
+    key(w->GridXYSetup(), Qt::Key_Left);
+    EXPECT_EQ(modGeneral::imVX, x);
+}
