@@ -432,5 +432,4 @@ private:
     bool closing_ = false;
     int lastStateEvent_ = 0; // window state last reported by the platform
     Qt::KeyboardModifiers keyModifiers_; // of the key being handled
-    const QEvent* lastKeyEvent_ = nullptr; // the key event handled last
 };

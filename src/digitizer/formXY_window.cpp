@@ -225,11 +225,10 @@ bool formXY::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        // A key our handler turned down passes on to the window: not handled twice.
-        if (e == lastKeyEvent_)
+        // With a control focused, the key came by way of the client area already.
+        if (watched == this && focusWidget())
             return false;
         if (w && w->window() == this && bOpenRaised) {
-            lastKeyEvent_ = e;
             auto* k = static_cast<QKeyEvent*>(e);
             QString key = k->text();
             switch (k->key()) {
