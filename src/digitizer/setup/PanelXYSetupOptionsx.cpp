@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 #include "common/Errors.h"
 #include "digitizer/setup/PanelXYSetupOptionsPictures.h"
@@ -224,7 +225,46 @@ void PanelXYSetupOptionsx::CreateControls()
 void PanelXYSetupOptionsx::_CreateControls0() { createRange(1, 30); }
 void PanelXYSetupOptionsx::_CreateControls1() { createRange(31, 60); }
 void PanelXYSetupOptionsx::_CreateControls2() { createRange(61, 90); }
-void PanelXYSetupOptionsx::_CreateControls3() { createRange(91, 113); }
+void PanelXYSetupOptionsx::_CreateControls3()
+{
+    createRange(91, 113);
+    fitTexts();
+}
+
+// The design widths were measured with a narrower system font than most Linux
+// desktops have. A caption that would be clipped first takes the free room to
+// its right inside its group box, and only then a smaller font.
+void PanelXYSetupOptionsx::fitTexts()
+{
+    for (int no = 1; no <= kControlCount; ++no) {
+        QWidget* w = controlAt(no);
+        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+        auto* label = qobject_cast<QLabel*>(w);
+        if ((!radio && !label) || !qobject_cast<QGroupBox*>(w->parentWidget()))
+            continue;
+        QWidget* group = w->parentWidget();
+        // Room ends at the box's inner edge or at the next control on the same row.
+        int limit = group->width() - 4;
+        for (QObject* o : group->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (!other || other == w || other->x() <= w->x() || qobject_cast<QToolButton*>(other))
+                continue;
+            const bool sameRow = other->y() < w->y() + w->height() && w->y() < other->y() + other->height();
+            if (sameRow)
+                limit = std::min(limit, other->x() - 2);
+        }
+        const int room = std::max(w->width(), limit - w->x());
+        auto needed = [&] { return w->sizeHint().width(); };
+        if (needed() <= w->width())
+            continue;
+        w->resize(std::min(room, needed()), w->height());
+        QFont f = w->font();
+        while (needed() > w->width() && f.pixelSize() > 9) {
+            f.setPixelSize(f.pixelSize() - 1);
+            w->setFont(f);
+        }
+    }
+}
 
 void PanelXYSetupOptionsx::createRange(int first, int last)
 {

@@ -192,6 +192,8 @@ private:
     void _CreateControls2();
     void _CreateControls3();
     void bindEvents(int no);
+    // Widens or shrinks captions that the platform font would clip.
+    void fitTexts();
     // The range filter shared by the two filtered boxes.
     void rangeFilter(QLineEdit* box, int minLength, int lo, int hi, int stored);
 
