@@ -1,9 +1,10 @@
-// Fixture for the digitizer options page: settings at their defaults, a new image, the page opened for a mode.
+// Fixture for the digitizer options page: settings at their start-up defaults, a new image, the page opened for a mode.
 #pragma once
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "common/SettingsDefaults.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 #include "common/modSettingsXY.h"
@@ -16,27 +17,13 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        using namespace modSettingsXY;
-        iXYViewType = 1;
-        iXYColorType = 1;
-        iXYGrayScaleRange = 25;
-        iXYScaleType = 1;
-        iXYGridFilter = 1;
-        iXYGridFilterRange = 25;
-        iXYPointMethod = 1;
-        iXYLineSide = 1;
-        iXYLineDirection = 1;
-        iXYLineAlgorithm = 1;
-        iXYSpeed = 2;
-        iXYMultiLine = 1;
-        iXYCyclicMode = 1;
-        iXYCyclicReverse = 1;
-        iXYDashedMethod = 1;
-        iXYDashedVertWindow = 25;
-        iXYManualMethod = 1;
-        iXYManualSearchSize = 25;
-        iXYAutoIncrements = 1;
-        iXYAngleUnits = 1;
+        Settings::SetDefaultValues();
+        SetUpNewImage();
+    }
+
+    // Digitizing a new 400 x 300 black-and-white image, the options page next.
+    static void SetUpNewImage()
+    {
         modGeneral::iStartup = 1;
         modGeneral::cDigMode = QStringLiteral("D");
         modGeneral::iXYImageColorType = 1;
