@@ -364,6 +364,13 @@ TEST_F(XYSetupOptionsTest, CancelEscAndReturnOnCancel)
     settle();
     EXPECT_TRUE(guard.isNull());
 
+    // Also when no control has the focus.
+    w = open(1);
+    key(w, Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_EQ(modGeneral::iCancelFlag, 1);
+    EXPECT_EQ(w->iLocalExit, 1);
+    settle();
+
     w = open(1);
     EXPECT_EQ(modGeneral::iCancelFlag, 0);
     page()->ButtonXYSetupOptionsCancel()->setFocus();

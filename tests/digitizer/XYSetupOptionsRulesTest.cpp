@@ -51,6 +51,12 @@ TEST_F(XYSetupOptionsTest, LineIntensityRefusedOnBlackAndWhiteImage)
     EXPECT_TRUE(p->GroupBoxLineAlgorithm()->isEnabled());
     EXPECT_TRUE(p->RadioButtonLineSide4()->isEnabled());
     EXPECT_EQ(modSettingsXY::iXYColorType, 1);
+
+    // However the notice is dismissed, a line-art image never takes the filter.
+    script.answer(2, QStringLiteral("Grid Line Filter"));
+    p->RadioButtonGridLine2()->click();
+    EXPECT_EQ(modSettingsXY::iXYGridFilter, 1);
+    EXPECT_EQ(modSettingsXY::iXYColorType, 1);
 }
 
 TEST_F(XYSetupOptionsTest, LineIntensityOnColourImageFollowsTheAnswer)

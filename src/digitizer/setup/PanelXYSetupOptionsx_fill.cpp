@@ -53,6 +53,8 @@ void formXYSetup::ShowXYSetupOptions()
         p->move(0, p->y());
         p->move(0, 0);
         p->setVisible(true);
+        // Keys pressed while the window itself has the focus reach the page too.
+        installEventFilter(p);
     }, windowGuard(this));
 }
 

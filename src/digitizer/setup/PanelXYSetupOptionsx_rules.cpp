@@ -192,12 +192,13 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
                 if (ask(joined({first, "Convert to Grayscale to use Line Intensity Filter?"}), 36,
                         "Grid Line Filter") == 6)
                     modGeneral::iXYImageColorTypeTemp = 2;
-                accept = modGeneral::iMessageButton != 7;
+                accept = modGeneral::iMessageButton == 6;
             } else if (image == 1) {
                 ask(joined({"The current image is a Black and White (Line Art) image.",
                             "This image cannot use the Line Intensity (Grayscale) Filter."}),
                     48, "Grid Line Filter");
-                accept = modGeneral::iMessageButton != 1;
+                // Whatever closed the notice, a line-art image has no gray levels to filter.
+                accept = false;
             }
             if (accept) {
                 iSkip = 1;
