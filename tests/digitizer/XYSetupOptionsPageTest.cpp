@@ -465,3 +465,41 @@ TEST_F(XYSetupOptionsTest, HelpControlsOpenTheirPages)
     EXPECT_EQ(modMenuVariables::cHelpPage, QString()) << "no help control, no page";
     EXPECT_EQ(script.pending(), 0);
 }
+
+TEST_F(XYSetupOptionsTest, RangeFilterCases)
+{
+    modSettingsXY::iXYGrayScaleRange = 30;
+    modSettingsXY::iXYGridFilterRange = 40;
+    open(1);
+    PanelXYSetupOptionsx* p = page();
+    struct Case {
+        bool intensity;
+        const char* text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {true, "0", false},    {true, "1", true},     {true, "100", true},   {true, "101", false},
+        {true, "-5", false},   {true, "12.5", false}, {true, "a", false},    {true, "", true},
+        {true, "99999999999", false},
+        {false, "a", true},    {false, "7", true},    {false, "09", false},  {false, "10", true},
+        {false, "250", true},  {false, "251", false}, {false, "2x", false},  {false, "99999999999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.intensity ? "intensity '" : "grid '") + c.text + "'");
+        QLineEdit* box = c.intensity ? p->TextBoxColorType() : p->TextBoxGridLine();
+        box->setText(QString::fromLatin1(c.text));
+        if (c.intensity)
+            p->TextBoxColorType_TextChange(box);
+        else
+            p->TextBoxGridLine_TextChange(box);
+        EXPECT_EQ(box->text(), c.kept ? QString::fromLatin1(c.text) : QString::number(c.intensity ? 30 : 40));
+    }
+    EXPECT_EQ(modSettingsXY::iXYGrayScaleRange, 30);
+    EXPECT_EQ(modSettingsXY::iXYGridFilterRange, 40);
+
+    // Quiet while the program starts.
+    modGeneral::iStartup = 0;
+    p->TextBoxColorType()->setText(QStringLiteral("0"));
+    p->TextBoxColorType_TextChange(p->TextBoxColorType());
+    EXPECT_EQ(p->TextBoxColorType()->text(), QStringLiteral("0"));
+}
