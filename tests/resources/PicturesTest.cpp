@@ -1,0 +1,156 @@
+// Picture getters: sizes of known pictures, one load per name, retry while the
+// open yields nothing, and every listed name present among the resources.
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "resources/Pictures.h"
+
+using namespace Pictures;
+
+namespace {
+
+int opens = 0;
+bool yieldNothing = false;
+bool failOpen = false;
+
+QPixmap countingOpener(const QString& fileName)
+{
+    ++opens;
+    if (failOpen)
+        throw std::runtime_error("open failed");
+    if (yieldNothing)
+        return QPixmap();
+    return openFromResources(fileName);
+}
+
+class PicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        opens = 0;
+        yieldNothing = false;
+        failOpen = false;
+        previous = setOpener(&countingOpener);
+    }
+    void TearDown() override { setOpener(previous); }
+    Opener previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(PicturesTest, KnownPicturesHaveTheSizesTheirControlsExpect)
+{
+    struct Case { QPixmap (*getter)(); int w, h; };
+    const Case cases[] = {
+        {&mnuIconHelp, 16, 16},          {&mnuIconZoom100, 16, 16},       {&mnuIconZoom10032, 32, 32},
+        {&mnuIconDirLeft32a, 32, 32},    {&xySetupIconXmin, 45, 45},      {&xySetupIconULim2, 45, 32},
+        {&xySetupIconDivider, 45, 21},   {&xySetupIconPause, 27, 45},     {&xySetupModeButton10a, 129, 94},
+        {&gelSetupModeButtonOK2, 105, 49}, {&SetupModeHighlight, 157, 122}, {&SetupModeUnderline, 167, 9},
+        {&xyMessageColors2, 288, 16},    {&gelMessageColors2, 288, 16},   {&xyMessageColors3, 181, 26},
+        {&xyMessageColors4, 181, 26},    {&xySlideIcons, 172, 215},       {&gelSlideSegBoxes, 172, 215},
+        {&xyTilt, 320, 300},             {&btnXYAccept2, 125, 125},       {&btnGraphLCOn, 40, 41},
+        {&btnGelDensityQuantify, 85, 61}, {&btnGelResultsSaveClip, 90, 30}, {&splashZidezozgel, 550, 330},
+        {&splashStartupCheck3, 45, 45},  {&demoArrow, 38, 45},            {&demoMouseCursor, 19, 26},
+        {&timedate, 32, 21},             {&xyMode10, 64, 48},             {&semiArrow1, 16, 16},
+        {&xyHelpLLeft, 170, 400},        {&gelMessageResults, 198, 198},  {&graphMessage, 205, 105},
+    };
+    for (const Case& c : cases) {
+        const QPixmap pic = c.getter();
+        ASSERT_FALSE(pic.isNull());
+        EXPECT_EQ(pic.size(), QSize(c.w, c.h)) << pic.width() << "x" << pic.height();
+    }
+}
+
+TEST_F(PicturesTest, PaletteStripCellsShowThePaletteInOrder)
+{
+    const QImage strip = xyMessageColors2().toImage();
+    ASSERT_EQ(strip.size(), QSize(288, 16));
+    const QRgb expected[16] = {qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
+                               qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
+                               qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
+                               qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255)};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(strip.pixel(18 * i + 9, 8) & 0xFFFFFF, expected[i] & 0xFFFFFF) << "cell " << i;
+}
+
+TEST_F(PicturesTest, CrosshairCursorIsCentredOnItsHotSpot)
+{
+    const QImage cross = crosshair().toImage();
+    EXPECT_EQ(qAlpha(cross.pixel(7, 1)), 255);
+    EXPECT_EQ(qAlpha(cross.pixel(1, 7)), 255);
+    EXPECT_EQ(qAlpha(cross.pixel(1, 1)), 0);
+}
+
+TEST_F(PicturesTest, SecondCallReturnsTheRetainedPictureWithoutOpening)
+{
+    const QPixmap first = mnuIconPrint();
+    const int afterFirst = opens;
+    EXPECT_LE(afterFirst, 1); // 0 when an earlier test already loaded it
+    const QPixmap second = mnuIconPrint();
+    EXPECT_EQ(opens, afterFirst);
+    EXPECT_FALSE(second.isNull());
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+}
+
+TEST_F(PicturesTest, NamesSharingAStemAreSeparatePictures)
+{
+    const QPixmap a = mnuIconZoom1(), b = mnuIconZoom100(), c = mnuIconZoom132(), d = mnuIconZoom10032();
+    QSet<qint64> keys = {a.cacheKey(), b.cacheKey(), c.cacheKey(), d.cacheKey()};
+    EXPECT_EQ(keys.size(), 4);
+    EXPECT_EQ(c.width(), 32);
+    EXPECT_EQ(a.width(), 16);
+}
+
+TEST_F(PicturesTest, EmptyOpenRetainsNothingAndTheNextCallOpensAgain)
+{
+    QPixmap retained;
+    yieldNothing = true;
+    EXPECT_TRUE(loadPicture("mnuIconOpen.png", retained).isNull());
+    EXPECT_TRUE(loadPicture("mnuIconOpen.png", retained).isNull());
+    EXPECT_EQ(opens, 2);
+    EXPECT_TRUE(retained.isNull());
+
+    yieldNothing = false;
+    const QPixmap found = loadPicture("mnuIconOpen.png", retained);
+    EXPECT_FALSE(found.isNull());
+    EXPECT_EQ(opens, 3);
+    loadPicture("mnuIconOpen.png", retained);
+    EXPECT_EQ(opens, 3);
+    EXPECT_EQ(retained.cacheKey(), found.cacheKey());
+}
+
+TEST_F(PicturesTest, MissingResourceYieldsNoPictureAndIsTriedAgain)
+{
+    QPixmap retained;
+    EXPECT_TRUE(loadPicture("noSuchPicture.png", retained).isNull());
+    EXPECT_TRUE(loadPicture("noSuchPicture.png", retained).isNull());
+    EXPECT_EQ(opens, 2);
+}
+
+TEST_F(PicturesTest, OpenErrorReachesTheCallerAndNothingIsRetained)
+{
+    QPixmap retained;
+    failOpen = true;
+    EXPECT_THROW(loadPicture("mnuIconSave.png", retained), std::runtime_error);
+    EXPECT_TRUE(retained.isNull());
+    failOpen = false;
+    EXPECT_FALSE(loadPicture("mnuIconSave.png", retained).isNull());
+    EXPECT_EQ(opens, 2);
+}
+
+TEST_F(PicturesTest, EveryListedNameHasItsResourceAndGetter)
+{
+    QSet<QString> seen;
+    for (const PictureEntry& e : allPictures()) {
+        const QString name = QString::fromLatin1(e.name);
+        EXPECT_FALSE(seen.contains(name.toLower())) << e.name << " differs from another only in case";
+        seen.insert(name.toLower());
+        EXPECT_TRUE(QFile::exists(":/pictures/" + name + ".png")) << e.name;
+        const QPixmap pic = e.getter();
+        EXPECT_FALSE(pic.isNull()) << e.name;
+        EXPECT_EQ(e.getter().cacheKey(), pic.cacheKey()) << e.name;
+    }
+}

@@ -1,0 +1,413 @@
+// Page backdrops, help illustrations, colour strips and the splash pages.
+#include "Pages.h"
+
+#include "Faces.h"
+#include "Glyphs.h"
+#include "Paint.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+struct Canvas {
+    QImage img;
+    QPainter p;
+    Canvas(int w, int h, const QColor& fill = Qt::transparent) : img(blankImage(w, h)), p(&img)
+    {
+        if (fill != Qt::transparent)
+            img.fill(fill);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+    }
+    QImage done()
+    {
+        p.end();
+        return img;
+    }
+};
+
+// The 16-colour palette of the colour pages, index 0 first.
+const QColor qbColors[16] = {
+    QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),     QColor(0, 128, 128),
+    QColor(128, 0, 0),     QColor(128, 0, 128),   QColor(128, 128, 0),   QColor(192, 192, 192),
+    QColor(128, 128, 128), QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
+    QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),   QColor(255, 255, 255)};
+
+QImage paletteStrip()
+{
+    // 16 cells of 18 pixels: cell i covers x 18i .. 18i + 17 and shows colour i.
+    QImage img(288, 16, QImage::Format_ARGB32_Premultiplied);
+    img.fill(pal::paper);
+    QPainter p(&img);
+    for (int i = 0; i < 16; ++i) {
+        p.fillRect(18 * i, 0, 18, 16, pal::inkSoft);
+        p.fillRect(18 * i + 1, 1, 16, 14, qbColors[i]);
+    }
+    return img;
+}
+
+QImage sizeStrip(bool lines)
+{
+    // Ten cells of 18 pixels, size 1 at the left.
+    Canvas c(181, 26, pal::paper);
+    QPainter& p = c.p;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int k = 1; k <= 10; ++k) {
+        const int x0 = 18 * (k - 1);
+        p.fillRect(x0, 0, 1, 26, pal::rule);
+        if (lines) {
+            p.fillRect(x0 + 3, 13 - k / 2, 12, k, pal::ink);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(pal::ink);
+            p.drawRect(x0 + 9 - (k + 1) / 2, 13 - (k + 1) / 2, k + 1, k + 1);
+        }
+    }
+    p.fillRect(180, 0, 1, 26, pal::rule);
+    p.fillRect(0, 0, 181, 1, pal::rule);
+    p.fillRect(0, 25, 181, 1, pal::rule);
+    return c.done();
+}
+
+enum class Family { XY, Gel, Graph };
+
+Family familyOf(const QString& name)
+{
+    if (name.startsWith("gel"))
+        return Family::Gel;
+    if (name.startsWith("graph"))
+        return Family::Graph;
+    return Family::XY;
+}
+
+void miniArt(QPainter& p, const QRectF& r, Family f)
+{
+    switch (f) {
+    case Family::Gel: lanes(p, r, false, 4); break;
+    case Family::Graph: {
+        p.save();
+        p.translate(r.topLeft());
+        p.scale(r.width() / 32.0, r.height() / 32.0);
+        drawGlyph(p, "DrawPointsLines");
+        axes(p, QRectF(2, 2, 28, 28), pal::ink, 1.5);
+        p.restore();
+        break;
+    }
+    case Family::XY: drawXYMode(p, r, 1); break;
+    }
+}
+
+QImage helpCard(const QString& name, int w, int h)
+{
+    Canvas c(w, h, pal::paper);
+    QPainter& p = c.p;
+    const Family f = familyOf(name);
+    const QColor accent = f == Family::Gel ? pal::teal : f == Family::Graph ? pal::purple : pal::blue;
+    roundBox(p, QRectF(0.5, 0.5, w - 1, h - 1), pal::wash, pal::rule, 8, 1);
+    const QString title = titleFromName(name);
+    const QRectF band(8, 8, w - 16, 56);
+    roundBox(p, band, accent, QColor(), 6);
+    drawText(p, band.adjusted(6, 4, -6, -4), title, pal::paper, 15, true, Qt::AlignCenter | Qt::TextWordWrap);
+    const qreal side = std::min(w - 40.0, h * 0.5);
+    miniArt(p, QRectF((w - side) / 2, 64 + (h - 64 - side) / 2, side, side * 0.75), f);
+    return c.done();
+}
+
+QImage backdrop(int w, int h, const QString& caption, const QColor& accent)
+{
+    Canvas c(w, h);
+    QPainter& p = c.p;
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, pal::paper);
+    g.setColorAt(1, pal::wash);
+    p.fillRect(0, 0, w, h, g);
+    p.fillRect(0, 0, w, 4, accent);
+    if (!caption.isEmpty())
+        drawText(p, QRectF(10, h - 22, w - 20, 18), caption, pal::inkSoft, 11, false, Qt::AlignRight | Qt::AlignVCenter);
+    return c.done();
+}
+
+QImage slidePad(const QString& caption)
+{
+    // Arrows drawn inside the page's click regions: large steps outside, single
+    // pixels inside, the still centre at x 73..96, y 94..117.
+    Canvas c(172, 215);
+    QPainter& p = c.p;
+    roundBox(p, QRectF(0.5, 0.5, 171, 214), pal::paper, pal::rule, 8, 1);
+    Q_UNUSED(caption);
+    struct Region { QRectF r; int dx, dy; bool big; };
+    const Region regions[8] = {
+        {QRectF(12, 85, 41, 43), -1, 0, true},  {QRectF(117, 85, 40, 43), 1, 0, true},
+        {QRectF(64, 34, 45, 40), 0, -1, true},  {QRectF(64, 139, 45, 39), 0, 1, true},
+        {QRectF(53, 98, 20, 17), -1, 0, false}, {QRectF(97, 98, 20, 17), 1, 0, false},
+        {QRectF(77, 74, 20, 20), 0, -1, false}, {QRectF(77, 118, 20, 21), 0, 1, false}};
+    for (const Region& g : regions) {
+        const QPointF c0 = g.r.center();
+        const qreal len = (g.dx ? g.r.width() : g.r.height()) * 0.42;
+        const QPointF d(g.dx * len, g.dy * len);
+        arrow(p, c0 - d, c0 + d, g.big ? pal::blue : pal::teal, g.big ? 6 : 3, g.big ? 16 : 8);
+    }
+    setFill(p, pal::rule);
+    p.drawEllipse(QPointF(85, 106), 5, 5);
+    return c.done();
+}
+
+QImage splashPage(const QString& name)
+{
+    Canvas c(550, 330);
+    QPainter& p = c.p;
+    QLinearGradient g(0, 0, 550, 330);
+    g.setColorAt(0, QColor(0xE3, 0xF2, 0xFD));
+    g.setColorAt(1, pal::paper);
+    p.fillRect(0, 0, 550, 330, g);
+    p.fillRect(0, 0, 550, 6, pal::blue);
+
+    const auto heading = [&](const QString& text, const QString& sub) {
+        drawText(p, QRectF(30, 22, 490, 34), text, pal::blueDeep, 24, true, Qt::AlignLeft | Qt::AlignVCenter);
+        if (!sub.isEmpty())
+            drawText(p, QRectF(30, 56, 490, 22), sub, pal::ink, 13, false, Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    const auto link = [&](const QRectF& r, const QString& text) {
+        drawText(p, r, text, pal::blue, fitText(text, r.adjusted(1, 0, -1, 0), 13, false), false);
+        QFont f;
+        setStroke(p, pal::blue, 1);
+        const qreal y = r.center().y() + 8;
+        p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    };
+    const auto art = [&](const QString& stem, const QRectF& r) {
+        p.save();
+        p.translate(r.topLeft());
+        p.scale(r.width() / 32.0, r.height() / 32.0);
+        drawButtonGlyph(p, stem);
+        p.restore();
+    };
+
+    if (name == "splashZidezozgel") {
+        heading("ZIDEZOZ gel", "Gel analysis and graph digitizing");
+        art("Analyze", QRectF(40, 110, 110, 110));
+        // The accuracy link: x 53..138, y 262..294.
+        link(QRectF(53, 262, 86, 33), "Accuracy");
+    } else if (name == "splashCustPlxg") {
+        heading("Customer Support", "Questions, problems and suggestions");
+        art("Customer", QRectF(40, 110, 110, 110));
+        link(QRectF(53, 262, 86, 33), "Accuracy");
+    } else if (name == "splashHelp") {
+        heading("Help", "Every window has a Help menu with its own topics");
+        art("Help", QRectF(40, 110, 110, 110));
+        drawText(p, QRectF(190, 110, 330, 140),
+                 "Choose a topic from the Help menu of the window you are working in. "
+                 "Help buttons beside the options explain each setting.",
+                 pal::ink, 14, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    } else if (name == "splashScanPlxg") {
+        heading("Scan / Modify Image", "Getting a good image to work on");
+        art("Scan", QRectF(40, 110, 110, 110));
+        drawText(p, QRectF(190, 110, 330, 160),
+                 "Scan in gray scale or colour at 300 dpi or more, keep the image straight, "
+                 "and save it in a lossless format such as TIFF or PNG.",
+                 pal::ink, 14, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    } else if (name == "splashAdjust") {
+        heading("Adjust X Data Spacing", "");
+        // The adjust link: x 200..378, y 128..144.
+        link(QRectF(200, 128, 179, 17), "Open the Graph Editor");
+        art("AdjustX", QRectF(40, 100, 110, 110));
+        drawText(p, QRectF(200, 160, 320, 120),
+                 "The graph editor resamples a data set at even x steps.", pal::ink, 14, false,
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    } else if (name == "splashGelRotate") {
+        heading("Rotate Image", "Straighten lanes before analysing them");
+        art("Restore", QRectF(40, 110, 110, 110));
+        drawText(p, QRectF(190, 110, 330, 160),
+                 "Lanes should run straight up and down. Rotate the image in an image editor, "
+                 "then open it again.",
+                 pal::ink, 14, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    } else if (name == "splashStartupPlxg") {
+        p.fillRect(0, 0, 550, 330, pal::paper);
+        p.fillRect(0, 0, 550, 6, pal::blue);
+        drawText(p, QRectF(20, 8, 510, 24), "What would you like to do?", pal::blueDeep, 17, true,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        // Choice titles right of the check marks (x 172 + 45), inside the click boxes.
+        const QRectF titles[3] = {QRectF(222, 37, 190, 61), QRectF(222, 119, 200, 61), QRectF(222, 209, 132, 61)};
+        const char* const texts[3] = {"Analyze a Gel", "Digitize a Graph", "Main Window"};
+        for (int i = 0; i < 3; ++i)
+            drawText(p, titles[i], texts[i], pal::ink, 16, true, Qt::AlignLeft | Qt::AlignVCenter);
+        drawText(p, QRectF(313, 276, 220, 17), "Show this page at start-up", pal::ink, 12, false,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return c.done();
+}
+
+QImage labelPicture(const QString& text, bool legend)
+{
+    const QRectF probe(0, 0, 400, 16);
+    QFontMetricsF fm(QFont("DejaVu Sans"));
+    const int w = legend ? 150 : 160;
+    Canvas c(w, 16);
+    QPainter& p = c.p;
+    if (legend) {
+        line(p, QPointF(4, 8), QPointF(26, 8), pal::red, 2);
+        drawText(p, QRectF(30, 0, w - 30, 16), text, pal::ink, 12, true, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        drawText(p, QRectF(0, 0, w, 16), text, pal::ink, 12, true);
+    }
+    Q_UNUSED(probe);
+    Q_UNUSED(fm);
+    return c.done();
+}
+
+} // namespace
+
+QImage paintPage(const QString& name)
+{
+    const bool help = name.startsWith("xyHelp") || name.startsWith("xySetupHelp") || name.startsWith("gelHelp") ||
+                      name.startsWith("gelSetupHelp") || name.startsWith("gelButtonHelp") ||
+                      name.startsWith("gelDensityHelp") || name == "gelResultsHelp" || name.startsWith("graphHelp");
+    if (help)
+        return helpCard(name, 170, 400);
+    if (name == "xySetupMode")
+        return backdrop(700, 550, QString(), pal::blue);
+    if (name == "gelSetupMode")
+        return backdrop(700, 550, QString(), pal::teal);
+    if (name == "xyMessageColors2" || name == "gelMessageColors2")
+        return paletteStrip();
+    if (name == "xyMessageColors3")
+        return sizeStrip(false);
+    if (name == "xyMessageColors4")
+        return sizeStrip(true);
+    if (name == "xyMessageColors") {
+        Canvas c(302, 134, pal::paper);
+        QPainter& p = c.p;
+        setStroke(p, QColor(0xE8, 0xEE, 0xF2), 1);
+        for (int x = 10; x < 302; x += 20)
+            p.drawLine(QPointF(x, 0), QPointF(x, 134));
+        for (int y = 7; y < 134; y += 20)
+            p.drawLine(QPointF(0, y), QPointF(302, y));
+        curve(p, QRectF(10, 20, 282, 100), pal::ink, 2);
+        return c.done();
+    }
+    if (name == "gelMessageColors") {
+        Canvas c(252, 152);
+        drawGelMode(c.p, QRectF(1, 1, 250, 150), 1, false, false);
+        return c.done();
+    }
+    if (name == "gelMessageResults") {
+        Canvas c(198, 198, pal::paper);
+        QPainter& p = c.p;
+        roundBox(p, QRectF(0.5, 0.5, 197, 197), pal::wash, pal::rule, 6, 1);
+        p.save();
+        p.translate(49, 20);
+        p.scale(100 / 32.0, 100 / 32.0);
+        drawButtonGlyph(p, "Quantify");
+        p.restore();
+        drawText(p, QRectF(8, 130, 182, 50), "Results", pal::teal, 18);
+        return c.done();
+    }
+    if (name == "xyBeginEnd") {
+        Canvas c(200, 350, pal::paper);
+        QPainter& p = c.p;
+        axes(p, QRectF(20, 40, 160, 220), pal::ink, 2);
+        curve(p, QRectF(30, 90, 120, 150), pal::blue, 3);
+        const QImage b = paintFace("xySetupIconBegin");
+        const QImage e = paintFace("xySetupIconEnd");
+        p.drawImage(QPointF(30 - 2, 240 - 42), b);
+        p.drawImage(QPointF(150 - 2, 112 - 42), e);
+        drawText(p, QRectF(10, 280, 180, 60), "Begin and End mark\nthe part of the line\nto digitize", pal::ink, 13,
+                 false, Qt::AlignCenter);
+        return c.done();
+    }
+    if (name == "xyShowMe") {
+        Canvas c(450, 150, pal::paper);
+        QPainter& p = c.p;
+        roundBox(p, QRectF(0.5, 0.5, 449, 149), pal::wash, pal::rule, 8, 1);
+        drawXYMode(p, QRectF(20, 15, 160, 120), 1);
+        arrow(p, QPointF(200, 75), QPointF(250, 75), pal::orange, 4, 14);
+        const char* const icons[3] = {"xySetupIconXmin", "xySetupIconXmax", "xySetupIconYmax"};
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(QPointF(275 + i * 55, 52), paintFace(icons[i]));
+        return c.done();
+    }
+    if (name == "xySlideIcons" || name == "gelSlideSegBoxes")
+        return slidePad(name);
+    if (name == "xySteps") {
+        Canvas c(500, 129, pal::paper);
+        QPainter& p = c.p;
+        const char* const stems[4] = {"Open", "Relocate", "Digitize", "Graph"};
+        const char* const words[4] = {"1 Open image", "2 Place icons", "3 Digitize", "4 Edit graph"};
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = 20 + i * 122;
+            roundBox(p, QRectF(x, 10, 96, 108), pal::wash, pal::rule, 8, 1);
+            p.save();
+            p.translate(x + 24, 18);
+            p.scale(48 / 32.0, 48 / 32.0);
+            drawGlyph(p, stems[i]);
+            p.restore();
+            drawText(p, QRectF(x + 2, 76, 92, 36), words[i], pal::ink, 12, true, Qt::AlignCenter | Qt::TextWordWrap);
+            if (i < 3)
+                arrow(p, QPointF(x + 99, 64), QPointF(x + 119, 64), pal::orange, 2.5, 7);
+        }
+        return c.done();
+    }
+    if (name == "xyTilt") {
+        // The page draws the tilt line from (150, 150) with radius 150.
+        Canvas c(320, 300, pal::paper);
+        QPainter& p = c.p;
+        setStroke(p, pal::rule, 1);
+        for (int r = 50; r <= 150; r += 50)
+            p.drawEllipse(QPointF(150, 150), r, r);
+        for (int a = 0; a < 360; a += 15) {
+            const qreal t = a * M_PI / 180;
+            p.drawLine(QPointF(150, 150), QPointF(150 + 150 * std::cos(t), 150 + 150 * std::sin(t)));
+        }
+        line(p, QPointF(0, 150), QPointF(320, 150), pal::inkSoft, 1.5);
+        line(p, QPointF(150, 0), QPointF(150, 300), pal::inkSoft, 1.5);
+        return c.done();
+    }
+    if (name == "gelDensityLabel")
+        return labelPicture("Relative Density", false);
+    if (name == "gelConcentrationLabel")
+        return labelPicture("Concentration", false);
+    if (name == "gelMolWeightLabel")
+        return labelPicture("Molecular Weight", false);
+    if (name == "gelCalibrationLabel")
+        return labelPicture("Calibration Curve", true);
+    if (name.startsWith("gelDensityResolve")) {
+        const QColor col = name.endsWith("Red") ? QColor(255, 0, 0) : name.endsWith("Green") ? QColor(0, 170, 0) : QColor(0, 0, 255);
+        Canvas c(10, 10);
+        QColor f = col;
+        f.setAlpha(90);
+        c.p.setRenderHint(QPainter::Antialiasing, false);
+        c.p.setPen(col);
+        c.p.setBrush(f);
+        c.p.drawRect(0, 0, 9, 9);
+        return c.done();
+    }
+    if (name == "graphFrameh" || name == "graphFramev") {
+        const bool h = name == "graphFrameh";
+        QImage img(h ? 64 : 4, h ? 4 : 64, QImage::Format_ARGB32_Premultiplied);
+        const QColor shades[4] = {QColor(0x90, 0xA4, 0xAE), QColor(0xB0, 0xBE, 0xC5), QColor(0xCF, 0xD8, 0xDC),
+                                  QColor(0xEC, 0xEF, 0xF1)};
+        QPainter p(&img);
+        for (int i = 0; i < 4; ++i) {
+            if (h)
+                p.fillRect(0, i, 64, 1, shades[std::min(i, 3 - i) * 2 % 4]);
+            else
+                p.fillRect(i, 0, 1, 64, shades[std::min(i, 3 - i) * 2 % 4]);
+        }
+        return img;
+    }
+    if (name == "graphMessage") {
+        // White text sits on it, so it stays dark.
+        Canvas c(205, 105);
+        QLinearGradient g(0, 0, 0, 105);
+        g.setColorAt(0, QColor(0x45, 0x5A, 0x64));
+        g.setColorAt(1, QColor(0x26, 0x32, 0x38));
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(g);
+        c.p.drawRoundedRect(QRectF(0, 0, 205, 105), 8, 8);
+        return c.done();
+    }
+    if (name.startsWith("splash") && !name.startsWith("splashStartupButton") && !name.startsWith("splashStartupCheck"))
+        return splashPage(name);
+    return QImage();
+}
