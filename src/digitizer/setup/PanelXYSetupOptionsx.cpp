@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "common/Errors.h"
-#include "digitizer/setup/PanelXYSetupOptionsPictures.h"
+#include "resources/Pictures.h"
 
 namespace {
 
@@ -284,7 +284,7 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
             break;
         case Kind::Help: {
             auto* b = new QToolButton(parent);
-            b->setIcon(QIcon(setupOptionsPictures::mnuIconHelp()));
+            b->setIcon(QIcon(Pictures::mnuIconHelp()));
             b->setIconSize(QSize(16, 16));
             b->setAutoRaise(false);
             b->setCheckable(false);
@@ -317,7 +317,7 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
             break;
         case Kind::Canvas: {
             auto* c = new PanelXYSetupOptionsCanvas(parent);
-            c->Backdrop = setupOptionsPictures::timedate();
+            c->Backdrop = Pictures::timedate();
             c->setFocusPolicy(Qt::NoFocus);
             c->setAttribute(Qt::WA_OpaquePaintEvent, false);
             w = c;
