@@ -18,4 +18,11 @@ TEST_F(XYSetupOptionsTest, DISABLED_ShowEachMode)
         w->grab().save(QStringLiteral("%1/xyoptions-mode%2.png").arg(dir).arg(mode));
         delete w;
     }
+    // Returning to the current image: the image groups are locked.
+    modGeneral::cDigMode = QStringLiteral("R");
+    modSettingsXY::iXYManualMethod = 3;
+    formXYSetup* w = open(10);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    w->grab().save(QStringLiteral("%1/xyoptions-return-mode10.png").arg(dir));
 }

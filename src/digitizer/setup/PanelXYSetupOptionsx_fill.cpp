@@ -21,7 +21,8 @@ void setPairEnabled(QLabel* label, QLineEdit* box, bool on)
     const QColor ink = on ? QColor(0, 0, 0) : QColor(128, 128, 128);
     pal.setColor(QPalette::Active, QPalette::WindowText, ink);
     pal.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, ink);
+    // A label inside a disabled group box greys as well.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     label->setPalette(pal);
     box->setEnabled(on);
 }
