@@ -71,3 +71,42 @@ TEST(XYSetupOptionsTable, WindowBoundIsHalfTheSmallerSide)
     EXPECT_EQ(portrait.named(300, 400), 150);
     EXPECT_EQ((R::WindowBound{250, 250}.named(500, 500)), 250);
 }
+
+TEST(XYSetupOptionsTable, ColourTypePromptsByImage)
+{
+    using K = R::ColorTypePrompt::Kind;
+    struct Row {
+        int clicked, image;
+        K kind;
+        const char* second;  // the second text ("" for none)
+        const char* title;
+    };
+    const Row rows[] = {
+        {1, 0, K::Question, "Convert to Black and White (Line Art) for digitizing?", "Color Type Unknown"},
+        {1, 1, K::Apply, "", ""},
+        {1, 2, K::Question, "Convert to Black and White (Line Art) for digitizing?", "Color Type Alert"},
+        {1, 3, K::Question, "Convert to Black and White (Line Art) for digitizing?", "Color Type Alert"},
+        {2, 0, K::Question, "Convert to Grayscale for digitizing?", "Color Type Unknown"},
+        {2, 1, K::NoticeTakeBack, "This image cannot be converted to Grayscale.", "Color Type Alert"},
+        {2, 2, K::Apply, "", ""},
+        {2, 3, K::Question, "Convert to Grayscale for digitizing?", "Color Type Alert"},
+        {3, 0, K::Question, "Convert to Color for digitizing?", "Color Type Unknown"},
+        {3, 1, K::NoticeTakeBack, "This image cannot be converted to Color.", "Color Type Alert"},
+        {3, 2, K::NoticeApply, "This image cannot be converted to Color.", "Color Type Alert"},
+        {3, 3, K::Apply, "", ""},
+        {2, 7, K::Apply, "", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.clicked) + " on " + std::to_string(r.image));
+        const auto p = R::colorTypePrompt(r.clicked, r.image);
+        EXPECT_EQ(p.kind, r.kind);
+        EXPECT_EQ(p.title, QString::fromLatin1(r.title));
+        EXPECT_TRUE(p.text.endsWith(QString(2, QChar(13)) + QLatin1String(r.second)) || r.kind == K::Apply);
+        EXPECT_EQ(p.code, r.kind == K::Question ? 36 : r.kind == K::Apply ? 0 : 48);
+    }
+    EXPECT_EQ(R::lineIntensityPrompt(2).kind, K::Apply);
+    EXPECT_EQ(R::lineIntensityPrompt(1).kind, K::NoticeTakeBack);
+    EXPECT_EQ(R::lineIntensityPrompt(3).text,
+              QStringLiteral("The current image is a Color image.") + QString(2, QChar(13))
+                  + QStringLiteral("Convert to Grayscale to use Line Intensity Filter?"));
+}

@@ -10,18 +10,6 @@
 
 namespace {
 
-QString joined(std::initializer_list<const char*> parts)
-{
-    const QString gap = QString(2, QChar(13));
-    QString out;
-    for (const char* p : parts) {
-        if (!out.isEmpty())
-            out += gap;
-        out += QString::fromLatin1(p);
-    }
-    return out;
-}
-
 int ask(const QString& text, int code, const char* title)
 {
     modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, QString::fromLatin1(title));
@@ -62,7 +50,7 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
         // The Line Intensity filter needs a grayscale image.
         if (iXYGridFilter == 2 && iXYColorType == 2
             && (c == colorButtons[0] || c == colorButtons[2] || c == colorButtons[3])) {
-            ask(joined({"Unable to change Color Type.",
+            ask(XYSetupOptionRules::joinTexts({"Unable to change Color Type.",
                         "The Line Intensity Grid Line Filter is currently selected and requires a Grayscale "
                         "Image. Select a different Grid Line Filter (or None) if you want to change Color Type."}),
                 64, "Color Type");
@@ -94,46 +82,26 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
                 apply(n);
                 return;
             }
-            static const char* const convert[] = {"Convert to Black and White (Line Art) for digitizing?",
-                                                  "Convert to Grayscale for digitizing?",
-                                                  "Convert to Color for digitizing?"};
-            static const char* const cannot[] = {"", "This image cannot be converted to Grayscale.",
-                                                 "This image cannot be converted to Color."};
-            auto question = [&](const char* first, const char* title) {
-                if (ask(joined({first, convert[n - 1]}), 36, title) == 6) {
+            using K = XYSetupOptionRules::ColorTypePrompt::Kind;
+            const auto prompt = XYSetupOptionRules::colorTypePrompt(n, modGeneral::iXYImageColorType);
+            if (prompt.kind != K::Apply)
+                modGeneral::iMessageButton = modGlobalMethods::MsgBox(prompt.text, prompt.code, prompt.title);
+            switch (prompt.kind) {
+            case K::Apply:
+            case K::NoticeApply:
+                apply(n);
+                break;
+            case K::Question:
+                if (modGeneral::iMessageButton == 6) {
                     modGeneral::iXYImageColorTypeTemp = n;
                     apply(n);
                 } else {
                     takeBack(n);
                 }
-            };
-            const int image = modGeneral::iXYImageColorType;
-            if (image == 0) {
-                question("The current image color type is unknown.", "Color Type Unknown");
-            } else if (image == 1) {
-                if (n == 1) {
-                    apply(1);
-                } else {
-                    ask(joined({"The current image is a Black and White (Line Art) image.", cannot[n - 1]}), 48,
-                        "Color Type Alert");
-                    takeBack(n);
-                }
-            } else if (image == 2) {
-                if (n == 1) {
-                    question("The current image is a Grayscale image.", "Color Type Alert");
-                } else if (n == 2) {
-                    apply(2);
-                } else {
-                    ask(joined({"The current image is a Grayscale image.", cannot[2]}), 48, "Color Type Alert");
-                    apply(3);
-                }
-            } else if (image == 3) {
-                if (n == 3)
-                    apply(3);
-                else
-                    question("The current image is a Color image.", "Color Type Alert");
-            } else {
-                apply(n);
+                break;
+            case K::NoticeTakeBack:
+                takeBack(n);
+                break;
             }
             return;
         }
@@ -157,7 +125,7 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
         }
         if (c == p->RadioButtonLineSide4()) {
             if (iXYPointMethod != 3 && modGeneral::iWarningTemp5 == 0) {
-                ask(joined({"Caution: Mid-Line only works well on graphs that do not have sharp peaks.",
+                ask(XYSetupOptionRules::joinTexts({"Caution: Mid-Line only works well on graphs that do not have sharp peaks.",
                             "This method will greatly reduce peak heights on graphs that have sharp peaks, due "
                             "to the increasing line thickness near the maximum of sharp peaks."}),
                     48, "Mid-Line Caution");
@@ -184,21 +152,15 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
                 return;
             if (!(modGeneral::cDigMode == QLatin1String("D") && isVisible()))
                 return;
-            const int image = modGeneral::iXYImageColorType;
+            using K = XYSetupOptionRules::ColorTypePrompt::Kind;
+            const auto prompt = XYSetupOptionRules::lineIntensityPrompt(modGeneral::iXYImageColorType);
             bool accept = true;
-            if (image == 0 || image == 3) {
-                const char* first = image == 0 ? "The current image color type is unknown."
-                                               : "The current image is a Color image.";
-                if (ask(joined({first, "Convert to Grayscale to use Line Intensity Filter?"}), 36,
-                        "Grid Line Filter") == 6)
+            if (prompt.kind != K::Apply) {
+                modGeneral::iMessageButton = modGlobalMethods::MsgBox(prompt.text, prompt.code, prompt.title);
+                if (prompt.kind == K::Question && modGeneral::iMessageButton == 6)
                     modGeneral::iXYImageColorTypeTemp = 2;
-                accept = modGeneral::iMessageButton == 6;
-            } else if (image == 1) {
-                ask(joined({"The current image is a Black and White (Line Art) image.",
-                            "This image cannot use the Line Intensity (Grayscale) Filter."}),
-                    48, "Grid Line Filter");
-                // Whatever closed the notice, a line-art image has no gray levels to filter.
-                accept = false;
+                // A line-art image has no gray levels to filter, whatever closed the notice.
+                accept = prompt.kind == K::Question && modGeneral::iMessageButton == 6;
             }
             if (accept) {
                 iSkip = 1;
@@ -226,7 +188,7 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
             if (pageShown && iXYGridFilter == 3)
                 return;
             if (iXYColorType == 3)
-                ask(joined({"Note: The Line Thickness Grid Filter will not work properly if the grid lines are a "
+                ask(XYSetupOptionRules::joinTexts({"Note: The Line Thickness Grid Filter will not work properly if the grid lines are a "
                             "different color than the data line.",
                             "If the grid lines are a different color than the data line, then a Grid Line "
                             "Filter may not be necessary. Select Grid Line Filter: None",
@@ -265,7 +227,7 @@ void formXYSetup::RadioButtonXYOptions_ClickMethod(QWidget* c)
         }
         if (c == p->RadioButtonXYSpeed0()) {
             if (modGeneral::iWarningTemp6 == 0) {
-                ask(joined({"Turbo mode does not display the crosshair movement, digitized data points, or the "
+                ask(XYSetupOptionRules::joinTexts({"Turbo mode does not display the crosshair movement, digitized data points, or the "
                             "data spreadsheet as the points are being digitized.",
                             "This mode should only be used when maximum digitizing speed is required and no "
                             "user interaction will occur."}),

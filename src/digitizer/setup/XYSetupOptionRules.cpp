@@ -154,6 +154,62 @@ bool liveFilterRejects(int textLength, int minLength, bool numeric, qint64 asInt
     return asInt < lo || asInt > hi;
 }
 
+QString joinTexts(std::initializer_list<const char*> parts)
+{
+    const QString gap(2, QChar(13));
+    QString out;
+    for (const char* p : parts) {
+        if (!out.isEmpty())
+            out += gap;
+        out += QString::fromLatin1(p);
+    }
+    return out;
+}
+
+ColorTypePrompt colorTypePrompt(int clicked, int imageType)
+{
+    using K = ColorTypePrompt::Kind;
+    static const char* const convert[] = {"Convert to Black and White (Line Art) for digitizing?",
+                                          "Convert to Grayscale for digitizing?", "Convert to Color for digitizing?"};
+    static const char* const cannot[] = {"", "This image cannot be converted to Grayscale.",
+                                         "This image cannot be converted to Color."};
+    const char* const lineArt = "The current image is a Black and White (Line Art) image.";
+    const char* const gray = "The current image is a Grayscale image.";
+    const char* const colour = "The current image is a Color image.";
+    if (clicked < 1 || clicked > 3 || imageType < 0 || imageType > 3 || imageType == clicked)
+        return {};
+    const char* ask = convert[clicked - 1];
+    if (imageType == 0)
+        return {K::Question, joinTexts({"The current image color type is unknown.", ask}),
+                QStringLiteral("Color Type Unknown"), 36};
+    const QString alert = QStringLiteral("Color Type Alert");
+    if (clicked == 1)
+        return {K::Question, joinTexts({imageType == 2 ? gray : colour, ask}), alert, 36};
+    if (imageType == 1)
+        return {K::NoticeTakeBack, joinTexts({lineArt, cannot[clicked - 1]}), alert, 48};
+    if (clicked == 2)  // a colour image
+        return {K::Question, joinTexts({colour, ask}), alert, 36};
+    // Colour chosen for a grayscale image: said, and taken all the same.
+    return {K::NoticeApply, joinTexts({gray, cannot[2]}), alert, 48};
+}
+
+ColorTypePrompt lineIntensityPrompt(int imageType)
+{
+    using K = ColorTypePrompt::Kind;
+    const QString title = QStringLiteral("Grid Line Filter");
+    const char* const ask = "Convert to Grayscale to use Line Intensity Filter?";
+    switch (imageType) {
+    case 0: return {K::Question, joinTexts({"The current image color type is unknown.", ask}), title, 36};
+    case 1:
+        return {K::NoticeTakeBack,
+                joinTexts({"The current image is a Black and White (Line Art) image.",
+                           "This image cannot use the Line Intensity (Grayscale) Filter."}),
+                title, 48};
+    case 3: return {K::Question, joinTexts({"The current image is a Color image.", ask}), title, 36};
+    default: return {};
+    }
+}
+
 bool cyclicStart(int cyclicMode, SideDirection& out)
 {
     switch (cyclicMode) {

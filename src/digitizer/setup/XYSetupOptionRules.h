@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace XYSetupOptionRules {
@@ -55,6 +56,28 @@ struct WindowBound {
     }
     bool accepts(qint64 v) const { return v >= 1 && v <= halfWidth && v <= halfHeight; }
 };
+
+// What a click on colour type 1..3 asks of a new image of colour type imageType.
+struct ColorTypePrompt {
+    enum class Kind {
+        Apply,           // no message: the colour type is taken
+        Question,        // Yes requests the conversion and takes it, No takes it back
+        NoticeTakeBack,  // the image cannot be converted: the stored type stays
+        NoticeApply,     // the image cannot be converted, but the choice stands
+    };
+    Kind kind = Kind::Apply;
+    QString text;   // both texts joined by an empty line
+    QString title;
+    int code = 0;   // message code: 36 question, 48 notice
+};
+ColorTypePrompt colorTypePrompt(int clicked, int imageType);
+
+// What choosing the Line Intensity filter asks of a new image; kind Apply takes
+// the filter silently, Question takes it on Yes, NoticeTakeBack always refuses it.
+ColorTypePrompt lineIntensityPrompt(int imageType);
+
+// Two or three message texts with an empty line between them.
+QString joinTexts(std::initializer_list<const char*> parts);
 
 // Start of a cyclic or contour follow: side and direction for iXYCyclicMode 1..4.
 struct SideDirection {
