@@ -595,8 +595,15 @@ bool drawGlyph(QPainter& p, const QString& stem)
     }
     if (stem.startsWith("Zoom")) {
         const QString n = stem.mid(4);
-        const QString label = n == "0" ? "fit" : n == "100" ? "%" : n;
-        magnifier(p, QRectF(2, 2, 21, 21), label);
+        magnifier(p, QRectF(2, 2, 21, 21), n == "0" ? QString() : n == "100" ? QStringLiteral("%") : n);
+        if (n == "0") {
+            // Fit to window: corner brackets inside the lens.
+            setStroke(p, pal::blueDeep, 2);
+            p.drawPolyline(QPolygonF({QPointF(7, 10), QPointF(7, 7), QPointF(10, 7)}));
+            p.drawPolyline(QPolygonF({QPointF(15, 7), QPointF(18, 7), QPointF(18, 10)}));
+            p.drawPolyline(QPolygonF({QPointF(7, 15), QPointF(7, 18), QPointF(10, 18)}));
+            p.drawPolyline(QPolygonF({QPointF(15, 18), QPointF(18, 18), QPointF(18, 15)}));
+        }
         return true;
     }
     if (stem.startsWith("Scale")) {

@@ -99,6 +99,85 @@ void miniArt(QPainter& p, const QRectF& r, Family f)
     }
 }
 
+// The topic's own picture where one fits: its setup icon over a small graph,
+// the kind of gel box it is about, or the glyph of its command.
+bool topicArt(QPainter& p, const QString& name, const QRectF& r)
+{
+    QString stem = name;
+    for (const char* pre : {"xySetupHelp", "xyHelp", "gelSetupHelp", "gelButtonHelp", "gelDensityHelp", "gelHelp",
+                            "graphHelp"})
+        if (stem.startsWith(QLatin1String(pre))) {
+            stem = stem.mid(int(strlen(pre)));
+            break;
+        }
+    static const char* const setupStems[] = {"Begin", "End",    "Divider", "Flat", "FlatGrid", "LLeft",
+                                             "LLim",  "Origin", "Pause",   "RTheta", "ULim",   "URight",
+                                             "Xmax",  "Xmin",   "Ymax",    "Ymin"};
+    if (name.startsWith("xyHelp"))
+        for (const char* s : setupStems)
+            if (stem == QLatin1String(s)) {
+                drawXYMode(p, QRectF(r.left(), r.top(), r.width(), r.width() * 0.75), 1);
+                const QImage icon = paintFace("xySetupIcon" + stem);
+                const QRectF target(r.center().x() - icon.width(), r.top() + r.width() * 0.8, icon.width() * 2,
+                                    icon.height() * 2);
+                p.drawImage(target, icon);
+                return true;
+            }
+    if (name.startsWith("gel")) {
+        const QRectF box(r.left(), r.top(), r.width(), r.width() * 0.75);
+        if (stem.contains("DotBlot") || stem.endsWith("Dot")) {
+            drawGelMode(p, box, 3, false, false);
+            return true;
+        }
+        if (stem.contains("Segment") || stem.endsWith("Seg")) {
+            drawGelMode(p, box, 2, false, false);
+            return true;
+        }
+        if (stem.contains("Lane") || stem == "Sequence") {
+            drawGelMode(p, box, 1, false, stem == "Sequence");
+            return true;
+        }
+    }
+    static const std::pair<const char*, const char*> glyphs[] = {
+        {"Eraser", "Erase"},        {"LoadAxis", "OpenAxis"},    {"Load", "Open"},           {"Crosshair", "CrossSingle"},
+        {"Screen", "SaveScreen"},   {"Adjust", "AdjustX"},       {"Resolution", "Resol1"},   {"Speed", "SpeedGauge3"},
+        {"LineSide", "PAMUpper"},   {"LineDir", "DirRight"},     {"Direction", "DirRight"},  {"DirectionX", "LowtoHighX"},
+        {"DirectionY", "LowtoHighY"}, {"Scale", "Scale4"},       {"Color", "Colors"},        {"LineColor", "LineColor"},
+        {"DensityAdd", "AddPeak"},  {"DensityDelete", "DeletePeak"}, {"DensityAutoFind", "Find"},
+        {"DensityPeaks", "Find"},   {"DensityBaselines", "Baseline"}, {"DensitySetBaseline", "Baseline"},
+        {"DensityQuantify", "Quantify"}, {"DensityGeneral", "Quantify"}, {"General", "Quantify"},
+        {"Resolve", "Resolve"},     {"DensityStepBack", "StepBack"}, {"DensitySaveXY", "Save"},
+        {"DensityCopyScreen", "Copy"}, {"ExpandGrid", "GridExpand"}, {"SaveCalibration", "Save"},
+        {"Calibrate", "Concent"},   {"Measure", "Ruler"},         {"Slide", "SlideXY"},        {"Tilt", "Restore"},
+        {"PointsLines", "DrawPointsLines"}, {"CursorMove", "CursorL"}, {"CursorSelect", "CursorR"},
+        {"EditMode", "Edit"},       {"SymbolWindow", "CrossMulti"}, {"VertWindow", "VertSearch"},
+        {"Accuracy", "CrossGravity"}, {"Dragging", "Relocate"},   {"Bar", "BarUp"},            {"Dashed", "DrawLines"},
+        {"Manual", "Mouse"},        {"ManualAutoX", "IncrOn"},    {"MultiLine", "DrawClone"},  {"Raster", "Resol10"},
+        {"Grid", "GridExpand"},     {"Angle", "Restore"},         {"ScaleTimeDate", "Scale1"}, {"HideYPosition", "ShowHide"},
+        {"LabelPositions", "LabelLeft"}, {"DataLine", "DrawStandard"}, {"DataLine2", "DrawClone"},
+        {"ChangeBoth", "ChangeDirSide"}, {"GridLine", "Scale1"},  {"Optical", "SaveIntensity"}, {"Saturation", "Colors"},
+        {"Background", "BarDown"},  {"HSB", "Colors"},            {"Results", "Normalize"},    {"Help", "Help"}};
+    QString glyph;
+    for (const auto& [from, to] : glyphs)
+        if (stem == QLatin1String(from))
+            glyph = QString::fromLatin1(to);
+    if (glyph.isEmpty())
+        glyph = stem;
+    QImage probe = blankImage(32, 32);
+    {
+        QPainter pp(&probe);
+        if (!drawButtonGlyph(pp, glyph))
+            return false;
+    }
+    const qreal s = std::min(r.width(), r.height());
+    p.save();
+    p.translate(r.center().x() - s / 2, r.top());
+    p.scale(s / 32.0, s / 32.0);
+    drawButtonGlyph(p, glyph);
+    p.restore();
+    return true;
+}
+
 QImage helpCard(const QString& name, int w, int h)
 {
     Canvas c(w, h, pal::paper);
@@ -110,8 +189,11 @@ QImage helpCard(const QString& name, int w, int h)
     const QRectF band(8, 8, w - 16, 56);
     roundBox(p, band, accent, QColor(), 6);
     drawText(p, band.adjusted(6, 4, -6, -4), title, pal::paper, 15, true, Qt::AlignCenter | Qt::TextWordWrap);
-    const qreal side = std::min(w - 40.0, h * 0.5);
-    miniArt(p, QRectF((w - side) / 2, 64 + (h - 64 - side) / 2, side, side * 0.75), f);
+    const QRectF art(24, 96, w - 48, h - 130);
+    if (!topicArt(p, name, art)) {
+        const qreal side = w - 48.0;
+        miniArt(p, QRectF(24, 96, side, side * 0.75), f);
+    }
     return c.done();
 }
 

@@ -288,6 +288,7 @@ QString titleFromName(const QString& name)
         s.replace(re, QString::fromLatin1(to));
     }
     s.replace(QRegularExpression("([a-z])([A-Z0-9])"), "\\1 \\2");
+    s.replace(QRegularExpression("([A-Z])([A-Z][a-z])"), "\\1 \\2");
     s.replace(QRegularExpression("\\s+"), " ");
     return s.trimmed();
 }

@@ -21,7 +21,7 @@ static QImage paintPicture(const QString& name)
             stem.chop(3);
             active = true;
             size = 32;
-        } else if (stem.endsWith("32") && stem != "Scale32") {
+        } else if (stem.endsWith("32")) {
             stem.chop(2);
             size = 32;
         }
