@@ -1,3 +1,4 @@
+// formXYHelp: the digitizer and graph help window; for now the options help pages only.
 #include "help/formXYHelp.h"
 
 #include <QLabel>

@@ -14,7 +14,7 @@ namespace {
 
 enum class Kind { Group, Radio, Help, Range, Label, Push, Canvas };
 
-struct ControlSpec {
+struct ControlDesign {
     int no;
     Kind kind;
     const char* name;
@@ -36,7 +36,7 @@ const char* const kSemiAuto = "Semi Automatic: Interactive Vertical Limits";
 const char* const kVertWindow = "Vertical Search Window (Scanner Units)";
 
 // Design-time properties of the 113 controls, in creation order.
-const ControlSpec kSpecs[] = {
+const ControlDesign kDesign[] = {
     {1, Kind::Group, "GroupBoxXYMainImageView", 0, "Main Image View", 8, 8, 274, 54, 3, 12},
     {2, Kind::Radio, "RadioButtonXYMainImageView1", 1, "Maintain Aspect Ratio", 11, 24, 155, 18, 0, 12},
     {3, Kind::Radio, "RadioButtonXYMainImageView2", 1, "Stretch to Fit", 11, 41, 101, 17, 1, 12},
@@ -151,7 +151,7 @@ const ControlSpec kSpecs[] = {
     {112, Kind::Radio, "RadioButtonAngleUnits2", 110, "Radians (0 - 2 pi)", 579, 466, 125, 17, 1, 12},
     {113, Kind::Help, "ButtonAngleUnitsHelp", 110, "", 831, 433, kHelp, kHelp, 2, 12},
 };
-static_assert(sizeof(kSpecs) / sizeof(kSpecs[0]) == PanelXYSetupOptionsx::kControlCount);
+static_assert(sizeof(kDesign) / sizeof(kDesign[0]) == PanelXYSetupOptionsx::kControlCount);
 
 QFont fontPx(int px)
 {
@@ -269,7 +269,7 @@ void PanelXYSetupOptionsx::fitTexts()
 void PanelXYSetupOptionsx::createRange(int first, int last)
 {
     for (int no = first; no <= last; ++no) {
-        const ControlSpec& s = kSpecs[no - 1];
+        const ControlDesign& s = kDesign[no - 1];
         QWidget* parent = s.parentNo ? checkedControl(s.parentNo) : this;
         QWidget* w = nullptr;
         switch (s.kind) {
@@ -329,7 +329,7 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
         // Geometry is given in panel coordinates; a child of a group box sits relative to it.
         QPoint origin(0, 0);
         if (s.parentNo) {
-            const ControlSpec& ps = kSpecs[s.parentNo - 1];
+            const ControlDesign& ps = kDesign[s.parentNo - 1];
             origin = QPoint(ps.left, ps.top);
         }
         w->setGeometry(s.left - origin.x(), s.top - origin.y(), s.width, s.height);
