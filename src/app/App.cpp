@@ -1,10 +1,17 @@
+// The application object's services over QApplication.
 #include "app/App.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QThread>
+#include <chrono>
 
 namespace App {
+
+namespace {
+bool g_quitRequested = false;
+}
 
 void DoEvents(int milliseconds)
 {
@@ -14,6 +21,18 @@ void DoEvents(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     else
         QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+}
+
+void SleepCurrentThread(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+double Microseconds()
+{
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 void SetArrowCursor()
@@ -29,5 +48,20 @@ void SetWaitCursor()
 }
 
 QString ExecutableFile() { return QCoreApplication::applicationFilePath(); }
+
+void RequestQuit()
+{
+    g_quitRequested = true;
+    // exit() also ends the nested loops of modal windows, so a quit asked for
+    // from inside a page unwinds back to the main loop.
+    // Without a running loop (tests, or before exec) there is nothing to end,
+    // and exit() would make the next loop return at once.
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+bool QuitRequested() { return g_quitRequested; }
+
+void ClearQuitRequest() { g_quitRequested = false; }
 
 } // namespace App

@@ -1,19 +1,50 @@
+// Start-up: the application object, the image types and menubar, then the
+// main window from inside the running event loop.
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+
+#include "app/App.h"
+#include "app/formMain.h"
+#include "app/mnuMain.h"
+#include "common/ImageFormats.h"
 
 namespace Startup {
+
+void _EarlyStartup()
+{
+    ImageFormats::_Initialize();
+    QApplication::setApplicationName(QStringLiteral("ZIDEZOZ"));
+    // Only the quit sequence ends the program; a hidden main window must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mnuMain::instance();
+}
+
+void _LateStartup()
+{
+    formMain::instance();
+}
 
 int Run(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZIDEZOZ"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("ZIDEZOZ"));
-    w.resize(800, 600);
-    w.show();
-    return app.exec();
+    App::ClearQuitRequest();
+    _EarlyStartup();
+    // The opening shows modal pages and may quit: it runs inside the event loop
+    // so that a quit request ends the loop.
+    QTimer::singleShot(0, &app, [] {
+        _LateStartup();
+        // The opening may have asked to quit before the loop could hear it.
+        if (App::QuitRequested() || formMain::iMainExit == 1)
+            QCoreApplication::exit(0);
+    });
+    const int rc = app.exec();
+    if (formMain::exists())
+        delete formMain::instance();
+    if (mnuMain::exists())
+        delete mnuMain::instance();
+    return rc;
 }
 
 } // namespace Startup

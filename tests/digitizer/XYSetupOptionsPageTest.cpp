@@ -55,6 +55,7 @@ QSet<QString> shownGroups(PanelXYSetupOptionsx* p)
 
 TEST_F(XYSetupOptionsTest, CreationOrderAccessorsAndInitialState)
 {
+    modMenuVariables::cSetupPage.clear(); // the window without a page: controls as created
     formXYSetup* w = formXYSetup::instance();
     PanelXYSetupOptionsx* p = w->PanelXYSetupOptions();
     EXPECT_TRUE(p->isHidden());

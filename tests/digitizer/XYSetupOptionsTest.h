@@ -42,8 +42,8 @@ protected:
     formXYSetup* open(int mode)
     {
         modSettingsXY::iXYScanModeValue = mode;
+        modMenuVariables::cSetupPage = QStringLiteral("XYSetupOptions");
         formXYSetup* w = formXYSetup::instance();
-        w->Event_OpenOptionsPage();
         w->show();
         return w;
     }

@@ -1,14 +1,250 @@
+// formXYSetup: the setup window's frame: page dispatch, the deferred close, and the
+// tutorial window kept beside it.
 #include "digitizer/setup/formXYSetup.h"
 
+#include "digitizer/setup/PanelXYSetupOptionsx.h"
+#include "digitizer/setup/XYSetupOptionRules.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/App.h"
+#include "common/modGeneral.h"
+#include "common/modMenuVariables.h"
+#include "common/modOther.h"
+#include "common/modSettingsXY.h"
+#include "digitizer/formXY.h"
+#include "digitizer/setup/PanelXYSetupModex.h"
+#include "resources/Pictures.h"
+#include "startup/formFloating.h"
+
+namespace {
+
+bool sampleImageForNewJob()
+{
+    return modGeneral::cDigMode == QLatin1String("D") && modOther::iXYDemoImage >= 1 && modOther::iXYDemoImage <= 5;
+}
+
+} // namespace
+
 formXYSetup::formXYSetup(QWidget* parent)
-    : QDialog(parent), CheckedConversions("formXYSetup", &iLocalExit)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      CheckedConversions("formXYSetup", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setMinimumSize(0, 0);
+    setMaximumSize(32000, 32000);
+    resize(800, 600);
+    TimerFormClose();
+    m_panelXYSetupMode = new PanelXYSetupModex(this);
+    m_panelXYSetupMode->setGeometry(12, 40, 80, 80);
+    TimerHighlightXY();
 }
 
 formXYSetup* formXYSetup::instance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new formXYSetup();
+        s_instance->Event_Open();
+    }
     return s_instance;
+}
+
+QTimer* formXYSetup::TimerFormClose()
+{
+    if (!m_timerFormClose) {
+        m_timerFormClose = new QTimer(this);
+        m_timerFormClose->setInterval(1);
+        m_timerFormClose->setSingleShot(true);
+        connect(m_timerFormClose, &QTimer::timeout, this, [this] { TimerFormClose_Action(); });
+    }
+    return m_timerFormClose;
+}
+
+QTimer* formXYSetup::TimerHighlightXY()
+{
+    if (!m_timerHighlightXY) {
+        m_timerHighlightXY = new QTimer(this);
+        m_timerHighlightXY->setInterval(1000);
+        connect(m_timerHighlightXY, &QTimer::timeout, this, [this] { TimerHighlightXY_Action(); });
+        m_timerHighlightXY->start();
+    }
+    return m_timerHighlightXY;
+}
+
+PanelXYSetupModex* formXYSetup::PanelXYSetupMode() { return m_panelXYSetupMode; }
+
+PanelXYSetupOptionsx* formXYSetup::PanelXYSetupOptions()
+{
+    if (!m_panelXYSetupOptions) {
+        auto* p = new PanelXYSetupOptionsx(this);
+        p->setGeometry(274, 40, 80, 80);
+        p->setVisible(false);
+        p->setProperty("TabIndex", 3);
+        m_panelXYSetupOptions = p;
+    }
+    return m_panelXYSetupOptions;
+}
+
+void formXYSetup::Event_Open()
+{
+    iLocalExit = 0;
+    modGeneral::iCancelFlag = 0;
+    if (modSettingsXY::iXYViewType > 1)
+        modSettingsXY::iXYViewType = 1;
+    TimerHighlightXY()->stop();
+
+    const QString& page = modMenuVariables::cSetupPage;
+    if (page == QLatin1String("XYSetupMode")) {
+        PanelXYSetupModex* panel = PanelXYSetupMode();
+        const QPixmap backdrop = Pictures::xySetupMode();
+        panel->setBackdrop(backdrop);
+        panel->resize(backdrop.size());
+        resize(panel->size());
+        panel->move(0, 0);
+        ShowXYSetupMode();
+    } else if (page == QLatin1String("XYSetupOptions")) {
+        PanelXYSetupOptionsx* panel = PanelXYSetupOptions();
+        panel->resize(XYSetupOptionRules::kPanelWidth,
+                      XYSetupOptionRules::panelHeight(modSettingsXY::iXYScanModeValue));
+        resize(panel->size());
+        panel->move(0, 0);
+        ShowXYSetupOptions();
+    }
+
+    if (sampleImageForNewJob()) {
+        formFloating* tutorial = formFloating::instance();
+        if (QWidget* label = tutorial->findChild<QWidget*>(QStringLiteral("LabelDemoTutorial"))) {
+            label->setGeometry(label->x(), label->y() + 8, label->width(), label->height() - 8);
+            label->setProperty("text", QString());
+        }
+        for (const char* name : {"ButtonTutorialShowMe", "ButtonTutorialShowMeAll"})
+            if (QWidget* b = tutorial->findChild<QWidget*>(QString::fromLatin1(name)))
+                b->hide();
+        tutorial->setWindowTitle(QStringLiteral("Demo Graph Tutorial"));
+        formTutorial = tutorial;
+        tutorial->show();
+        DSSetFormTutorialLocation();
+        TutorialShowMessageXY(page);
+        setFocus();
+    }
+}
+
+void formXYSetup::CloseFormXYSetup()
+{
+    iLocalExit = 1;
+    App::SetArrowCursor();
+    TimerHighlightXY()->stop();
+    if (sampleImageForNewJob() && formFloating::exists())
+        formFloating::instance()->close();
+    TimerFormClose()->start();
+}
+
+void formXYSetup::reject()
+{
+    if (iLocalExit != 0) {
+        QDialog::reject(); // the page's own close, under way
+        return;
+    }
+    modGeneral::iCancelFlag = 1;
+    CloseFormXYSetup();
+}
+
+void formXYSetup::closeEvent(QCloseEvent* e)
+{
+    // Closed by other means than a page's own close: nothing was confirmed.
+    if (iLocalExit == 0) {
+        modGeneral::iCancelFlag = 1;
+        iLocalExit = 1;
+        TimerHighlightXY()->stop();
+    }
+    QDialog::closeEvent(e);
+}
+
+void formXYSetup::TimerFormClose_Action()
+{
+    if (s_instance)
+        s_instance->close();
+}
+
+// ---- the tutorial beside the window ---------------------------------------------------
+
+void formXYSetup::TimerHighlightXY_Action()
+{
+    PanelXYSetupModex* panel = PanelXYSetupMode();
+    if (modOther::iXYDemoImage == 0 || !panel || panel->isHidden())
+        return;
+    myBoolean = !myBoolean;
+    static const int suits[6] = {0, 1, 1, 1, 2, 9};
+    const int demo = modOther::iXYDemoImage;
+    if (demo < 1 || demo > 5 || modSettingsXY::iXYScanModeValue != suits[demo])
+        return;
+    if (myBoolean) {
+        panel->PictureBoxXYSetupModeHighlight()->setBackdrop(Pictures::SetupModeHighlight());
+        panel->PictureBoxXYSetupModeUnderline()->setBackdrop(Pictures::SetupModeUnderline());
+    } else {
+        panel->PictureBoxXYSetupModeHighlight()->setBackdrop(QPixmap());
+        panel->PictureBoxXYSetupModeUnderline()->setBackdrop(QPixmap());
+    }
+}
+
+void formXYSetup::DSSetFormTutorialLocation()
+{
+    QWidget* tutorial = formTutorial;
+    if (!tutorial)
+        return;
+    auto half = [this](double v) { return int(myCInt(v * 0.5)); };
+    const int W = width(), H = height();
+    const int TW = tutorial->width(), TH = tutorial->height();
+    const QScreen* screen = QGuiApplication::screens().value(0);
+    const QSize S = screen ? screen->size() : QSize(1920, 1080);
+    int x = 0, y = 0;
+    const QString& page = modMenuVariables::cSetupPage;
+    if (!bTutorialPositionFlag
+        && (page == QLatin1String("XYSetupMode") || page == QLatin1String("XYSetupOptions"))) {
+        // Where the opener is about to centre this window over the digitizing window.
+        int FL = 0, FT = 0, FW = 0, FH = 0;
+        if (formXY::exists()) {
+            formXY* f = formXY::instance();
+            FL = f->Left();
+            FT = f->Top();
+            FW = f->Width();
+            FH = f->Height();
+        }
+        const double cx = FL + (FW - W) * 0.5;
+        x = int(W + cx + 1);
+        const double cy = FT + (FH - H) * 0.5;
+        y = int(half(H) + cy - half(TH));
+    } else if (bTutorialPositionFlag) {
+        x = this->x() + W;
+        y = this->y() + half(H) - half(TH);
+    }
+    if (x + TW >= S.width())
+        x = S.width() - TW;
+    if (y + TH >= S.height())
+        y = S.height() - TH;
+    tutorial->move(x + 3, y);
+    bTutorialPositionFlag = true;
+}
+
+void formXYSetup::Event_Moved()
+{
+    if (bTutorialPositionFlag && sampleImageForNewJob())
+        DSSetFormTutorialLocation();
+}
+
+void formXYSetup::Event_Resized() { Event_Moved(); }
+
+void formXYSetup::moveEvent(QMoveEvent* e)
+{
+    QDialog::moveEvent(e);
+    Event_Moved();
+}
+
+void formXYSetup::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    Event_Resized();
 }

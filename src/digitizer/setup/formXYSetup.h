@@ -6,6 +6,7 @@
 
 #include "common/CheckedConversions.h"
 
+class PanelXYSetupModex;
 class PanelXYSetupOptionsx;
 class QTimer;
 class QWidget;
@@ -13,15 +14,32 @@ class QWidget;
 class formXYSetup : public QDialog, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance, created on first use.
+    // The single instance, created on first use; creating it lays out the page
+    // named by modMenuVariables::cSetupPage and gives the window its final size.
     static formXYSetup* instance();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
 
-    int iLocalExit = 0;
-
-    // Options page services
-    // The options page (defined with the panel in PanelXYSetupOptionsx_*.cpp).
+    // ---- frame and page dispatch
+    void Event_Open();
+    void CloseFormXYSetup();
+    void TimerFormClose_Action();
+    QTimer* TimerFormClose();
+    QTimer* TimerHighlightXY();
+    // ---- the mode page
+    PanelXYSetupModex* PanelXYSetupMode();
+    void ShowXYSetupMode();
+    void ModeButtonClick();
+    void ButtonXYSetupMode_ClickMethod(QWidget* control);
+    void ButtonXYSetupMode_MouseDownMethod(QWidget* control);
+    void ButtonXYSetupModeOK_ClickMethod();
+    // ---- tutorial beside the window
+    void TimerHighlightXY_Action();
+    void Event_Moved();
+    void Event_Resized();
+    void DSSetFormTutorialLocation();
+    // ---- the options page (routines in PanelXYSetupOptionsx_*.cpp)
+    PanelXYSetupOptionsx* PanelXYSetupOptions();
     void ShowXYSetupOptions();
     void SetOptionButtons();
     void SetOptionsTextEnabled();
@@ -30,17 +48,38 @@ public:
     void ButtonXYSetupOptionsOK_ClickMethod();
     void ButtonXYSetupOptionsDefault_ClickMethod();
     void ButtonXYSetupOptionsHelp_ClickMethod(QWidget* control);
-    // Stand-ins until the window's frame provides them (formXYSetup_options_standins.cpp).
-    PanelXYSetupOptionsx* PanelXYSetupOptions();
-    QTimer* TimerFormClose();
-    void CloseFormXYSetup();
-    void Event_OpenOptionsPage();
+    // The tutorial window's text for a step.
+    void TutorialShowMessageXY(const QString& step);
+
+    int iLocalExit = 0;
+    qint64 iSetupButton = 0;
+    qint64 iSetupButtonOld = 0;
     int iSkip = 0;
-    QPointer<PanelXYSetupOptionsx> m_panelXYSetupOptions;
-    QTimer* m_timerFormClose = nullptr;
-    // End of options page services
+    QPointer<QWidget> formTutorial;
+    bool bTutorialPositionFlag = false;
+
+    // The blink phase: one for the whole run.
+    static inline bool myBoolean = false;
+
+    // The mode table: type of each mode 1..10, 0 otherwise.
+    static int ModeType(int mode);
+    static QString ModeName(int mode);
+
+    // Esc reaching the window itself, or a close from the window system, is a Cancel.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 
 private:
     explicit formXYSetup(QWidget* parent = nullptr);
     static inline QPointer<formXYSetup> s_instance;
+
+    QTimer* m_timerFormClose = nullptr;
+    QTimer* m_timerHighlightXY = nullptr;
+    PanelXYSetupModex* m_panelXYSetupMode = nullptr;
+    QPointer<PanelXYSetupOptionsx> m_panelXYSetupOptions;
 };

@@ -1,0 +1,231 @@
+// Graph image loading against the bare decoder, the colour-type test, and the
+// main-picture redraw of a zoomed view, on a 6000 x 4000 chart.
+#include <QApplication>
+#include <QScrollBar>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+#include "digitizer/ImageDecode.h"
+#include "digitizer/XYImage.h"
+#include "digitizer/XYImageView.h"
+#include "digitizer/formXY.h"
+#include "common/modGeneral.h"
+#include "common/modSettingsXY.h"
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000;
+
+// A scanned-looking chart: grid, axes, a few anti-aliased curves, mild paper noise.
+QImage chart()
+{
+    QImage img(kW, kH, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 200, 200), 2));
+    for (int x = 200; x < kW; x += 400)
+        p.drawLine(x, 100, x, kH - 100);
+    for (int y = 100; y < kH; y += 400)
+        p.drawLine(200, y, kW - 100, y);
+    p.setPen(QPen(Qt::black, 6));
+    p.drawLine(200, kH - 100, kW - 100, kH - 100);
+    p.drawLine(200, 100, 200, kH - 100);
+    const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 140, 0)};
+    for (int c = 0; c < 3; ++c) {
+        QPainterPath path;
+        for (int x = 200; x < kW - 100; x += 10) {
+            const double y = kH / 2 + (c + 1) * 500 * std::sin(x / (700.0 + 300 * c));
+            if (x == 200)
+                path.moveTo(x, y);
+            else
+                path.lineTo(x, y);
+        }
+        p.setPen(QPen(colours[c], 5));
+        p.drawPath(path);
+    }
+    p.end();
+    quint32 seed = 7;
+    for (int y = 0; y < kH; y += 3) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < kW; x += 5) {
+            seed = seed * 1664525u + 1013904223u;
+            if ((seed >> 24) < 8 && line[x] == 0xFFFFFFFFu)
+                line[x] = qRgb(245, 245, 245);
+        }
+    }
+    return img;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    QString png, tiff;
+    QImage image;
+    Files()
+    {
+        image = chart();
+        png = dir.filePath(QStringLiteral("chart.png"));
+        tiff = dir.filePath(QStringLiteral("chart.tif"));
+        image.save(png, "PNG");
+        image.save(tiff, "TIFF");
+    }
+};
+
+Files& files()
+{
+    static Files f;
+    return f;
+}
+
+void decoderOnly(benchmark::State& state, const QString& path, const char* format)
+{
+    QImageReader::setAllocationLimit(imgdecode::kAllocationLimitMB);
+    for (auto _ : state) {
+        QImageReader reader(path, format);
+        QImage img = reader.read();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
+void loader(benchmark::State& state, const QString& path)
+{
+    for (auto _ : state) {
+        imgdecode::Result r = imgdecode::ReadImageFile(path);
+        benchmark::DoNotOptimize(r.image.constBits());
+    }
+}
+
+void BM_DecodePng(benchmark::State& s) { decoderOnly(s, files().png, "png"); }
+void BM_LoadPng(benchmark::State& s) { loader(s, files().png); }
+void BM_DecodeTiff(benchmark::State& s) { decoderOnly(s, files().tiff, "tiff"); }
+void BM_LoadTiff(benchmark::State& s) { loader(s, files().tiff); }
+
+void BM_ColourTypeFullPass(benchmark::State& state)
+{
+    // Worst case: a gray picture, where no colour pixel ends the pass early.
+    QImage gray = files().image.copy();
+    xyimage::ConvertToGray(gray);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(xyimage::TestColorType(gray));
+}
+
+void BM_ConvertToGray(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage img = files().image.copy();
+        state.ResumeTiming();
+        xyimage::ConvertToGray(img);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
+// One repaint of what a 583 x 510 viewport shows of the view picture at a view
+// type, scrolled a step further each time (a scroll or crosshair move).
+void redraw(benchmark::State& state, int zoom)
+{
+    const QImage& raw = files().image;
+    xyview::ViewPicture view;
+    const int fitW = 598, fitH = xyview::R(598.0 * kH / kW);
+    view.create(QSize(fitW * zoom, fitH * zoom));
+    view.drawImage(&raw);
+    QImage screen(583, 510, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        const int x = (step * 37) % std::max(1, view.width() - 583);
+        const int y = (step * 23) % std::max(1, view.height() - 510);
+        ++step;
+        QPainter p(&screen);
+        p.translate(-x, -y);
+        view.paint(p, QRect(x, y, 583, 510));
+        p.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
+void BM_RedrawFit(benchmark::State& s) { redraw(s, 1); }
+void BM_RedrawZoom8(benchmark::State& s) { redraw(s, 8); }
+
+// The window itself at zoom 8: a full PBDrawMain, and a scroll step with the
+// repaint it causes.
+formXY* zoomedWindow()
+{
+    static formXY* w = nullptr;
+    if (w)
+        return w;
+    w = formXY::instance();
+    w->bmpGetPixel = files().image;
+    w->bImageLoaded = true;
+    modGeneral::iImageWidth = kW;
+    modGeneral::iImageHeight = kH;
+    modSettingsXY::iXYViewType = 1;
+    modSettingsXY::iXYPointSize = 3;
+    modSettingsXY::iXYColorType = 3;
+    modGeneral::imVX = kW / 2;
+    modGeneral::imVY = kH / 2;
+    w->show();
+    w->mnuXYSetMainImageViewMethod(8);
+    QApplication::processEvents();
+    return w;
+}
+
+void BM_PBDrawMainZoom8(benchmark::State& state)
+{
+    formXY* w = zoomedWindow();
+    for (auto _ : state) {
+        w->PBDrawMain();
+        w->PictureBoxXYMain()->repaint();
+    }
+    state.counters["pictureW"] = w->PictureBoxXYMain()->width();
+}
+
+void BM_ScrollStepZoom8(benchmark::State& state)
+{
+    formXY* w = zoomedWindow();
+    QScrollBar* bar = w->ScrollBarHorizontal();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue((step += 97) % bar->maximum());
+        w->PictureBoxXYMain()->repaint();
+    }
+}
+
+void BM_CrosshairMoveZoom8(benchmark::State& state)
+{
+    formXY* w = zoomedWindow();
+    int step = 0;
+    for (auto _ : state) {
+        modGeneral::imVX = kW / 2 + (++step % 20);
+        w->IMMoveWithCrosshair();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PBDrawMainZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStepZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrosshairMoveZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadPng)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadTiff)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColourTypeFullPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertToGray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawZoom8)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

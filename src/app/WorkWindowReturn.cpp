@@ -1,0 +1,45 @@
+// The hand-back from a closing work window to the main window.
+#include "app/WorkWindowReturn.h"
+
+#include <QWidget>
+
+#include "app/App.h"
+#include "app/formMain.h"
+#include "common/modGeneral.h"
+#include "common/modSettingsGeneral.h"
+
+namespace WorkWindowReturn {
+
+void StoreBounds(const QWidget* w)
+{
+    using namespace modSettingsGeneral;
+    if (!w || modGeneral::bSkipSub || modGeneral::iStartup != 1 || iWindowState != 0)
+        return;
+    const QRect g = w->geometry();
+    iWindowLeft = g.left();
+    iWindowTop = g.top();
+    iWindowWidth = g.width();
+    iWindowHeight = g.height();
+}
+
+void GiveMainWindowSharedBounds()
+{
+    using namespace modSettingsGeneral;
+    modGeneral::bSkipSub = true;
+    if (!formMain::exists())
+        return;
+    formMain* m = formMain::instance();
+    if (iWindowWidth > 0 && iWindowHeight > 0)
+        m->setGeometry(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight);
+    App::DoEvents(-1);
+    if (iWindowState != iWindowStateFormMain) {
+        if (iWindowState == 1)
+            m->showMinimized();
+        else if (iWindowState == 2)
+            m->showMaximized();
+        else
+            m->showNormal();
+    }
+}
+
+} // namespace WorkWindowReturn

@@ -1,0 +1,240 @@
+// View geometry and the region-only view picture.
+#include "digitizer/XYImageView.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace xyview {
+
+PictureGeometry PictureSize(const Rect& panel, int IW, int IH, int v, int HV, int VV)
+{
+    PictureGeometry g;
+    const int PL = panel.left, PT = panel.top, PW = panel.width, PH = panel.height;
+    const int need = R(PW * (double(IH) / double(IW)));
+    g.priority = need <= PH ? 1 : 2;
+    if (v == 1 || v == 2 || v == 4 || v == 8) {
+        if (g.priority == 1) {
+            g.width = PW * v;
+            g.height = R((v * PW) * (double(IH) / double(IW)));
+            g.left = PL - HV;
+            g.top = PH - g.height > 0 ? PT + R((PH - g.height) * 0.5) : PT - VV;
+        } else {
+            g.width = R((v * PH) * (double(IW) / double(IH)));
+            g.height = PH * v;
+            g.left = PW - g.width > 0 ? PL + R((PW - g.width) * 0.5) : PL - HV;
+            g.top = PT - VV;
+        }
+    } else if (v == 100) {
+        g.width = IW;
+        g.height = IH;
+        g.left = PW - g.width > 0 ? PL + R((PW - g.width) * 0.5) : PL - HV;
+        g.top = PH - g.height > 0 ? PT + R((PH - g.height) * 0.5) : PT - VV;
+    } else {
+        return g;
+    }
+    g.changed = true;
+    g.maxH = g.width - 1;
+    g.maxV = g.height - 1;
+    return g;
+}
+
+Shifts HalfPixelShifts(int IW, int IH, int viewW, int viewH)
+{
+    Shifts s;
+    if (IW < viewW)
+        s.x = int(std::floor(double(viewW) / IW * 0.5));
+    if (IH < viewH) {
+        const double r = double(viewH) / IH;
+        s.y = r == R(r) ? int(std::floor(r * 0.5)) : int(std::ceil(r * 0.5));
+    }
+    return s;
+}
+
+int ImageToView(int pos, int imageSize, int viewSize, int shift)
+{
+    if (viewSize == imageSize || imageSize <= 0)
+        return pos + shift;
+    return R(viewSize * (double(pos) / imageSize)) + shift;
+}
+
+int ViewToImage(int pos, int imageSize, int viewSize, int shift)
+{
+    if (viewSize == imageSize || viewSize <= 0)
+        return pos - shift;
+    return R((pos - shift) * (double(imageSize) / viewSize));
+}
+
+int AutoScrollStep(int minimum, int maximum, int lineStep)
+{
+    const int span = maximum - minimum;
+    const int n = lineStep != 0 ? R(double(span) / lineStep) : 0;
+    const int step = n > 100 ? std::abs(R(span / 100.0)) : lineStep;
+    return std::max(1, step);
+}
+
+ScrollBars TestScrollBars(int PW, int PH, int BW, int BH, int VW, int HH)
+{
+    ScrollBars s;
+    s.horizontal = PW < BW;
+    s.vertical = PH < BH;
+    if (s.vertical && PW - VW < BW)
+        s.horizontal = true;
+    if (s.horizontal && PH - HH < BH)
+        s.vertical = true;
+    s.horizontalWidth = s.vertical ? PW - VW : PW;
+    s.verticalHeight = s.horizontal ? PH - HH : PH;
+    return s;
+}
+
+int ScrollValueFromCrosshair(int crosshair, int panelSize, int maximum)
+{
+    int v = crosshair - R(panelSize * 0.5);
+    if (v < 0)
+        v = 0;
+    if (v > maximum)
+        v = maximum;
+    return v;
+}
+
+int PictureOffsetFromBar(int value, int maximum, int extent, int panelSize, int otherBar)
+{
+    // A bar of one position has nowhere to go: the picture stays at its edge.
+    if (maximum <= 0)
+        return 0;
+    const double r = double(value) / maximum;
+    const int room = extent - panelSize + otherBar;
+    return 0 - int(room * r);
+}
+
+bool CentredLeft(bool hBar, bool vBar, int PL, int PW, int BW, int VW, int* left)
+{
+    if (!hBar && !vBar) {
+        *left = int((PW - BW) * 0.5 + PL);
+        return true;
+    }
+    if (!hBar && vBar) {
+        *left = int((PW - BW - VW) * 0.5 + PL);
+        return true;
+    }
+    return false;
+}
+
+bool CentredTop(bool hBar, bool vBar, int PT, int PH, int BH, int HH, int* top)
+{
+    if (!hBar && !vBar) {
+        *top = int((PH - BH) * 0.5 + PT);
+        return true;
+    }
+    if (!vBar && hBar) {
+        *top = int((PH - BH - HH) * 0.5 + PT);
+        return true;
+    }
+    return false;
+}
+
+int SymbolBoxSize(int S, int viewSize, int imageSize)
+{
+    if (viewSize == imageSize)
+        return 2 * S + 1;
+    return R(viewSize * ((2.0 * S) / imageSize)) + 1;
+}
+
+// ---- ViewPicture ------------------------------------------------------------
+
+void ViewPicture::create(const QSize& size)
+{
+    release();
+    size_ = size;
+}
+
+void ViewPicture::release()
+{
+    size_ = QSize();
+    clear();
+}
+
+void ViewPicture::clear()
+{
+    raw_ = nullptr;
+    marks_.clear();
+}
+
+void ViewPicture::drawImage(const QImage* raw)
+{
+    // The opaque image covers everything drawn before it.
+    marks_.clear();
+    raw_ = (raw && !raw->isNull()) ? raw : nullptr;
+}
+
+void ViewPicture::fillRect(const QRect& r, const QColor& c)
+{
+    marks_.push_back({Mark::Rect, r, {}, {}, c, c, 1});
+}
+
+void ViewPicture::fillEllipse(const QRect& r, const QColor& pen, const QColor& brush)
+{
+    marks_.push_back({Mark::Ellipse, r, {}, {}, pen, brush, 1});
+}
+
+void ViewPicture::drawLine(const QPoint& a, const QPoint& b, const QColor& c, int width)
+{
+    const QRect box = QRect(a, b).normalized().adjusted(-width, -width, width, width);
+    marks_.push_back({Mark::Line, box, a, b, c, c, width});
+}
+
+void ViewPicture::paint(QPainter& p, const QRect& region) const
+{
+    const QRect area = region.intersected(QRect(QPoint(0, 0), size_));
+    if (area.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(area);
+    if (raw_) {
+        // Only the raw pixels behind `area`: the source rectangle is area scaled
+        // back to the image, widened by a pixel so partly covered pixels show.
+        const double kx = double(raw_->width()) / size_.width();
+        const double ky = double(raw_->height()) / size_.height();
+        const int sx0 = std::max(0, int(std::floor(area.left() * kx)));
+        const int sy0 = std::max(0, int(std::floor(area.top() * ky)));
+        const int sx1 = std::min(raw_->width(), int(std::ceil((area.right() + 1) * kx)) + 1);
+        const int sy1 = std::min(raw_->height(), int(std::ceil((area.bottom() + 1) * ky)) + 1);
+        const QRectF source(sx0, sy0, sx1 - sx0, sy1 - sy0);
+        const QRectF target(sx0 / kx, sy0 / ky, (sx1 - sx0) / kx, (sy1 - sy0) / ky);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, kx > 1.0 || ky > 1.0);
+        p.drawImage(target, *raw_, source);
+    }
+    p.setRenderHint(QPainter::Antialiasing, antialias_);
+    for (const Mark& m : marks_) {
+        if (!m.box.intersects(area))
+            continue;
+        switch (m.kind) {
+        case Mark::Rect:
+            p.fillRect(m.box, m.brush);
+            break;
+        case Mark::Ellipse:
+            p.setPen(m.pen);
+            p.setBrush(m.brush);
+            p.drawEllipse(m.box);
+            break;
+        case Mark::Line:
+            p.setPen(QPen(m.pen, m.width));
+            p.drawLine(m.a, m.b);
+            break;
+        }
+    }
+    p.restore();
+}
+
+QImage ViewPicture::render(const QRect& region) const
+{
+    QImage out(region.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.translate(-region.topLeft());
+    paint(p, region);
+    p.end();
+    return out;
+}
+
+} // namespace xyview

@@ -1,0 +1,301 @@
+// The mode page panel: controls, their layout and the handlers that pass each
+// event on to the setup window.
+#include "digitizer/setup/PanelXYSetupModex.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/App.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modMenuVariables.h"
+#include "digitizer/setup/formXYSetup.h"
+#include "help/formXYHelp.h"
+#include "resources/Pictures.h"
+
+// ---- SetupCanvas ----------------------------------------------------------------
+
+SetupCanvas::SetupCanvas(QWidget* parent) : QWidget(parent) {}
+
+void SetupCanvas::setBackdrop(const QPixmap& picture)
+{
+    backdrop_ = picture;
+    update();
+}
+
+void SetupCanvas::paintEvent(QPaintEvent*)
+{
+    if (backdrop_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, backdrop_);
+}
+
+void SetupCanvas::mousePressEvent(QMouseEvent* e)
+{
+    if (onMouseDown && onMouseDown(this, qint64(e->position().x()), qint64(e->position().y())))
+        e->accept();
+    else
+        QWidget::mousePressEvent(e);
+}
+
+void SetupCanvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (onDoubleClick)
+        onDoubleClick(this, qint64(e->position().x()), qint64(e->position().y()));
+    else
+        QWidget::mouseDoubleClickEvent(e);
+}
+
+void SetupCanvas::enterEvent(QEnterEvent*)
+{
+    if (onMouseEnter)
+        onMouseEnter(this);
+}
+
+void SetupCanvas::leaveEvent(QEvent*)
+{
+    if (onMouseExit)
+        onMouseExit(this);
+}
+
+void SetupCanvas::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    if (onGotFocus)
+        onGotFocus(this);
+}
+
+void SetupCanvas::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    if (onLostFocus)
+        onLostFocus(this);
+}
+
+// ---- the panel --------------------------------------------------------------------
+
+namespace {
+
+struct Place {
+    int left, top, width, height;
+};
+const Place kModeButtons[10] = {
+    {21, 33, 129, 94},  {197, 33, 129, 94},  {373, 33, 129, 94},  {549, 33, 129, 94},  {21, 219, 129, 94},
+    {197, 219, 129, 94}, {373, 219, 129, 94}, {549, 219, 129, 94}, {20, 398, 129, 94}, {197, 398, 129, 94},
+};
+
+QPixmap modeFace(int mode)
+{
+    using namespace Pictures;
+    static QPixmap (*const faces[10])() = {
+        xySetupModeButton1, xySetupModeButton2, xySetupModeButton3, xySetupModeButton4, xySetupModeButton5,
+        xySetupModeButton6, xySetupModeButton7, xySetupModeButton8, xySetupModeButton9, xySetupModeButton10,
+    };
+    return faces[mode - 1]();
+}
+
+formXYSetup* setupWindow() { return formXYSetup::instance(); }
+
+} // namespace
+
+PanelXYSetupModex::PanelXYSetupModex(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PanelXYSetupMode"));
+    Layout();
+    CreateControls();
+}
+
+void PanelXYSetupModex::Layout()
+{
+    setGeometry(0, 0, 700, 550);
+    setVisible(false);
+    setEnabled(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PanelXYSetupModex::CreateControls() { _CreateControls0(); }
+
+void PanelXYSetupModex::_CreateControls0()
+{
+    auto make = [this](const QString& name, const Place& s, const QPixmap& picture, bool enabled, bool focus) {
+        auto* c = new SetupCanvas(this);
+        c->setObjectName(name);
+        c->setBackdrop(picture);
+        c->setGeometry(s.left, s.top, s.width, s.height);
+        c->setEnabled(enabled);
+        c->setFocusPolicy(focus ? Qt::StrongFocus : Qt::NoFocus);
+        c->setVisible(false);
+        return c;
+    };
+    for (int i = 0; i < 10; ++i) {
+        SetupCanvas* b = make(QStringLiteral("ButtonXYSetupMode") + QString::number(i + 1), kModeButtons[i],
+                              modeFace(i + 1), true, true);
+        b->onGotFocus = [this](SetupCanvas* s) { ButtonXYSetupMode_GotFocus(s); };
+        b->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonXYSetupMode_MouseDown(s, x, y); };
+        b->onDoubleClick = [this](SetupCanvas* s, qint64 x, qint64 y) { ButtonXYSetupMode_DoubleClick(s, x, y); };
+        modes_[i] = b;
+    }
+    ok_ = make(QStringLiteral("ButtonXYSetupModeOK"), {421, 472, 105, 49}, Pictures::xySetupModeButtonOK(), true, true);
+    ok_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonXYSetupModeOK_MouseDown(s, x, y); };
+    ok_->onGotFocus = [this](SetupCanvas* s) { ButtonXYSetupModeOK_GotFocus(s); };
+    ok_->onMouseEnter = [this](SetupCanvas* s) { ButtonXYSetupModeOK_MouseEnter(s); };
+    ok_->onMouseExit = [this](SetupCanvas* s) { ButtonXYSetupModeOK_MouseExit(s); };
+    ok_->onLostFocus = [this](SetupCanvas* s) { ButtonXYSetupModeOK_LostFocus(s); };
+    cancel_ = make(QStringLiteral("ButtonXYSetupModeCancel"), {528, 472, 105, 49}, Pictures::xySetupModeButtonCancel(),
+                   true, true);
+    cancel_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) {
+        return ButtonXYSetupModeCancel_MouseDown(s, x, y);
+    };
+    cancel_->onLostFocus = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_LostFocus(s); };
+    cancel_->onGotFocus = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_GotFocus(s); };
+    cancel_->onMouseExit = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_MouseExit(s); };
+    cancel_->onMouseEnter = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_MouseEnter(s); };
+    // The marks take neither the focus nor presses: a press on them reaches the
+    // panel's help-spot test.
+    underline_ = make(QStringLiteral("PictureBoxXYSetupModeUnderline"), {3, 172, 167, 9},
+                      Pictures::SetupModeUnderline(), false, false);
+    highlight_ = make(QStringLiteral("PictureBoxXYSetupModeHighlight"), {213, 426, 157, 122},
+                      Pictures::SetupModeHighlight(), false, false);
+    underline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Tab order: OK, Cancel, then the mode buttons 1 to 10.
+    QWidget::setTabOrder(ok_, cancel_);
+    QWidget::setTabOrder(cancel_, modes_[0]);
+    for (int i = 0; i < 9; ++i)
+        QWidget::setTabOrder(modes_[i], modes_[i + 1]);
+}
+
+void PanelXYSetupModex::setBackdrop(const QPixmap& picture)
+{
+    backdrop_ = picture;
+    update();
+}
+
+void PanelXYSetupModex::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!backdrop_.isNull())
+        p.drawPixmap(0, 0, backdrop_);
+}
+
+SetupCanvas* PanelXYSetupModex::ButtonXYSetupMode(int mode) const
+{
+    return mode >= 1 && mode <= 10 ? modes_[mode - 1] : nullptr;
+}
+
+bool PanelXYSetupModex::ButtonXYSetupMode_MouseDown(SetupCanvas* sender, qint64, qint64)
+{
+    setupWindow()->ButtonXYSetupMode_ClickMethod(sender);
+    return true;
+}
+
+void PanelXYSetupModex::ButtonXYSetupMode_GotFocus(SetupCanvas* sender)
+{
+    setupWindow()->ButtonXYSetupMode_ClickMethod(sender);
+}
+
+void PanelXYSetupModex::ButtonXYSetupMode_DoubleClick(SetupCanvas* sender, qint64, qint64)
+{
+    setupWindow()->ButtonXYSetupMode_MouseDownMethod(sender);
+}
+
+bool PanelXYSetupModex::ButtonXYSetupModeOK_MouseDown(SetupCanvas*, qint64, qint64)
+{
+    setupWindow()->ButtonXYSetupModeOK_ClickMethod();
+    return true;
+}
+
+void PanelXYSetupModex::ButtonXYSetupModeOK_GotFocus(SetupCanvas*) { ok_->setBackdrop(Pictures::xySetupModeButtonOK2()); }
+void PanelXYSetupModex::ButtonXYSetupModeOK_MouseEnter(SetupCanvas*) { ok_->setBackdrop(Pictures::xySetupModeButtonOK2()); }
+void PanelXYSetupModex::ButtonXYSetupModeOK_MouseExit(SetupCanvas*) { ok_->setBackdrop(Pictures::xySetupModeButtonOK()); }
+void PanelXYSetupModex::ButtonXYSetupModeOK_LostFocus(SetupCanvas*) { ok_->setBackdrop(Pictures::xySetupModeButtonOK()); }
+
+bool PanelXYSetupModex::ButtonXYSetupModeCancel_MouseDown(SetupCanvas*, qint64, qint64)
+{
+    modGeneral::iCancelFlag = 1;
+    setupWindow()->CloseFormXYSetup();
+    return true;
+}
+
+void PanelXYSetupModex::ButtonXYSetupModeCancel_LostFocus(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::xySetupModeButtonCancel());
+}
+void PanelXYSetupModex::ButtonXYSetupModeCancel_GotFocus(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::xySetupModeButtonCancel2());
+}
+void PanelXYSetupModex::ButtonXYSetupModeCancel_MouseExit(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::xySetupModeButtonCancel());
+}
+void PanelXYSetupModex::ButtonXYSetupModeCancel_MouseEnter(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::xySetupModeButtonCancel2());
+}
+
+QString PanelXYSetupModex::HelpSpotAt(qint64 x, qint64 y)
+{
+    for (int i = 0; i < 10; ++i) {
+        const Place& b = kModeButtons[i];
+        // Just right of the button's lower right corner; button 9 stands a pixel
+        // further left, its spot does not.
+        const int x0 = b.left + (i == 8 ? 135 : 134), y0 = b.top + 81;
+        if (x >= x0 && x <= x0 + 15 && y >= y0 && y <= y0 + 15)
+            return QStringLiteral("HelpModeB") + QString::number(i + 1);
+    }
+    return QString();
+}
+
+bool PanelXYSetupModex::Event_MouseDown(qint64 x, qint64 y)
+{
+    modMenuVariables::cHelpPage.clear();
+    modMenuVariables::cHelpPage = HelpSpotAt(x, y);
+    if (modMenuVariables::cHelpPage.isEmpty())
+        return true;
+    modGlobalMethods::ShowModalCentered(formXYHelp::instance(), setupWindow());
+    App::DoEvents();
+    return true;
+}
+
+bool PanelXYSetupModex::Event_KeyDown(const QString& key)
+{
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    QWidget* focused = QApplication::focusWidget();
+    if (code == 27 || (code == 13 && focused == cancel_)) {
+        modGeneral::iCancelFlag = 1;
+        setupWindow()->CloseFormXYSetup();
+        return true;
+    }
+    if (code == 13 || (code == 32 && focused == ok_)) {
+        setupWindow()->ButtonXYSetupModeOK_ClickMethod();
+        return true;
+    }
+    return false;
+}
+
+void PanelXYSetupModex::mousePressEvent(QMouseEvent* e)
+{
+    Event_MouseDown(qint64(e->position().x()), qint64(e->position().y()));
+    e->accept();
+}
+
+void PanelXYSetupModex::keyPressEvent(QKeyEvent* e)
+{
+    QString key = e->text();
+    switch (e->key()) {
+    case Qt::Key_Escape: key = QString(QChar(27)); break;
+    case Qt::Key_Return: key = QString(QChar(13)); break;
+    case Qt::Key_Enter: key = QString(QChar(3)); break;
+    case Qt::Key_Space: key = QStringLiteral(" "); break;
+    default: break;
+    }
+    if (Event_KeyDown(key))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}

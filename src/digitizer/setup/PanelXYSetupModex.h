@@ -1,0 +1,89 @@
+// PanelXYSetupModex: the digitizing-mode page of the setup window, with its ten
+// mode buttons, OK, Cancel and the marks of the chosen mode.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+// A canvas that shows a picture and reports presses, double clicks, hover and focus.
+class SetupCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit SetupCanvas(QWidget* parent = nullptr);
+
+    void setBackdrop(const QPixmap& picture); // a null picture shows nothing
+    const QPixmap& backdrop() const { return backdrop_; }
+
+    std::function<bool(SetupCanvas*, qint64, qint64)> onMouseDown;
+    std::function<void(SetupCanvas*, qint64, qint64)> onDoubleClick;
+    std::function<void(SetupCanvas*)> onGotFocus, onLostFocus, onMouseEnter, onMouseExit;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QPixmap backdrop_;
+};
+
+class PanelXYSetupModex : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelXYSetupModex(QWidget* parent = nullptr);
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    // The panel's backdrop picture.
+    void setBackdrop(const QPixmap& picture);
+    const QPixmap& backdrop() const { return backdrop_; }
+
+    SetupCanvas* ButtonXYSetupMode(int mode) const; // 1..10
+    SetupCanvas* ButtonXYSetupMode1() const { return ButtonXYSetupMode(1); }
+    SetupCanvas* ButtonXYSetupMode10() const { return ButtonXYSetupMode(10); }
+    SetupCanvas* ButtonXYSetupModeOK() const { return ok_; }
+    SetupCanvas* ButtonXYSetupModeCancel() const { return cancel_; }
+    SetupCanvas* PictureBoxXYSetupModeUnderline() const { return underline_; }
+    SetupCanvas* PictureBoxXYSetupModeHighlight() const { return highlight_; }
+
+    // Handlers of the mode buttons (one set serves all ten: the button passes itself).
+    bool ButtonXYSetupMode_MouseDown(SetupCanvas* sender, qint64 x, qint64 y);
+    void ButtonXYSetupMode_GotFocus(SetupCanvas* sender);
+    void ButtonXYSetupMode_DoubleClick(SetupCanvas* sender, qint64 x, qint64 y);
+    bool ButtonXYSetupModeOK_MouseDown(SetupCanvas* sender, qint64 x, qint64 y);
+    void ButtonXYSetupModeOK_GotFocus(SetupCanvas* sender);
+    void ButtonXYSetupModeOK_MouseEnter(SetupCanvas* sender);
+    void ButtonXYSetupModeOK_MouseExit(SetupCanvas* sender);
+    void ButtonXYSetupModeOK_LostFocus(SetupCanvas* sender);
+    bool ButtonXYSetupModeCancel_MouseDown(SetupCanvas* sender, qint64 x, qint64 y);
+    void ButtonXYSetupModeCancel_LostFocus(SetupCanvas* sender);
+    void ButtonXYSetupModeCancel_GotFocus(SetupCanvas* sender);
+    void ButtonXYSetupModeCancel_MouseExit(SetupCanvas* sender);
+    void ButtonXYSetupModeCancel_MouseEnter(SetupCanvas* sender);
+    // The panel's own press (help spots) and keys ("\x1b", "\r", " ", ...).
+    bool Event_MouseDown(qint64 x, qint64 y);
+    bool Event_KeyDown(const QString& key);
+
+    // The help page code of the spot holding (x, y), empty when none.
+    static QString HelpSpotAt(qint64 x, qint64 y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QPixmap backdrop_;
+    SetupCanvas* modes_[10] = {};
+    SetupCanvas* ok_ = nullptr;
+    SetupCanvas* cancel_ = nullptr;
+    SetupCanvas* underline_ = nullptr;
+    SetupCanvas* highlight_ = nullptr;
+};

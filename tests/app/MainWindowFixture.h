@@ -1,0 +1,104 @@
+// Fixture for the main window: a private application folder holding a copy of
+// the shipped settings file, and clean-up of every window a test opened.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "app/App.h"
+#include "app/formInputBox.h"
+#include "app/formMain.h"
+#include "common/SettingsFile.h"
+#include "common/modMenuVariables.h"
+#include "common/modSettingsGeneralOperating.h"
+#include "digitizer/formXY.h"
+#include "files/formSave.h"
+#include "gel/formGel.h"
+#include "graph/formGraph.h"
+#include "startup/formSplash.h"
+#include "support/UiTest.h"
+
+class MainWindowTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        Settings::Reset();
+        App::ClearQuitRequest();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Application Data")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Settings"), settingsPath()));
+        QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+        pointAtFolder();
+    }
+
+    void TearDown() override
+    {
+        closeAll();
+        UiTest::TearDown();
+    }
+
+    QString settingsPath() const { return dir.path() + QStringLiteral("/Application Data/Settings"); }
+
+    QByteArray settingsBytes() const
+    {
+        QFile f(settingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void pointAtFolder()
+    {
+        using namespace modSettingsGeneralOperating;
+        ApplicationFolderItemMain = dir.path();
+        ApplicationFolderItemData = dir.path() + QStringLiteral("/Application Data");
+        ApplicationFolderItemSettings = settingsPath();
+    }
+
+    // Scripts the About page and a start-up page on which the user stays.
+    void expectAboutAndStay()
+    {
+        script.onModal([](QWidget*) { EXPECT_EQ(modMenuVariables::cSplashPage, QStringLiteral("About")); });
+        script.onModal([](QWidget* page) {
+            EXPECT_EQ(modMenuVariables::cSplashPage, QStringLiteral("Startup"));
+            page->findChild<QPushButton*>(QStringLiteral("ButtonStartupStay"))->click();
+        });
+    }
+
+    // A normal first start in which the user stays in the main window.
+    formMain* openMain()
+    {
+        expectAboutAndStay();
+        return formMain::instance();
+    }
+
+    // Every window of a test goes, whatever its state.
+    static void closeAll()
+    {
+        formMain::iMainExit = 1;
+        if (formMain::exists())
+            delete formMain::instance();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<formSplash*>(w) || qobject_cast<formSave*>(w) || qobject_cast<formGel*>(w)
+                || qobject_cast<formGraph*>(w) || qobject_cast<formXY*>(w) || qobject_cast<formInputBox*>(w))
+                delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A later start of the program: globals back to process start, same folder.
+    formMain* restart()
+    {
+        closeAll();
+        resetAllGlobals();
+        Settings::Reset();
+        App::ClearQuitRequest();
+        pointAtFolder();
+        return formMain::instance();
+    }
+
+    QTemporaryDir dir;
+};
