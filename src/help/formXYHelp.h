@@ -6,6 +6,9 @@
 
 #include "common/CheckedConversions.h"
 
+class QLabel;
+class QPushButton;
+
 class formXYHelp : public QDialog, public CheckedConversions {
     Q_OBJECT
 public:
@@ -15,6 +18,16 @@ public:
     static bool exists() { return !s_instance.isNull(); }
 
     int iLocalExit = 0;
+
+    // Opens on the page named by modMenuVariables::cHelpPage.
+    void Event_Open();
+    // The options help page for the code in cHelpPage.
+    void ShowXYHelpOptions();
+    // Page title of an options help code; empty when the code is not one.
+    static QString OptionsPageTitle(const QString& code);
+    // The page title shown (options pages).
+    QLabel* LabelHelpTitle = nullptr;
+    QPushButton* ButtonHelpOK = nullptr;
 
 private:
     explicit formXYHelp(QWidget* parent = nullptr);

@@ -2,6 +2,9 @@
 // tutorial window kept beside it.
 #include "digitizer/setup/formXYSetup.h"
 
+#include "digitizer/setup/PanelXYSetupOptionsx.h"
+#include "digitizer/setup/XYSetupOptionRules.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -73,6 +76,18 @@ QTimer* formXYSetup::TimerHighlightXY()
 
 PanelXYSetupModex* formXYSetup::PanelXYSetupMode() { return m_panelXYSetupMode; }
 
+PanelXYSetupOptionsx* formXYSetup::PanelXYSetupOptions()
+{
+    if (!m_panelXYSetupOptions) {
+        auto* p = new PanelXYSetupOptionsx(this);
+        p->setGeometry(274, 40, 80, 80);
+        p->setVisible(false);
+        p->setProperty("TabIndex", 3);
+        m_panelXYSetupOptions = p;
+    }
+    return m_panelXYSetupOptions;
+}
+
 void formXYSetup::Event_Open()
 {
     iLocalExit = 0;
@@ -91,10 +106,9 @@ void formXYSetup::Event_Open()
         panel->move(0, 0);
         ShowXYSetupMode();
     } else if (page == QLatin1String("XYSetupOptions")) {
-        static const int heights[10] = {352, 396, 352, 352, 396, 352, 258, 258, 258, 199};
-        const int mode = modSettingsXY::iXYScanModeValue;
-        QWidget* panel = OptionsPanelWidget();
-        panel->resize(578, mode >= 1 && mode <= 10 ? heights[mode - 1] : panel->height());
+        PanelXYSetupOptionsx* panel = PanelXYSetupOptions();
+        panel->resize(XYSetupOptionRules::kPanelWidth,
+                      XYSetupOptionRules::panelHeight(modSettingsXY::iXYScanModeValue));
         resize(panel->size());
         panel->move(0, 0);
         ShowXYSetupOptions();

@@ -7,6 +7,7 @@
 #include "common/CheckedConversions.h"
 
 class PanelXYSetupModex;
+class PanelXYSetupOptionsx;
 class QTimer;
 class QWidget;
 
@@ -37,11 +38,16 @@ public:
     void Event_Moved();
     void Event_Resized();
     void DSSetFormTutorialLocation();
-    // ---- the options page (its panel and routines live with the options page;
-    // stand-ins in formXYSetup_standins.cpp until it lands)
-    QWidget* OptionsPanelWidget();
+    // ---- the options page (routines in PanelXYSetupOptionsx_*.cpp)
+    PanelXYSetupOptionsx* PanelXYSetupOptions();
     void ShowXYSetupOptions();
+    void SetOptionButtons();
+    void SetOptionsTextEnabled();
     void XYSetupOptionsLayout();
+    void RadioButtonXYOptions_ClickMethod(QWidget* control);
+    void ButtonXYSetupOptionsOK_ClickMethod();
+    void ButtonXYSetupOptionsDefault_ClickMethod();
+    void ButtonXYSetupOptionsHelp_ClickMethod(QWidget* control);
     // The tutorial window's text for a step.
     void TutorialShowMessageXY(const QString& step);
 
@@ -67,6 +73,7 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
+
 private:
     explicit formXYSetup(QWidget* parent = nullptr);
     static inline QPointer<formXYSetup> s_instance;
@@ -74,4 +81,5 @@ private:
     QTimer* m_timerFormClose = nullptr;
     QTimer* m_timerHighlightXY = nullptr;
     PanelXYSetupModex* m_panelXYSetupMode = nullptr;
+    QPointer<PanelXYSetupOptionsx> m_panelXYSetupOptions;
 };
