@@ -183,13 +183,16 @@ TEST_F(FormXYTest, MidLineIsSwitchedBackWhereItCannotWork)
     for (const Case& c : cases) {
         resetAllGlobals();
         SetUp();
-        modSettingsXY::iXYPointMethod = 3;
-        modSettingsXY::iXYLineSide = 2;
-        modSettingsXY::iXYGridFilter = c.filter;
         modGeneral::cDigMode = QStringLiteral("D");
         script.openFile(graphImage(QStringLiteral("mid.png")));
         script.onModal(chooseMode(c.mode));
-        script.onModal(acceptOptions());
+        // The options as they stand when the options page has closed.
+        script.onModal([&c](QWidget* page) {
+            acceptOptions()(page);
+            modSettingsXY::iXYPointMethod = 3;
+            modSettingsXY::iXYLineSide = 2;
+            modSettingsXY::iXYGridFilter = c.filter;
+        });
         if (c.changed)
             script.answer(1, QStringLiteral("Point Assignment"));
         formXY::instance();

@@ -21,6 +21,7 @@
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "common/SettingsDefaults.h"
 #include "common/modMenuVariables.h"
 #include "digitizer/formXY.h"
 #include "digitizer/setup/formXYSetup.h"
@@ -53,7 +54,11 @@ protected:
         modSettingsGeneralOperating::ApplicationFolderItemSettings = settings;
         modSettingsGeneral::iStartupChoice = 13;
         formMain::iMainExit = 0;
+        // A fresh main window each time: its opening fills the missing settings.
+        if (formMain::exists())
+            delete formMain::instance();
         formMain* main = formMain::instance();
+        Settings::SetDefaultValues();
         ASSERT_EQ(script.pending(), 0);
         main->setGeometry(40, 30, 800, 600);
         main->show();
