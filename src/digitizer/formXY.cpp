@@ -37,6 +37,9 @@ formXY::formXY(QWidget* parent)
 
 formXY::~formXY()
 {
+    // No event of the dying children may reach this half-destroyed window.
+    client_->removeEventFilter(this);
+    removeEventFilter(this);
     ControlFront = nullptr;
     ContainerControlFront = nullptr;
 }
