@@ -1,31 +1,231 @@
-// formXY: the digitizing window.
+// formXY: the digitizing window. Its methods are spread over formXY*.cpp by concern.
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <memory>
 
+#include "common/Arr.h"
+#include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
 #include "digitizer/XYImageView.h"
+#include "digitizer/formXY_widgets.h"
 
-class QLabel;
-class QPainter;
-class QScrollBar;
-
-#include "common/CheckedConversions.h"
+class PanelXYCurrentValuesx;
+class toolbarXY;
+class QAction;
+class QMenu;
+class QMenuBar;
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance, created on first use.
+    // The single instance: made on first use, built hidden, then opened (its Open
+    // event asks for the image and runs the setup pages).
     static formXY* instance();
+    // The window as its construction leaves it, Open event not yet raised; for
+    // code that must look at or prepare the window before it opens.
+    static formXY* instanceUnopened();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
+    ~formXY() override;
 
-    int iLocalExit = 0;
+    // Raises the window's Open event once and then holds the caller until the
+    // window has closed, as a modal show does.
+    void ShowModal();
+    // Raises the toolbar's and the window's Open events (once).
+    void RaiseOpen();
+    // Held by every entry into the window's own code (events, timers, nested
+    // loops): a close asked for meanwhile waits until the last one unwinds.
+    struct Busy {
+        explicit Busy(formXY* w);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        QPointer<formXY> w;
+    };
+    // True once the Open event has been raised.
+    bool openRaised() const { return bOpenRaised; }
 
-    // Image loading and view
+    // ---------------------------------------------------------------- construction
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+
+    // ---------------------------------------------------------------- control accessors
+    toolbarXY* tbrXY() const;
+    XYTimer* TimerFormClose() const;
+    XYRect* PanelXYMain() const;
+    XYCanvas* PictureBoxXYMain() const;
+    PanelXYCurrentValuesx* PanelXYCurrentValues() const;
+    XYCanvas* ImagemanXYRaw() const;
+    XYCanvas* IconColor() const;
+    XYCanvas* IconData() const;
+    XYCanvas* IconGrid() const;
+    XYCanvas* IconXmin() const;
+    XYCanvas* IconXmax() const;
+    XYCanvas* IconYmin() const;
+    XYCanvas* IconYmax() const;
+    XYCanvas* IconOrigin() const;
+    XYCanvas* IconRTheta1() const;
+    XYCanvas* IconRTheta2() const;
+    XYCanvas* IconULim() const;
+    XYCanvas* IconLLim() const;
+    XYCanvas* IconFlat() const;
+    XYCanvas* IconFlatGrid() const;
+    XYCanvas* IconLLeft() const;
+    XYCanvas* IconURight() const;
+    XYCanvas* IconBegin() const;
+    XYCanvas* IconEnd() const;
+    XYCanvas* IconPauseBar(int i) const; // IconPauseBar0 .. IconPauseBar9
+    XYCanvas* IconDivider() const;
+    XYCanvas* ShapeSymbolSearch() const;
+    XYCanvas* ShapeShiftBox() const;
+    XYCanvas* ShapeEraserBox() const;
+    XYCanvas* ImageDemoArrow() const;
+    XYCanvas* ImageSemiAuto() const;
+    XYCanvas* ImageErase() const;
+    XYCanvas* ImageEraseStop() const;
+    XYCanvas* ImageAdd() const;
+    XYCanvas* ImageAddStop() const;
+    XYCanvas* ImageShift() const;
+    XYCanvas* ImageShiftStop() const;
+    XYCanvas* PictureBoxTest() const;
+    XYCanvas* IconTemp() const;
+    XYRect* LinepbXYPBVertShow() const;
+    XYRect* LinepbXYPBHorizShow() const;
+    XYRect* LinepbXYPBHoriz() const;
+    XYRect* LinepbXYPBVert() const;
+    XYCanvas* ImageDemoMouseCursor() const;
+    QScrollBar* ScrollBarHorizontal() const;
+    QScrollBar* ScrollBarVertical() const;
+    XYRect* RectangleScroll() const;
+    XYRect* PanelXYShape1() const;
+    XYCanvas* ImagemanXYMain() const;
+    XYRect* LinepbXYIMHoriz() const;
+    XYRect* LinepbXYIMVert() const;
+    XYRect* PanelXYMessageMain() const;
+    QLabel* LabelXYMessageMain() const;
+    QLabel* LabelXYCrosshairCoor() const;
+    QLabel* LabelXYCrosshairColor() const;
+    XYCanvas* ButtonXYAdd() const;
+    XYListBox* GridXYSetup() const;
+    XYRect* RectangleCell0() const;
+    XYRect* RectangleCell1() const;
+    XYListBox* GridXYData() const;
+    XYRect* PanelXYStatusBkg() const;
+    XYCanvas* PictureBoxXYModeArrow() const;
+    XYCanvas* PictureBoxXYMode() const;
+    XYTimer* TimerDemoXY() const;
+    XYTimer* TimerMemoryXY() const;
+    XYTimer* TimerScrollXY() const;
+    QPushButton* ButtonXYDigitize() const;
+
+    // Any control by its exact name (nullptr when the window has none of that name).
+    QWidget* Control(const QString& name) const;
+    QObject* ControlObject(const QString& name) const;
+    // The window's client area: every control position is given in its coordinates.
+    QWidget* Client() const;
+    QWidget* ViewRoot() const { return Client(); }
+    // The status strip's Erase button.
+    XYCanvas* ButtonXYErase() const;
+    // Locked edges of the window's controls.
+    AnchorSet& Anchors() { return *anchors_; }
+
+    // ---------------------------------------------------------------- control event handlers
+    void tbrXY_Action(toolbarXY* sender, QAction* item);
+    void tbrXY_DropDownMenuAction(toolbarXY* sender, QAction* item, QAction* menuItem);
+    void tbrXY_Open(toolbarXY* sender);
+    void TimerFormClose_Action(XYTimer* sender);
+    void PanelXYMain_MouseEnter(XYRect* sender);
+    bool PictureBoxXYMain_MouseWheel(XYCanvas* sender, int x, int y, int deltaX, int deltaY);
+    void PictureBoxXYMain_MouseEnter(XYCanvas* sender);
+    void PictureBoxXYMain_MouseExit(XYCanvas* sender);
+    void PictureBoxXYMain_MouseUp(XYCanvas* sender, int x, int y);
+    bool PictureBoxXYMain_MouseDown(XYCanvas* sender, int x, int y);
+    void PictureBoxXYMain_MouseMove(XYCanvas* sender, int x, int y);
+    void PictureBoxXYMain_MouseDrag(XYCanvas* sender, int x, int y);
+    // One handler per event serves all 29 setup icons (the icon passes itself).
+    void Icon_MouseUp(XYCanvas* sender, int x, int y);
+    void Icon_MouseDrag(XYCanvas* sender, int x, int y);
+    bool Icon_MouseDown(XYCanvas* sender, int x, int y);
+    void Icon_MouseMove(XYCanvas* sender, int x, int y);
+    void Icon_Paint(XYCanvas* sender);
+    void ShapeSymbolSearch_Paint(XYCanvas* sender, QPainter& g);
+    void ShapeShiftBox_Paint(XYCanvas* sender, QPainter& g);
+    void ShapeEraserBox_Paint(XYCanvas* sender, QPainter& g);
+    void ScrollBarHorizontal_ValueChanged(QScrollBar* sender);
+    void ScrollBarVertical_ValueChanged(QScrollBar* sender);
+    bool ImagemanXYMain_MouseDown(XYCanvas* sender, int x, int y);
+    bool ButtonXYAdd_MouseDown(XYCanvas* sender, int x, int y);
+    bool GridXYSetup_MouseDown(XYListBox* sender, int x, int y);
+    bool GridXYData_MouseDown(XYListBox* sender, int x, int y);
+    bool PictureBoxXYModeArrow_MouseDown(XYCanvas* sender, int x, int y);
+    bool PictureBoxXYMode_MouseDown(XYCanvas* sender, int x, int y);
+    void TimerDemoXY_Action(XYTimer* sender);
+    void TimerMemoryXY_Action(XYTimer* sender);
+    void TimerScrollXY_Action(XYTimer* sender);
+    void ButtonXYDigitize_Action(QPushButton* sender);
+
+    // ---------------------------------------------------------------- menu-item accessors
+    QAction* MenuItem(const QString& name) const;
+    QAction* mnuXYOptions() const;
+    QAction* mnuXYDelete() const;
+    QAction* mnuXYPause() const;
+    QAction* mnuXYPointAssignmentMethod() const;
+    QAction* mnuXYManualPointAssignment() const;
+    QAction* mnuXYBarGraphType() const;
+    QAction* mnuXYLineFollowSide() const;
+    QAction* mnuXYLineFollowDirection() const;
+    QAction* mnuXYAutomaticXIncrements() const;
+    QAction* mnuXYChangeLineSideAndDirection() const;
+    QAction* mnuXYClearPauseBars() const;
+    QAction* mnuXYSetDigitizingSpeed() const;
+    QAction* mnuXYSetDigitizingResolution() const;
+    QAction* mnuXYSetVerticalSearchWindowSize() const;
+    QAction* mnuXYSetSymbolSearchWindowSize() const;
+    // Toolbar item by position (separators counted).
+    QAction* ToolItem(int index) const;
+
+    // ---------------------------------------------------------------- window events
+    void Event_Open();
+    bool Event_KeyDown(const QString& key);
+    void Event_Maximize();
+    void Event_Minimize();
+    void Event_Restore();
+    void Event_Moved();
+    void Event_Resized();
+    void Event_Activate();
+    bool Event_CancelClose(bool appQuitting);
+
+    // ---------------------------------------------------------------- window utilities
+    void CloseFormXY();
+    void CheckWindowSize();
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText);
+    void ResizedMethod();
+    void TestFormSize();
+    void myAutosizeLabel(QLabel* label);
+    void myAutosizeTextField(QWidget* field);
+    void myBringToFront(QWidget* control, QWidget* parent, int overlays);
+    void myBringToFrontContainer(QWidget* panel, QWidget* parent);
+    // The window's bounds: Left/Top of the frame, Width/Height of the client area.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+
+    // ---------------------------------------------------------------- image loading and view
     // ---- graph image loading, colour type and conversion
     void IMLoadImageXY();
     void ResetXYVariables();
@@ -62,73 +262,174 @@ public:
     // Paint the view picture and the magnification box (hooked to their canvases).
     void PictureBoxXYMain_PaintMethod(QPainter& g, const QRect& region);
     void ImagemanXYMain_PaintMethod(QPainter& g);
-    // ---- properties
-    bool bImageLoaded = false;
-    QImage bmpGetPixel;              // the raw image: the one copy of the pixels digitizing reads
-    xyview::ViewPicture gphPersist;  // region-only: draws what the viewport shows
-    QImage bmpImagemanXYMain;        // the magnification box's picture
-    int iHorizontalResolution = 0, iVerticalResolution = 0;
-    int iCountXY1 = 0;
-    float sCountSingleXY = 0;
-    int iPBWidthRef = 0, iPBHeightRef = 0;
-    int iShiftPixelX = 0, iShiftPixelY = 0;
-    int iScrollStepHorizontal = 0, iScrollStepVertical = 0;
-    int iTestMemoryWidth = 0, iTestMemoryHeight = 0;
-    int iXYPenShift = 0;
-    int iXYViewPriority = 0;
-    ModGlobalStructures::PenStructure xyPen, xyBrush;
-    bool bSkipMove = false;
-    bool bIconMouseDown = false;
-    QPointer<QWidget> pbSender;
-    QPointer<QWidget> ControlFront;
-    ModGlobalStructures::PointStructure ptHotSpotIconLLim, ptHotSpotIconULim;
-    // ---- controls this code moves (built by the window; stand-ins until then)
-    QWidget* PanelXYMain() const;
-    QWidget* PictureBoxXYMain() const;
-    QWidget* ImagemanXYRaw() const;
-    QWidget* ImagemanXYMain() const;
-    QScrollBar* ScrollBarHorizontal() const;
-    QScrollBar* ScrollBarVertical() const;
-    QWidget* RectangleScroll() const;
-    QWidget* PictureBoxTest() const;
-    QWidget* LinepbXYPBHoriz() const;
-    QWidget* LinepbXYPBVert() const;
-    QWidget* LinepbXYIMHoriz() const;
-    QWidget* LinepbXYIMVert() const;
-    QWidget* ShapeSymbolSearch() const;
-    QLabel* LabelXYCrosshairCoor() const;
-    QLabel* LabelXYCrosshairColor() const;
-    QWidget* ButtonXYDigitize() const;
-    QWidget* ButtonXYErase() const;
-    QWidget* ButtonXYAdd() const;
-    QWidget* IconULim() const;
-    QWidget* IconLLim() const;
-    // The widget whose coordinates are the window's ("window coordinates").
-    QWidget* ViewRoot() const;
-    // ---- services of the window and its neighbours that this code calls
-    void CloseFormXY();
-    void CheckWindowSize();
-    void TestFormSize();
-    void myAutosizeLabel(QLabel* label);
-    void myBringToFront(QWidget* control, QWidget* parent, int flag);
-    void XYMenuOff();
-    void XYMenuOn();
-    void XYMenuCheck();
-    void mnuXYSetMainImageViewMethod(int viewType);
-    void PBSetIconLayout();
-    void PBDrawAllPoints();
-    void PBDrawIcons();
-    void PBDrawPoint();
     // Locks the main picture to all four window edges (stretch) or to left and top.
     void AnchorMainPicture(bool allEdges);
     // The main window's 16-colour palette.
     QColor myQBColor(int index) const;
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
+
+    // ---------------------------------------------------------------- services of the neighbouring
+    // subsystems (setup icons, calibration, point editing, automatic digitizing,
+    // menus and toolbar, tutorial); the least of each lives in a stand-in file.
+    void PBSetIconLayout();
+    void PBDrawIcons();
+    void PBDrawAllPoints();
+    void PBDrawPoint();
+    void PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon);
+    void PBIcon_MouseMoveMethod(int x, int y);
+    void PBIcon_MouseUpMethod();
+    void PBIcon_Paint(XYCanvas* icon);
+    void PBShowDemoArrow();
+    void DSSetFormTutorialLocation();
+    void DSDigSet();
+    void DrawSetupGrid();
+    void DrawDataGrid();
+    void PictureBoxXYMain_MouseDownMethod(int x, int y);
+    void PictureBoxXYMain_MouseMoveMethod(int x, int y);
+    void PictureBoxXYMain_MouseUpMethod();
+    void ButtonXYErase_ClickMethod();
+    void ButtonXYAdd_ClickMethod();
+    void ButtonXYDigitize_ClickMethod();
+    void mnuXYShiftMethod();
+    void XYMenuCheck();
+    void XYMenuOff();
+    void XYMenuOn();
+    void MenuUpdateEnabled(const QString& command);
+    void HideToolbarItem(const QString& name);
+    void ShowToolbarItem(const QString& name);
+    void SetToolTips();
+    void DrawDirectionalArrow();
+    void mnuXYSetMainImageViewMethod(int viewType);
+
+    // ---------------------------------------------------------------- properties
+    // Menus of the toolbar's drop-down buttons.
+    QPointer<QMenu> dropdownMenuSpeed;
+    QPointer<QMenu> dropdownMenuView;
+    int iLocalExit = 0;
+    int iAutoExitFlag = 0;
+    int iFormXYShown = 0;
+    int iDigitizeStarted = 0;
+    int iTempScanModeType = 0;
+    QImage bmpGetPixel;               // the raw image: the one copy of the pixels digitizing reads
+    xyview::ViewPicture gphPersist;   // region-only: draws what the viewport shows
+    int iTestMemoryWidth = 0, iTestMemoryHeight = 0;
+    int iPBWidthRef = 0, iPBHeightRef = 0;
+    bool bIconMouseDown = false;
+    // Icon parking points, the invisible point and the hot spots.
+    using PointStructure = ModGlobalStructures::PointStructure;
+    PointStructure ptInvisible, ptIconColor, ptIconData, ptIconGrid, ptIconXmin, ptIconXmax, ptIconYmin,
+        ptIconYmax, ptIconOrigin, ptIconRTheta1, ptIconRTheta2, ptIconULim, ptIconLLim, ptIconFlat,
+        ptIconFlatGrid, ptIconLLeft, ptIconURight, ptIconBegin, ptIconEnd, ptIconPauseBar, ptIconDivider;
+    PointStructure ptHotSpotIconColor, ptHotSpotIconData, ptHotSpotIconGrid, ptHotSpotIconXmin,
+        ptHotSpotIconXmax, ptHotSpotIconYmin, ptHotSpotIconYmax, ptHotSpotIconOrigin,
+        ptHotSpotIconRTheta1, ptHotSpotIconRTheta2, ptHotSpotIconULim, ptHotSpotIconLLim,
+        ptHotSpotIconFlat, ptHotSpotIconFlatGrid, ptHotSpotIconLLeft, ptHotSpotIconURight,
+        ptHotSpotIconBegin, ptHotSpotIconEnd, ptHotSpotIconPauseBar, ptHotSpotIconDivider;
+    // Setup-grid rows of the icons (0: no row).
+    int iIconTotalRows = 0, iIconColorRow = 0, iIconDataRow = 0, iIconGridRow = 0, iIconXminRow = 0,
+        iIconXmaxRow = 0, iIconYminRow = 0, iIconYmaxRow = 0, iIconOriginRow = 0, iIconRTheta1Row = 0,
+        iIconRTheta2Row = 0, iIconULimRow = 0, iIconLLimRow = 0, iIconFlatRow = 0, iIconFlatGridRow = 0,
+        iIconLLeftRow = 0, iIconURightRow = 0, iIconBeginRow = 0, iIconEndRow = 0, iIconDividerRow = 0,
+        iIconTiltRow = 0;
+    ModGlobalStructures::PenStructure xyBrush;
+    ModGlobalStructures::PenStructure xyPen;
+    int iXYPenShift = 0;
+    QString cMainLabel;
+    int iDragFlag = 0;
+    int iGridRow = 0;
+    int imVXTemp = 0, imVYTemp = 0;
+    QPointer<XYCanvas> pbSender;
+    PointStructure ptStartPoint, ptEndPoint, ptHotSpot;
+    bool bImageLoaded = false;
+    bool bSkipMove = false;
+    int iXYViewPriority = 0;
+    int iScrollDirection = 0;
+    float sSinTheta = 0, sCosTheta = 0, sTanTheta = 0, sQCal = 0;
+    bool bGetPixelTemp = false;
+    int iSearchNum = 0, iSearchX2 = 0, iSearchY2 = 0;
+    int iScrollStepHorizontal = 0, iScrollStepVertical = 0;
+    int iShiftPixelX = 0, iShiftPixelY = 0;
+    float sFactorX = 0, sFactorY = 0;
+    int iSelectPoint = 0;
+    int iSearchVar1 = 0, iSearchVar2 = 0, iSearchVar3 = 0, iSearchVar4 = 0, iSearchVar5 = 0,
+        iSearchVar6 = 0, iSearchVar7 = 0;
+    float sCountSingleXY = 0;
+    int iCountXY1 = 0;
+    float sXTTTemp = 0, sYTTTemp = 0, sXTTOld = 0, sYTTOld = 0;
+    int iXYNumTemp = 0;
+    int iYSlopeM = 0, iXAOld = 0, iYAOld = 0, iPup = 0, iDumCTT = 0, iDumCTN = 0, iDFL = 0;
+    int iDeltaX = 0, iDeltaY = 0;
+    float sRCal = 0;
+    int iCountXY2 = 0, iCountXY3 = 0, iCountXY4 = 0, iCountXY6 = 0, iCountXY7 = 0, iCountXY8 = 0,
+        iCountXY10 = 0, iCountXY11 = 0, iCountXY12 = 0, iCountXY13 = 0;
+    int iMouseButton = 0;
+    int iDeletePoint = 0;
+    // Symbol scans: collected pixels (1..30001) and found symbol boxes (1..10001).
+    std::unique_ptr<Arr<int, 30001>> iRasterX = std::make_unique<Arr<int, 30001>>();
+    std::unique_ptr<Arr<int, 30001>> iRasterY = std::make_unique<Arr<int, 30001>>();
+    std::unique_ptr<Arr<int, 10001>> iRasterL1 = std::make_unique<Arr<int, 10001>>();
+    std::unique_ptr<Arr<int, 10001>> iRasterL2 = std::make_unique<Arr<int, 10001>>();
+    std::unique_ptr<Arr<int, 10001>> iRasterL3 = std::make_unique<Arr<int, 10001>>();
+    std::unique_ptr<Arr<int, 10001>> iRasterL4 = std::make_unique<Arr<int, 10001>>();
+    int iRasterT1 = 0, iRasterT2 = 0;
+    int iDeleteFlag = 0;
+    int iPauseFlag = 0;
+    int iDrawPointX1 = 0, iDrawPointY1 = 0, iDrawPointY2 = 0;
+    bool bIgnoreThickness = false;
+    bool bSearchFlag = false;
+    qint64 iResizeWidth = 0, iResizeHeight = 0;
+    int iDemoXminFlag = 0, iDemoXmaxFlag = 0, iDemoYminFlag = 0, iDemoYmaxFlag = 0;
+    bool bLogFlag = false;
+    int iShiftVertical = 0;
+    QPointer<QWidget> ControlFront;
+    qint64 iMouseTempX = 0, iMouseTempY = 0;
+    QImage bmpImagemanXYMain;         // the magnification box's picture
+    int iHorizontalResolution = 0, iVerticalResolution = 0;
+    QPointer<QWidget> ContainerControlFront;
+    QString cDefautButton;
+    QPointer<QWidget> formTutorial;
+    bool bTutorialFlag = false;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     explicit formXY(QWidget* parent = nullptr);
     static inline QPointer<formXY> s_instance;
+
+    // Registry of the controls by exact name.
+    void Register(const char* name, QObject* control);
+    template <class T> T* Find(const char* name) const;
+    // Makes a canvas and applies its layout record.
+    XYCanvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+                         bool enabled, const char* anchors, const QPixmap& backdrop);
+    XYRect* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+                     bool enabled, const char* anchors, QColor fill, int border = 0,
+                     QColor borderTL = Qt::black, QColor borderBR = Qt::black);
+    void Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, bool visible, bool enabled,
+               const char* anchors);
+    void BindIcon(XYCanvas* icon, bool paint);
+    // Parts of the opening (steps of Event_Open).
+    void OpenPrepare();
+    void OpenSampleRecognition();
+    bool OpenSetupPages();
+    void OpenModeDisplay();
+    void OpenMidLineRule();
+    void OpenMenusByMode();
+    void OpenTutorial();
+    void ApplyWindowState(int state);
+
+    QHash<QString, QObject*> registry_;
+    std::unique_ptr<AnchorSet> anchors_;
+    QMenuBar* menubar_ = nullptr;
+    QWidget* client_ = nullptr;
+    bool bOpenRaised = false;
+    int busyDepth_ = 0;
+    bool closePending_ = false;
+    bool closing_ = false;
+    int lastStateEvent_ = 0; // window state last reported by the platform
+    Qt::KeyboardModifiers keyModifiers_; // of the key being handled
 };

@@ -66,6 +66,8 @@ TEST_F(MainWindowTest, ReturnWithoutAGraphImageOpensNothing)
     EXPECT_EQ(script.log().size(), before);
 
     modGeneral::cFileType2 = QStringLiteral("D");
+    // The digitizing window opens on no current image and says so.
+    script.answer(1, QStringLiteral("No image selected."));
     script.onModal([](QWidget* w) { EXPECT_TRUE(qobject_cast<formXY*>(w)); });
     m->mnuMainDigitizeReturnMethod();
     EXPECT_EQ(modGeneral::cFileType, QStringLiteral("D"));

@@ -61,10 +61,13 @@ TEST_F(MainWindowTest, StartupChoiceIsKeptAndActedOnAtTheNextStart)
         page->findChild<QCheckBox*>(QStringLiteral("CheckBoxStartupSkip"))->setChecked(true);
         page->findChild<QPushButton*>(QStringLiteral("ButtonStartupDigitize"))->click();
     });
+    // The digitizing window opens and asks for an image; none is chosen.
+    script.openFile(QString());
+    script.answer(1, QStringLiteral("No image selected."));
     script.onModal([](QWidget* w) { EXPECT_TRUE(qobject_cast<formXY*>(w)); });
     formMain* m = formMain::instance();
     EXPECT_EQ(iStartupChoice, 12);
-    EXPECT_EQ(modGeneral::cDigMode, QStringLiteral("D"));
+    EXPECT_EQ(modGeneral::cFileType, QStringLiteral("D"));
     m->mnuMainExitMethod();
     EXPECT_EQ(formMain::iMainExit, 1);
     EXPECT_TRUE(App::QuitRequested());
@@ -74,7 +77,7 @@ TEST_F(MainWindowTest, StartupChoiceIsKeptAndActedOnAtTheNextStart)
     restart();
     EXPECT_EQ(iStartupChoice, 12);
     EXPECT_TRUE(modGeneral::cDigMode.isEmpty());
-    EXPECT_EQ(script.log().size(), 4u);
+    EXPECT_EQ(script.log().size(), 6u);
 }
 
 TEST_F(MainWindowTest, ChoosingGelOnTheStartupPageOpensTheGelWindow)

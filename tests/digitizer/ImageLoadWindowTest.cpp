@@ -24,9 +24,13 @@ protected:
         modSettingsXY::iXYViewType = 1;
         modSettingsXY::iXYColorType = 3;
         modSettingsXY::iXYPointSize = 3;
-        w = formXY::instance();
+        w = formXY::instanceUnopened();
     }
-    void TearDown() override { delete formXY::instance(); }
+    void TearDown() override
+    {
+        if (formXY::exists())
+            delete formXY::instanceUnopened();
+    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 

@@ -24,9 +24,13 @@ protected:
         modSettingsXY::iXYColorType = 3;
         modSettingsXY::iXYPointSize = 3;
         modSettingsXY::iXYPointColor = 12;
-        w = formXY::instance();
+        w = formXY::instanceUnopened();
     }
-    void TearDown() override { delete formXY::instance(); }
+    void TearDown() override
+    {
+        if (formXY::exists())
+            delete formXY::instanceUnopened();
+    }
 
     // A chart of width x height: white, with a column of gray bars whose shade
     // encodes x (so any view pixel can be traced back), red curve at the top.
@@ -117,6 +121,7 @@ TEST_F(XYViewWindowTest, MarksNeverReachTheRawImage)
 TEST_F(XYViewWindowTest, CrosshairReadoutMagnifierAndButtons)
 {
     load(200, 101);
+    w->LabelXYCrosshairCoor()->setVisible(true); // as the opening leaves it
     auto* digitize = w->ButtonXYDigitize();
     digitize->setEnabled(false);
     w->ButtonXYAdd()->setEnabled(true);

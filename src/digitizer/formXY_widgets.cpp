@@ -1,0 +1,464 @@
+// Canvas, rectangle, list box, timer and anchors of the digitizing window.
+#include "digitizer/formXY_widgets.h"
+
+#include "common/UiSeam.h"
+
+#include <QEnterEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+XYAnchors XYAnchors::parse(const char* edges)
+{
+    XYAnchors a;
+    for (const char* p = edges; p && *p; ++p) {
+        switch (*p) {
+        case 'L': a.l = true; break;
+        case 'T': a.t = true; break;
+        case 'R': a.r = true; break;
+        case 'B': a.b = true; break;
+        default: break;
+        }
+    }
+    return a;
+}
+
+QFont xyFont(double points, bool bold)
+{
+    // The layouts were drawn at 72 dots per inch: one point is one pixel.
+    QFont f;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points))));
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColour(QWidget* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+// ---------------------------------------------------------------- canvas
+
+XYCanvas::XYCanvas(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void XYCanvas::setBackdrop(const QPixmap& picture)
+{
+    backdrop_ = picture;
+    update();
+}
+
+bool XYCanvas::showsPicture(const QPixmap& picture) const
+{
+    return !backdrop_.isNull() && !picture.isNull() && backdrop_.cacheKey() == picture.cacheKey();
+}
+
+void XYCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!backdrop_.isNull() && drawBackdrop_)
+        p.drawPixmap(0, 0, backdrop_);
+    if (onPaint)
+        onPaint(p);
+}
+
+void XYCanvas::mousePressEvent(QMouseEvent* e)
+{
+    contextual_ = e->button() == Qt::RightButton
+        || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
+    const QPoint pt = e->position().toPoint();
+    held_ = onMouseDown ? onMouseDown(pt.x(), pt.y()) : false;
+    if (!held_)
+        e->ignore();
+}
+
+void XYCanvas::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    if (e->buttons() != Qt::NoButton) {
+        if (held_ && onMouseDrag)
+            onMouseDrag(pt.x(), pt.y());
+        return;
+    }
+    if (onMouseMove)
+        onMouseMove(pt.x(), pt.y());
+}
+
+void XYCanvas::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!held_)
+        return;
+    held_ = false;
+    const QPoint pt = e->position().toPoint();
+    if (onMouseUp)
+        onMouseUp(pt.x(), pt.y());
+}
+
+void XYCanvas::enterEvent(QEnterEvent*)
+{
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void XYCanvas::leaveEvent(QEvent*)
+{
+    if (onMouseExit)
+        onMouseExit();
+}
+
+void XYCanvas::wheelEvent(QWheelEvent* e)
+{
+    if (!onMouseWheel) {
+        e->ignore();
+        return;
+    }
+    // Positive deltas move toward the bar's maximum (right, down).
+    QPoint d = e->pixelDelta();
+    if (d.isNull())
+        d = e->angleDelta() / 40;
+    const QPoint pt = e->position().toPoint();
+    if (!onMouseWheel(pt.x(), pt.y(), -d.x(), -d.y()))
+        e->ignore();
+}
+
+void XYCanvas::changeEvent(QEvent* e)
+{
+    // A disabled canvas lets clicks through to what lies below it.
+    if (e->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QWidget::changeEvent(e);
+}
+
+// ---------------------------------------------------------------- rectangle
+
+XYRect::XYRect(QWidget* parent) : QWidget(parent) {}
+
+void XYRect::setBorder(int width, const QColor& topLeft, const QColor& bottomRight)
+{
+    borderWidth_ = width;
+    borderTL_ = topLeft;
+    borderBR_ = bottomRight;
+    update();
+}
+
+void XYRect::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (ovalW_ > 0 || ovalH_ > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(fill_);
+        if (borderWidth_ > 0)
+            p.setPen(QPen(borderTL_, borderWidth_));
+        else
+            p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), ovalW_ / 2.0, ovalH_ / 2.0);
+        return;
+    }
+    p.fillRect(r, fill_);
+    for (int i = 0; i < borderWidth_; ++i) {
+        p.setPen(borderTL_);
+        p.drawLine(r.left() + i, r.top() + i, r.right() - i, r.top() + i);
+        p.drawLine(r.left() + i, r.top() + i, r.left() + i, r.bottom() - i);
+        p.setPen(borderBR_);
+        p.drawLine(r.left() + i, r.bottom() - i, r.right() - i, r.bottom() - i);
+        p.drawLine(r.right() - i, r.top() + i, r.right() - i, r.bottom() - i);
+    }
+}
+
+void XYRect::enterEvent(QEnterEvent*)
+{
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+// ---------------------------------------------------------------- label
+
+void XYLabel::paintEvent(QPaintEvent* e)
+{
+    if (!text().contains(QChar(13))) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+               ui::displayText(text()));
+}
+
+// ---------------------------------------------------------------- list box
+
+XYListBox::XYListBox(QWidget* parent) : QTableWidget(parent)
+{
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->setDefaultSectionSize(18);
+}
+
+void XYListBox::setColumnPercents(const std::vector<int>& percents)
+{
+    percents_ = percents;
+    setColumnCount(static_cast<int>(percents.size()));
+    align_.assign(percents.size(), Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < columnCount(); ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    fitColumns();
+}
+
+void XYListBox::setHeading(int column, const QString& text)
+{
+    QTableWidgetItem* it = horizontalHeaderItem(column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setHorizontalHeaderItem(column, it);
+    }
+    it->setText(text);
+}
+
+QString XYListBox::heading(int column) const
+{
+    const QTableWidgetItem* it = horizontalHeaderItem(column);
+    return it ? it->text() : QString();
+}
+
+void XYListBox::setColumnAlignmentXY(int column, Qt::Alignment a)
+{
+    if (column < 0 || column >= static_cast<int>(align_.size()))
+        return;
+    align_[static_cast<size_t>(column)] = a | Qt::AlignVCenter;
+    if (QTableWidgetItem* h = horizontalHeaderItem(column))
+        h->setTextAlignment(align_[static_cast<size_t>(column)]);
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, column))
+            it->setTextAlignment(align_[static_cast<size_t>(column)]);
+}
+
+void XYListBox::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || column < 0 || column >= columnCount())
+        return;
+    if (row >= rowCount())
+        setRowCount(row + 1);
+    QTableWidgetItem* it = item(row, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        if (column < static_cast<int>(align_.size()))
+            it->setTextAlignment(align_[static_cast<size_t>(column)]);
+        setItem(row, column, it);
+    }
+    it->setText(text);
+}
+
+QString XYListBox::cell(int row, int column) const
+{
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void XYListBox::addRowXY(const QString& first)
+{
+    const int r = rowCount();
+    setRowCount(r + 1);
+    setCell(r, 0, first);
+}
+
+int XYListBox::listIndex() const
+{
+    const auto rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void XYListBox::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        clearSelection();
+        setCurrentCell(-1, -1);
+        return;
+    }
+    selectRow(row);
+    scrollToItem(item(row, 0));
+}
+
+void XYListBox::resizeEvent(QResizeEvent* e)
+{
+    QTableWidget::resizeEvent(e);
+    fitColumns();
+}
+
+void XYListBox::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    const bool taken = onMouseDown ? onMouseDown(pt.x(), pt.y()) : false;
+    if (!taken && isEnabled())
+        QTableWidget::mousePressEvent(e);
+}
+
+void XYListBox::fitColumns()
+{
+    const int w = viewport()->width();
+    int used = 0;
+    for (int c = 0; c < static_cast<int>(percents_.size()); ++c) {
+        int cw = w * percents_[static_cast<size_t>(c)] / 100;
+        if (c == static_cast<int>(percents_.size()) - 1)
+            cw = std::max(1, w - used);
+        setColumnWidth(c, cw);
+        used += cw;
+    }
+}
+
+// ---------------------------------------------------------------- timer
+
+XYTimer::XYTimer(QObject* parent) : QTimer(parent) {}
+
+void XYTimer::setMode(int mode)
+{
+    stop();
+    if (mode == 1) {
+        setSingleShot(true);
+        start();
+    } else if (mode == 2) {
+        setSingleShot(false);
+        start();
+    }
+}
+
+int XYTimer::mode() const
+{
+    if (!isActive())
+        return 0;
+    return isSingleShot() ? 1 : 2;
+}
+
+void XYTimer::setEnabledXY(bool on)
+{
+    if (!on) {
+        stop();
+        return;
+    }
+    if (!isActive())
+        start();
+}
+
+// ---------------------------------------------------------------- geometry
+
+QRect rootRect(QWidget* root, QWidget* w)
+{
+    if (!w)
+        return {};
+    if (w == root)
+        return QRect(QPoint(0, 0), w->size());
+    QWidget* p = w->parentWidget();
+    const QPoint off = (p && p != root) ? p->mapTo(root, QPoint(0, 0)) : QPoint(0, 0);
+    return QRect(w->pos() + off, w->size());
+}
+
+void setRootGeometry(QWidget* root, QWidget* w, const QRect& r)
+{
+    QWidget* p = w->parentWidget();
+    const QPoint off = (p && p != root) ? p->mapTo(root, QPoint(0, 0)) : QPoint(0, 0);
+    w->setGeometry(r.translated(-off));
+}
+
+void reattach(QWidget* root, QWidget* w, QWidget* newParent)
+{
+    if (!w)
+        return;
+    const QRect r = rootRect(root, w);
+    const bool visible = !w->isHidden();
+    w->setParent(newParent ? newParent : root);
+    setRootGeometry(root, w, r);
+    if (visible)
+        w->show();
+    w->raise();
+}
+
+void AnchorSet::add(QWidget* w, XYAnchors a)
+{
+    QWidget* p = w->parentWidget();
+    entries_.push_back({w, a, p, p ? p->size() : QSize()});
+}
+
+void AnchorSet::set(QWidget* w, XYAnchors a)
+{
+    for (auto& e : entries_)
+        if (e.w == w) {
+            e.a = a;
+            return;
+        }
+    add(w, a);
+}
+
+XYAnchors AnchorSet::anchors(QWidget* w) const
+{
+    for (const auto& e : entries_)
+        if (e.w == w)
+            return e.a;
+    return {};
+}
+
+void AnchorSet::remember()
+{
+    for (auto& e : entries_)
+        if (e.w) {
+            e.parent = e.w->parentWidget();
+            e.parentSize = e.parent ? e.parent->size() : QSize();
+        }
+    for (AnchorSet* n : nested_)
+        n->remember();
+}
+
+void AnchorSet::apply()
+{
+    for (auto& e : entries_) {
+        if (!e.w)
+            continue;
+        QWidget* p = e.w->parentWidget();
+        if (!p)
+            continue;
+        if (p != e.parent) {
+            // Re-attached: its new parent's size is the new reference.
+            e.parent = p;
+            e.parentSize = p->size();
+            continue;
+        }
+        const QSize now = p->size();
+        const int dw = now.width() - e.parentSize.width();
+        const int dh = now.height() - e.parentSize.height();
+        e.parentSize = now;
+        if (dw == 0 && dh == 0)
+            continue;
+        QRect r = e.w->geometry();
+        if (e.a.r) {
+            if (e.a.l)
+                r.setWidth(std::max(0, r.width() + dw));
+            else
+                r.translate(dw, 0);
+        }
+        if (e.a.b) {
+            if (e.a.t)
+                r.setHeight(std::max(0, r.height() + dh));
+            else
+                r.translate(0, dh);
+        }
+        if (r != e.w->geometry())
+            e.w->setGeometry(r);
+    }
+    for (AnchorSet* n : nested_)
+        n->apply();
+}

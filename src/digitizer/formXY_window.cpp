@@ -1,0 +1,406 @@
+// The digitizing window's bounds and state events, the deferred close, the text
+// prompt and the z-order and autosize helpers.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QToolBar>
+#include <algorithm>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
+#include <cmath>
+
+#include "app/App.h"
+#include "app/formInputBox.h"
+#include "app/formMain.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modSettingsGeneral.h"
+#include "common/modSettingsXY.h"
+#include "digitizer/formXY.h"
+#include "menus/toolbarXY.h"
+
+// ---------------------------------------------------------------- busy guard
+
+formXY::Busy::Busy(formXY* window) : w(window)
+{
+    if (w)
+        ++w->busyDepth_;
+}
+
+formXY::Busy::~Busy()
+{
+    if (!w)
+        return;
+    if (--w->busyDepth_ == 0 && w->closePending_) {
+        // The close asked for while our own code ran goes ahead once it has unwound.
+        w->closePending_ = false;
+        w->TimerFormClose()->setMode(1);
+    }
+}
+
+// ---------------------------------------------------------------- bounds
+
+int formXY::Left() const { return x(); }
+int formXY::Top() const { return y(); }
+int formXY::Width() const { return client_->width(); }
+int formXY::Height() const { return client_->height(); }
+
+void formXY::SetBounds(int left, int top, int width, int height)
+{
+    width = std::clamp(width, 800, 32000);
+    height = std::clamp(height, 600, 32000);
+    move(left, top);
+    int chrome = 0;
+    if (QWidget* mb = menuWidget())
+        chrome += mb->sizeHint().height();
+    for (QToolBar* tb : findChildren<QToolBar*>())
+        if (!tb->isHidden())
+            chrome += tb->sizeHint().height();
+    resize(width, height + chrome);
+    if (layout())
+        layout()->activate();
+    if (client_->size() != QSize(width, height)) {
+        // Hidden windows may not lay out; the client carries the size the controls use.
+        client_->resize(width, height);
+    }
+    anchors_->apply();
+}
+
+void formXY::AnchorMainPicture(bool allEdges)
+{
+    anchors_->set(PictureBoxXYMain(), XYAnchors::parse(allEdges ? "LTRB" : "LT"));
+}
+
+QColor formXY::myQBColor(int index) const { return formMain::myQBColor(index); }
+
+// ---------------------------------------------------------------- state events
+
+void formXY::Event_Maximize() { modSettingsGeneral::iWindowState = 2; }
+void formXY::Event_Minimize() { modSettingsGeneral::iWindowState = 1; }
+
+void formXY::Event_Restore()
+{
+    const int old = modSettingsGeneral::iWindowState;
+    modSettingsGeneral::iWindowState = 0;
+    if (old == 1)
+        ResizedMethod();
+}
+
+void formXY::Event_Moved()
+{
+    CheckWindowSize();
+    if (bTutorialFlag)
+        DSSetFormTutorialLocation();
+}
+
+void formXY::Event_Resized()
+{
+    ResizedMethod();
+    if (bTutorialFlag)
+        DSSetFormTutorialLocation();
+}
+
+void formXY::Event_Activate() { XYMenuCheck(); }
+
+bool formXY::Event_CancelClose(bool)
+{
+    if (iAutoExitFlag == 1 && iLocalExit == 0)
+        return true;
+    if (iLocalExit == 0) {
+        CloseFormXY();
+        return false;
+    }
+    return false;
+}
+
+void formXY::CheckWindowSize()
+{
+    if (!modGeneral::bSkipSub && modGeneral::iStartup == 1 && modSettingsGeneral::iWindowState == 0) {
+        modSettingsGeneral::iWindowLeft = Left();
+        modSettingsGeneral::iWindowTop = Top();
+        modSettingsGeneral::iWindowWidth = Width();
+        modSettingsGeneral::iWindowHeight = Height();
+    }
+}
+
+void formXY::ResizedMethod()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.onCancel = [this] { CloseFormXY(); };
+    opt.setCancelFlag = true;
+    modGlobalMethods::guard(QStringLiteral("formXY: formXY_ResizeEnd"), [&] {
+        if (iFormXYShown == 0)
+            return;
+        CheckWindowSize();
+        if (modSettingsGeneral::iWindowState == 1)
+            return;
+        if (PictureBoxXYMain()->width() == 0 || PictureBoxXYMain()->height() == 0)
+            return;
+        TimerMemoryXY()->setEnabledXY(true);
+    }, opt);
+}
+
+void formXY::TestFormSize()
+{
+    if (modSettingsGeneral::iWindowState != 1)
+        return;
+    // The shared state may name another window: a window of ours that is hidden
+    // or not minimised has no restore to wait for.
+    if (!isVisible() || !isMinimized())
+        return;
+    // Waits on the event loop, not in a spin: a platform that never reports the
+    // restore still ends the wait when the window leaves or goes away.
+    QPointer<formXY> self(this);
+    Busy busy(this);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(10);
+    auto check = [&] {
+        if (!self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1)
+            loop.quit();
+    };
+    connect(&tick, &QTimer::timeout, &loop, check);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    tick.start();
+    loop.exec();
+}
+
+void formXY::ApplyWindowState(int state)
+{
+    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == 1)
+        s |= Qt::WindowMinimized;
+    else if (state == 2)
+        s |= Qt::WindowMaximized;
+    setWindowState(s);
+}
+
+void formXY::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates s = windowState();
+        const int now = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+        if (now == lastStateEvent_)
+            return;
+        lastStateEvent_ = now;
+        Busy busy(this);
+        if (now == 1)
+            Event_Minimize();
+        else if (now == 2)
+            Event_Maximize();
+        else
+            Event_Restore();
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && bOpenRaised) {
+        Event_Activate();
+    }
+}
+
+void formXY::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    if (bOpenRaised)
+        Event_Moved();
+}
+
+void formXY::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (bOpenRaised) {
+        Busy busy(this);
+        Event_Resized();
+    }
+}
+
+bool formXY::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == client_ && e->type() == QEvent::Resize) {
+        anchors_->apply();
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // With a control focused, the key came by way of the client area already.
+        if (watched == this && focusWidget())
+            return false;
+        if (w && w->window() == this && bOpenRaised) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            QString key = k->text();
+            switch (k->key()) {
+            case Qt::Key_Left: key = QString(QChar(28)); break;
+            case Qt::Key_Right: key = QString(QChar(29)); break;
+            case Qt::Key_Up: key = QString(QChar(30)); break;
+            case Qt::Key_Down: key = QString(QChar(31)); break;
+            case Qt::Key_Return: key = QString(QChar(13)); break;
+            case Qt::Key_Enter: key = QString(QChar(3)); break;
+            case Qt::Key_Escape: key = QString(QChar(27)); break;
+            default: break;
+            }
+            Busy busy(this);
+            keyModifiers_ = k->modifiers();
+            const bool handled = Event_KeyDown(key);
+            keyModifiers_ = {};
+            return handled;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- closing
+
+void formXY::CloseFormXY()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.onCancel = [this] { TimerFormClose()->setMode(1); };
+    modGlobalMethods::guard(QStringLiteral("formXY: CloseFormXY"), [&] {
+        const int mode = modSettingsXY::iXYScanModeValue;
+        const bool m3456 = mode >= 3 && mode <= 6;
+        const bool m36 = mode == 3 || mode == 6;
+        if (m3456 && modGeneral::iXYPointMethodTemp != 0)
+            modSettingsXY::iXYPointMethod = modGeneral::iXYPointMethodTemp;
+        if (m3456 && modGeneral::iXYLineAlgorithmTemp != 0)
+            modSettingsXY::iXYLineAlgorithm = modGeneral::iXYLineAlgorithmTemp;
+        if (m36 && modGeneral::iXYLineSideTemp != 0)
+            modSettingsXY::iXYLineSide = modGeneral::iXYLineSideTemp;
+        if (m36 && modGeneral::iXYLineDirectionTemp != 0)
+            modSettingsXY::iXYLineDirection = modGeneral::iXYLineDirectionTemp;
+        if (mode == 5 && modGeneral::iXYScaleTypeTemp != 0)
+            modSettingsXY::iXYScaleType = modGeneral::iXYScaleTypeTemp;
+
+        if (modGeneral::cDigMode == QLatin1String("D") && modSettingsXY::iXYColorType != 4)
+            modSettingsXY::iXYColorType = modGeneral::iXYImageColorType != 0 ? modGeneral::iXYImageColorType : 1;
+
+        App::SetArrowCursor();
+        CheckWindowSize();
+        modGeneral::bSkipSub = true;
+        iLocalExit = 1;
+
+        formMain* main = formMain::instance();
+        main->move(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop);
+        main->resize(modSettingsGeneral::iWindowWidth, modSettingsGeneral::iWindowHeight);
+        QPointer<formXY> self(this);
+        App::DoEvents();
+        if (!self)
+            return;
+        if (modSettingsGeneral::iWindowState != modSettingsGeneral::iWindowStateFormMain) {
+            Qt::WindowStates s = main->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+            if (modSettingsGeneral::iWindowState == 1)
+                s |= Qt::WindowMinimized;
+            else if (modSettingsGeneral::iWindowState == 2)
+                s |= Qt::WindowMaximized;
+            main->setWindowState(s);
+        }
+        main->show();
+        main->update();
+        if (bTutorialFlag && formTutorial)
+            formTutorial->close();
+        TimerFormClose()->setMode(1);
+    }, opt);
+}
+
+void formXY::TimerFormClose_Action(XYTimer*)
+{
+    formXY* w = s_instance;
+    if (!w)
+        return;
+    if (w->busyDepth_ > 0) {
+        // Our own code is on the stack (a nested loop ran the timer): close once it unwinds.
+        w->closePending_ = true;
+        return;
+    }
+    w->closing_ = true;
+    w->close();
+}
+
+void formXY::closeEvent(QCloseEvent* e)
+{
+    if (!closing_ && Event_CancelClose(false)) {
+        e->ignore();
+        return;
+    }
+    if (busyDepth_ > 0) {
+        // Never go away under our own running code; the armed timer closes us later.
+        closePending_ = true;
+        closing_ = false;
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+QString formXY::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    formInputBox* box = formInputBox::instance();
+    box->LabelInputBox()->setText(prompt);
+    box->setWindowTitle(title);
+    box->TextBoxInputBox()->setText(defaultText);
+    modGlobalMethods::ShowModalCentered(box, this);
+    App::DoEvents();
+    return modGeneral::cInput;
+}
+
+// ---------------------------------------------------------------- z-order and autosize
+
+void formXY::myBringToFront(QWidget* control, QWidget* parent, int overlays)
+{
+    if (!control || !parent || control == ControlFront)
+        return;
+    // A control lying directly on the window has no parent to pass.
+    if (parent == client_)
+        return;
+    reattach(client_, control, parent);
+    ControlFront = control;
+    if (overlays == 1) {
+        reattach(client_, IconTemp(), parent);
+        reattach(client_, LinepbXYPBHoriz(), parent);
+        reattach(client_, LinepbXYPBVert(), parent);
+    }
+}
+
+void formXY::myBringToFrontContainer(QWidget* panel, QWidget* parent)
+{
+    if (!panel)
+        return;
+    const bool hadParent = panel->parentWidget() && panel->parentWidget() != client_;
+    if (panel == ContainerControlFront)
+        return;
+    reattach(client_, panel, nullptr);
+    if (hadParent && parent)
+        reattach(client_, panel, parent);
+    ContainerControlFront = panel;
+}
+
+namespace {
+int measuredWidth(QWidget* w, const QString& text)
+{
+    QImage surface(32, 32, QImage::Format_ARGB32);
+    QPainter p(&surface);
+    QFont f = w->font();
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    p.setFont(f);
+    const double width = QFontMetricsF(p.font()).horizontalAdvance(text);
+    return static_cast<int>(std::ceil(width));
+}
+} // namespace
+
+void formXY::myAutosizeLabel(QLabel* label)
+{
+    if (!label)
+        return;
+    label->resize(measuredWidth(label, label->text()) + 1, label->height());
+}
+
+void formXY::myAutosizeTextField(QWidget* field)
+{
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        return;
+    edit->resize(measuredWidth(edit, edit->text()) + 3, edit->height());
+}
