@@ -2,61 +2,28 @@
 // leave the current image, its names, points and setup as they were.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "common/modGeneral.h"
-#include "common/modSettingsXY.h"
 #include "common/modXY.h"
 #include "digitizer/ImageLoadFixture.h"
-#include "digitizer/formXY.h"
-#include "support/UiTest.h"
+#include "digitizer/XYImageWindowTest.h"
+#include "support/ImageGenerators.h"
 
 namespace {
 
-class ImageLoadWindowTest : public UiTest {
+class ImageLoadWindowTest : public XYImageWindowTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
+        XYImageWindowTest::SetUp();
         fixtures::writeQtFormats(dir.path());
         fixtures::copyCommittedFixtures(dir.path());
-        modSettingsXY::iXYViewType = 1;
-        modSettingsXY::iXYColorType = 3;
-        modSettingsXY::iXYPointSize = 3;
-        w = formXY::instanceUnopened();
-    }
-    void TearDown() override
-    {
-        if (formXY::exists())
-            delete formXY::instanceUnopened();
-    }
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    // Loads a new image through the chooser, answering one message when asked;
-    // returns the cancel flag.
-    int loadNew(const QString& file, int answer = 0, const QString& match = {})
-    {
-        modGeneral::cDigMode = QStringLiteral("D");
-        modGeneral::iCancelFlag = 0;
-        script.openFile(file);
-        if (answer)
-            script.answer(answer, match);
-        w->IMLoadImageXY();
-        return modGeneral::iCancelFlag;
     }
 
     QString writeImage(const QString& name, int width, int height)
     {
-        QImage img(width, height, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        img.save(path(name), "PNG");
+        testimages::solidImage(width, height).save(path(name), "PNG");
         return path(name);
     }
-
-    QTemporaryDir dir;
-    formXY* w = nullptr;
 };
 
 } // namespace

@@ -2,59 +2,33 @@
 // viewport that scrolling shows, crosshair readout, magnifier, conversion, and
 // marks that never reach the raw image.
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
-#include "common/modGeneral.h"
-#include "common/modSettingsXY.h"
 #include "common/modXY.h"
-#include "digitizer/formXY.h"
-#include "support/UiTest.h"
+#include "digitizer/XYImageWindowTest.h"
+#include "support/ImageGenerators.h"
 
 namespace {
 
-class XYViewWindowTest : public UiTest {
+class XYViewWindowTest : public XYImageWindowTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        modSettingsXY::iXYViewType = 1;
-        modSettingsXY::iXYColorType = 3;
-        modSettingsXY::iXYPointSize = 3;
+        XYImageWindowTest::SetUp();
         modSettingsXY::iXYPointColor = 12;
-        w = formXY::instanceUnopened();
-    }
-    void TearDown() override
-    {
-        if (formXY::exists())
-            delete formXY::instanceUnopened();
     }
 
-    // A chart of width x height: white, with a column of gray bars whose shade
-    // encodes x (so any view pixel can be traced back), red curve at the top.
+    // A chart of width x height whose pixels encode their place (so any view
+    // pixel can be traced back), loaded with the centre under the crosshair.
     void load(int width, int height)
     {
-        QImage img(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = qRgb(x % 251, y % 241, 200);
-        }
-        ASSERT_TRUE(dir.isValid());
-        const QString file = dir.filePath(QStringLiteral("chart.png"));
-        img.save(file, "PNG");
-        modGeneral::cDigMode = QStringLiteral("D");
-        script.openFile(file);
-        w->IMLoadImageXY();
-        ASSERT_EQ(modGeneral::iCancelFlag, 0);
+        const QString file = path(QStringLiteral("chart.png"));
+        testimages::positionCodedImage(width, height).save(file, "PNG");
+        ASSERT_EQ(loadNew(file), 0);
         modGeneral::imVX = width / 2;
         modGeneral::imVY = height / 2;
     }
-
-    QTemporaryDir dir;
-    formXY* w = nullptr;
 };
 
 } // namespace

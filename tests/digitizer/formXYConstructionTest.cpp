@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <cmath>
 
 #include "digitizer/PanelXYCurrentValuesx.h"

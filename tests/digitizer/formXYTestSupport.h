@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "common/modMenuVariables.h"
 #include "digitizer/formXY.h"
 #include "digitizer/setup/formXYSetup.h"
+#include "support/ImageGenerators.h"
 #include "support/UiTest.h"
 
 class FormXYTest : public UiTest {
@@ -89,23 +89,11 @@ protected:
         UiTest::TearDown();
     }
 
-    // A rendered line graph: axes, ticks and a sine curve in black on white.
+    // testimages::renderGraph saved as name in the test's folder.
     QString graphImage(const QString& name, int w = 400, int h = 300)
     {
-        QImage img(w, h, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(30, h - 30, w - 10, h - 30);
-        p.drawLine(30, 10, 30, h - 30);
-        for (int x = 30; x < w - 10; ++x) {
-            const double t = (x - 30.0) / (w - 40.0);
-            p.drawPoint(x, static_cast<int>(h / 2 - std::sin(t * 6.28) * (h / 3)));
-        }
-        p.fillRect(w / 2, h / 2, 1, 1, QColor(10, 200, 30)); // a known colour at the centre
-        p.end();
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(img.save(path));
+        EXPECT_TRUE(testimages::renderGraph(w, h).save(path));
         return path;
     }
 
