@@ -7,6 +7,7 @@
 
 #include "digitizer/ImageDecode.h"
 #include "digitizer/ImageLoadFixture.h"
+#include "support/ImageGenerators.h"
 
 using imgdecode::Decoder;
 
@@ -215,8 +216,7 @@ TEST(ImageLoadRaw, TransparencyLiesOnWhitePaper)
 TEST_F(ImageLoadDecodeTest, PicturesBeyondQtsDefaultAllocationLimitOpen)
 {
     // 6100 x 6100 at 4 bytes is about 142 MB, past the 128 MB Qt allows by default.
-    QImage big(6100, 6100, QImage::Format_RGB32);
-    big.fill(Qt::white);
+    QImage big = testimages::solidImage(6100, 6100);
     const QString file = dir.filePath(QStringLiteral("big.png"));
     ASSERT_TRUE(big.save(file, "PNG", 100));
     big = QImage();

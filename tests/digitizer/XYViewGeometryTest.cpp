@@ -5,6 +5,7 @@
 
 #include "digitizer/XYImage.h"
 #include "digitizer/XYImageView.h"
+#include "support/ImageGenerators.h"
 
 using namespace xyview;
 
@@ -97,8 +98,7 @@ TEST(XYViewGeometry, ScrollBarsAndPictureOffsets)
 
 TEST(XYViewPicture, DrawsOnlyTheRegionAskedAndNeverTouchesTheRaw)
 {
-    QImage raw(100, 50, QImage::Format_RGB32);
-    raw.fill(Qt::white);
+    QImage raw = testimages::solidImage(100, 50);
     raw.setPixel(10, 5, qRgb(0, 0, 0));
     const QImage before = raw.copy();
 
@@ -120,8 +120,7 @@ TEST(XYViewPicture, DrawsOnlyTheRegionAskedAndNeverTouchesTheRaw)
 TEST(XYImagePixels, ColourTypeFindsACurveOffTheDiagonal)
 {
     // A white chart with a red curve along the top edge: the diagonal never meets it.
-    QImage chart(400, 300, QImage::Format_RGB32);
-    chart.fill(Qt::white);
+    QImage chart = testimages::solidImage(400, 300);
     QPainter p(&chart);
     p.setPen(Qt::black);
     p.drawLine(10, 290, 390, 290);
@@ -131,8 +130,7 @@ TEST(XYImagePixels, ColourTypeFindsACurveOffTheDiagonal)
     EXPECT_EQ(xyimage::TestColorTypeDiagonal(chart), 1);
     EXPECT_EQ(xyimage::TestColorType(chart), 3);
 
-    QImage bw(10, 10, QImage::Format_RGB32);
-    bw.fill(Qt::white);
+    QImage bw = testimages::solidImage(10, 10);
     bw.setPixel(7, 2, qRgb(0, 0, 0));
     EXPECT_EQ(xyimage::TestColorType(bw), 1);
     bw.setPixel(2, 8, qRgb(128, 128, 128));
@@ -170,8 +168,7 @@ TEST(XYImagePixels, GrayAndBlackWhiteConversions)
 
 TEST(XYImagePixels, ReadPixelAndMagnifier)
 {
-    QImage raw(20, 10, QImage::Format_RGB32);
-    raw.fill(qRgb(200, 100, 50));
+    QImage raw = testimages::solidImage(20, 10, QColor(200, 100, 50));
     xyimage::PixelValue v = xyimage::ReadPixel(raw, 19, 9, false);
     EXPECT_TRUE(v.inside);
     EXPECT_EQ(v.red, 200);
