@@ -24,10 +24,33 @@ struct Row {
 
 #define ROW(ns, n, d) Row{#ns "::" #n, &ns::n, d}
 
-// Every value the pass fills, colour groups included (their all-zero result).
-std::vector<Row> defaultRows()
+struct Group {
+    const char* name;
+    std::vector<Row> members;
+};
+
+// Groups set together: the pass fills a group only when all its members are 0,
+// and each group has its own Default button.
+std::vector<Group> colourGroups()
 {
     return {
+        {"XY", {ROW(modSettingsXY, iXYCrosshairColor, 12), ROW(modSettingsXY, iXYPointColor, 12),
+                ROW(modSettingsXY, iXYPointSize, 3)}},
+        {"Graph", {ROW(modSettingsGraph, iGraphBackColor, 1), ROW(modSettingsGraph, iGraphPointColor, 15),
+                   ROW(modSettingsGraph, iGraphLineColor, 8), ROW(modSettingsGraph, iGraphCursorColor, 12),
+                   ROW(modSettingsGraph, iGraphPointHighlightColor, 12),
+                   ROW(modSettingsGraph, iGraphLineHighlightColor, 13),
+                   ROW(modSettingsGraph, iGraphPointSize, 3), ROW(modSettingsGraph, iGraphLineSize, 1)}},
+        {"Gel", {ROW(modSettingsGel, iGelCrosshairColor, 12), ROW(modSettingsGel, iGelBoxColor, 12),
+                 ROW(modSettingsGel, iGelBoxColorHighlight, 4), ROW(modSettingsGel, iGelProfileColor, 12),
+                 ROW(modSettingsGel, iGelProfileColor2, 13), ROW(modSettingsGel, iGelProfileColor3, 9)}},
+    };
+}
+
+// Every value the pass fills, the colour groups (their all-zero result) last.
+std::vector<Row> defaultRows()
+{
+    std::vector<Row> rows = {
         ROW(modXY, iXYResolution, 1), ROW(modXY, iEraserSizeW, 25), ROW(modXY, iEraserSizeH, 25),
         ROW(modSettingsXY, iXYScanModeType, 1), ROW(modSettingsXY, iXYScanModeValue, 1),
         ROW(modSettingsXY, iXYViewType, 1), ROW(modSettingsXY, iXYColorType, 1),
@@ -40,19 +63,12 @@ std::vector<Row> defaultRows()
         ROW(modSettingsXY, iXYDashedMethod, 1), ROW(modSettingsXY, iXYDashedVertWindow, 25),
         ROW(modSettingsXY, iXYManualMethod, 1), ROW(modSettingsXY, iXYManualSearchSize, 25),
         ROW(modSettingsXY, iXYAutoIncrements, 1), ROW(modSettingsXY, iXYAngleUnits, 1),
-        ROW(modSettingsXY, iXYCrosshairColor, 12), ROW(modSettingsXY, iXYPointColor, 12),
-        ROW(modSettingsXY, iXYPointSize, 3),
         ROW(modGraph, iGraphType, 1), ROW(modGraph, iGraphCursor, 1),
         ROW(modGraph, iGraphDirectionX, 1), ROW(modGraph, iGraphDirectionY, 1),
         ROW(modGraph, iGraphInterpolation, 1), ROW(modGraph, iGraphPriority, 1),
         ROW(modGraph, iGraphSmoothType, 2), ROW(modGraph, iGraphDerivativeType, 2),
         ROW(modGraph, iGraphLeastFit, 1),
         ROW(modSettingsGraph, iGraphInsertMode, 1),
-        ROW(modSettingsGraph, iGraphBackColor, 1), ROW(modSettingsGraph, iGraphPointColor, 15),
-        ROW(modSettingsGraph, iGraphLineColor, 8), ROW(modSettingsGraph, iGraphCursorColor, 12),
-        ROW(modSettingsGraph, iGraphPointHighlightColor, 12),
-        ROW(modSettingsGraph, iGraphLineHighlightColor, 13),
-        ROW(modSettingsGraph, iGraphPointSize, 3), ROW(modSettingsGraph, iGraphLineSize, 1),
         ROW(modGel, iGelBackCorrection, 1), ROW(modGel, iGelDrawMethod, 1),
         ROW(modGel, iGelResolution, 1), ROW(modGel, iMWCalcMethod, 1),
         ROW(modSettingsGel, iGelScanMode, 1), ROW(modSettingsGel, iGelNegative, 1),
@@ -71,12 +87,12 @@ std::vector<Row> defaultRows()
         ROW(modSettingsGel, iGelCloneSegHoriz, 100), ROW(modSettingsGel, iGelCloneSegVert, 100),
         ROW(modSettingsGel, iGelCloneDotColNumber, 4), ROW(modSettingsGel, iGelCloneDotRowNumber, 4),
         ROW(modSettingsGel, iGelCloneDotHoriz, 100), ROW(modSettingsGel, iGelCloneDotVert, 100),
-        ROW(modSettingsGel, iGelCrosshairColor, 12), ROW(modSettingsGel, iGelBoxColor, 12),
-        ROW(modSettingsGel, iGelBoxColorHighlight, 4), ROW(modSettingsGel, iGelProfileColor, 12),
-        ROW(modSettingsGel, iGelProfileColor2, 13), ROW(modSettingsGel, iGelProfileColor3, 9),
         ROW(modSettingsGel, iGelSpeed, 1), ROW(modSettingsGel, iGelLabelPositions, 1),
         ROW(modSettingsGel, iGelDistanceUnit, 1),
     };
+    for (const Group& g : colourGroups())
+        rows.insert(rows.end(), g.members.begin(), g.members.end());
+    return rows;
 }
 
 // Settings the pass never touches: 0 is a valid choice for them.
@@ -98,33 +114,30 @@ std::vector<Row> untouchedRows()
     };
 }
 
-struct Group {
-    const char* name;
-    std::vector<Row> members;
-};
-
-std::vector<Group> colourGroups()
-{
-    return {
-        {"XY", {ROW(modSettingsXY, iXYCrosshairColor, 12), ROW(modSettingsXY, iXYPointColor, 12),
-                ROW(modSettingsXY, iXYPointSize, 3)}},
-        {"Graph", {ROW(modSettingsGraph, iGraphBackColor, 1), ROW(modSettingsGraph, iGraphPointColor, 15),
-                   ROW(modSettingsGraph, iGraphLineColor, 8), ROW(modSettingsGraph, iGraphCursorColor, 12),
-                   ROW(modSettingsGraph, iGraphPointHighlightColor, 12),
-                   ROW(modSettingsGraph, iGraphLineHighlightColor, 13),
-                   ROW(modSettingsGraph, iGraphPointSize, 3), ROW(modSettingsGraph, iGraphLineSize, 1)}},
-        {"Gel", {ROW(modSettingsGel, iGelCrosshairColor, 12), ROW(modSettingsGel, iGelBoxColor, 12),
-                 ROW(modSettingsGel, iGelBoxColorHighlight, 4), ROW(modSettingsGel, iGelProfileColor, 12),
-                 ROW(modSettingsGel, iGelProfileColor2, 13), ROW(modSettingsGel, iGelProfileColor3, 9)}},
-    };
-}
-
 std::vector<int> snapshot(const std::vector<Row>& rows)
 {
     std::vector<int> v;
     for (const Row& r : rows)
         v.push_back(*r.value);
     return v;
+}
+
+// Every setting of both lists set to v.
+void setAll(int v)
+{
+    for (const Row& r : defaultRows())
+        *r.value = v;
+    for (const Row& r : untouchedRows())
+        *r.value = v;
+}
+
+// Every setting of both lists holds v.
+void expectAll(int v)
+{
+    for (const Row& r : defaultRows())
+        EXPECT_EQ(*r.value, v) << r.name;
+    for (const Row& r : untouchedRows())
+        EXPECT_EQ(*r.value, v) << r.name;
 }
 
 #undef ROW
@@ -152,15 +165,9 @@ TEST_F(SettingsDefaultsTest, NonZeroValuesStayEvenOutOfRange)
     const int samples[] = {-40, -1, 7, 999};
     for (int sample : samples) {
         resetAllGlobals();
-        for (const Row& r : defaultRows())
-            *r.value = sample;
-        for (const Row& r : untouchedRows())
-            *r.value = sample;
+        setAll(sample);
         Settings::SetDefaultValues();
-        for (const Row& r : defaultRows())
-            EXPECT_EQ(*r.value, sample) << r.name;
-        for (const Row& r : untouchedRows())
-            EXPECT_EQ(*r.value, sample) << r.name;
+        expectAll(sample);
     }
 }
 
@@ -200,10 +207,7 @@ TEST_F(SettingsDefaultsTest, RestoreThenPassLeavesDefaultsColumnsOnAndKeepsDista
     const Case cases[] = {{3, 3}, {0, 1}};
     for (const Case& c : cases) {
         resetAllGlobals();
-        for (const Row& r : defaultRows())
-            *r.value = 7;
-        for (const Row& r : untouchedRows())
-            *r.value = 7;
+        setAll(7);
         modSettingsGel::iGelDistanceUnit = c.distanceUnit;
         modGraph::iGraphLeastFit = 0;  // "Average Value" does not survive a restore
         modGeneral::iWarningTemp1 = 1;
@@ -249,10 +253,7 @@ TEST_F(SettingsDefaultsTest, RestoreThenPassLeavesDefaultsColumnsOnAndKeepsDista
 
 TEST_F(SettingsDefaultsTest, ResetReturnsSettingsAndGelGraphStateToProcessStart)
 {
-    for (const Row& r : defaultRows())
-        *r.value = 3;
-    for (const Row& r : untouchedRows())
-        *r.value = 3;
+    setAll(3);
     modGel::iGelNum = 5;
     modGel::iGelBoxLeft[2001] = 9;
     modGel::cSegName[1] = QStringLiteral("A");
@@ -265,10 +266,7 @@ TEST_F(SettingsDefaultsTest, ResetReturnsSettingsAndGelGraphStateToProcessStart)
 
     resetAllGlobals();
 
-    for (const Row& r : defaultRows())
-        EXPECT_EQ(*r.value, 0) << r.name;
-    for (const Row& r : untouchedRows())
-        EXPECT_EQ(*r.value, 0) << r.name;
+    expectAll(0);
     EXPECT_EQ(modGel::iGelNum, 0);
     EXPECT_EQ(modGel::iGelBoxLeft[2001], 0);
     EXPECT_TRUE(modGel::cSegName[1].isEmpty());
