@@ -1,37 +1,22 @@
 // Writes the small graph pictures in the formats Qt cannot write (PCX, PICT, Targa,
 // JPEG 2000, PDF, GEM IMG) that the loader tests read back.
-// Build and run from the source tree:
-//   g++ -std=c++20 -fPIC tools/make_image_fixtures.cpp -o /tmp/make_image_fixtures \
-//     $(pkg-config --cflags --libs Qt6Gui GraphicsMagick++ libopenjp2)
+// The picture is the tests' own (tests/support/ImageGenerators.cpp), so the files
+// match what the tests write in Qt's formats. Build and run from the source tree:
+//   g++ -std=c++20 -fPIC -Itests tools/make_image_fixtures.cpp tests/support/ImageGenerators.cpp \
+//     -o /tmp/make_image_fixtures $(pkg-config --cflags --libs Qt6Gui GraphicsMagick++ libopenjp2)
 //   /tmp/make_image_fixtures tests/digitizer/fixtures
 #include <Magick++.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 #include <openjpeg.h>
 #include <vector>
 #include <Magick++/STL.h>
 
-namespace {
+#include "support/ImageGenerators.h"
 
-// The shared drawing: white paper, black axes, a red rising curve well off the
-// diagonal and a blue falling line. tests/digitizer/ImageLoadFixture.h draws it again.
-QImage graph(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(4, h - 5, w - 3, h - 5);
-    p.drawLine(4, 2, 4, h - 5);
-    p.setPen(QPen(QColor(255, 0, 0), 1));
-    p.drawLine(6, 6, w / 2, 6);          // a red curve along the top
-    p.setPen(QPen(QColor(0, 0, 255), 1));
-    p.drawLine(w / 2, h - 8, w - 4, h - 8);
-    return img;
-}
+namespace {
 
 void magickWrite(const QImage& rgb, const char* format, const QString& path)
 {
@@ -169,7 +154,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Magick::InitializeMagick(argv[0]);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const QImage img = graph(64, 48);
+    const QImage img = testimages::renderLineGraph(64, 48);
     magickWrite(img, "PCX", dir + "/graph.pcx");
     magickWrite(img, "PICT", dir + "/graph.pict");
     magickWrite(img, "TGA", dir + "/graph.tga");

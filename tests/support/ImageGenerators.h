@@ -1,4 +1,5 @@
 // Pictures the tests draw for themselves: graphs with known content and plain fills.
+// Qt Gui only: tools/make_image_fixtures.cpp compiles this file into its own program.
 #pragma once
 
 #include <QColor>
@@ -14,7 +15,7 @@ QImage renderGraph(int w = 400, int h = 300);
 
 // The small loader picture: white paper, black axes, a red line along the top
 // (well off the diagonal) and a blue line near the bottom right.
-// tools/make_image_fixtures.cpp draws the same for the formats Qt cannot write.
+// tools/make_image_fixtures.cpp writes it in the formats Qt cannot write.
 QImage renderLineGraph(int w = 64, int h = 48);
 
 // w x h RGB32 of one colour.
