@@ -1,8 +1,9 @@
 // formSplash: shows the page named by modMenuVariables::cSplashPage and closes
-// on a click outside the page's links.
+// on a click outside the page's links, or on Esc and Return.
 #include "startup/formSplash.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,6 +21,8 @@ formSplash::formSplash(QWidget* parent)
     : QDialog(parent), CheckedConversions("formSplash", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // No close box: leaving the start-up page by the frame would take the marked choice.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setObjectName(QStringLiteral("formSplash"));
     setFixedSize(550, 330);
     m_backdrop = new QLabel(this);
@@ -124,9 +127,66 @@ void formSplash::ChooseStartup(int choice)
 
 void formSplash::mousePressEvent(QMouseEvent* event)
 {
-    if (m_page == QLatin1String("Adjust") && AdjustLinkArea().contains(event->position().toPoint()))
-        modGeneral::iVariable = 1;
-    close();
+    modGlobalMethods::GuardOptions options;
+    options.exitFlag = &iLocalExit;
+    options.onCancel = [this] { close(); };
+    modGlobalMethods::guard(QStringLiteral("formSplash: formSplash_MouseDown"), [&] {
+        const QPoint at = event->position().toPoint();
+        // The start-up page answers through its own controls only.
+        if (m_page == QLatin1String("Startup"))
+            return;
+        if ((m_page == QLatin1String("About") || m_page == QLatin1String("Customer"))
+            && AccuracyLinkArea().contains(at)) {
+            ShowAccuracyInfo();
+            return;
+        }
+        if (m_page == QLatin1String("Adjust") && AdjustLinkArea().contains(at))
+            modGeneral::iVariable = 1;
+        close();
+    }, options);
+}
+
+void formSplash::keyPressEvent(QKeyEvent* event)
+{
+    modGlobalMethods::GuardOptions options;
+    options.exitFlag = &iLocalExit;
+    options.onCancel = [this] { close(); };
+    modGlobalMethods::guard(QStringLiteral("formSplash: formSplash_KeyDown"), [&] {
+        const QString key = event->text();
+        const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+        if (code != 27 && code != 13)
+            return;
+        // Esc on the start-up page leaves the user in the main window; Return keeps the marked choice.
+        if (m_page == QLatin1String("Startup") && code == 27)
+            modSettingsGeneral::iStartupChoice = 3;
+        close();
+    }, options);
+}
+
+void formSplash::ShowAccuracyInfo()
+{
+    modGlobalMethods::GuardOptions options;
+    options.exitFlag = &iLocalExit;
+    options.onCancel = [this] { close(); };
+    modGlobalMethods::guard(QStringLiteral("formSplash: ShowAccuracyInfo"), [&] {
+        const QString cr2 = QString(QChar(13)) + QChar(13);
+        modGeneral::cMessage =
+            QStringLiteral("The ") + modProductVariables::cProductName
+            + QStringLiteral(" programs are general tools for extracting data from images. As with any tool, the "
+                             "accuracy of the results depends largely on how the tool is used.")
+            + cr2
+            + QStringLiteral("The accuracy of digitized data depends not only on the software, but also on the "
+                             "conditions of the experiment itself, the quality of the image, and the set-up and "
+                             "interaction of the user. Converting image information into digital data also has "
+                             "inherent limits, so the accuracy and precision of the data must not be taken for "
+                             "granted.")
+            + cr2
+            + QStringLiteral("We make no representation or warranty on the accuracy of the digitized data or its "
+                             "fitness for any particular purpose. Please contact us with any questions about the "
+                             "accuracy of your results.");
+        modGeneral::iMessageButton =
+            modGlobalMethods::MsgBox(modGeneral::cMessage, 64, QStringLiteral("Accuracy Information"));
+    }, options);
 }
 
 void formSplash::done(int result)

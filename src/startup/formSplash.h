@@ -25,10 +25,14 @@ public:
     QCheckBox* CheckBoxStartupSkip() const { return m_skip; }
     // The "Adjust" page's link area, in window coordinates.
     static QRect AdjustLinkArea() { return QRect(200, 128, 179, 17); }
+    // The accuracy link of the "About" and "Customer" pages, in window coordinates.
+    static QRect AccuracyLinkArea() { return QRect(53, 262, 86, 33); }
+    void ShowAccuracyInfo();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
