@@ -116,7 +116,11 @@ void formSplash::BuildPage(const QString& page)
     setWindowTitle(title);
     m_backdrop->setPixmap(backdrop);
     // The backdrop carries the page's own text; the plain text stands in without one.
-    m_text->setText(backdrop.isNull() ? text : QString());
+    // The support page's picture has no contact lines, so they go where the other
+    // pictures carry their body text.
+    const bool contact = page == QLatin1String("Customer") && !backdrop.isNull();
+    m_text->setGeometry(contact ? QRect(190, 110, 330, 160) : QRect(20, 16, 510, 200));
+    m_text->setText(backdrop.isNull() || contact ? text : QString());
 }
 
 void formSplash::ChooseStartup(int choice)

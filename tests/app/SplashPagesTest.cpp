@@ -2,9 +2,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "common/Config.h"
 
 #include "common/modGeneral.h"
 #include "common/modSettingsGeneral.h"
@@ -136,4 +138,17 @@ TEST_F(MainWindowTest, AccuracyLinkShowsItsMessageAndKeepsThePageOpen)
         page->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(MainWindowTest, CustomerPageShowsHowToReachSupport)
+{
+    modMenuVariables::cSplashPage = QStringLiteral("Customer");
+    formSplash* page = formSplash::instance();
+    page->show();
+    auto* text = page->findChild<QLabel*>(QStringLiteral("LabelSplashText"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->text().contains(QString::fromLatin1(config::kSupportEmail)));
+    EXPECT_TRUE(text->text().contains(QString::fromLatin1(config::kSupportTel)));
+    EXPECT_FALSE(page->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
