@@ -151,16 +151,18 @@ void SetDefaultValues()
     }
 }
 
-void ClearForRestore()
+void ZeroAllSettings()
 {
     {
         using namespace modSettingsGeneral;
         iStartupChoice = 0;
         iWindowState = 0;
-        iWindowLeft = 125;
-        iWindowTop = 125;
-        iWindowWidth = 800;
-        iWindowHeight = 600;
+        iWindowLeft = 0;
+        iWindowTop = 0;
+        iWindowWidth = 0;
+        iWindowHeight = 0;
+        iWindowStateFormMain = 0;
+        iWindowStateFormXY = 0;
     }
     {
         using namespace modSettingsXY;
@@ -223,7 +225,7 @@ void ClearForRestore()
         iGelSequenceMode = 0;
         iGelSpeed = 0;
         iGelLabelPositions = 0;
-        // iGelDistanceUnit is kept: the distance tool's unit survives Restore.
+        iGelDistanceUnit = 0;
         iGelCloneLaneNumber = 0;
         iGelCloneLaneHoriz = 0;
         iGelCloneSegColNumber = 0;
@@ -234,7 +236,54 @@ void ClearForRestore()
         iGelCloneDotRowNumber = 0;
         iGelCloneDotHoriz = 0;
         iGelCloneDotVert = 0;
+        iGelColumnPixelTotal = 0;
+        iGelColumnPixelTotalPct = 0;
+        iGelColumnSegSize = 0;
+        iGelColumnSegSizePct = 0;
+        iGelColumnYPosition = 0;
+        iGelColumnRelMobility = 0;
+        iGelColumnMolWeight = 0;
+        iGelColumnConcentration = 0;
+        iGelColumnMaximumPixel = 0;
+        iGelColumnAveragePixel = 0;
+        iGelCrosshairColor = 0;
+        iGelBoxColor = 0;
+        iGelBoxColorHighlight = 0;
+        iGelProfileColor = 0;
+        iGelProfileColor2 = 0;
+        iGelProfileColor3 = 0;
+    }
+    {
+        using namespace modSettingsWarning;
+        iWarningPerm1 = 0;
+        iWarningPerm2 = 0;
+        iWarningPerm3 = 0;
+        iWarningPerm4 = 0;
+        iWarningPerm8 = 0;
+        iWarningPerm9 = 0;
+    }
+}
+
+void ClearForRestore()
+{
+    // Restore keeps the distance tool's unit and the windows' last states.
+    const int distanceUnit = modSettingsGel::iGelDistanceUnit;
+    const int stateFormMain = modSettingsGeneral::iWindowStateFormMain;
+    const int stateFormXY = modSettingsGeneral::iWindowStateFormXY;
+    ZeroAllSettings();
+    modSettingsGel::iGelDistanceUnit = distanceUnit;
+    modSettingsGeneral::iWindowStateFormMain = stateFormMain;
+    modSettingsGeneral::iWindowStateFormXY = stateFormXY;
+    {
+        using namespace modSettingsGeneral;
+        iWindowLeft = 125;
+        iWindowTop = 125;
+        iWindowWidth = 800;
+        iWindowHeight = 600;
+    }
+    {
         // The pass has no default for the columns, so Restore turns them all on.
+        using namespace modSettingsGel;
         iGelColumnPixelTotal = 1;
         iGelColumnPixelTotalPct = 1;
         iGelColumnSegSize = 1;
@@ -245,24 +294,9 @@ void ClearForRestore()
         iGelColumnConcentration = 1;
         iGelColumnMaximumPixel = 1;
         iGelColumnAveragePixel = 1;
-        iGelCrosshairColor = 0;
-        iGelBoxColor = 0;
-        iGelBoxColorHighlight = 0;
-        iGelProfileColor = 0;
-        iGelProfileColor2 = 0;
-        iGelProfileColor3 = 0;
     }
     modGel::iGelBackCorrection = 0;
     modGel::iGelDrawMethod = 0;
-    {
-        using namespace modSettingsWarning;
-        iWarningPerm1 = 0;
-        iWarningPerm2 = 0;
-        iWarningPerm3 = 0;
-        iWarningPerm4 = 0;
-        iWarningPerm8 = 0;
-        iWarningPerm9 = 0;
-    }
     {
         using namespace modGeneral;
         iWarningTemp1 = 0;

@@ -12,6 +12,9 @@ void SetXYColorDefaults();
 void SetGraphColorDefaults();
 void SetGelColorDefaults();
 
+// Every persisted setting to 0, as at process start.
+void ZeroAllSettings();
+
 // The settings part of the main window's Restore command: start-up choice and
 // window state 0, bounds 125, 125, 800, 600, every digitizer, graph and gel
 // setting 0 except the gel results columns (1) and the distance unit (kept),
