@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QAbstractEventDispatcher>
 #include <QThread>
+#include <QTimer>
 #include <chrono>
 
 namespace App {
@@ -27,6 +29,38 @@ void SleepCurrentThread(int milliseconds)
 {
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    if (!QCoreApplication::instance() || timeoutMs == 0)
+        return false;
+    QEventLoop loop;
+    // The condition can only change while events are handled, so checking it each time
+    // the loop is about to sleep catches every change without polling.
+    QMetaObject::Connection check;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        check = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+    QTimer limit;
+    if (timeoutMs > 0) {
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(timeoutMs);
+    }
+    loop.exec();
+    QObject::disconnect(check);
+    return done();
+}
+
+void Delay(int milliseconds)
+{
+    if (milliseconds > 0)
+        WaitUntil([] { return false; }, milliseconds);
 }
 
 double Microseconds()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace App {
 
@@ -11,6 +12,15 @@ namespace App {
 void DoEvents(int milliseconds = -1);
 // Sleeps the user-interface thread.
 void SleepCurrentThread(int milliseconds);
+
+// Every wait for the user, a timer or a window goes through these two: they block in a
+// nested event loop, so an idle program uses no CPU. Never loop on DoEvents instead.
+// Runs the event loop until done() holds, checked each time the loop has handled what was
+// pending and is about to sleep, or until timeoutMs passes (negative: no limit), or until a
+// quit is requested. Returns done().
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = -1);
+// Runs the event loop for milliseconds (or until a quit is requested).
+void Delay(int milliseconds);
 // Monotonic clock in microseconds, as the timed waits read it.
 double Microseconds();
 
