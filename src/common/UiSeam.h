@@ -36,6 +36,10 @@ Responder& responder();
 // Installs r (nullptr restores the Qt responder); the caller keeps ownership.
 void setResponder(Responder* r);
 
+// The window a message box or chooser belongs to and is centred over: the active
+// window, else the visible page or window the user is looking at.
+QWidget* askingWindow();
+
 // Qt's dialogs; exposed so a script can fall back on it.
 Responder& qtResponder();
 

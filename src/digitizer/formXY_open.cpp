@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/formMain.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/SamplePresets.h"
@@ -64,8 +65,10 @@ void formXY::Event_Open()
         OpenPrepare();                                        // 1
         formMain::instance()->MyDelay(100);                           // 2
         formMain* main = formMain::instance();                // 3
-        move(static_cast<int>(main->x() + (main->width() - Width()) * 0.5),
-             static_cast<int>(main->y() + (main->height() - Height()) * 0.5));
+        const QRect over = WindowBounds::StoredBounds(main);
+        WindowBounds::ApplyStoredBounds(
+            this, QRect(static_cast<int>(over.left() + (over.width() - Width()) * 0.5),
+                        static_cast<int>(over.top() + (over.height() - Height()) * 0.5), width(), height()));
         show();                                               // 4
         main->hide();
         XYMenuOff();                                          // 5

@@ -236,7 +236,8 @@ TEST_F(FormXYTest, ClosingRestoresTheModeCopiesAndHandsTheBoundsBack)
         EXPECT_EQ(modSettingsXY::iXYColorType, 1) << "no colour found in a new image";
         EXPECT_EQ(w->iLocalExit, 1);
         EXPECT_TRUE(modGeneral::bSkipSub);
-        EXPECT_EQ(formMain::instance()->pos(), QPoint(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop));
+        EXPECT_EQ(formMain::instance()->geometry().topLeft(),
+                  QPoint(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop));
         ASSERT_TRUE(waitGone());
     }
 }
