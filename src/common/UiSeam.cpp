@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -68,6 +70,23 @@ public:
     QString openFile(const QString& caption, const QString& dir, const QString& filter) override
     {
         return QFileDialog::getOpenFileName(askingWindow(), caption, dir, filter);
+    }
+    QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
+                               const QString& filter) override
+    {
+        // Qt's own dialog, which has room for a line of text under its controls.
+        QFileDialog dlg(askingWindow(), caption, dir, filter);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) {
+            auto* label = new QLabel(prompt, &dlg);
+            label->setObjectName(QStringLiteral("FileDialogPrompt"));
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().constFirst();
     }
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override
     {

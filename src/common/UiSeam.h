@@ -21,6 +21,13 @@ public:
     virtual void modal(QWidget* page) = 0;
     // An empty result means the user cancelled.
     virtual QString openFile(const QString& caption, const QString& dir, const QString& filter) = 0;
+    // The same with a line of prompt text in the dialog; by default the prompt is left out.
+    virtual QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
+                                       const QString& filter)
+    {
+        (void)prompt;
+        return openFile(caption, dir, filter);
+    }
     virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
     virtual QString folder(const QString& caption, const QString& dir) = 0;
     virtual QString clipboardText() = 0;

@@ -66,9 +66,13 @@ void formXY::Event_Open()
         formMain::instance()->MyDelay(100);                           // 2
         formMain* main = formMain::instance();                // 3
         const QRect over = WindowBounds::StoredBounds(main);
-        WindowBounds::ApplyStoredBounds(
-            this, QRect(static_cast<int>(over.left() + (over.width() - Width()) * 0.5),
-                        static_cast<int>(over.top() + (over.height() - Height()) * 0.5), width(), height()));
+        const int centredLeft = static_cast<int>(over.left() + (over.width() - Width()) * 0.5);
+        const int centredTop = static_cast<int>(over.top() + (over.height() - Height()) * 0.5);
+        // The bars are built by now: the stored size is applied again with their real height.
+        if (modSettingsGeneral::iWindowState == 0)
+            SetBounds(centredLeft, centredTop, modSettingsGeneral::iWindowWidth, modSettingsGeneral::iWindowHeight);
+        else
+            WindowBounds::ApplyStoredBounds(this, QRect(centredLeft, centredTop, width(), height()));
         show();                                               // 4
         main->hide();
         XYMenuOff();                                          // 5

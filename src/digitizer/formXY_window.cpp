@@ -65,6 +65,14 @@ void formXY::SetBounds(int left, int top, int width, int height)
     WindowBounds::ApplyStoredBounds(this, QRect(left, top, width, height + chrome));
     if (layout())
         layout()->activate();
+    // Size hints can fall short of the laid-out bars (icons set later): measure once laid out.
+    const int laidOut = geometry().height() - client_->height();
+    if (client_->height() != height && laidOut > 0 && laidOut != chrome) {
+        const QRect at = WindowBounds::StoredBounds(this);
+        WindowBounds::ApplyStoredBounds(this, QRect(at.left(), at.top(), width, height + laidOut));
+        if (layout())
+            layout()->activate();
+    }
     if (client_->size() != QSize(width, height)) {
         // Hidden windows may not lay out; the client carries the size the controls use.
         client_->resize(width, height);
