@@ -41,6 +41,18 @@ protected:
     PanelXYSetupModex* panel() { return formXYSetup::instance()->PanelXYSetupMode(); }
 };
 
+// A page window: title bar only, and no grey area to drag open beside the page.
+void expectFixedPage(QWidget* w)
+{
+    const Qt::WindowFlags f = w->windowFlags();
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+        EXPECT_FALSE(f.testFlag(button)) << w->metaObject()->className() << " button " << int(button);
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+}
+
 } // namespace
 
 TEST_F(XYSetupModeTest, OpensSizedToThePageWithModeOneWhenNoneIsSet)
@@ -48,6 +60,7 @@ TEST_F(XYSetupModeTest, OpensSizedToThePageWithModeOneWhenNoneIsSet)
     modSettingsXY::iXYViewType = 8;
     formXYSetup* w = open();
     EXPECT_EQ(w->size(), Pictures::xySetupMode().size());
+    expectFixedPage(w);
     EXPECT_EQ(modSettingsXY::iXYViewType, 1);
     EXPECT_EQ(modSettingsXY::iXYScanModeValue, 1);
     EXPECT_EQ(modSettingsXY::iXYScanModeType, 1);
@@ -237,6 +250,7 @@ TEST_F(XYSetupModeTest, OptionsPageTakesThePerModeSize)
         modSettingsXY::iXYViewType = 100;
         formXYSetup* w = open();
         EXPECT_EQ(w->size(), QSize(578, height)) << mode;
+        expectFixedPage(w);
         EXPECT_EQ(modSettingsXY::iXYViewType, 1);
         EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Graph Digitizing Options  [")));
         delete w;

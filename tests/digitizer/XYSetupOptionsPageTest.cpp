@@ -451,7 +451,12 @@ TEST_F(XYSetupOptionsTest, HelpControlsOpenTheirPages)
 {
     open(10);
     QString shownTitle;
-    script.onModal([&](QWidget* w) { shownTitle = qobject_cast<formXYHelp*>(w)->LabelHelpTitle->text(); });
+    script.onModal([&](QWidget* w) {
+        shownTitle = qobject_cast<formXYHelp*>(w)->LabelHelpTitle->text();
+        // A fixed page with a title bar only.
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    });
     page()->ButtonAngleUnitsHelp()->click();
     EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpOptionAngleUnits"));
     EXPECT_EQ(shownTitle, QStringLiteral("Angle Units"));
