@@ -12,7 +12,8 @@ namespace DialogFlags {
 
 // The window flags of a page window.
 Qt::WindowFlags PageWindowFlags();
-// Gives page these flags (before it is shown; a shown page is shown again).
+// Gives page these flags and, under X11, asks the window manager each time the page
+// shows for moving alone (Qt's own hints would let it add close and minimise).
 void MakePageWindow(QWidget* page);
 // Sizes page to size and locks it there; call again when a page changes size.
 void SetFixedPageSize(QWidget* page, const QSize& size);

@@ -14,6 +14,7 @@ formXYHelp::formXYHelp(QWidget* parent)
     : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYHelp", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    DialogFlags::MakePageWindow(this);
     Event_Open();
 }
 

@@ -13,6 +13,7 @@
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
+#include "common/DialogFlags.h"
 #include "common/modProductVariables.h"
 #include "common/modSettingsGeneral.h"
 #include "resources/Pictures.h"
@@ -23,6 +24,7 @@ formSplash::formSplash(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // No close box: leaving the start-up page by the frame would take the marked choice.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    DialogFlags::MakePageWindow(this);
     setObjectName(QStringLiteral("formSplash"));
     setFixedSize(550, 330);
     m_backdrop = new QLabel(this);

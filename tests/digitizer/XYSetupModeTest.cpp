@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <map>
 #include <QTimer>
 
 #include "common/modGeneral.h"
@@ -190,6 +191,18 @@ TEST_F(XYSetupModeTest, HelpSpotsOpenTheModeHelp)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelXYSetupModex::HelpSpotAt(c.x, c.y), QString::fromLatin1(c.page)) << c.x << "," << c.y;
+    // The page's picture shows a help mark inside each spot: strongly blue pixels on the pale page.
+    const QImage page = Pictures::xySetupMode().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QString, int> marked;
+    for (int y = 0; y < page.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qBlue(row[x]) - qRed(row[x]) > 80)
+                if (const QString spot = PanelXYSetupModex::HelpSpotAt(x, y); !spot.isEmpty())
+                    ++marked[spot];
+    }
+    for (int b = 1; b <= 10; ++b)
+        EXPECT_GE(marked[QStringLiteral("HelpModeB") + QString::number(b)], 60) << "no help mark at button " << b;
 
     open();
     bool helpShown = false;

@@ -33,6 +33,7 @@ formXYSetup::formXYSetup(QWidget* parent)
     : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYSetup", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    DialogFlags::MakePageWindow(this);
     setModal(true);
     // Each page fixes the window to its own size: nothing grey beside the page.
     DialogFlags::SetFixedPageSize(this, QSize(800, 600));
