@@ -509,3 +509,17 @@ TEST_F(XYSetupOptionsTest, RangeFilterCases)
     p->TextBoxColorType_TextChange(p->TextBoxColorType());
     EXPECT_EQ(p->TextBoxColorType()->text(), QStringLiteral("0"));
 }
+
+TEST_F(XYSetupOptionsTest, TheBarGraphTypeCaptionsShareTheirFontSize)
+{
+    open(4);
+    const int sizes[3] = {page()->RadioButtonBarType1()->font().pixelSize(),
+                          page()->RadioButtonBarType2()->font().pixelSize(),
+                          page()->RadioButtonBarType3()->font().pixelSize()};
+    // 11 as designed, or one smaller size for all three where the font runs wider.
+    EXPECT_LE(sizes[0], 11);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+    for (QRadioButton* b : {page()->RadioButtonBarType1(), page()->RadioButtonBarType2(), page()->RadioButtonBarType3()})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << " is cut off";
+}
