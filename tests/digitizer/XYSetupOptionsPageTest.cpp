@@ -353,6 +353,34 @@ TEST_F(XYSetupOptionsTest, OverlapSearchWithFilterAsksFirst)
     EXPECT_EQ(w->iLocalExit, 1);
 }
 
+TEST_F(XYSetupOptionsTest, TheOverlapCautionComesForEveryFilterWithEveryOverlapSearch)
+{
+    const QString caution = QStringLiteral("Filter Conflict");
+    for (int multi = 1; multi <= 3; ++multi)
+        for (int filter = 1; filter <= 4; ++filter) {
+            resetAllGlobals();
+            SetUp();
+            modSettingsXY::iXYMultiLine = multi;
+            modSettingsXY::iXYGridFilter = filter;
+            // The intensity filter stays chosen on a grayscale image only.
+            modGeneral::iXYImageColorType = 2;
+            modSettingsXY::iXYColorType = 2;
+            open(2);
+            const bool asks = multi != 1 && filter != 1;
+            if (asks)
+                script.answer(2, caution);
+            const size_t seen = script.messages().size();
+            page()->ButtonXYSetupOptionsOK()->click();
+            int cautions = 0;
+            const auto messages = script.messages();
+            for (size_t i = seen; i < messages.size(); ++i)
+                cautions += messages[i].title == caution;
+            EXPECT_EQ(cautions, asks ? 1 : 0) << "multi-line " << multi << ", filter " << filter;
+            if (formXYSetup::exists())
+                delete formXYSetup::instance();
+        }
+}
+
 // ---- Cancel and keys ----
 
 TEST_F(XYSetupOptionsTest, CancelEscAndReturnOnCancel)

@@ -230,6 +230,8 @@ TEST(XYImagePixels, ReadPixelAndMagnifier)
         v = xyimage::ReadPixel(raw, c, r, true);
         EXPECT_FALSE(v.inside);
         EXPECT_EQ(v.red + v.green + v.blue, 0);
+        EXPECT_EQ(v.rgb, 0u);
+        EXPECT_EQ(v.darkness, 0.f);
     }
     QImage box(190, 190, QImage::Format_ARGB32_Premultiplied);
     xyimage::FillMagnifier(box, raw, -94, -94); // crosshair at (0, 0)
