@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "common/CheckedConversions.h"
+#include "common/Errors.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modXY.h"
@@ -201,6 +202,8 @@ void PanelXYBarx::convert()
         return;
     }
 
+    if (modXY::iXYNum < 0 || !modXY::sXTT.inRange(modXY::iXYNum))
+        throw zerr::OutOfBoundsException("point count outside the data arrays");
     const int count = modXY::iXYNum;
     const std::vector<float> oldX(modXY::sXTT.data() + 1, modXY::sXTT.data() + 1 + count);
     const std::vector<float> oldY(modXY::sYTT.data() + 1, modXY::sYTT.data() + 1 + count);

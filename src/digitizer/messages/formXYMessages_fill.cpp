@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/formMain.h"
+#include "common/Errors.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
@@ -27,8 +28,10 @@
 
 void formXYMessages::SetXYBarData()
 {
-    msgui::guarded("SetXYBarData", [this] {
+    {
         PanelXYBarx* p = PanelXYBar();
+        if (modXY::iXYNum < 0 || !modXY::sXTT.inRange(modXY::iXYNum))
+            throw zerr::OutOfBoundsException("point count outside the data arrays");
         App::SetWaitCursor();
         const xymsg::XRange r = xymsg::barRange(modXY::sXTT.data(), modXY::iXYNum);
         sBarXmin = r.min;
@@ -59,12 +62,12 @@ void formXYMessages::SetXYBarData()
         if (modXY::sXStep == 0)
             modXY::sXStep = xymsg::proposedIncrement(modXY::sXValXmin, modXY::sXValXmax);
         p->TextBoxXYBar3()->setText(myCStr(modXY::sXStep));
-    });
+    }
 }
 
 void formXYMessages::SetXYSetColors()
 {
-    msgui::guarded("SetXYSetColors", [this] {
+    {
         using namespace modSettingsXY;
         PanelXYSetColorsx* p = PanelXYSetColors();
         auto moveLeft = [](QWidget* w, qint64 left) { w->move(int(left), w->y()); };
@@ -88,12 +91,12 @@ void formXYMessages::SetXYSetColors()
         QWidget* sample = p->PictureBoxXYSetColors();
         points->move(sample->x() + int(myCInt((136 - points->width()) * 0.5)),
                      sample->y() + int(myCInt((107 - points->height()) * 0.5)));
-    });
+    }
 }
 
 void formXYMessages::SetGraphSetColors()
 {
-    msgui::guarded("SetGraphSetColors", [this] {
+    {
         using namespace modSettingsGraph;
         PanelGraphSetColorsx* p = PanelGraphSetColors();
         const int values[8] = {iGraphBackColor,           iGraphPointColor,         iGraphLineColor, iGraphCursorColor,
@@ -106,7 +109,7 @@ void formXYMessages::SetGraphSetColors()
             marker->move(int(left), marker->y());
         }
         p->PictureBoxGraphSetColorsSample()->update();
-    });
+    }
 }
 
 void formXYMessages::TextBoxAdjust_TextChangedMethod()
