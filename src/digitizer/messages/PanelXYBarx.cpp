@@ -137,8 +137,16 @@ void PanelXYBarx::convert()
     auto text = [this](int k) { return m_fields[k - 1]->text(); };
     auto value = [&](int k) { return w->myCSng(text(k)); };
     // 1, 2: numbers, written with the system's decimal separator.
+    // A number typed with the other decimal mark counts as a number here, so that the
+    // next check names the real fault.
+    auto numeric = [&](int k) {
+        QString t = text(k);
+        if (modGeneral::iNumberFormat == 0)
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return conv::IsNumeric(t);
+    };
     for (int k = 1; k <= 6; ++k) {
-        if (!conv::IsNumeric(text(k))) {
+        if (!numeric(k)) {
             say(QStringLiteral("The values entered must only contain numeric data."), 48,
                 QStringLiteral("Non-Numeric Data"));
             return;
