@@ -41,7 +41,7 @@ PanelGraphAdjustx::PanelGraphAdjustx(QWidget* parent) : QWidget(parent)
     static const char* const captions[4] = {"Cubic Spline", "Linear", "X Increments", "Number of Points"};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "RadioButtonGraphAdjust" + QByteArray::number(i + 1);
-        m_radios[i] = place<QRadioButton>(i < 2 ? interp : priority, name.constData(), i % 2 == 0 ? 8 : 105, 20, 100, 18);
+        m_radios[i] = place<QRadioButton>(i < 2 ? interp : priority, name.constData(), i % 2 == 0 ? 4 : 92, 20, i % 2 == 0 ? 88 : 115, 18);
         m_radios[i]->setText(QString::fromLatin1(captions[i]));
         const int k = i + 1;
         onClick(m_radios[i], [this, k] { guarded("RadioButtonGraphAdjust_Action", [&] { RadioButtonGraphAdjust_Action(k); }); });

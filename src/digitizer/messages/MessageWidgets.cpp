@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "resources/Pictures.h"
 
@@ -13,9 +15,10 @@ namespace msgui {
 
 QFont systemFont(double pt, bool bold)
 {
+    // Sizes are laid out for 72 dots an inch: a point is a pixel, whatever the screen.
     QFont f = QApplication::font();
     if (pt > 0)
-        f.setPointSizeF(pt);
+        f.setPixelSize(std::max(1, int(std::lround(pt))));
     f.setBold(bold);
     return f;
 }
@@ -57,7 +60,7 @@ MsgLabel* label(QWidget* parent, const char* name, const QString& text, int l, i
     lb->setText(text);
     lb->setFont(systemFont(pt, bold));
     lb->setAlignment(align);
-    lb->setWordWrap(true);
+    lb->setWordWrap(h > 24);
     setTextColor(lb, QColor(0, 64, 128));
     return lb;
 }

@@ -15,7 +15,7 @@ class MsgLabel;
 
 namespace msgui {
 
-// The system font at pt points (pt <= 0 keeps the framework's default size).
+// The system font at pt points, a point a pixel (pt <= 0 keeps the framework's default size).
 QFont systemFont(double pt, bool bold = false);
 // Text colour of a label or button.
 void setTextColor(QWidget* w, const QColor& c);

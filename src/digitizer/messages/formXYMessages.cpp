@@ -75,6 +75,7 @@ void formXYMessages::setPageSize(int width, int height) { setFixedSize(width, he
 void formXYMessages::Layout()
 {
     applyFrame();
+    setFont(msgui::systemFont(12)); // every page's controls, unless they set their own
     setMinimumSize(0, 0);
     setMaximumSize(32000, 32000);
     resize(800, 600);

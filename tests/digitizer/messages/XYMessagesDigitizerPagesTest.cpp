@@ -62,7 +62,7 @@ TEST_F(XYMessagesTest, TiltPagesByBandStatusAndUnits)
             EXPECT_EQ(msgui::textColor(p->LabelXYTilt3()), c.colour);
             EXPECT_EQ(msgui::textColor(p->LabelXYTilt4()), c.colour);
         }
-        EXPECT_DOUBLE_EQ(p->LabelXYTilt4()->font().pointSizeF(), c.messagePt ? c.messagePt : 13.0);
+        EXPECT_EQ(p->LabelXYTilt4()->font().pixelSize(), c.messagePt ? int(c.messagePt) : 13);
         EXPECT_EQ(p->LabelXYTilt3()->pos(), QPoint(117, 113));
         const bool polar = QString::fromLatin1(c.page) == QLatin1String("XYTiltPolar");
         EXPECT_EQ(p->PictureBoxXYTilt()->backdrop().isNull(), polar && c.units == 2);
@@ -73,7 +73,7 @@ TEST_F(XYMessagesTest, TiltPagesByBandStatusAndUnits)
             EXPECT_TRUE(p->LabelXYTilt2()->text().startsWith(QStringLiteral("Unable to determine if graph is tilted based "
                                                                             "on Icon ")
                                                              + QChar(0x00D8) + QStringLiteral(" values.\r")));
-            EXPECT_DOUBLE_EQ(p->LabelXYTilt2()->font().pointSizeF(), 9.0);
+            EXPECT_EQ(p->LabelXYTilt2()->font().pixelSize(), 9);
         } else if (polar) {
             EXPECT_TRUE(p->LabelXYTilt2()->text().startsWith(QStringLiteral("The Input Theta")));
         }
@@ -252,7 +252,7 @@ TEST_F(XYMessagesTest, ScreenColoursPlaceMarkersAndRecolourTheCrosshairLive)
             EXPECT_EQ(line->fill(), cross);
         EXPECT_EQ(msgui::textColor(p->LabelXYSetColors1()), formMain::myQBColor(c.point));
         if (c.pt > 0)
-            EXPECT_DOUBLE_EQ(p->LabelXYSetColors1()->font().pointSizeF(), c.pt);
+            EXPECT_EQ(p->LabelXYSetColors1()->font().pixelSize(), int(c.pt));
         EXPECT_EQ(p->LabelXYSetColors1()->pos(), QPoint(37, 246));
         delete w;
     }
