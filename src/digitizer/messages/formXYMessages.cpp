@@ -203,7 +203,10 @@ void formXYMessages::TimerFormClose_Action()
 
 void formXYMessages::reject()
 {
-    if (m_closingNow) {
+    // The page has answered and asked to close: any close now only finishes that one.
+    if (m_closingNow || iLocalExit != 0) {
+        m_closed = true;
+        m_closingNow = true;
         QDialog::reject();
         return;
     }

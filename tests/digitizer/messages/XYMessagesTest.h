@@ -48,9 +48,11 @@ protected:
     // Runs the event loop until the window has closed itself (or a second passes).
     static bool waitClosed()
     {
-        return App::WaitUntil([] { return !formXYMessages::exists() || !formXYMessages::instance()->isVisible(); },
-                              1000)
-            && App::WaitUntil([] { return !formXYMessages::exists(); }, 1000);
+        if (!App::WaitUntil([] { return !formXYMessages::exists() || !formXYMessages::instance()->isVisible(); }, 1000))
+            return false;
+        // A close requested outside any event loop (the test body) is deleted only here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return App::WaitUntil([] { return !formXYMessages::exists(); }, 1000);
     }
     // The window still exists and no close is under way.
     static bool staysOpen()

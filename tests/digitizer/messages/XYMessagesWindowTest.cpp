@@ -176,12 +176,13 @@ TEST_F(XYMessagesTest, ShownThroughTheSeamAndAnsweredByItsButtons)
         ASSERT_TRUE(w);
         EXPECT_EQ(w->pos(), QPoint(100 + (800 - 473) / 2, 100 + (600 - 259) / 2));
         w->PanelXYShowMe()->ButtonXYShowMeOK()->click();
-        EXPECT_TRUE(waitClosed());
     });
     open(QStringLiteral("XYShowMe"));
     formXYMessages::ShowModalOver(&parent);
+    // The scripted show closes a page still open when the script ends: that close only
+    // finishes the one the page asked for and never presses Cancel over the answer.
+    EXPECT_TRUE(waitClosed());
     EXPECT_EQ(modGeneral::iMessageReturnFlag1, 1);
-    EXPECT_FALSE(formXYMessages::exists());
 }
 
 TEST_F(XYMessagesTest, SetUpErrorReportsWithTheDispatchLocation)
