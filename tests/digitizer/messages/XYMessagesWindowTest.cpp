@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "XYMessagesTest.h"
 #include "common/modXY.h"
@@ -218,4 +219,24 @@ TEST_F(XYMessagesTest, StartupGraphHelpClosesOnOkReturnAndEscOnly)
         EXPECT_TRUE(waitClosed());
         EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("StartupGraphHelp"));
     }
+}
+
+TEST_F(XYMessagesTest, TheWindowsCheckedConversions)
+{
+    formXYMessages* w = open(QStringLiteral("XYShowMe"));
+    EXPECT_EQ(w->myCStr(QString()), QString());
+    EXPECT_EQ(w->myCStr(QStringLiteral("word")), QStringLiteral("word"));
+    EXPECT_EQ(w->myCStr(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(w->myCStr(QStringLiteral("1.50")), w->myCStr(QStringLiteral("1.5")));
+    EXPECT_EQ(w->myCInt(QStringLiteral("2.4")), 2);
+    EXPECT_EQ(w->myCInt(QStringLiteral("2.6")), 3);
+    EXPECT_EQ(w->myCInt(2147483647.0), 0);
+    EXPECT_EQ(w->myCInt(2147483646.0), 2147483646);
+    EXPECT_EQ(w->myCInt(-2147483648.0), 0);
+    EXPECT_EQ(w->myCSng(QStringLiteral("abc")), 0.0f);
+    EXPECT_TRUE(std::isinf(w->myCSng(QStringLiteral("1e39"))));
+    modGeneral::iNumberFormat = 1;
+    EXPECT_EQ(w->myCStr(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(w->myCSng(QStringLiteral("2,5")), 2.5f);
+    EXPECT_TRUE(script.messages().empty());
 }
