@@ -4,6 +4,7 @@ formXYMessages::formXYMessages(QWidget* parent)
     : QDialog(parent), CheckedConversions("formXYMessages", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    ShowXYMessage();
 }
 
 formXYMessages* formXYMessages::instance()

@@ -6,6 +6,9 @@
 
 #include "common/CheckedConversions.h"
 
+class PanelStartupGraphHelpx;
+class QTimer;
+
 class formXYMessages : public QDialog, public CheckedConversions {
     Q_OBJECT
 public:
@@ -15,6 +18,13 @@ public:
     static bool exists() { return !s_instance.isNull(); }
 
     int iLocalExit = 0;
+
+    // Shows the page named by modMenuVariables::cMessagePage; an unknown name closes.
+    void ShowXYMessage();
+    // Arms the close timer: the window closes once the current event has returned.
+    void CloseFormXYMessages();
+    PanelStartupGraphHelpx* PanelStartupGraphHelp();
+    QTimer* TimerFormClose();
 
 private:
     explicit formXYMessages(QWidget* parent = nullptr);
