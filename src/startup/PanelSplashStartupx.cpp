@@ -31,6 +31,16 @@ void onPage(const char* routine, F&& body)
     modGlobalMethods::guard(QStringLiteral("formSplash: ") + QLatin1String(routine), body, options);
 }
 
+// The box's wording is drawn in the page beside it: a click anywhere on the box's
+// area, wording included, toggles it.
+class WholeAreaCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
 PanelSplashStartupx::PanelSplashStartupx(QWidget* parent) : SplashPagePanel(parent)
@@ -49,7 +59,7 @@ PanelSplashStartupx::PanelSplashStartupx(QWidget* parent) : SplashPagePanel(pare
         b->installEventFilter(this);
         m_buttons[i] = b;
     }
-    m_check = new QCheckBox(this);
+    m_check = new WholeAreaCheckBox(this);
     m_check->setObjectName(QStringLiteral("CheckBoxSplashStartup"));
     m_check->setGeometry(293, 276, 239, 17);
     m_check->setVisible(false);
