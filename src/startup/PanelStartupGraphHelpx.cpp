@@ -37,7 +37,7 @@ PanelStartupGraphHelpx::PanelStartupGraphHelpx(QWidget* parent) : QWidget(parent
     m_ok->setObjectName(QStringLiteral("ButtonStartupGraphHelpOK"));
     m_ok->setGeometry(436, 252, 75, 20);
     QFont okFont = m_ok->font();
-    okFont.setPointSizeF(12);
+    okFont.setPixelSize(12);
     m_ok->setFont(okFont);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this,
@@ -58,7 +58,8 @@ PanelStartupGraphHelpx::PanelStartupGraphHelpx(QWidget* parent) : QWidget(parent
     // The label keeps the text's carriage returns; the screen needs new lines.
     m_text->setText(QString(text).replace(QChar(13), QChar(10)));
     QFont textFont = m_text->font();
-    textFont.setPointSizeF(11.4);
+    // The layout's point sizes are screen pixels here, as elsewhere in the program.
+    textFont.setPixelSize(11);
     m_text->setFont(textFont);
     m_text->setStyleSheet(QStringLiteral("color: black;"));
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -72,7 +73,7 @@ PanelStartupGraphHelpx::PanelStartupGraphHelpx(QWidget* parent) : QWidget(parent
     m_title->setObjectName(QStringLiteral("LabelStartupGraphHelpTitle"));
     m_title->setGeometry(4, 4, 507, 20);
     QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(16);
+    titleFont.setPixelSize(16);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     m_title->setStyleSheet(QStringLiteral("color: rgb(128, 64, 0);"));

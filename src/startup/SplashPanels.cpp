@@ -38,7 +38,7 @@ QLabel* grayLabel(QWidget* panel, const char* name, QRect at)
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(at);
     QFont f = l->font();
-    f.setPointSizeF(12);
+    f.setPixelSize(12);
     f.setBold(false);
     f.setItalic(false);
     f.setUnderline(false);
