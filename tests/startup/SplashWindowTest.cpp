@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QtTest/qtestspontaneevent.h>
+#include <stdexcept>
 
 #include "SplashFixture.h"
 #include "common/modGeneral.h"
@@ -444,4 +445,27 @@ TEST_F(SplashTest, BringToFrontLiftsEachControlOnce)
     // Something that is not a control is left alone.
     w->myBringToFront(w->TimerAbout(), s);
     EXPECT_EQ(w->ControlFront, box2);
+}
+
+namespace {
+// A scripted UI whose modal pages fail to show.
+class FailingModalUi : public ScriptedUi {
+public:
+    void modal(QWidget*) override { throw std::runtime_error("no modal page"); }
+};
+} // namespace
+
+TEST_F(SplashTest, AFailureInAPageHandlerIsReportedWithItsPlaceAndNeverLeavesTheHandler)
+{
+    FailingModalUi ui;
+    modSettingsGeneral::iStartupChoice = 1;
+    QPointer<formSplash> w = open(QStringLiteral("Startup"));
+    ui.answer(2, QStringLiteral("formSplash: PictureBoxSplashStartupHelp_MouseDown"));
+    pressAt(w, {420, 137});
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(modGeneral::cLocation, QStringLiteral("formSplash: PictureBoxSplashStartupHelp_MouseDown"));
+    // Cancel asked for the close, which the help page's marker absorbed; the next one closes.
+    EXPECT_TRUE(modMenuVariables::cMessagePage.isEmpty());
+    ret(w->PanelSplashStartup()->ChoiceButton(1));
+    EXPECT_TRUE(closesSoon(w));
 }
