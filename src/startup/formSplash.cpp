@@ -10,7 +10,7 @@
 
 #include "app/App.h"
 #include "common/modGeneral.h"
-#include "help/mnuBlank.h"
+#include "menus/mnuBlank.h"
 #include "startup/PanelSplashStartupx.h"
 #include "startup/SplashPanels.h"
 #include "startup/formSplash_guard.h"
@@ -33,7 +33,9 @@ formSplash* formSplash::instance()
 
 void formSplash::Layout()
 {
-    m_menuBar = mnuBlank::instance();
+    // The window carries the empty menubar without showing a view of it: with no
+    // menus there is nothing to show, and an empty bar would cover the page's top.
+    m_menuBar = menus::mnuBlank();
     ApplyWindowFlags();
 }
 

@@ -10,7 +10,7 @@
 #include "startup/SplashRules.h"
 
 class QLabel;
-class QMenuBar;
+#include <QMenuBar>
 class QTimer;
 class PanelSplashAboutx;
 class PanelSplashHelpx;
@@ -48,7 +48,7 @@ public:
     QTimer* TimerAbout() const { return m_timerAbout; }
     QTimer* TimerFormClose() const { return m_timerFormClose; }
     // The empty menubar the window carries.
-    QMenuBar* MenuBar() const { return m_menuBar; }
+    QMenuBar* MenuBar() const { return m_menuBar.data(); }
 
     // Opening: resets the page answers, aligns the start-up page, builds the page.
     void Event_Open();
@@ -86,7 +86,7 @@ private:
     void guarded(const char* routine, F&& body);
     void ShowPagePanel(QWidget* panel, const QPixmap& picture);
 
-    QMenuBar* m_menuBar = nullptr;
+    QPointer<QMenuBar> m_menuBar;
     QLabel* m_label1 = nullptr;
     PanelSplashAboutx* m_about = nullptr;
     PanelSplashHelpx* m_help = nullptr;

@@ -10,6 +10,7 @@
 #include "common/modGeneral.h"
 #include "common/modProductVariables.h"
 #include "common/modSettingsGeneral.h"
+#include "menus/mnuBlank.h"
 #include "resources/Pictures.h"
 #include "startup/PanelStartupGraphHelpx.h"
 
@@ -71,6 +72,10 @@ TEST_F(SplashTest, EachPageShowsOnePanelAtTheCornerWithItsPictureSizeAndTitle)
         EXPECT_EQ(w->size(), QSize(550, 330));
         EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(w->Label1()->isVisibleTo(w));
+        // The empty menubar: carried, never shown over the page.
+        EXPECT_EQ(w->MenuBar(), menus::mnuBlank());
+        EXPECT_TRUE(w->MenuBar()->actions().isEmpty());
+        EXPECT_TRUE(w->findChildren<QMenuBar*>().isEmpty());
         EXPECT_FALSE(w->TimerAbout()->isActive()) << c.page;
         EXPECT_FALSE(w->TimerFormClose()->isActive()) << c.page;
         delete w;
