@@ -91,7 +91,6 @@ PanelSplashStartupx::PanelSplashStartupx(QWidget* parent) : SplashPagePanel(pare
     m_help->setObjectName(QStringLiteral("PictureBoxSplashStartupHelp"));
     m_help->setGeometry(426, 123, 16, 16);
     m_help->setBackdrop(Pictures::mnuIconHelp());
-    m_help->setCursor(Qt::PointingHandCursor);
     m_help->setVisible(false);
     m_help->installEventFilter(this);
 }
