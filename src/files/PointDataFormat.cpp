@@ -485,19 +485,18 @@ PasteSplit SplitClipboard(const QString& clip)
         }
         ++values;
     };
-    qsizetype start = 0;
-    for (qsizetype k = 0; k < n; ++k) {
+    // A line end as the very first or last character is no separator.
+    const qsizetype b = n > 0 && isEnd(text[0]) ? 1 : 0;
+    const qsizetype e = n > 1 && isEnd(text[n - 1]) ? n - 1 : n;
+    qsizetype start = b;
+    for (qsizetype k = b; k < e; ++k) {
         if (!isEnd(text[k]))
             continue;
-        if (k == 0 || k == n - 1) {
-            start = k + 1;
-            continue;
-        }
         take(QStringView(text).mid(start, k - start));
         start = k + 1;
     }
-    if (start < n)
-        take(QStringView(text).mid(start));
+    if (start < e)
+        take(QStringView(text).mid(start, e - start));
     out.oddValues = values % 2 == 1;
     return out;
 }

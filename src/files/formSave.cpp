@@ -202,9 +202,10 @@ void formSave::showEvent(QShowEvent* event)
 
 void formSave::closeEvent(QCloseEvent* event)
 {
-    QDialog::closeEvent(event);
-    // The next use builds the window afresh from its layout.
-    if (event->isAccepted() && s_instance == this)
+    // Closing is always final (QDialog would turn it into a reject); the next use
+    // builds the window afresh from its layout.
+    event->accept();
+    if (s_instance == this)
         s_instance = nullptr;
 }
 
