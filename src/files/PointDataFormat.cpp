@@ -416,13 +416,57 @@ bool ParseNumber(const char* begin, const char* end, int numberFormat, float& ou
     return true;
 }
 
+namespace {
+
+// One pass over a pasted field: which of tab, comma and period it holds, and its value.
+struct FieldScan {
+    bool tab = false, comma = false, period = false, number = false;
+    float value = 0;
+};
+
+FieldScan scanField(const QString& text)
+{
+    FieldScan f;
+    char small[64];
+    std::string big;
+    char* buf = small;
+    if (text.size() >= static_cast<qsizetype>(sizeof small)) {
+        big.resize(static_cast<size_t>(text.size()));
+        buf = big.data();
+    }
+    qsizetype i = 0;
+    bool ascii = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        f.tab = f.tab || u == '\t';
+        f.comma = f.comma || u == ',';
+        f.period = f.period || u == '.';
+        ascii = ascii && u <= 127;
+        buf[i++] = static_cast<char>(u);
+    }
+    // Either decimal mark passes here; the caller refuses the wrong one.
+    f.number = ascii && ParseNumber(buf, buf + i, 1, f.value);
+    return f;
+}
+
+} // namespace
+
 bool ParseNumber(const QString& text, int numberFormat, float& out)
 {
-    for (const QChar c : text)
+    char small[64];
+    std::string big;
+    char* buf = small;
+    if (text.size() >= static_cast<qsizetype>(sizeof small)) {
+        big.resize(static_cast<size_t>(text.size()));
+        buf = big.data();
+    }
+    qsizetype i = 0;
+    for (const QChar c : text) {
         if (c.unicode() > 127)
             return false;
-    const QByteArray b = text.toLatin1();
-    return ParseNumber(b.constData(), b.constData() + b.size(), numberFormat, out);
+        buf[i++] = static_cast<char>(c.unicode());
+    }
+    return ParseNumber(buf, buf + i, numberFormat, out);
 }
 
 ReadResult ReadPointData(const QByteArray& bytes, int numberFormat, const QString& productName, int minCount)
@@ -448,9 +492,11 @@ ReadResult ReadPointData(const QByteArray& bytes, int numberFormat, const QStrin
 PasteSplit SplitClipboard(const QString& clip)
 {
     QString text = clip;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.contains(QLatin1String("\r\n")))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     PasteSplit out;
     const auto isEnd = [](QChar c) { return c.unicode() == 13 || c.unicode() == 10; };
+    out.rows.reserve(static_cast<size_t>(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1));
     if (text.contains(QLatin1Char('\t'))) {
         qsizetype start = 0;
         const qsizetype n = text.size();
@@ -523,8 +569,9 @@ PasteCheck CheckPasteRows(const std::vector<PasteRow>& rows, int numberFormat)
     out.y.reserve(rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
         const PasteRow& r = rows[k];
-        const QString n = NumberText(static_cast<float>(k + 1));
-        if (r.x.contains(QLatin1Char('\t')) || r.y.contains(QLatin1Char('\t'))) {
+        const auto n = [k] { return NumberText(static_cast<float>(k + 1)); };
+        const FieldScan fx = scanField(r.x), fy = scanField(r.y);
+        if (fx.tab || fy.tab) {
             out.refusal = PasteRefusal(
                 QStringLiteral("Clipboard contains more than 2 columns of data. The Clipboard should only contain X "
                                "and Y columns.")
@@ -532,33 +579,31 @@ PasteCheck CheckPasteRows(const std::vector<PasteRow>& rows, int numberFormat)
                 + QStringLiteral("X2     Y2") + CR + QStringLiteral("X3     Y3"));
             return out;
         }
-        // Either decimal mark passes here; the check after it refuses the wrong one.
-        float x = 0, y = 0;
-        if (!ParseNumber(r.x, 1, x) || !ParseNumber(r.y, 1, y)) {
+        if (!fx.number || !fy.number) {
             out.refusal = PasteRefusal(QStringLiteral("Clipboard data contains non-numeric data...") + CR + CR
-                                       + QStringLiteral("Row: ") + n + CR
+                                       + QStringLiteral("Row: ") + n() + CR
                                        + conv::myCStr(QVariant(r.x), "formSave", nullptr) + QStringLiteral("   |   ")
                                        + conv::myCStr(QVariant(r.y), "formSave", nullptr));
             return out;
         }
-        if (numberFormat == 0 && (r.x.contains(QLatin1Char(',')) || r.y.contains(QLatin1Char(',')))) {
+        if (numberFormat == 0 && (fx.comma || fy.comma)) {
             out.refusal = PasteRefusal(
                 QStringLiteral("The operating system is currently in standard number format | decimal points = period "
                                "(.)")
                 + CR + CR + QStringLiteral("Unable to paste data containing commas (,)") + CR + QStringLiteral("Row: ")
-                + n);
+                + n());
             return out;
         }
-        if (numberFormat == 1 && (r.x.contains(QLatin1Char('.')) || r.y.contains(QLatin1Char('.')))) {
+        if (numberFormat == 1 && (fx.period || fy.period)) {
             out.refusal = PasteRefusal(
                 QStringLiteral("The operating system is currently in international number format | decimal points = "
                                "comma (.)")
                 + CR + CR + QStringLiteral("Unable to paste data containing periods (.)") + CR + QStringLiteral("Row: ")
-                + n);
+                + n());
             return out;
         }
-        out.x.push_back(x);
-        out.y.push_back(y);
+        out.x.push_back(fx.value);
+        out.y.push_back(fy.value);
     }
     out.ok = true;
     return out;

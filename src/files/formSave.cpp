@@ -56,10 +56,20 @@ QVariant XYListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+        return cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
     return {};
+}
+
+QString XYListModel::cell(int row, int column) const
+{
+    const Row& r = m_rows[static_cast<size_t>(row)];
+    switch (column) {
+    case 0: return r.numbered ? QString::number(row + 1) : QString();
+    case 1: return r.x;
+    default: return r.y;
+    }
 }
 
 QVariant XYListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -20,16 +20,22 @@ class QTableView;
 class QTableWidget;
 class QTimer;
 
-// The rows of DataGridViewXY: number, X and Y as text.
+// The rows of DataGridViewXY: number, X and Y as text. The number of a row is its
+// place in the list (what myCStr writes for a whole number), made when shown.
 class XYListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using Row = std::array<QString, 3>;
+    struct Row {
+        QString x, y;
+        bool numbered = true;  // a pasted line without a tab shows no number
+    };
     using QAbstractTableModel::QAbstractTableModel;
 
     void setHeadings(const QStringList& headings);
     void setRows(std::vector<Row>&& rows);
     const std::vector<Row>& rows() const { return m_rows; }
+    // The text of a cell: column 0 the number, 1 X, 2 Y.
+    QString cell(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -53,16 +53,15 @@ void formSave::ShowViewXY()
         rows.reserve(static_cast<size_t>(n));
         for (int i = 1; i <= n; ++i) {
             XYListModel::Row row;
-            row[0] = myCStr(i);
             if (!polar) {
-                row[1] = myCStr(modXY::sXTT[i]);
-                row[2] = myCStr(modXY::sYTT[i]);
+                row.x = myCStr(modXY::sXTT[i]);
+                row.y = myCStr(modXY::sYTT[i]);
             } else {
                 modGeneral::sPolarVar[9] = modXY::sXTT[i];
                 modGeneral::sPolarVar[10] = modXY::sYTT[i];
                 ConvertPolar();
-                row[1] = myCStr(modGeneral::sPolarVar[11]);
-                row[2] = myCStr(modGeneral::sPolarVar[12]);
+                row.x = myCStr(modGeneral::sPolarVar[11]);
+                row.y = myCStr(modGeneral::sPolarVar[12]);
             }
             rows.push_back(std::move(row));
             if (iLocalExit == 1)
@@ -106,7 +105,7 @@ void formSave::ButtonViewCopy_ClickMethod()
             rows.reserve(static_cast<size_t>(sel.size()));
             for (const QModelIndex& i : sel) {
                 const auto& r = m_model->rows()[static_cast<size_t>(i.row())];
-                rows.emplace_back(r[1], r[2]);
+                rows.emplace_back(r.x, r.y);
             }
             ui::responder().setClipboardText(pointdata::CopyText(rows));
             CloseFormSave();
@@ -235,15 +234,13 @@ void formSave::PasteXYData()
             refuse(pointdata::PasteRefusal(QStringLiteral("Clipboard does not contain the same number of X and Y values.")));
             return;
         }
-        // The rows go into the list first; the checks follow.
+        // Every row goes into the list, then the first failing check refuses.
+        pointdata::PasteCheck check = pointdata::CheckPasteRows(split.rows, modGeneral::iNumberFormat);
         std::vector<XYListModel::Row> rows;
         rows.reserve(split.rows.size());
-        for (size_t k = 0; k < split.rows.size(); ++k) {
-            const pointdata::PasteRow& r = split.rows[k];
-            rows.push_back({r.filled ? myCStr(static_cast<qint64>(k + 1)) : QString(), r.x, r.y});
-        }
+        for (pointdata::PasteRow& r : split.rows)
+            rows.push_back({std::move(r.x), std::move(r.y), r.filled});
         m_model->setRows(std::move(rows));
-        pointdata::PasteCheck check = pointdata::CheckPasteRows(split.rows, modGeneral::iNumberFormat);
         if (!check.ok) {
             refuse(check.refusal);
             return;

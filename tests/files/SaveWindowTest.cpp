@@ -26,6 +26,11 @@
 
 namespace {
 
+QStringList rowText(const XYListModel* m, int row)
+{
+    return {m->cell(row, 0), m->cell(row, 1), m->cell(row, 2)};
+}
+
 class SaveWindowTest : public UiTest {
 protected:
     void SetUp() override
@@ -258,7 +263,7 @@ TEST_F(SaveWindowTest, ViewPageListsPointsAndClosesOnReturn)
         auto* m = f->DataGridViewXYModel();
         ASSERT_EQ(m->rowCount(), 2);
         EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("X:"));
-        EXPECT_EQ(m->rows()[1], (XYListModel::Row{"2", "3", "-4,25"}));
+        EXPECT_EQ(rowText(m, 1), QStringList({"2", "3", "-4,25"}));
         EXPECT_EQ(f->ButtonViewXYCancel()->text(), QStringLiteral("Close"));
         EXPECT_FALSE(f->ButtonViewXYCopy()->isVisible());
         f->DataGridViewXY()->selectRow(1);
@@ -277,8 +282,8 @@ TEST_F(SaveWindowTest, ViewPageListsPointsAndClosesOnReturn)
         const QString angle = QString(QChar(216));
         EXPECT_EQ(f->windowTitle(), QStringLiteral("View (r, ") + angle + QStringLiteral(") Data Values"));
         EXPECT_EQ(f->DataGridViewXYModel()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), angle + ":");
-        EXPECT_EQ(f->DataGridViewXYModel()->rows()[0], (XYListModel::Row{"1", "5", "90"}));
-        EXPECT_EQ(f->DataGridViewXYModel()->rows()[1][2], QStringLiteral("45"));
+        EXPECT_EQ(rowText(f->DataGridViewXYModel(), 0), QStringList({"1", "5", "90"}));
+        EXPECT_EQ(f->DataGridViewXYModel()->cell(1, 2), QStringLiteral("45"));
     });
     EXPECT_EQ(modXY::sXTT[1], 0.0f);
 }
@@ -323,7 +328,7 @@ TEST_F(SaveWindowTest, PasteStagesReplaceTheDataOnlyOnAccept)
         QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(f->DataGridViewXY(), &ret);
         EXPECT_EQ(f->ButtonViewXYCopy()->text(), QStringLiteral("Accept"));
-        EXPECT_EQ(f->DataGridViewXYModel()->rows()[1], (XYListModel::Row{"2", "3,5", "4"}));
+        EXPECT_EQ(rowText(f->DataGridViewXYModel(), 1), QStringList({"2", "3,5", "4"}));
         EXPECT_EQ(modXY::iXYNum, 1);
         f->ButtonViewXYCopy()->click();
         EXPECT_EQ(f->iLocalExit, 1);
