@@ -308,7 +308,8 @@ bool formSave::refuseUnwritable(const QString& path)
 {
     const QFileInfo fi(path);
     const QFileInfo dir(fi.absolutePath());
-    const bool writable = fi.exists() ? fi.isWritable() && !fi.isDir() : dir.isDir() && dir.isWritable();
+    // A device or pipe is no file to save into: replacing it would destroy it.
+    const bool writable = fi.exists() ? fi.isFile() && fi.isWritable() : dir.isDir() && dir.isWritable();
     if (writable)
         return false;
     modGeneral::iMessageButton = modGlobalMethods::MsgBox(

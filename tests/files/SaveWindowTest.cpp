@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -181,6 +183,11 @@ TEST_F(SaveWindowTest, CancelledOrRefusedSavesWriteNothing)
     modGeneral::bSavePrompt = true;
     runPage("SaveXY", [&] { script.saveFile(QString()); });
     runPage("SaveXY", [&] { script.saveFile(path("missing/x.txt")); script.answer(1, QStringLiteral("File Not Writable")); });
+    // A pipe (or a device) is refused, never replaced by a file.
+    ASSERT_EQ(mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
+    runPage("SaveXY", [&] { script.saveFile(path("pipe")); script.answer(1, QStringLiteral("File Not Writable")); });
+    EXPECT_FALSE(QFileInfo(path("pipe")).isFile());
+    QFile::remove(path("pipe"));
     EXPECT_TRUE(modGeneral::bSavePrompt);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(script.pending(), 0);
