@@ -207,6 +207,10 @@ void BM_PasteBaseline(benchmark::State& state)
 
 } // namespace
 
+// The first load of the process also pays for settling in (allocator, page cache);
+// a warm-up takes that charge so the pairs below compare like with like.
+void BM_WarmUp(benchmark::State& s) { loadFile(s, fileWith("w.txt", QChar(9))); }
+BENCHMARK(BM_WarmUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTxt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTxtBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCsv)->Unit(benchmark::kMillisecond);
