@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark program unattended and prints each figure
-# (real time, milliseconds) beside its baseline from bench/baselines.csv.
+# (real time, milliseconds) beside its baseline: from bench/baselines.csv, else
+# its "...Baseline" twin of the same run.
 # Usage: tools/bench.sh [extra Google Benchmark options, e.g. --benchmark_filter=Redraw]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,8 @@ for prog in build/bench_*; do
         split(line, f, ","); baseline[f[1]] = f[2]; meaning[f[1]] = f[3]
       }
     }
-    /^"?BM_/ {
+    $1 == "name" || NF < 5 || $3 == "" { next }
+    {
       n = $1; gsub(/"/, "", n)
       t[n] = ms($3, $5); order[++count] = n
     }
@@ -36,6 +38,8 @@ for prog in build/bench_*; do
       printf "   %-32s %12s %14s %7s  %s\n", "benchmark", "ms", "baseline ms", "ratio", "what"
       for (i = 1; i <= count; ++i) {
         n = order[i]; b = baseline[n]; ref = ""; factor = 1
+        # A benchmark with a "...Baseline" twin in the same run is measured against it.
+        if (b == "" && ((n "Baseline") in t)) b = n "Baseline"
         if (b ~ /^BM_/) { split(b, p, "*"); ref = p[1]; factor = (p[2] == "" ? 1 : p[2]); b = t[ref] * factor }
         if (b == "" || b == 0) { printf "   %-32s %12.3f %14s %7s  %s\n", n, t[n], "-", "-", meaning[n]; continue }
         note = ref == "" ? meaning[n] : meaning[n] " (" ref " x" factor ")"
