@@ -162,7 +162,12 @@ void formXY::BindIcon(XYCanvas* icon, bool paint)
     icon->onMouseMove = [this, c](int x, int y) { Busy b(this); Icon_MouseMove(c, x, y); };
     icon->onMouseUp = [this, c](int x, int y) { Busy b(this); Icon_MouseUp(c, x, y); };
     if (paint)
-        icon->onPaint = [this, c](QPainter&) { Icon_Paint(c); };
+        icon->onPaint = [this, c](QPainter& g) {
+            QPainter* outer = pIconGraphics;
+            pIconGraphics = &g;
+            Icon_Paint(c);
+            pIconGraphics = outer;
+        };
 }
 
 void formXY::_CreateControls0()
