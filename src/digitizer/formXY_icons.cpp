@@ -210,6 +210,8 @@ void formXY::PBDrawIcons()
         // Positions beyond the image (an axis setup saved for another image).
         bool cleared = false;
         auto test = [&](int& x, int& y) {
+            if (x == 0 && y == 0) // not placed
+                return;
             if (x > IW - 1 || y > IH - 1 || x < 0 || y < 0) {
                 x = 0;
                 y = 0;

@@ -63,7 +63,8 @@ void formXY::DrawSetupGridColor()
 {
     // The swatches show the raw pixel under each placed colour icon.
     auto swatch = [this](XYRect* cell, int x, int y) {
-        const bool on = (x != 0 || y != 0) && bmpGetPixel.valid(x, y);
+        const bool inUse = !IconColor()->isHidden() || !IconData()->isHidden();
+        const bool on = inUse && (x != 0 || y != 0) && bmpGetPixel.valid(x, y);
         if (on)
             cell->setFill(QColor::fromRgb(bmpGetPixel.pixel(x, y)));
         cell->setVisible(on);
@@ -82,8 +83,8 @@ void formXY::DSDemoCheck3() {}
 
 void formXY::DrawSetupGrid()
 {
-    RectangleCell0()->setVisible(false);
-    RectangleCell1()->setVisible(false);
+    // The position and value cells come with the axis calibration; the colours are shown.
+    DrawSetupGridColor();
 }
 
 void formXY::DrawDataGrid()
