@@ -125,8 +125,11 @@ bool pausedCaption(const QString& caption)
 // A menu item by name, or none: the lock touches items the menubar may not carry yet.
 QAction* menuItem(formXY* w, const QString& name)
 {
-    QMenuBar* bar = w->findChild<QMenuBar*>();
-    return bar ? bar->findChild<QAction*>(name) : nullptr;
+    try {
+        return w->MenuItem(name);
+    } catch (const zerr::NilObjectException&) {
+        return nullptr;
+    }
 }
 
 } // namespace

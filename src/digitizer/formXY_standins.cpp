@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "common/Errors.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
@@ -201,9 +202,10 @@ void formXY::MenuUpdateEnabled(const QString& command)
     const QString name = command.left(dot);
     const bool on = command.mid(dot + 11).trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     // An item the menubar does not carry changes nothing.
-    if (QMenuBar* bar = findChild<QMenuBar*>())
-        if (QAction* a = bar->findChild<QAction*>(name))
-            a->setEnabled(on);
+    try {
+        MenuItem(name)->setEnabled(on);
+    } catch (const zerr::NilObjectException&) {
+    }
 }
 
 // ---------------------------------------------------------------- menu commands that relayout the icons

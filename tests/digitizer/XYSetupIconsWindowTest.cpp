@@ -327,13 +327,14 @@ TEST_F(XYSetupIconsWindowTest, UnplacedIconsCarryTheGreyArrowExceptTheHeldOne)
 TEST_F(XYSetupIconsWindowTest, LockedIconsShowTheirLockedPicturesAndCannotBePickedUp)
 {
     formXY* w = openOn(graphImage(QStringLiteral("lock.png"), 400, 300));
-    auto* relocate = w->findChild<QMenuBar*>()->addAction(QStringLiteral("Relocate Setup Icons..."));
-    relocate->setObjectName(QStringLiteral("mnuXYRelocateSetupIcons"));
+    QAction* relocate = w->MenuItem(QStringLiteral("mnuXYRelocateSetupIcons"));
+    ASSERT_TRUE(relocate);
     relocate->setVisible(false);
     using namespace Pictures;
     w->DSIconDisable();
     w->DSIconDisable();
     EXPECT_TRUE(relocate->isVisible());
+    EXPECT_FALSE(w->MenuItem(QStringLiteral("mnuXYSlideAllAxisSetupIcons"))->isEnabled());
     EXPECT_FALSE(w->IconColor()->isEnabled());
     EXPECT_TRUE(w->IconColor()->showsPicture(xySetupIconColor2()));
     EXPECT_TRUE(w->IconRTheta1()->showsPicture(xySetupIconRTheta2()));
@@ -354,6 +355,7 @@ TEST_F(XYSetupIconsWindowTest, LockedIconsShowTheirLockedPicturesAndCannotBePick
 
     w->DSIconEnable();
     EXPECT_FALSE(relocate->isVisible());
+    EXPECT_TRUE(w->MenuItem(QStringLiteral("mnuXYSlideAllAxisSetupIcons"))->isEnabled());
     EXPECT_TRUE(w->IconXmin()->isEnabled());
     EXPECT_TRUE(w->IconXmin()->showsPicture(xySetupIconXmin()));
     EXPECT_TRUE(w->IconULim()->showsPicture(xySetupIconULim()));
