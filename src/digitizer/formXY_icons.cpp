@@ -700,9 +700,10 @@ void formXY::PBShowDemoArrow()
 
 void formXY::DSSetFormTutorialLocation()
 {
+    // The user may have closed the tutorial window: nothing to place then.
     QWidget* tutorial = formTutorial;
     if (!tutorial)
-        throw zerr::NilObjectException("formTutorial");
+        return;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const xyicons::Rect at = xyicons::TutorialPlacement({Left(), Top(), Width(), Height()}, tutorial->width(),
                                                         tutorial->height(), screen.width(), screen.height());

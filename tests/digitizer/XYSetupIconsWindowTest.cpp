@@ -140,6 +140,10 @@ TEST_F(XYSetupIconsWindowTest, DropsOffTheImageOrOnPixelZeroAreRefused)
         modXY::iXPosBegin = modXY::iYPosBegin = 0;
         w->PBDrawIcons();
         pickAndDrag(w, w->IconBegin(), w->ptHotSpotIconBegin, c.x, c.y);
+        // Off the image the row's position cells are empty, the row stays selected.
+        const bool inside = c.x >= 0 && c.x < 400 && c.y >= 0 && c.y < 300;
+        EXPECT_EQ(w->GridXYSetup()->cell(9, 1).isEmpty(), !inside) << c.x << "," << c.y;
+        EXPECT_EQ(w->GridXYSetup()->listIndex(), 9);
         drop(w->IconBegin());
         EXPECT_FALSE(w->pbSender);
         EXPECT_FALSE(w->bIconMouseDown);
@@ -459,4 +463,25 @@ TEST_F(XYSetupIconsWindowTest, NothingHappensBeforeTheWindowHasOpened)
     EXPECT_TRUE(w->IconXmin()->isHidden());
     EXPECT_TRUE(script.messages().empty());
     delete w;
+}
+
+
+TEST_F(XYSetupIconsWindowTest, TinyImagesTakeDropsOnTheirEdgePixels)
+{
+    // The smallest image the window takes, enlarged some 50 times in the view.
+    const QString path = dir.filePath(QStringLiteral("tiny.png"));
+    ASSERT_TRUE(testimages::renderGraph(10, 10).save(path));
+    formXY* w = openOn(path);
+    EXPECT_EQ(w->iIconTotalRows, 11);
+    EXPECT_GT(w->iShiftPixelX, 0);
+    dragDrop(w, w->IconEnd(), w->ptHotSpotIconEnd, 9, 9);
+    EXPECT_EQ(modXY::iXPosEnd, 9);
+    EXPECT_EQ(modXY::iYPosEnd, 9);
+    EXPECT_EQ(w->GridXYSetup()->cell(10, 2), QStringLiteral("0"));
+    dragDrop(w, w->IconBegin(), w->ptHotSpotIconBegin, 10, 1);
+    EXPECT_EQ(modXY::iXPosBegin, 0);
+    dragDrop(w, w->IconBegin(), w->ptHotSpotIconBegin, 0, 1);
+    EXPECT_EQ(modXY::iXPosBegin, 0);
+    EXPECT_EQ(modXY::iYPosBegin, 1);
+    EXPECT_TRUE(script.messages().empty());
 }
