@@ -485,3 +485,37 @@ TEST_F(XYSetupIconsWindowTest, TinyImagesTakeDropsOnTheirEdgePixels)
     EXPECT_EQ(modXY::iYPosBegin, 1);
     EXPECT_TRUE(script.messages().empty());
 }
+
+TEST_F(XYSetupIconsWindowTest, PauseBarsAndDividerFollowTheirMenuCommands)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("bars.png"), 400, 300), 2);
+    modSettingsXY::iXYMultiLine = 1;
+    modSettingsXY::iXYPointMethod = 2;
+    w->PBSetIconLayout();
+    EXPECT_EQ(w->iIconDividerRow, 12);
+    EXPECT_FALSE(w->IconDivider()->isHidden());
+    const QPoint stack = at(w, w->IconPauseBar(0)).topLeft();
+    for (int k = 0; k <= 9; ++k) {
+        EXPECT_FALSE(w->IconPauseBar(k)->isHidden()) << k;
+        EXPECT_EQ(at(w, w->IconPauseBar(k)).topLeft(), stack) << k;
+    }
+    // Bar 7 takes its own place; the pause bars never hold the setup back.
+    pickAndDrag(w, w->IconPauseBar(7), w->ptHotSpotIconPauseBar, 300, 250);
+    EXPECT_EQ(w->iGridRow, 0);
+    drop(w->IconPauseBar(7));
+    EXPECT_EQ(modXY::iXPosPauseBar[7], 300);
+    EXPECT_EQ(modXY::iYPosPauseBar[7], 250);
+    EXPECT_EQ(modXY::iXPosPauseBar[6], 0);
+    EXPECT_EQ(at(w, w->IconPauseBar(7)).topLeft(), edgeFor(w, w->ptHotSpotIconPauseBar, 300, 250));
+    w->_mnuXYClearPauseBars_Action();
+    EXPECT_EQ(modXY::iXPosPauseBar[7], 0);
+    EXPECT_EQ(at(w, w->IconPauseBar(7)).topLeft(), stack);
+
+    // Leaving the variable surface takes the divider out of use.
+    w->_mnusubXYUpperSurfaceOfLine_Action();
+    EXPECT_TRUE(w->IconDivider()->isHidden());
+    EXPECT_EQ(w->ptIconDivider, w->ptInvisible);
+    EXPECT_EQ(w->iIconDividerRow, 0);
+    EXPECT_EQ(w->iIconTotalRows, 11);
+    EXPECT_TRUE(script.messages().empty());
+}
