@@ -353,7 +353,10 @@ void formXY::DrawIconFront()
         temp->setBackdrop(held->backdrop());
     setRootGeometry(Client(), temp, rr(this, held));
     temp->setVisible(!held->isHidden());
-    temp->raise();
+    // Restacking repaints: only when something else has come on top.
+    QWidget* parent = temp->parentWidget();
+    if (parent && parent->children().last() != temp && held->parentWidget() == parent)
+        temp->raise();
 }
 
 namespace {
@@ -437,7 +440,8 @@ void formXY::PBIcon_MouseMoveMethod(int x, int y)
             IMMoveWithCrosshair();
         if (iGridRow > 0) {
             XYListBox* grid = GridXYSetup();
-            grid->setListIndex(iGridRow - 1);
+            if (grid->listIndex() != iGridRow - 1)
+                grid->setListIndex(iGridRow - 1);
             const bool inside = modGeneral::imVX >= 0 && modGeneral::imVX <= modGeneral::iImageWidth - 1
                                 && modGeneral::imVY >= 0 && modGeneral::imVY <= modGeneral::iImageHeight - 1;
             grid->setCell(iGridRow - 1, 1, inside ? myCStr(modGeneral::imVX) : QString());
