@@ -309,7 +309,6 @@ public:
     void _mnusubXYCrosshairPositionMultiPointDrag_Action();
     void _mnusubXYCenterOfGravitySymbol_Action();
     void _mnuXYClearPauseBars_Action();
-    void _mnuXYLoadAxisSetupParameters_Action();
     void DSDigSet();
     void DrawSetupGrid();
     void DrawDataGrid();

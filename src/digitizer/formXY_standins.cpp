@@ -268,19 +268,6 @@ void formXY::_mnuXYClearPauseBars_Action()
     relayout(this);
 }
 
-void formXY::_mnuXYLoadAxisSetupParameters_Action()
-{
-    // The file itself is read by the save window's axis-setup loader.
-    SetZoomProperties();
-    PBSetIconLayout();
-    PBShowCrosshair();
-    PBSetScrollValues();
-    PBDrawMain();
-    DrawSetupGrid();
-    PBTestIconsReady();
-    XYMenuCheck();
-}
-
 namespace {
 bool optionalTool(const QString& name)
 {
