@@ -228,6 +228,11 @@ bool FitCalibration(const float* x, const float* y, int n, float& a, float& b, f
     return true;
 }
 
+int ResolutionOrDefault(double dpi)
+{
+    return dpi < 1 ? 72 : int(std::lround(dpi));
+}
+
 void SplitImagePath(const QString& path, QString& folder, QString& file)
 {
     folder.clear();

@@ -116,7 +116,10 @@ double RegionAverage(int left, int top, int right, int bottom, int step, ValueAt
 // False when the points do not fix the curve (fewer than two distinct x).
 bool FitCalibration(const float* x, const float* y, int n, float& a, float& b, float& c);
 
-// ---------------------------------------------------------------- paths
+// ---------------------------------------------------------------- paths and resolution
+
+// A resolution as the file states it, rounded; 72 when it states none (below 1).
+int ResolutionOrDefault(double dpi);
 
 // Splits a native path at its last "\" or "/": folder (separator kept) and file name;
 // both empty when the path has neither separator.

@@ -121,8 +121,8 @@ void formGel::IMLoadImageGel()
             return;
         }
 
-        iHorizontalResolution = decoded.dpiX < 1 ? 72 : int(myCInt(decoded.dpiX));
-        iVerticalResolution = decoded.dpiY < 1 ? 72 : int(myCInt(decoded.dpiY));
+        iHorizontalResolution = gelpixel::ResolutionOrDefault(decoded.dpiX);
+        iVerticalResolution = gelpixel::ResolutionOrDefault(decoded.dpiY);
         if (modGeneral::cDigMode == QLatin1String("G"))
             ResetGelVariables();
         gphMainPersist = QImage();
