@@ -28,6 +28,7 @@ bool ConvertToGray(QImage& raw)
         raw.convertTo(QImage::Format_RGB32);
     if (raw.isNull())
         return false;
+    // The 256 grays, built once per call and looked up by level.
     QRgb grays[256];
     for (int v = 0; v < 256; ++v)
         grays[v] = qRgb(v, v, v);
@@ -147,16 +148,21 @@ Corrected BackSubtract(double v, int x, int y, const Background& bg)
 
 int Finish(double v)
 {
-    if (!std::isfinite(v))
+    if (!(v > -0.5))  // below the range, or not a number
         return 0;
-    const double r = std::round(v);
-    return r < 0 ? 0 : r > 255 ? 255 : int(r);
+    if (v >= 254.5)
+        return 255;
+    return int(v + 0.5);  // halves away from zero
 }
 
 double SumValue(const Corrected& c, int kind)
 {
-    if (kind >= 2 && kind <= 4)
-        return std::min(255.0, std::round(c.unfloored));
+    if (kind >= 2 && kind <= 4) {
+        const double v = c.unfloored;
+        if (!std::isfinite(v))
+            return 0;
+        return std::min(255.0, v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
+    }
     return Finish(c.value);
 }
 

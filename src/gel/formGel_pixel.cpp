@@ -209,8 +209,9 @@ void formGel::DSBackSubtract()
         const gelpixel::Corrected c = gelpixel::BackSubtract(modXY::sGPA, x, y, bg);
         if (bg.kind == 4 && bg.boxReady && !bg.suspended && bg.bottom != bg.top) {
             const double t = double(y - bg.top) / double(bg.bottom - bg.top);
-            sBackSubVar5 = myCSng(sBackSubVar1 + double(sBackSubVar3 - sBackSubVar1) * t);
-            sBackSubVar6 = myCSng(sBackSubVar2 + double(sBackSubVar4 - sBackSubVar2) * t);
+            // Levels between two corner values: always finite and in range for a Single.
+            sBackSubVar5 = float(sBackSubVar1 + double(sBackSubVar3 - sBackSubVar1) * t);
+            sBackSubVar6 = float(sBackSubVar2 + double(sBackSubVar4 - sBackSubVar2) * t);
         }
         modXY::sGPA = float(c.value);
         dGPASum = c.unfloored;
