@@ -72,6 +72,7 @@ void formGel::Event_Open()
         LabelGelCrosshairCoor()->show();
         LabelGelCrosshairColor()->show();
         PanelGelToolsDraw()->show();
+        PanelGelToolsDraw()->raise();  // over the picture, which is made after it
 
         iResizeWidth = Width();
         iResizeHeight = Height();
