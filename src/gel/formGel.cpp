@@ -10,6 +10,9 @@
 
 #include "common/Errors.h"
 #include "gel/GelPanels.h"
+#include "menus/MenuTree.h"
+#include "menus/mnuGel.h"
+#include "menus/toolbarGel.h"
 #include "resources/Pictures.h"
 
 namespace {
@@ -75,8 +78,8 @@ void formGel::RaiseOpen()
 
 void formGel::Layout()
 {
-    // The window's menubar (the shared gel menubar) is installed here, before the
-    // window settings.
+    // The shared gel menubar first, then the window settings.
+    menubar_ = installMenuBar(this, menus::mnuGel());
     client_->setMinimumSize(kDesignWidth, kDesignHeight);
     client_->setMaximumSize(32000, 32000);
     client_->resize(kDesignWidth, kDesignHeight);
@@ -185,7 +188,7 @@ void formGel::_CreateControls0()
     closeTimer->setMode(0);
     connect(closeTimer, &QTimer::timeout, this, [this, closeTimer] { TimerFormClose_Action(closeTimer); });
 
-    auto* tb = new QToolBar(this);
+    auto* tb = new toolbarGel(this);
     Register("tbrGel", tb);
     tb->setMovable(false);
     tb->setFloatable(false);
@@ -419,7 +422,7 @@ void formGel::PaintMainPicture(QPainter& g)
 // ---------------------------------------------------------------- accessors
 
 XYTimer* formGel::TimerFormClose() const { return Find<XYTimer>("TimerFormClose"); }
-QToolBar* formGel::tbrGel() const { return Find<QToolBar>("tbrGel"); }
+toolbarGel* formGel::tbrGel() const { return Find<toolbarGel>("tbrGel"); }
 XYRect* formGel::PanelGelMain() const { return Find<XYRect>("PanelGelMain"); }
 XYCanvas* formGel::ImagemanGelRaw() const { return Find<XYCanvas>("ImagemanGelRaw"); }
 PanelGelToolsDrawx* formGel::PanelGelToolsDraw() const { return Find<PanelGelToolsDrawx>("PanelGelToolsDraw"); }
@@ -500,14 +503,13 @@ QPushButton* formGel::ButtonGelAnalyze() const { return Find<QPushButton>("Butto
 
 QAction* formGel::MenuItem(const QString& name) const
 {
-    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
-    if (!bar)
+    if (!menubar_)
         return nullptr;
-    if (QAction* a = bar->findChild<QAction*>(name))
-        return a;
-    if (QMenu* m = bar->findChild<QMenu*>(name))
-        return m->menuAction();
-    return nullptr;
+    try {
+        return static_cast<MenuTree*>(menubar_)->Item(name);
+    } catch (const zerr::NilObjectException&) {
+        return nullptr;
+    }
 }
 
 QAction* formGel::mnuGelSaveIntensityCalibrationData() const

@@ -35,6 +35,7 @@ class PanelDensityBottomx;
 class PanelGelMessageResultsx;
 class QAction;
 class QMenuBar;
+class toolbarGel;
 
 class formGel : public QMainWindow, public CheckedConversions {
     Q_OBJECT
@@ -69,7 +70,7 @@ public:
 
     // ---------------------------------------------------------------- control accessors
     XYTimer* TimerFormClose() const;
-    QToolBar* tbrGel() const;
+    toolbarGel* tbrGel() const;
     XYRect* PanelGelMain() const;
     XYCanvas* ImagemanGelRaw() const;
     PanelGelToolsDrawx* PanelGelToolsDraw() const;
@@ -133,8 +134,8 @@ public:
 
     // ---------------------------------------------------------------- control event handlers
     void TimerFormClose_Action(XYTimer* sender);
-    void tbrGel_Open(QToolBar* sender);
-    void tbrGel_Action(QToolBar* sender, QAction* item);
+    void tbrGel_Open(toolbarGel* sender);
+    void tbrGel_Action(toolbarGel* sender, QAction* item);
     bool PictureBoxGelMain_MouseWheel(XYCanvas* sender, int x, int y, int deltaX, int deltaY);
     void PictureBoxGelMain_MouseExit(XYCanvas* sender);
     void PictureBoxGelMain_MouseMove(XYCanvas* sender, int x, int y);

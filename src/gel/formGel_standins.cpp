@@ -19,6 +19,7 @@
 #include "common/modXY.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "menus/toolbarGel.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ int message(const QString& text, int code, const QString& title)
 
 // ---------------------------------------------------------------- toolbar and control handlers
 
-void formGel::tbrGel_Open(QToolBar*) {}
-void formGel::tbrGel_Action(QToolBar*, QAction*) {}
+void formGel::tbrGel_Open(toolbarGel*) {}
+void formGel::tbrGel_Action(toolbarGel*, QAction*) {}
 bool formGel::PictureBoxGelMain_MouseWheel(XYCanvas*, int, int, int, int) { return false; }
 void formGel::PictureBoxGelMain_MouseExit(XYCanvas*) {}
 void formGel::PictureBoxGelMain_DoubleClick(XYCanvas*, int, int) {}
