@@ -45,6 +45,10 @@ TEST_F(GelWindowTest, SingleBackgroundRegionSetsTheLevel)
         EXPECT_FALSE(w->ButtonGelAnalyze()->isEnabled());
         EXPECT_FALSE(w->MenuEnabled(QStringLiteral("mnuGelOptions")));
         EXPECT_TRUE(w->MenuEnabled(QStringLiteral("mnuGelExit")));
+        // The menubar's own items follow: only Exit stays usable while the step waits.
+        EXPECT_FALSE(w->MenuItem(QStringLiteral("mnuGelOptions"))->isEnabled());
+        EXPECT_FALSE(w->MenuItem(QStringLiteral("mnuGelHelp"))->isEnabled());
+        EXPECT_TRUE(w->MenuItem(QStringLiteral("mnuGelExit"))->isEnabled());
         EXPECT_EQ(w->iMessageMainHelpFlag, 3);
         EXPECT_EQ(w->PanelGelToolsDraw()->LabelGelToolsDrawMessage()->text(),
                   QStringLiteral("Single Region Background Subtraction"));
@@ -63,6 +67,7 @@ TEST_F(GelWindowTest, SingleBackgroundRegionSetsTheLevel)
     EXPECT_FALSE(w->bSetBackgroundFlag);
     EXPECT_TRUE(w->ButtonGelAnalyze()->isEnabled());
     EXPECT_TRUE(w->MenuEnabled(QStringLiteral("mnuGelOptions")));
+    EXPECT_TRUE(w->MenuItem(QStringLiteral("mnuGelOptions"))->isEnabled());
     EXPECT_EQ(w->LabelGelMessageMain()->text(), prompt);
     EXPECT_EQ(w->iMessageMainHelpFlag, 1);
     EXPECT_FALSE(w->PanelGelToolsDraw()->RectangleLabelGelToolsDrawMessage()->isVisibleTo(w->PanelGelToolsDraw()));
@@ -92,6 +97,8 @@ TEST_F(GelWindowTest, BackgroundCalibrationFitsAndRefusesAWhiteLevel)
     EXPECT_NEAR(modGel::sCalibrateLSQB, 1.25, 1e-5);
     EXPECT_EQ(w->iCalibPixelN, 2);
     EXPECT_TRUE(w->bIntensityCalibrationSaveShown);
+    ASSERT_TRUE(w->mnuGelSaveIntensityCalibrationData());
+    EXPECT_TRUE(w->mnuGelSaveIntensityCalibrationData()->isVisible());
     EXPECT_EQ(readAt(w, 20, 100), 0);
     EXPECT_EQ(readAt(w, 120, 100), 128);  // 127.5
     EXPECT_EQ(readAt(w, 260, 100), 255);
