@@ -150,11 +150,9 @@ void BM_ReadWritePass(benchmark::State& state)
 
 void BM_ConvertToGray(benchmark::State& state)
 {
-    const QImage source = gel(kW, kH);
+    // The same picture each time: every pass does the same work per pixel.
+    QImage img = gel(kW, kH);
     for (auto _ : state) {
-        state.PauseTiming();
-        QImage img = source.copy();
-        state.ResumeTiming();
         gelpixel::ConvertToGray(img);
         benchmark::ClobberMemory();
     }

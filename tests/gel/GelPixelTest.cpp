@@ -238,6 +238,20 @@ TEST(GelImageClass, GrayConversionKeepsGrays)
         EXPECT_EQ(img.pixel(i, 0), qRgb(cases[i].gray, cases[i].gray, cases[i].gray)) << i;
     for (int a = 0; a < 256; ++a)
         ASSERT_EQ(GrayLevel(a, a, a), a);
+    // Every colour once (4096 x 4096, and an odd width).
+    for (int width : {4096, 4095}) {
+        QImage all(width, (1 << 24) / width + 1, QImage::Format_RGB32);
+        for (int i = 0; i < all.width() * all.height(); ++i)
+            reinterpret_cast<QRgb*>(all.scanLine(i / width))[i % width] = 0xFF000000u | quint32(i & 0xFFFFFF);
+        ASSERT_TRUE(ConvertToGray(all));
+        int wrong = 0;
+        for (int i = 0; i < all.width() * all.height(); ++i) {
+            const QRgb in = quint32(i & 0xFFFFFF);
+            const int g = GrayLevel(qRed(in), qGreen(in), qBlue(in));
+            wrong += reinterpret_cast<const QRgb*>(all.constScanLine(i / width))[i % width] != qRgb(g, g, g);
+        }
+        EXPECT_EQ(wrong, 0) << width;
+    }
     QImage none;
     EXPECT_FALSE(ConvertToGray(none));
 }
