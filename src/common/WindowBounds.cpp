@@ -1,6 +1,10 @@
 // Stored client bounds to and from Qt's window geometry.
 #include "common/WindowBounds.h"
 
+#include <QLayout>
+#include <QMainWindow>
+#include <QToolBar>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -81,6 +85,31 @@ QRect ApplyStoredBounds(QWidget* window, const QRect& bounds)
     // setGeometry places the client area (move() would place the frame).
     window->setGeometry(placed);
     return placed;
+}
+
+void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds)
+{
+    const int width = bounds.width(), height = bounds.height();
+    int chrome = 0;
+    if (QWidget* mb = window->menuWidget())
+        chrome += mb->sizeHint().height();
+    for (QToolBar* tb : window->findChildren<QToolBar*>())
+        if (!tb->isHidden())
+            chrome += tb->sizeHint().height();
+    ApplyStoredBounds(window, QRect(bounds.left(), bounds.top(), width, height + chrome));
+    if (window->layout())
+        window->layout()->activate();
+    // Size hints can fall short of the laid-out bars (icons set later): measure once laid out.
+    const int laidOut = window->geometry().height() - client->height();
+    if (client->height() != height && laidOut > 0 && laidOut != chrome) {
+        const QRect at = StoredBounds(window);
+        ApplyStoredBounds(window, QRect(at.left(), at.top(), width, height + laidOut));
+        if (window->layout())
+            window->layout()->activate();
+    }
+    // Hidden windows may not lay out; the client carries the size the controls use.
+    if (client->size() != QSize(width, height))
+        client->resize(width, height);
 }
 
 } // namespace WindowBounds

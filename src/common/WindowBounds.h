@@ -23,6 +23,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QMainWindow;
 class QWidget;
 
 namespace WindowBounds {
@@ -53,5 +54,10 @@ QRect StoredBounds(const QWidget* window);
 // Gives a top-level window stored client bounds, pulled onto a screen first;
 // returns the bounds applied.
 QRect ApplyStoredBounds(QWidget* window, const QRect& bounds);
+
+// A work window whose stored size is that of client, the area below its menubar and
+// toolbars: applies bounds with that chrome added to the height, and leaves client
+// at bounds' size.
+void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds);
 
 } // namespace WindowBounds

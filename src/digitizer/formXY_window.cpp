@@ -55,28 +55,7 @@ void formXY::SetBounds(int left, int top, int width, int height)
 {
     width = std::clamp(width, 800, 32000);
     height = std::clamp(height, 600, 32000);
-    // The stored height is the client area's; menubar and toolbar come on top of it.
-    int chrome = 0;
-    if (QWidget* mb = menuWidget())
-        chrome += mb->sizeHint().height();
-    for (QToolBar* tb : findChildren<QToolBar*>())
-        if (!tb->isHidden())
-            chrome += tb->sizeHint().height();
-    WindowBounds::ApplyStoredBounds(this, QRect(left, top, width, height + chrome));
-    if (layout())
-        layout()->activate();
-    // Size hints can fall short of the laid-out bars (icons set later): measure once laid out.
-    const int laidOut = geometry().height() - client_->height();
-    if (client_->height() != height && laidOut > 0 && laidOut != chrome) {
-        const QRect at = WindowBounds::StoredBounds(this);
-        WindowBounds::ApplyStoredBounds(this, QRect(at.left(), at.top(), width, height + laidOut));
-        if (layout())
-            layout()->activate();
-    }
-    if (client_->size() != QSize(width, height)) {
-        // Hidden windows may not lay out; the client carries the size the controls use.
-        client_->resize(width, height);
-    }
+    WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
 
