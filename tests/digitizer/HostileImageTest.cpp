@@ -260,7 +260,7 @@ TEST_F(HostileImageTest, DeclaredSizesAreReadWithoutDecoding)
 
 TEST_F(HostileImageTest, LoweredLimitRefusesBombsAndRendersLargePdfPagesSmaller)
 {
-    const qint64 limit = 256 * 1000 * 1000;
+    const qint64 limit = 64 * 1000 * 1000;
     // 30000 x 30000 in 4 KB of runs: refused before the picture exists.
     writeAll(path("gem-30000x30000-runs.img"), readFile(kHostile + "gem-img-30000x30000-runs.img"));
     const ChildReport bomb = decodeInChild(path("gem-30000x30000-runs.img"), limit);
