@@ -74,8 +74,7 @@ void formXY::RaiseOpen()
 
 void formXY::Layout()
 {
-    menubar_ = mnuXY::Build(this);
-    setMenuBar(menubar_);
+    menubar_ = installMenuBar(this, menus::mnuXY());
     client_->setMinimumSize(kDesignWidth, kDesignHeight);
     client_->setMaximumSize(32000, 32000);
     client_->resize(kDesignWidth, kDesignHeight);

@@ -424,6 +424,8 @@ void formXY::OpenMenusByMode()
         on("mnusubXYRightToLeft", true);
         ShowToolbarItem(QStringLiteral("tbrXYLeftToRight"));
         ShowToolbarItem(QStringLiteral("tbrXYRightToLeft"));
+        // The menubar outlives the window: undo an earlier opening's caption.
+        dir->setText(QStringLiteral("Line &Follow Direction"));
         if (m == 7 || m == 8) {
             dir->setText(QStringLiteral("Digitizing Direction"));
             if (tbrXY()->actions().size() > 9) {

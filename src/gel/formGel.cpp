@@ -16,6 +16,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modProductVariables.h"
 #include "common/modSettingsGeneral.h"
+#include "menus/mnuGel.h"
 
 formGel::formGel(QWidget* parent)
     : QMainWindow(parent), CheckedConversions("formGel", &iLocalExit)
@@ -23,6 +24,7 @@ formGel::formGel(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("formGel"));
     setMinimumSize(800, 600);
+    installMenuBar(this, menus::mnuGel());
 }
 
 formGel* formGel::instance()

@@ -10,6 +10,7 @@
 #include "common/modProductVariables.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modXY.h"
+#include "menus/mnuGraph.h"
 
 formGraph::formGraph(QWidget* parent)
     : QMainWindow(parent), CheckedConversions("formGraph", &iLocalExit)
@@ -17,6 +18,7 @@ formGraph::formGraph(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("formGraph"));
     setMinimumSize(800, 600);
+    installMenuBar(this, menus::mnuGraph());
 }
 
 formGraph* formGraph::instance()

@@ -1,9 +1,12 @@
 #include "help/formGelHelp.h"
 
+#include "menus/mnuHelpGel.h"
+
 formGelHelp::formGelHelp(QWidget* parent)
     : QDialog(parent), CheckedConversions("formGelHelp", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    installMenuBar(this, menus::mnuHelpGel());
 }
 
 formGelHelp* formGelHelp::instance()

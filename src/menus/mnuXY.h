@@ -1,12 +1,21 @@
-// mnuXY: the digitizing window's menubar; items carry their names as objectName.
+// mnuXY: the digitizing window's menubar, built once per run and shared.
 #pragma once
 
-class QMenuBar;
-class QWidget;
+#include "menus/MenuTree.h"
 
-namespace mnuXY {
+class mnuXY : public MenuTree {
+    Q_OBJECT
+public:
+    // Builds the five top menus in order: Options, Delete, Pause, Help, Exit.
+    mnuXY();
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+};
 
-// Makes the menubar with its menus and items for a digitizing window.
-QMenuBar* Build(QWidget* parent);
-
-} // namespace mnuXY
+namespace menus {
+// The single digitizer menubar; the first call builds it.
+::mnuXY* mnuXY();
+} // namespace menus

@@ -1,0 +1,152 @@
+// The graph editor's numerics on 100000 points, each beside a plain baseline of the same work.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "graph/GraphMath.h"
+
+using namespace graphmath;
+
+namespace {
+
+constexpr int kN = 100000;
+
+struct Data {
+    std::vector<float> x, y;
+};
+
+const Data& data()
+{
+    static const Data d = [] {
+        Data v;
+        std::mt19937 gen(7);
+        std::normal_distribution<float> noise(0.0f, 0.05f);
+        for (int i = 0; i < kN; ++i) {
+            v.x.push_back(1000.0f + i * 0.01f);
+            v.y.push_back(std::sin(i * 0.001f) + noise(gen));
+        }
+        return v;
+    }();
+    return d;
+}
+
+SavitTable quadraticSmoothing()
+{
+    QFile f(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Plxsavit.txt"));
+    f.open(QIODevice::ReadOnly);
+    return ParseSavitTable(f.readAll().split('\n'), kSavitTableLines);
+}
+
+void Smooth25Points(benchmark::State& state)
+{
+    const SavitTable t = quadraticSmoothing();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Convolve(data().x, data().y, t, 11, Kernel::Smooth));
+}
+BENCHMARK(Smooth25Points)->Unit(benchmark::kMillisecond);
+
+void BaselinePlainConvolution25(benchmark::State& state)
+{
+    std::vector<double> w(25, 1.0 / 25);
+    for (auto _ : state) {
+        std::vector<float> out(kN - 24);
+        for (int c = 12; c < kN - 12; ++c) {
+            double s = 0;
+            for (int k = -12; k <= 12; ++k)
+                s += w[k + 12] * data().y[c + k];
+            out[c - 12] = static_cast<float>(s);
+        }
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BaselinePlainConvolution25)->Unit(benchmark::kMillisecond);
+
+void ParabolaFit(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LeastSquares(data().x, data().y, 2));
+}
+BENCHMARK(ParabolaFit)->Unit(benchmark::kMillisecond);
+
+// Householder QR of the 100000 x 3 system with its right-hand side.
+void BaselineQrFit(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::size_t n = data().x.size();
+        std::vector<double> a(n * 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double xv = data().x[i];
+            a[i * 4] = 1;
+            a[i * 4 + 1] = xv;
+            a[i * 4 + 2] = xv * xv;
+            a[i * 4 + 3] = data().y[i];
+        }
+        for (int k = 0; k < 3; ++k) {
+            double norm = 0;
+            for (std::size_t i = k; i < n; ++i)
+                norm += a[i * 4 + k] * a[i * 4 + k];
+            norm = std::sqrt(norm);
+            const double alpha = a[k * 4 + k] > 0 ? -norm : norm;
+            const double vk = a[k * 4 + k] - alpha;
+            const double vv = norm * norm - a[k * 4 + k] * a[k * 4 + k] + vk * vk;
+            for (int j = k; j < 4; ++j) {
+                double dot = vk * a[k * 4 + j];
+                for (std::size_t i = k + 1; i < n; ++i)
+                    dot += a[i * 4 + k] * a[i * 4 + j];
+                const double f = 2 * dot / vv;
+                a[k * 4 + j] -= f * vk;
+                for (std::size_t i = k + 1; i < n; ++i)
+                    a[i * 4 + j] -= f * a[i * 4 + k];
+            }
+        }
+        benchmark::DoNotOptimize(a);
+    }
+}
+BENCHMARK(BaselineQrFit)->Unit(benchmark::kMillisecond);
+
+void SplineResample(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Resample(data().x, data().y, 1000.0, 0.01, kN, 1, 0));
+}
+BENCHMARK(SplineResample)->Unit(benchmark::kMillisecond);
+
+void LinearResample(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Resample(data().x, data().y, 1000.0, 0.01, kN, 2, 0));
+}
+BENCHMARK(LinearResample)->Unit(benchmark::kMillisecond);
+
+void SortPairs100000(benchmark::State& state)
+{
+    std::vector<float> x(data().x.rbegin(), data().x.rend());
+    for (auto _ : state) {
+        std::vector<float> xs = x, ys = data().y;
+        SortPairs(xs, ys, false);
+        benchmark::DoNotOptimize(xs);
+    }
+}
+BENCHMARK(SortPairs100000)->Unit(benchmark::kMillisecond);
+
+void BaselineStableSortPairs(benchmark::State& state)
+{
+    std::vector<float> x(data().x.rbegin(), data().x.rend());
+    for (auto _ : state) {
+        std::vector<std::pair<float, float>> p(x.size());
+        for (std::size_t i = 0; i < x.size(); ++i)
+            p[i] = {x[i], data().y[i]};
+        std::stable_sort(p.begin(), p.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BaselineStableSortPairs)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

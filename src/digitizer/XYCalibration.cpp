@@ -1,0 +1,141 @@
+// The digitizer's calibration between image pixels and axis values.
+#include "digitizer/XYCalibration.h"
+
+#include <cmath>
+
+namespace xycal {
+
+namespace {
+float single(double v) { return static_cast<float>(v); }
+} // namespace
+
+std::int64_t RoundInt(double v)
+{
+    if (!(v > -2147483648.0 && v < 2147483647.0))
+        return 0;
+    return static_cast<std::int64_t>(std::round(v));
+}
+
+Factors SetDrawVariables(const AxisSetup& s)
+{
+    Factors f;
+    const double theta = s.thetaRadians;
+    f.sinTheta = single(std::sin(theta));
+    f.cosTheta = single(std::cos(theta));
+    f.tanTheta = single(std::tan(theta));
+    const double c = f.cosTheta;
+    f.qCal = single(static_cast<double>(s.xPosXmin - s.xPosYmin) * f.tanTheta - static_cast<double>(s.yPosXmin - s.yPosYmin));
+    const double colSpan = static_cast<double>(s.xPosXmax - s.xPosXmin);
+    const double rowSpan = static_cast<double>(s.yPosYmax - s.yPosYmin);
+    f.factorX = single(static_cast<double>(s.xValXmax - s.xValXmin) / colSpan * c);
+    f.factorY = single(c * (static_cast<double>(s.yValYmax - s.yValYmin) / rowSpan));
+    if (s.logFlag)
+        return f;  // the live values of logarithmic axes are already logarithms
+    if (LogY(s.scaleType)) {
+        const float d = single(std::log(static_cast<double>(s.yValYmax))) - single(std::log(static_cast<double>(s.yValYmin)));
+        f.factorY = single(d / rowSpan * c);
+    }
+    if (LogX(s.scaleType)) {
+        const float d = single(std::log(static_cast<double>(s.xValXmax))) - single(std::log(static_cast<double>(s.xValXmin)));
+        f.factorX = single(d / colSpan * c);
+    }
+    return f;
+}
+
+Forward PixelToValue(const AxisSetup& s, const Factors& f, std::int64_t px, std::int64_t py, bool logBase)
+{
+    Forward r;
+    r.deltaX = px - s.xPosXmin;
+    r.deltaY = py - s.yPosXmin;
+    r.aCal = single(static_cast<double>(r.deltaX) * f.tanTheta);
+    r.rCal = single(static_cast<double>(r.deltaY) - f.qCal - r.aCal);
+    const float p = (f.qCal + r.rCal) * f.sinTheta;
+    double xBase = s.xValXmin, yBase = s.yValYmin;
+    if (logBase && LogX(s.scaleType))
+        xBase = std::log(xBase);
+    if (logBase && LogY(s.scaleType))
+        yBase = std::log(yBase);
+    float x = single(xBase + f.factorX * (static_cast<double>(r.deltaX) / f.cosTheta + p));
+    float y = logBase && LogY(s.scaleType) ? single(((f.cosTheta * r.rCal) * f.factorY) + yBase)
+                                           : ((f.cosTheta * r.rCal) * f.factorY) + s.yValYmin;
+    if (LogX(s.scaleType))
+        x = single(std::exp(static_cast<double>(x)));
+    if (LogY(s.scaleType))
+        y = single(std::exp(static_cast<double>(y)));
+    r.x = x;
+    r.y = y;
+    return r;
+}
+
+ImagePoint ValueToPixel(const AxisSetup& s, const Factors& f, float x, float y)
+{
+    float xb = s.xValXminTemp, yb = s.yValYminTemp;
+    if (LogY(s.scaleType)) {
+        y = single(std::log(static_cast<double>(y)));
+        yb = single(std::log(static_cast<double>(yb)));
+    }
+    if (LogX(s.scaleType)) {
+        x = single(std::log(static_cast<double>(x)));
+        xb = single(std::log(static_cast<double>(xb)));
+    }
+    const float dX = x - xb;
+    const float dY = y - yb;
+    const double sn = f.sinTheta, c = f.cosTheta, t = f.tanTheta;
+    ImagePoint p;
+    if (s.thetaRadians == 0) {
+        p.px = single(dX / static_cast<double>(f.factorX) * c + static_cast<double>(s.xPosXmin));
+        p.py = single(dY / static_cast<double>(f.factorY) + static_cast<double>(s.yPosXmin) + f.qCal);
+        return p;
+    }
+    // The row follows from the x equation through the column, hence the separate untilted branch.
+    const float a = f.factorX * f.sinTheta;
+    const float b = f.cosTheta * f.factorY;
+    const float cc = f.sinTheta * f.cosTheta;
+    const double u = dX / static_cast<double>(a);
+    const double v = dY / static_cast<double>(b);
+    const double w = static_cast<double>(s.xPosXmin) / cc;
+    p.px = single(sn * (c * (((u - v) + w) - f.qCal)));
+    p.py = single(w + ((((u + static_cast<double>(s.yPosXmin)) + single(t * p.px)) - static_cast<double>(s.xPosXmin) * t)
+                       - p.px / static_cast<double>(cc)));
+    return p;
+}
+
+std::int64_t ViewColumn(const View& v, double px)
+{
+    if (v.panelWidth == v.imageWidth)
+        return RoundInt(px) + v.shiftX;
+    return RoundInt(px / v.imageWidth * v.panelWidth) + v.shiftX;
+}
+
+std::int64_t ViewRow(const View& v, double py)
+{
+    if (v.panelHeight == v.imageHeight)
+        return RoundInt(py) + v.shiftY;
+    return RoundInt(py / v.imageHeight * v.panelHeight) + v.shiftY;
+}
+
+void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax)
+{
+    if (LogY(scaleType)) {
+        yMin = single(std::log(static_cast<double>(yMin)));
+        yMax = single(std::log(static_cast<double>(yMax)));
+    }
+    if (LogX(scaleType)) {
+        xMin = single(std::log(static_cast<double>(xMin)));
+        xMax = single(std::log(static_cast<double>(xMax)));
+    }
+}
+
+void RestoreFromLogarithms(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax)
+{
+    if (LogY(scaleType)) {
+        yMin = single(std::exp(static_cast<double>(yMin)));
+        yMax = single(std::exp(static_cast<double>(yMax)));
+    }
+    if (LogX(scaleType)) {
+        xMin = single(std::exp(static_cast<double>(xMin)));
+        xMax = single(std::exp(static_cast<double>(xMax)));
+    }
+}
+
+} // namespace xycal

@@ -1,0 +1,67 @@
+// The digitizer's calibration: image pixels to axis values and back, for linear and
+// logarithmic axes with a tilted X axis. Forward and inverse sit side by side and must
+// mirror each other; the window's DSSetDrawVariables, DSPixelToValue and DSValueToPixel
+// call these with its module globals.
+#pragma once
+
+#include <cstdint>
+
+namespace xycal {
+
+// What the calibration is built from: the four axis icons' hot-spot pixels, the live axis
+// values (natural logarithms on a logarithmic axis while logFlag is set), the values as typed,
+// the tilt of the X axis and the scale type (1 linear, 2 log y, 3 log x, 4 log-log).
+struct AxisSetup {
+    std::int64_t xPosXmin = 0, yPosXmin = 0, xPosXmax = 0, yPosXmax = 0;
+    std::int64_t xPosYmin = 0, yPosYmin = 0, xPosYmax = 0, yPosYmax = 0;
+    float xValXmin = 0, xValXmax = 0, yValYmin = 0, yValYmax = 0;
+    float xValXminTemp = 0, yValYminTemp = 0;
+    float thetaRadians = 0;
+    int scaleType = 1;
+    bool logFlag = false;
+};
+
+constexpr bool LogY(int scaleType) { return scaleType == 2 || scaleType == 4; }
+constexpr bool LogX(int scaleType) { return scaleType == 3 || scaleType == 4; }
+
+// sine, cosine and tangent of the tilt, the offset of the Y min icon from the X axis line,
+// and the values per pixel (times the cosine); on a logarithmic axis always in natural
+// logarithm units.
+struct Factors {
+    float sinTheta = 0, cosTheta = 1, tanTheta = 0, qCal = 0, factorX = 0, factorY = 0;
+};
+Factors SetDrawVariables(const AxisSetup& s);
+
+// The forward conversion and its working values. With logBase the live X min and Y min values
+// of logarithmic axes are taken as linear and their logarithms used (the shift command converts
+// while the logarithms are not live).
+struct Forward {
+    std::int64_t deltaX = 0, deltaY = 0;
+    float aCal = 0, rCal = 0;
+    float x = 0, y = 0;
+};
+Forward PixelToValue(const AxisSetup& s, const Factors& f, std::int64_t px, std::int64_t py, bool logBase = false);
+
+// The inverse conversion to an image pixel, from the values as typed whatever logFlag says.
+struct ImagePoint {
+    float px = 0, py = 0;
+};
+ImagePoint ValueToPixel(const AxisSetup& s, const Factors& f, float x, float y);
+
+// Image pixel to view pixel: scaled when the panel differs from the image, rounded, shifted.
+struct View {
+    int imageWidth = 0, imageHeight = 0, panelWidth = 0, panelHeight = 0;
+    std::int64_t shiftX = 0, shiftY = 0;
+};
+std::int64_t ViewColumn(const View& v, double px);
+std::int64_t ViewRow(const View& v, double py);
+
+// The nearest whole number, halves away from zero; 0 outside the 32-bit range.
+std::int64_t RoundInt(double v);
+
+// The logFlag protocol on one axis pair: the live values become logarithms at a run's start and
+// exponentials at its end (which may differ from the typed values in the last place).
+void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
+void RestoreFromLogarithms(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
+
+} // namespace xycal

@@ -1,0 +1,425 @@
+// The graph editor's numerics on plain arrays.
+#include "graph/GraphMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace graphmath {
+
+int SortStatus(std::span<const float> x)
+{
+    bool rising = false, falling = false;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        if (x[i] > x[i + 1])
+            falling = true;
+        if (x[i + 1] > x[i])
+            rising = true;
+        if (rising && falling)
+            return 3;
+    }
+    return rising ? 1 : falling ? 2 : 0;
+}
+
+std::ptrdiff_t FindIdenticalX(std::span<const float> x, std::ptrdiff_t from)
+{
+    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(from, 0); i + 1 < static_cast<std::ptrdiff_t>(x.size()); ++i)
+        if (x[i] == x[i + 1])
+            return i;
+    return -1;
+}
+
+void WidenZeroRange(float& lo, float& hi)
+{
+    if (lo != hi)
+        return;
+    const double v = lo;
+    const double half = v == 0 ? 1.0 : std::fabs(v) * 0.1;
+    lo = static_cast<float>(v - half);
+    hi = static_cast<float>(v + half);
+}
+
+void ValueRange(std::span<const float> values, float& lo, float& hi)
+{
+    if (values.empty()) {
+        lo = 0;
+        hi = 1;
+        return;
+    }
+    const auto [mn, mx] = std::minmax_element(values.begin(), values.end());
+    lo = *mn;
+    hi = *mx;
+    WidenZeroRange(lo, hi);
+}
+
+Extent DataExtent(std::span<const float> x, std::span<const float> y)
+{
+    Extent e;
+    const std::size_t n = std::min(x.size(), y.size());
+    ValueRange(x.first(n), e.xmin, e.xmax);
+    ValueRange(y.first(n), e.ymin, e.ymax);
+    return e;
+}
+
+void SortPairs(std::span<float> x, std::span<float> y, bool highToLow)
+{
+    const std::size_t n = std::min(x.size(), y.size());
+    std::vector<std::pair<float, float>> pairs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        pairs[i] = {x[i], y[i]};
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& p = highToLow ? pairs[n - 1 - k] : pairs[k];
+        x[k] = p.first;
+        y[k] = p.second;
+    }
+}
+
+namespace {
+
+// The nearest whole number of a line, as the integer conversion reads it; ok when the line
+// held a whole number in the 32-bit range.
+std::int64_t lineValue(const QByteArray& raw, bool& ok)
+{
+    const QByteArray line = raw.trimmed();
+    bool isNumber = false;
+    const double d = line.toDouble(&isNumber);
+    if (!isNumber || !(d > -2147483648.0 && d < 2147483647.0)) {
+        ok = false;
+        return 0;
+    }
+    const double r = std::round(d);
+    ok = r == d;
+    return static_cast<std::int64_t>(r);
+}
+
+} // namespace
+
+SavitTable ParseSavitTable(const QList<QByteArray>& lines, int skip)
+{
+    SavitTable t;
+    qsizetype at = std::max(skip, 0);
+    auto next = [&]() -> std::int64_t {
+        if (at >= lines.size()) {
+            ++at;
+            t.wellFormed = false;
+            return 0;
+        }
+        bool ok = false;
+        const std::int64_t v = lineValue(lines[at++], ok);
+        if (!ok)
+            t.wellFormed = false;
+        return v;
+    };
+    for (int r = 13; r >= 1; --r)
+        for (int c = 1; c <= 11; ++c)
+            t.weight[r][c] = next();
+    for (int c = 1; c <= 11; ++c)
+        t.divisor[c] = next();
+    return t;
+}
+
+bool SavitColumnValid(const SavitTable& table, int column, Kernel kind)
+{
+    if (column < 1 || column > 11)
+        return false;
+    const std::int64_t n = table.divisor[column];
+    if (n == 0)
+        return false;
+    const int h = column + 1;
+    std::int64_t moment = 0;
+    switch (kind) {
+    case Kernel::Smooth:
+        moment = table.weight[13][column];
+        for (int d = 1; d <= h; ++d)
+            moment += 2 * table.weight[13 - d][column];
+        break;
+    case Kernel::FirstDerivative:
+        for (int d = 1; d <= h; ++d)
+            moment += -2 * d * table.weight[13 - d][column];
+        break;
+    case Kernel::SecondDerivative:
+        for (int d = 1; d <= h; ++d)
+            moment += static_cast<std::int64_t>(d) * d * table.weight[13 - d][column];
+        break;
+    }
+    return moment == n;
+}
+
+std::vector<float> Convolve(std::span<const float> x, std::span<const float> y, const SavitTable& table,
+                            int column, Kernel kind)
+{
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(std::min(x.size(), y.size()));
+    const int h = column + 1;
+    std::vector<float> out;
+    if (column < 1 || column > 11 || n < 2 * h + 1)
+        return out;
+    out.reserve(static_cast<std::size_t>(n - 2 * h));
+    double w[13];
+    for (int d = 0; d <= h; ++d)
+        w[d] = static_cast<double>(table.weight[13 - d][column]);
+    const double divisor = static_cast<double>(table.divisor[column]);
+    for (std::ptrdiff_t c = h; c < n - h; ++c) {
+        double s = w[0] * y[c];
+        if (kind == Kernel::FirstDerivative) {
+            // The stored weight is that of the point before the centre; the one after takes it negated.
+            for (int d = 1; d <= h; ++d)
+                s += w[d] * (static_cast<double>(y[c - d]) - y[c + d]);
+        } else {
+            for (int d = 1; d <= h; ++d)
+                s += w[d] * (static_cast<double>(y[c - d]) + y[c + d]);
+        }
+        double r = s / divisor;
+        if (kind != Kernel::Smooth) {
+            const double step = (static_cast<double>(x[c + h]) - x[c - h]) / (2.0 * h);
+            r = kind == Kernel::FirstDerivative ? r / step : r / (step * step);
+        }
+        out.push_back(static_cast<float>(r));
+    }
+    return out;
+}
+
+Points StandardDerivative(std::span<const float> x, std::span<const float> y)
+{
+    Points p;
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n < 2)
+        return p;
+    p.x.reserve(n - 1);
+    p.y.reserve(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const float dy = y[i + 1] - y[i];
+        const float dx = x[i + 1] - x[i];
+        p.y.push_back(static_cast<float>(static_cast<double>(dy) / dx));
+        p.x.push_back((x[i] + x[i + 1]) * 0.5f);
+    }
+    return p;
+}
+
+namespace {
+
+// Solves the m x m system a * v = rhs in place by elimination with partial pivoting; false
+// when a pivot vanishes against the matrix's scale.
+bool solve(double a[3][3], double rhs[3], int m)
+{
+    double scale = 0;
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            scale = std::max(scale, std::fabs(a[i][j]));
+    if (scale == 0)
+        return false;
+    for (int col = 0; col < m; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < m; ++r)
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+                pivot = r;
+        if (std::fabs(a[pivot][col]) <= scale * 1e-12)
+            return false;
+        if (pivot != col) {
+            std::swap(a[pivot], a[col]);
+            std::swap(rhs[pivot], rhs[col]);
+        }
+        for (int r = col + 1; r < m; ++r) {
+            const double f = a[r][col] / a[col][col];
+            for (int j = col; j < m; ++j)
+                a[r][j] -= f * a[col][j];
+            rhs[r] -= f * rhs[col];
+        }
+    }
+    for (int r = m - 1; r >= 0; --r) {
+        double v = rhs[r];
+        for (int j = r + 1; j < m; ++j)
+            v -= a[r][j] * rhs[j];
+        rhs[r] = v / a[r][r];
+    }
+    return true;
+}
+
+} // namespace
+
+Fit LeastSquares(std::span<const float> x, std::span<const float> y, int model)
+{
+    Fit f;
+    f.model = std::clamp(model, 0, 2);
+    const int m = f.model + 1;
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n < static_cast<std::size_t>(m) || n == 0)
+        return f;
+
+    // Centring and scaling x keeps the normal equations as well conditioned as a QR solve.
+    double mean = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        mean += x[i];
+    mean /= static_cast<double>(n);
+    double spread = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        spread = std::max(spread, std::fabs(x[i] - mean));
+    f.centre = mean;
+    f.scale = spread > 0 ? spread : 1.0;
+
+    double st[5] = {};
+    double sty[3] = {};
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = (x[i] - mean) / f.scale;
+        const double t2 = t * t;
+        const double yi = y[i];
+        st[0] += 1;
+        st[1] += t;
+        st[2] += t2;
+        st[3] += t2 * t;
+        st[4] += t2 * t2;
+        sty[0] += yi;
+        sty[1] += t * yi;
+        sty[2] += t2 * yi;
+    }
+    double a[3][3];
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            a[i][j] = st[i + j];
+    double v[3] = {sty[0], sty[1], sty[2]};
+    if (!solve(a, v, m))
+        return f;
+    f.ca = v[0];
+    f.cb = m > 1 ? v[1] : 0.0;
+    f.cc = m > 2 ? v[2] : 0.0;
+
+    const double u = 1.0 / f.scale;
+    f.c = f.cc * u * u;
+    f.b = f.cb * u - 2.0 * f.cc * mean * u * u;
+    f.a = f.ca - f.cb * mean * u + f.cc * mean * mean * u * u;
+    f.ok = true;
+
+    if (n > static_cast<std::size_t>(m)) {
+        double ss = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double r = FitValue(f, x[i]) - y[i];
+            ss += r * r;
+        }
+        f.hasDeviation = true;
+        f.deviation = std::sqrt(ss / static_cast<double>(n - static_cast<std::size_t>(m)));
+    }
+    return f;
+}
+
+double FitValue(const Fit& fit, double x)
+{
+    const double t = (x - fit.centre) / fit.scale;
+    return fit.ca + t * (fit.cb + t * fit.cc);
+}
+
+double RoundToDecimals(double x, int decimals)
+{
+    if (decimals <= 0 || !std::isfinite(x))
+        return x;
+    const double p = std::pow(10.0, decimals);
+    const double r = std::round(x * p) / p;
+    return std::isfinite(r) ? r : x;
+}
+
+namespace {
+
+// Natural cubic spline coefficients, in double, on sorted x without equal neighbours.
+struct Spline {
+    std::vector<double> b, c, d;
+};
+
+Spline naturalSpline(std::span<const float> x, std::span<const float> y)
+{
+    const std::size_t n = x.size();
+    Spline s;
+    s.b.assign(n, 0.0);
+    s.c.assign(n, 0.0);
+    s.d.assign(n, 0.0);
+    if (n < 2)
+        return s;
+    std::vector<double> h(n, 0.0), mu(n, 0.0), z(n, 0.0);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        h[i] = static_cast<double>(x[i + 1]) - x[i];
+    // One forward sweep and one back substitution of the tridiagonal system.
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double alpha = 3.0 * (static_cast<double>(y[i + 1]) - y[i]) / h[i]
+                             - 3.0 * (static_cast<double>(y[i]) - y[i - 1]) / h[i - 1];
+        const double l = 2.0 * (static_cast<double>(x[i + 1]) - x[i - 1]) - h[i - 1] * mu[i - 1];
+        mu[i] = h[i] / l;
+        z[i] = (alpha - h[i - 1] * z[i - 1]) / l;
+    }
+    for (std::size_t j = n - 1; j-- > 0;) {
+        s.c[j] = z[j] - mu[j] * s.c[j + 1];
+        s.b[j] = (static_cast<double>(y[j + 1]) - y[j]) / h[j] - h[j] * (s.c[j + 1] + 2.0 * s.c[j]) / 3.0;
+        s.d[j] = (s.c[j + 1] - s.c[j]) / (3.0 * h[j]);
+    }
+    return s;
+}
+
+} // namespace
+
+Points Resample(std::span<const float> x, std::span<const float> y, double start, double step, std::int64_t m,
+                int interpolation, int rounding)
+{
+    Points out;
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(std::min(x.size(), y.size()));
+    if (m <= 0)
+        return out;
+    out.x.reserve(static_cast<std::size_t>(m));
+    out.y.reserve(static_cast<std::size_t>(m));
+    const bool cubic = interpolation == 1;
+    Spline sp;
+    if (cubic)
+        sp = naturalSpline(x.first(static_cast<std::size_t>(n)), y.first(static_cast<std::size_t>(n)));
+
+    std::ptrdiff_t from = 0;  // the search resumes two intervals before the last hit
+    std::ptrdiff_t j = -1;
+    for (std::int64_t k = 0; k < m; ++k) {
+        const double xv = start + static_cast<double>(k) * step;
+        double yv = 0;
+        if (n == 1) {
+            yv = y[0];
+        } else if (n >= 2) {
+            bool found = false;
+            for (std::ptrdiff_t i = from; i + 1 < n; ++i) {
+                if (x[i] <= xv && xv <= x[i + 1]) {
+                    j = i;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found && j < 0)
+                j = xv < x[0] ? 0 : n - 2;
+            const double t = xv - x[j];
+            if (cubic)
+                yv = y[j] + t * (sp.b[j] + t * (sp.c[j] + t * sp.d[j]));
+            else
+                yv = y[j] + (static_cast<double>(y[j + 1]) - y[j]) * (t / (static_cast<double>(x[j + 1]) - x[j]));
+            if (j > 2)
+                from = j - 2;
+        }
+        out.x.push_back(static_cast<float>(RoundToDecimals(xv, rounding)));
+        out.y.push_back(static_cast<float>(yv));
+    }
+    return out;
+}
+
+float ChordHeight(std::span<const float> x, std::span<const float> y, std::ptrdiff_t l, std::ptrdiff_t r, float at)
+{
+    const double dX = static_cast<double>(x[r]) - x[l];
+    const double dY = static_cast<double>(y[r]) - y[l];
+    return static_cast<float>(y[l] + (static_cast<double>(at) - x[l]) / dX * dY);
+}
+
+double AreaToChord(std::span<const float> x, std::span<const float> y, std::ptrdiff_t l, std::ptrdiff_t r)
+{
+    if (r <= l)
+        return 0;
+    const double dX = static_cast<double>(x[r]) - x[l];
+    const double dY = static_cast<double>(y[r]) - y[l];
+    double total = 0;
+    for (std::ptrdiff_t i = l; i < r; ++i) {
+        const double xm = (static_cast<double>(x[i + 1]) + x[i]) * 0.5;
+        const double ym = (static_cast<double>(y[i + 1]) + y[i]) * 0.5;
+        const double chord = y[l] + (xm - x[l]) / dX * dY;
+        total += (static_cast<double>(x[i + 1]) - x[i]) * (ym - chord);
+    }
+    return total;
+}
+
+} // namespace graphmath

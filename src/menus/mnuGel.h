@@ -1,0 +1,19 @@
+// mnuGel: the gel window's menubar, built once per run and shared.
+#pragma once
+
+#include "menus/MenuTree.h"
+
+class mnuGel : public MenuTree {
+    Q_OBJECT
+public:
+    // Runs the builders in order, one top menu each.
+    mnuGel();
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+};
+
+namespace menus {
+// The single instance; the first call builds it.
+::mnuGel* mnuGel();
+} // namespace menus
