@@ -550,12 +550,10 @@ constexpr qint64 kMagickPixelBytes = qint64(sizeof(MagickLib::PixelPacket)) + 4;
 
 // GraphicsMagick's own limits, matching ours: its heap and mapped memory leave room for
 // the picture, no pixel cache on disk, no more pixels than the limit holds.
-// A ping allocates no pixels and is to report any declared size, so it runs without the
-// pixel limits.
-void limitMagick(qint64 pictureBytes, bool ping = false)
+void limitMagick(qint64 pictureBytes)
 {
     const qint64 room = std::max<qint64>(0, g_allocationLimit - pictureBytes);
-    const qint64 pixels = ping ? std::numeric_limits<qint64>::max() : g_allocationLimit / kMagickPixelBytes;
+    const qint64 pixels = g_allocationLimit / kMagickPixelBytes;
     MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, room);
     MagickLib::SetMagickResourceLimit(MagickLib::MapResource, room);
     MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
@@ -571,40 +569,31 @@ std::string magickSpec(const QString& path, const QByteArray& format)
 }
 #endif
 
+// Targa, PCX and PICT state their size plainly at fixed places: the Targa header, the PCX
+// window, the PICT frame. (GraphicsMagick's ping of a Targa wants the pixel data too, and of
+// a large PICT frame takes seconds.)
 void probeMagick(const QString& path, const QByteArray& format, Probe& p)
 {
 #ifdef ZIDEZOZ_HAVE_GMAGICK
-    // Targa and PCX state their size plainly at fixed places (GraphicsMagick's ping of a
-    // Targa wants the pixel data too).
-    if (format == "TGA" || format == "PCX") {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            fail(file.errorString());
-        const QByteArray h = file.read(128);
-        const bool tga = format == "TGA";
-        if (h.size() < (tga ? 18 : 128))
-            fail(QStringLiteral("header incomplete"));
-        const qint64 w = tga ? le16(h, 12) : qint64(le16(h, 8)) - le16(h, 4) + 1;
-        const qint64 ht = tga ? le16(h, 14) : qint64(le16(h, 10)) - le16(h, 6) + 1;
-        if (w <= 0 || ht <= 0)
-            fail(QStringLiteral("image empty"));
-        p.size = QSize(int(w), int(ht));
-        p.bytes = pixelBytes(w, ht, kMagickPixelBytes);
-        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    const QByteArray h = file.read(528);
+    qint64 w = 0, ht = 0;
+    if (format == "TGA" && h.size() >= 18) {
+        w = le16(h, 12);
+        ht = le16(h, 14);
+    } else if (format == "PCX" && h.size() >= 128) {
+        w = qint64(le16(h, 8)) - le16(h, 4) + 1;
+        ht = qint64(le16(h, 10)) - le16(h, 6) + 1;
+    } else if (format == "PICT" && h.size() >= 522) {
+        ht = qint64(qint16(be16(h, 518))) - qint16(be16(h, 514));
+        w = qint64(qint16(be16(h, 520))) - qint16(be16(h, 516));
     }
-    initMagick();
-    limitMagick(0, true);
-    Magick::Image im;
-    try {
-        im.ping(magickSpec(path, format));
-    } catch (const Magick::Exception& e) {
-        fail(QString::fromLocal8Bit(e.what()));
-    }
-    const qint64 w = qint64(im.columns()), h = qint64(im.rows());
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || ht <= 0)
         fail(QStringLiteral("image empty"));
-    p.size = QSize(int(std::min<qint64>(w, INT_MAX)), int(std::min<qint64>(h, INT_MAX)));
-    p.bytes = pixelBytes(w, h, kMagickPixelBytes);
+    p.size = QSize(int(w), int(ht));
+    p.bytes = pixelBytes(w, ht, kMagickPixelBytes);
 #else
     Q_UNUSED(path);
     Q_UNUSED(format);

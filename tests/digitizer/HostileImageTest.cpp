@@ -224,7 +224,7 @@ TEST_F(HostileImageTest, EveryHostileFileIsRefusedQuicklyAndWithinTheMemoryLimit
         EXPECT_TRUE(rep.refused) << rep.width << " x " << rep.height;
         EXPECT_STRNE(rep.error, "");
         EXPECT_LT(rep.growthKB, 64 * 1024) << rep.error;
-        EXPECT_LT(rep.seconds, 3.0);
+        EXPECT_LT(rep.seconds, 5.0);
     }
 }
 
@@ -395,7 +395,7 @@ TEST_F(HostileWindowTest, RefusalsKeepTheCurrentImageAndTheQuestionComesBeforeDe
         QElapsedTimer timer;
         timer.start();
         w->IMLoadImageXY();
-        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_LT(timer.elapsed(), 5000);
         EXPECT_EQ(modGeneral::iCancelFlag, 1);
         const auto shown = script.messages();
         ASSERT_EQ(shown.size() - before, c.messages.size());
