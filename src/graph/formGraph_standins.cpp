@@ -77,7 +77,11 @@ void formGraph::PBGraphView()
     LabelGraphXMax()->setText(myCStr(sGraphXmax));
     LabelGraphYMin()->setText(myCStr(sGraphYmin));
     LabelGraphYMax()->setText(myCStr(sGraphYmax));
+    // The opening activates the cursor the editor had last; the first view keeps that choice.
+    const int active = modGraph::iGraphCursor;
     PBLCOn();
+    if (active == 2)
+        modGraph::iGraphCursor = 2;
 }
 
 void formGraph::PBDrawGraphMain()
