@@ -30,10 +30,20 @@
 #include "digitizer/messages/formXYMessages.h"
 #include "files/formSave.h"
 #include "graph/formGraph.h"
+#include "help/formXYHelp.h"
 #include "startup/formSplash.h"
 #include "support/UiTest.h"
 
 class GraphWindowTest : public UiTest {
+public:
+    // The editor opened straight through its accessor, as from the main window, on 1 .. n.
+    static formGraph* openOn(int n)
+    {
+        rising(n);
+        modGeneral::cGraphMode = QStringLiteral("GraphOnly");
+        return formGraph::instance();
+    }
+
 protected:
     void SetUp() override
     {
