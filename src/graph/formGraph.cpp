@@ -48,6 +48,8 @@ formGraph::~formGraph()
 {
     client_->removeEventFilter(this);
     removeEventFilter(this);
+    if (QObject* grid = registry_.value(QStringLiteral("GridGraphData")))
+        grid->removeEventFilter(this);
 }
 
 formGraph* formGraph::instance()
@@ -167,6 +169,8 @@ void formGraph::_CreateControls0()
     XYListBox* grid = makeList("GridGraphData", 10.5);
     Place(grid, client_, 3, 27, 200, H - 238, "LTB");
     connect(grid, &QTableWidget::itemSelectionChanged, this, [this] { GridGraphData_Change(); });
+    // The list has the focus most of the time: its keys go to the window's key handler first.
+    grid->installEventFilter(this);
     XYListBox* temp = makeList("GridGraphDataTemp", 12);
     Place(temp, client_, 3, 458, 84, 35, "LT");
     temp->setFocusPolicy(Qt::NoFocus);

@@ -201,7 +201,7 @@ public:
     void ApplyWindowState(int state);
     QWidget* Client() const { return client_; }
 
-    // Set while a key is being handled: the Shift state of that key.
+    // The Shift state of the key being handled.
     bool ShiftKeyDown() const;
 
     // ---- window state (values at creation)

@@ -449,11 +449,8 @@ bool formGraph::eventFilter(QObject* watched, QEvent* e)
     return handled;
 }
 
-bool formGraph::ShiftKeyDown() const
-{
-    const Qt::KeyboardModifiers m = keyActive_ ? keyModifiers_ : QGuiApplication::keyboardModifiers();
-    return m.testFlag(Qt::ShiftModifier);
-}
+// The Shift state of the key being handled; a call from code outside a key press has none.
+bool formGraph::ShiftKeyDown() const { return keyActive_ && keyModifiers_.testFlag(Qt::ShiftModifier); }
 
 bool formGraph::Event_KeyDown(const QString& key)
 {
