@@ -292,6 +292,9 @@ public:
     void ButtonXYAdd_ClickMethod();
     void ButtonXYDigitize_ClickMethod();
     void mnuXYShiftMethod();
+    // Menu actions of the axis-setup file: the save window's pages, then a refresh.
+    bool _mnuXYSaveAxisSetupParameters_Action();
+    bool _mnuXYLoadAxisSetupParameters_Action();
     void XYMenuCheck();
     void XYMenuOff();
     void XYMenuOn();

@@ -1,39 +1,197 @@
-// formSave: the save window. Clearing the data and the view and copy pages are
-// here; the file, paste and print pages come with the file and clipboard formats.
+// formSave: the window, its controls, the page dispatch, closing and clearing the data.
 #include "files/formSave.h"
 
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <algorithm>
-#include <functional>
 
 #include "app/App.h"
-#include "common/CheckedConversions.h"
 #include "common/UiSeam.h"
 #include "common/XYData.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
-#include "common/modSettingsGel.h"
-#include "common/modXY.h"
+
+namespace {
+const QString CR = QString(QChar(13));
+constexpr int kPanelViewW = 391, kPanelViewH = 377;
+constexpr int kPanelJcampW = 391, kPanelJcampH = 373;
+} // namespace
+
+// ---------------------------------------------------------------- list model
+
+void XYListModel::setHeadings(const QStringList& headings)
+{
+    m_headings = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, 2);
+}
+
+void XYListModel::setRows(std::vector<Row>&& rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int XYListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int XYListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+
+QVariant XYListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
+    return {};
+}
+
+QString XYListModel::cell(int row, int column) const
+{
+    const Row& r = m_rows[static_cast<size_t>(row)];
+    switch (column) {
+    case 0: return r.numbered ? QString::number(row + 1) : QString();
+    case 1: return r.x;
+    default: return r.y;
+    }
+}
+
+QVariant XYListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headings.size())
+        return m_headings[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+// ---------------------------------------------------------------- window
 
 formSave::formSave(QWidget* parent)
     : QDialog(parent), CheckedConversions("formSave", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("formSave"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(1500, 427);
+    TimerFormClose = new QTimer(this);
+    TimerFormClose->setSingleShot(true);
+    TimerFormClose->setInterval(1);
+    connect(TimerFormClose, &QTimer::timeout, this, [this] { close(); });
+    buildJCAMP();
+    buildViewXY();
+
+    // The gel pages' grid.
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("GridSave"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->setVisible(false);
+    m_grid->hide();
     m_copy = new QPushButton(QStringLiteral("Copy"), this);
     m_copy->setObjectName(QStringLiteral("ButtonSaveCopy"));
-    connect(m_copy, &QPushButton::clicked, this, [this] { ui::responder().setClipboardText(ClipboardText(m_rows)); });
+    m_copy->hide();
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("ButtonSaveClose"));
-    connect(m_close, &QPushButton::clicked, this, [this] { close(); });
+    m_close->hide();
+}
+
+void formSave::buildJCAMP()
+{
+    m_panelJCAMP = new QGroupBox(this);
+    m_panelJCAMP->setObjectName(QStringLiteral("PanelJCAMP"));
+    m_panelJCAMP->setGeometry(0, 0, kPanelJcampW, kPanelJcampH);
+    m_panelJCAMP->hide();
+    struct L { int x, y, w, h; const char* text; };
+    const L labels[16] = {{3, 6, 60, 13, "##TITLE= "},      {3, 29, 104, 13, "##JCAMP-DX= 4.24"},
+                          {3, 52, 90, 13, "##DATA TYPE= "}, {3, 75, 68, 13, "##ORIGIN= "},
+                          {3, 98, 72, 13, "##OWNER= "},     {3, 121, 70, 13, "##XUNITS= "},
+                          {3, 144, 70, 13, "##YUNITS= "},   {3, 167, 86, 13, "##XFACTOR= 1"},
+                          {3, 190, 86, 13, "##YFACTOR= 1"}, {3, 213, 380, 13, "##FIRSTX= "},
+                          {3, 236, 380, 13, "##LASTX= "},   {3, 259, 380, 13, "##NPOINTS= "},
+                          {3, 282, 381, 13, "##FIRSTY= "},  {3, 305, 297, 13, "##MAXY= "},
+                          {3, 328, 295, 13, "##MINY= "},    {3, 351, 291, 20, "##XYPOINTS= (XY..XY)"}};
+    for (int i = 0; i < 16; ++i) {
+        auto* l = new QLabel(QString::fromLatin1(labels[i].text), m_panelJCAMP);
+        l->setObjectName(QStringLiteral("LabelJCAMP%1").arg(i + 1));
+        l->setGeometry(labels[i].x, labels[i].y, labels[i].w, labels[i].h);
+        m_labelJCAMP[static_cast<size_t>(i)] = l;
+    }
+    struct T { int x, y, w, h; };
+    const T fields[6] = {{61, 3, 323, 20}, {95, 49, 289, 20}, {73, 72, 311, 20},
+                         {79, 96, 304, 20}, {75, 120, 308, 20}, {75, 140, 308, 20}};
+    for (int i = 0; i < 6; ++i) {
+        auto* t = new QLineEdit(m_panelJCAMP);
+        t->setObjectName(QStringLiteral("TextBoxJCAMP%1").arg(i + 1));
+        t->setGeometry(fields[i].x, fields[i].y, fields[i].w, fields[i].h);
+        m_textJCAMP[static_cast<size_t>(i)] = t;
+    }
+    m_jcampOK = new QPushButton(QStringLiteral("OK"), m_panelJCAMP);
+    m_jcampOK->setObjectName(QStringLiteral("ButtonJCAMPOK"));
+    m_jcampOK->setGeometry(303, 316, 80, 20);
+    m_jcampOK->setAutoDefault(false);
+    connect(m_jcampOK, &QPushButton::clicked, this, [this] { ButtonJCAMPOK_Action(); });
+    m_jcampCancel = new QPushButton(QStringLiteral("Cancel"), m_panelJCAMP);
+    m_jcampCancel->setObjectName(QStringLiteral("ButtonJCAMPCancel"));
+    m_jcampCancel->setGeometry(303, 346, 80, 20);
+    m_jcampCancel->setAutoDefault(false);
+    connect(m_jcampCancel, &QPushButton::clicked, this, [this] { ButtonJCAMPCancel_Action(); });
+}
+
+void formSave::buildViewXY()
+{
+    m_panelViewXY = new QGroupBox(this);
+    m_panelViewXY->setObjectName(QStringLiteral("PanelViewXY"));
+    m_panelViewXY->setGeometry(0, 0, kPanelViewW, kPanelViewH);
+    m_panelViewXY->hide();
+    m_model = new XYListModel(this);
+    m_list = new QTableView(m_panelViewXY);
+    m_list->setObjectName(QStringLiteral("DataGridViewXY"));
+    m_list->setModel(m_model);
+    m_list->setGeometry(3, 3, 300, 370);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setShowGrid(true);
+    m_list->setSortingEnabled(false);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->verticalHeader()->setVisible(false);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(18);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->horizontalHeader()->setSectionsClickable(false);
+    const int inner = 300 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
+    m_list->setColumnWidth(0, inner * 25 / 100);
+    m_list->setColumnWidth(1, inner * 38 / 100);
+    m_list->setColumnWidth(2, inner - inner * 25 / 100 - inner * 38 / 100);
+    m_list->installEventFilter(this);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { DatGridView_SelectionChangedMethod(); });
+    connect(m_list, &QTableView::clicked, this, [this] { DataGridViewXY_CellClick(); });
+
+    m_copyXY = new QPushButton(QStringLiteral("Copy"), m_panelViewXY);
+    m_copyXY->setObjectName(QStringLiteral("ButtonViewXYCopy"));
+    m_copyXY->setGeometry(308, 3, 80, 20);
+    m_copyXY->setEnabled(false);
+    connect(m_copyXY, &QPushButton::clicked, this, [this] { ButtonViewXYCopy_Action(); });
+    m_cancelXY = new QPushButton(QStringLiteral("Cancel"), m_panelViewXY);
+    m_cancelXY->setObjectName(QStringLiteral("ButtonViewXYCancel"));
+    m_cancelXY->setGeometry(308, 33, 80, 20);
+    connect(m_cancelXY, &QPushButton::clicked, this, [this] { ButtonViewXYCancel_Action(); });
 }
 
 formSave* formSave::instance()
@@ -46,102 +204,151 @@ formSave* formSave::instance()
 void formSave::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    RunPage();
+    if (m_opened)
+        return;
+    m_opened = true;
+    Event_Open();
 }
 
-void formSave::closeSoon()
+void formSave::closeEvent(QCloseEvent* event)
 {
-    // Closed from a timer: the caller's modal show has begun.
-    QTimer::singleShot(0, this, [this] { close(); });
+    // Closing is always final (QDialog would turn it into a reject); the next use
+    // builds the window afresh from its layout.
+    event->accept();
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
-void formSave::RunPage()
+void formSave::reject()
+{
+    // Esc: the page's cancel button.
+    if (m_panelJCAMP->isVisible())
+        ButtonJCAMPCancel_Action();
+    else
+        CloseFormSave();
+}
+
+void formSave::CloseFormSave()
+{
+    iLocalExit = 1;
+    App::SetArrowCursor();
+    TimerFormClose->start();
+}
+
+void formSave::guarded(const char* method, const std::function<void()>& body, bool saveHandler)
+{
+    modGlobalMethods::GuardOptions o;
+    o.exitFlag = &iLocalExit;
+    o.saveHandler = saveHandler;
+    o.onCancel = [this] { CloseFormSave(); };
+    modGlobalMethods::guard(QStringLiteral("formSave: ") + QString::fromLatin1(method), body, o);
+}
+
+void formSave::saveFailed(const char* method, const QString& why, bool saveHandler)
+{
+    App::SetArrowCursor();
+    if (iLocalExit != 0)
+        return;
+    modGeneral::cLocation = QStringLiteral("formSave: ") + QString::fromLatin1(method);
+    const QString type = QStringLiteral("IOException (") + why + QStringLiteral(")");
+    if (saveHandler)
+        modGlobalMethods::SaveErrorHandler(type);
+    else
+        modGlobalMethods::GeneralErrorHandler(type);
+}
+
+void formSave::Event_Open()
 {
     const QString page = modMenuVariables::cSavePage;
-    if (page == QLatin1String("ViewXY") || page == QLatin1String("CopyXY"))
-        ShowRows(XYRows(), page == QLatin1String("CopyXY"));
-    else if (page == QLatin1String("ViewGel") || page == QLatin1String("CopyGel"))
-        ShowRows(GelRows(), page == QLatin1String("CopyGel"));
-    else
-        closeSoon();
-}
-
-void formSave::ShowRows(const QList<QStringList>& rows, bool withCopy)
-{
-    m_rows = rows;
-    const int cols = rows.isEmpty() ? 0 : static_cast<int>(rows.front().size());
-    m_grid->clear();
-    m_grid->setColumnCount(cols);
-    m_grid->setRowCount(rows.size() > 1 ? static_cast<int>(rows.size()) - 1 : 0);
-    if (!rows.isEmpty())
-        m_grid->setHorizontalHeaderLabels(rows.front());
-    for (int r = 1; r < rows.size(); ++r)
-        for (int c = 0; c < cols && c < rows[r].size(); ++c)
-            m_grid->setItem(r - 1, c, new QTableWidgetItem(rows[r][c]));
-    // The (x,y) view is narrow, the gel view wide.
-    const int width = modGeneral::cDataType == QLatin1String("Gel") ? 900 : 360;
-    resize(width, 520);
-    m_grid->setGeometry(10, 10, width - 20, 460);
-    m_copy->setGeometry(width - 200, 482, 90, 28);
-    m_close->setGeometry(width - 100, 482, 90, 28);
-    m_copy->setVisible(withCopy);
-    setWindowTitle(withCopy ? QStringLiteral("Copy Data") : QStringLiteral("View Data"));
-}
-
-QList<QStringList> formSave::XYRows()
-{
-    const bool polar = modGeneral::sPolarVar[7] == 1.0f;
-    QList<QStringList> rows;
-    rows.push_back(polar ? QStringList{QStringLiteral("r"), QString(QChar(216))}
-                         : QStringList{QStringLiteral("X"), QStringLiteral("Y")});
-    const int n = std::min(modXY::iXYNum, XYData::kMaxPoints);
-    for (int i = 1; i <= n; ++i)
-        rows.push_back({conv::myCStr(modXY::sXTT[i], "formSave", nullptr),
-                        conv::myCStr(modXY::sYTT[i], "formSave", nullptr)});
-    return rows;
-}
-
-QList<QStringList> formSave::GelRows()
-{
-    using namespace modSettingsGel;
-    using namespace modGel;
-    struct Col { const int* on; const char* title; std::function<QVariant(int)> value; };
-    const Col cols[] = {
-        {&iGelColumnPixelTotal, "Pixel Total", [](int i) { return QVariant(sSegPixelTotalAdj[i]); }},
-        {&iGelColumnConcentration, "Concentration", [](int i) { return QVariant(sSegConcentration[i]); }},
-        {&iGelColumnYPosition, "Y Position", [](int i) { return QVariant(sSegYPosition[i]); }},
-        {&iGelColumnRelMobility, "Rel. Mobility", [](int i) { return QVariant(sSegRelMobility[i]); }},
-        {&iGelColumnMolWeight, "Mol. Weight", [](int i) { return QVariant(sSegMolWeight[i]); }},
-        {&iGelColumnPixelTotalPct, "Pixel Total %", [](int i) { return QVariant(sSegPixelTotalPct[i]); }},
-        {&iGelColumnSegSize, "Size", [](int i) { return QVariant(sSegSize[i]); }},
-        {&iGelColumnSegSizePct, "Size %", [](int i) { return QVariant(sSegSizePct[i]); }},
-        {&iGelColumnMaximumPixel, "Maximum Pixel", [](int i) { return QVariant(sSegMaximumPixel[i]); }},
-        {&iGelColumnAveragePixel, "Average Pixel", [](int i) { return QVariant(sSegAveragePixel[i]); }},
-    };
-    QList<QStringList> rows;
-    QStringList header{QStringLiteral("Name")};
-    for (const Col& c : cols)
-        if (*c.on == 1)
-            header << QString::fromLatin1(c.title);
-    rows.push_back(header);
-    const int n = std::min<int>(iGelNum, static_cast<int>(kGelUB) - 1);
-    for (int i = 1; i <= n; ++i) {
-        QStringList row{cSegName[i]};
-        for (const Col& c : cols)
-            if (*c.on == 1)
-                row << conv::myCStr(c.value(i), "formSave", nullptr);
-        rows.push_back(row);
+    if (page.isEmpty()) {
+        CloseFormSave();
+        return;
     }
-    return rows;
+    resize(0, 0);
+    if (modGeneral::cDataType == QLatin1String("XY")) {
+        resize(kPanelViewW, kPanelViewH);
+        m_panelViewXY->move(0, 0);
+        m_panelViewXY->show();
+    }
+    static const char* const filePages[] = {"SaveXY", "SaveXYAxis", "LoadXY", "LoadXYAxis", "PrintXY",
+                                            "SaveGelPosition", "LoadGelPosition", "SaveGelCalibration",
+                                            "LoadGelCalibration", "SaveGelDensity", "SaveGel"};
+    for (const char* p : filePages)
+        if (page == QLatin1String(p)) {
+            m_panelViewXY->hide();
+            resize(0, 0);
+        }
+    iLocalExit = 0;
+    modGeneral::iCancelFlag = 0;
+    if (page == QLatin1String("SaveXY"))
+        ShowSaveXY();
+    else if (page == QLatin1String("LoadXY"))
+        ShowLoadXY();
+    else if (page == QLatin1String("SaveXYAxis"))
+        ShowSaveXYAxis();
+    else if (page == QLatin1String("LoadXYAxis"))
+        ShowLoadXYAxis();
+    else if (page == QLatin1String("ViewXY") || page == QLatin1String("CopyXY"))
+        ShowViewXY();
+    else if (page == QLatin1String("PasteXY"))
+        ShowPasteXY();
+    else if (page == QLatin1String("ViewGel") || page == QLatin1String("CopyGel"))
+        ShowGelRows(page == QLatin1String("CopyGel"));
+    else
+        CloseFormSave();
 }
 
-QString formSave::ClipboardText(const QList<QStringList>& rows)
+QString formSave::dataLabel() const
 {
-    QStringList lines;
-    for (const QStringList& r : rows)
-        lines << r.join(QLatin1Char('\t'));
-    return lines.join(QLatin1Char('\n'));
+    return myCInt(modGeneral::sPolarVar[7]) == 1 ? QStringLiteral("(r, ") + QChar(216) + QStringLiteral(")")
+                                                 : QStringLiteral("(x,y)");
 }
+
+bool formSave::refuseUnwritable(const QString& path)
+{
+    const QFileInfo fi(path);
+    const QFileInfo dir(fi.absolutePath());
+    // A device or pipe is no file to save into: replacing it would destroy it.
+    const bool writable = fi.exists() ? fi.isFile() && fi.isWritable() : dir.isDir() && dir.isWritable();
+    if (writable)
+        return false;
+    modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+        QStringLiteral("The file and folder selected are Not Writable from this program. Please select a file and "
+                       "folder that are Writable.")
+            + CR + CR + QStringLiteral("Save Operation Canceled!"),
+        48, QStringLiteral("File Not Writable"));
+    return true;
+}
+
+bool formSave::refuseUnreadable(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (fi.isFile() && fi.isReadable())
+        return false;
+    modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+        QStringLiteral("The file and folder selected are Not Readable from this program. Please select a file and "
+                       "folder that are Readable.")
+            + CR + CR + QStringLiteral("Load Operation Canceled!"),
+        48, QStringLiteral("File Not Readable"));
+    return true;
+}
+
+bool formSave::readWhole(const QString& path, QByteArray& bytes)
+{
+    if (refuseUnreadable(path))
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        refuseUnreadable(QString());
+        return false;
+    }
+    // A point file holds at most 100000 short lines; anything far larger is no such file.
+    constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
+    bytes = f.read(kMaxBytes + 1);
+    return true;
+}
+
+// ---------------------------------------------------------------- clearing
 
 void formSave::ClearXYData()
 {

@@ -1,44 +1,27 @@
-// formSplash: shows the page named by modMenuVariables::cSplashPage and closes
-// on a click outside the page's links, or on Esc and Return.
+// formSplash: the window, its controls, its opening, its timers and its events.
 #include "startup/formSplash.h"
 
-#include <QCheckBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include "app/App.h"
-#include "common/UiSeam.h"
 #include "common/modGeneral.h"
-#include "common/modGlobalMethods.h"
-#include "common/modMenuVariables.h"
-#include "common/modProductVariables.h"
-#include "common/modSettingsGeneral.h"
-#include "resources/Pictures.h"
+#include "menus/mnuBlank.h"
+#include "startup/PanelSplashStartupx.h"
+#include "startup/SplashPanels.h"
+#include "startup/formSplash_guard.h"
 
 formSplash::formSplash(QWidget* parent)
     : QDialog(parent), CheckedConversions("formSplash", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // No close box: leaving the start-up page by the frame would take the marked choice.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setObjectName(QStringLiteral("formSplash"));
-    setFixedSize(550, 330);
-    m_backdrop = new QLabel(this);
-    m_backdrop->setObjectName(QStringLiteral("ImageSplashBackdrop"));
-    m_backdrop->setGeometry(0, 0, 550, 330);
-    m_backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont font;
-    font.setPixelSize(13);
-    m_text = new QLabel(this);
-    m_text->setObjectName(QStringLiteral("LabelSplashText"));
-    m_text->setGeometry(20, 16, 510, 200);
-    m_text->setWordWrap(true);
-    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_text->setFont(font);
-    // Clicks on the text fall through to the page.
-    m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Layout();
+    CreateControls();
 }
 
 formSplash* formSplash::instance()
@@ -48,161 +31,162 @@ formSplash* formSplash::instance()
     return s_instance;
 }
 
+void formSplash::Layout()
+{
+    // The window carries the empty menubar without showing a view of it: with no
+    // menus there is nothing to show, and an empty bar would cover the page's top.
+    m_menuBar = menus::mnuBlank();
+    ApplyWindowFlags();
+}
+
+// No close box: leaving the start-up page by the frame would bypass the choice.
+// The shadow hint is the nearest this platform has to dropping the window shadow.
+void formSplash::ApplyWindowFlags()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::NoDropShadowWindowHint);
+    setFixedSize(550, 330);
+}
+
+void formSplash::CreateControls()
+{
+    m_label1 = new QLabel(QStringLiteral("550 x 330 (required)\nPanels behind Pictureboxes"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(3, 1, 178, 33);
+    m_label1->setStyleSheet(QStringLiteral("color: #666666;"));
+    m_label1->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_label1->setVisible(false);
+
+    const auto place = [this](QWidget* panel, const char* name, int left, int top) {
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setGeometry(left, top, 80, 80);
+        panel->setVisible(false);
+    };
+    place(m_about = new PanelSplashAboutx(this), "PanelSplashAbout", 108, 46);
+    place(m_help = new PanelSplashHelpx(this), "PanelSplashHelp", 108, 138);
+    place(m_other = new PanelSplashOtherx(this), "PanelSplashOther", 204, 138);
+    place(m_cust = new PanelSplashCustx(this), "PanelSplashCust", 398, 138);
+    place(m_scan = new PanelSplashScanx(this), "PanelSplashScan", 15, 230);
+    place(m_adjust = new PanelSplashAdjustx(this), "PanelSplashAdjust", 108, 230);
+    place(m_rotate = new PanelSplashGelRotatex(this), "PanelSplashGelRotate", 204, 230);
+    place(m_startup = new PanelSplashStartupx(this), "PanelSplashStartup", 300, 230);
+
+    m_timerAbout = new QTimer(this);
+    m_timerAbout->setObjectName(QStringLiteral("TimerAbout"));
+    m_timerAbout->setInterval(1000);
+    m_timerAbout->setSingleShot(false);
+    connect(m_timerAbout, &QTimer::timeout, this, &formSplash::TimerAbout_Action);
+    m_timerAbout->start();
+
+    m_timerFormClose = new QTimer(this);
+    m_timerFormClose->setObjectName(QStringLiteral("TimerFormClose"));
+    m_timerFormClose->setInterval(1);
+    m_timerFormClose->setSingleShot(true);
+    connect(m_timerFormClose, &QTimer::timeout, this, &formSplash::TimerFormClose_Action);
+}
+
 void formSplash::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_page != modMenuVariables::cSplashPage || m_page.isEmpty())
-        BuildPage(modMenuVariables::cSplashPage);
+    if (m_opened || event->spontaneous())
+        return;
+    m_opened = true;
+    Event_Open();
 }
 
-void formSplash::BuildPage(const QString& page)
+void formSplash::Event_Open()
 {
-    m_page = page;
-    qDeleteAll(m_choices);
-    m_choices.clear();
-    delete m_skip;
-    m_skip = nullptr;
-    const QString product = modProductVariables::cProductName;
-    QString title = product;
-    QString text;
-    QPixmap backdrop;
-    if (page == QLatin1String("About")) {
-        title = QStringLiteral("About ") + product;
-        text = product + QStringLiteral("\n\nGraph digitizing, gel analysis and graph editing.");
-        backdrop = Pictures::splashZidezozgel();
-    } else if (page == QLatin1String("Help")) {
-        title = product + QStringLiteral(" Help");
-        text = QStringLiteral("Digitize a graph image, analyze a gel image or graph the data in memory "
-                              "from the menus and toolbar of this window.");
-        backdrop = Pictures::splashHelp();
-    } else if (page == QLatin1String("Customer")) {
-        title = product + QStringLiteral(" Customer Support");
-        text = QStringLiteral("Customer support:\n\n") + ui::displayText(modGlobalMethods::ContactBlock());
-        backdrop = Pictures::splashCustPlxg();
-    } else if (page == QLatin1String("Other")) {
-        title = QStringLiteral("Other Products");
-        text = QStringLiteral("Other products of the maker.");
-    } else if (page == QLatin1String("Adjust")) {
-        title = QStringLiteral("Adjust X Data Spacing");
-        text = QStringLiteral("The spacing of the x values is adjusted in the graph editor.");
-        // The backdrop draws the link inside AdjustLinkArea().
-        backdrop = Pictures::splashAdjust();
-    } else if (page == QLatin1String("Scan")) {
-        title = QStringLiteral("Scan / Modify Image");
-        text = QStringLiteral("Scan the graph or gel with an image program, then open the image file here.");
-        backdrop = Pictures::splashScanPlxg();
-    } else if (page == QLatin1String("Startup")) {
-        title = product;
-        text = QStringLiteral("Welcome to ") + product + QStringLiteral(". What would you like to do?");
-        const char* captions[] = {"Analyze a Gel Image", "Digitize a Graph Image", "Stay in the Main Window"};
-        const char* names[] = {"ButtonStartupGel", "ButtonStartupDigitize", "ButtonStartupStay"};
-        const int current = modSettingsGeneral::iStartupChoice % 10;
-        for (int i = 0; i < 3; ++i) {
-            auto* b = new QPushButton(QString::fromLatin1(captions[i]), this);
-            b->setObjectName(QString::fromLatin1(names[i]));
-            b->setGeometry(20, 90 + 40 * i, 260, 30);
-            // The current choice is marked.
-            b->setDefault(current == i + 1);
-            connect(b, &QPushButton::clicked, this, [this, i] { ChooseStartup(i + 1); });
-            b->show();
-            m_choices.push_back(b);
-        }
-        m_skip = new QCheckBox(QStringLiteral("Do not show this page at start-up"), this);
-        m_skip->setObjectName(QStringLiteral("CheckBoxStartupSkip"));
-        m_skip->setGeometry(20, 230, 400, 24);
-        m_skip->setChecked(modSettingsGeneral::iStartupChoice >= 10);
-        m_skip->show();
-    }
-    setWindowTitle(title);
-    m_backdrop->setPixmap(backdrop);
-    // The backdrop carries the page's own text; the plain text stands in without one.
-    // The support page's picture has no contact lines, so they go where the other
-    // pictures carry their body text.
-    const bool contact = page == QLatin1String("Customer") && !backdrop.isNull();
-    m_text->setGeometry(contact ? QRect(190, 110, 330, 160) : QRect(20, 16, 510, 200));
-    m_text->setText(backdrop.isNull() || contact ? text : QString());
-}
+    guarded("Event_Open", [&] {
+        m_opening = true;
+        const auto done = qScopeGuard([this] { m_opening = false; });
+        modGeneral::iCancelFlag = 0;
+        modGeneral::iVariable = 0;
+        modGeneral::iMessageReturnFlag1 = 0;
+        modGeneral::iMessageReturnFlag2 = 0;
+        iLocalExit = 0;
+        m_timerAbout->stop();
 
-void formSplash::ChooseStartup(int choice)
-{
-    modSettingsGeneral::iStartupChoice = choice;
-    close();
-}
+        PanelSplashStartupx* s = m_startup;
+        s->PictureBoxSplashStartupBox1()->move(s->PictureBoxSplashStartupCheck1()->x(),
+                                               s->PictureBoxSplashStartupBox1()->y());
+        s->PictureBoxSplashStartupBox2()->move(s->PictureBoxSplashStartupCheck2()->x(),
+                                               s->PictureBoxSplashStartupBox2()->y());
+        s->PictureBoxSplashStartupBox3()->move(s->PictureBoxSplashStartupCheck3()->x(),
+                                               s->PictureBoxSplashStartupBox3()->y());
+        const QWidget* box2 = s->PictureBoxSplashStartupBox2();
+        s->PictureBoxSplashStartupHelp()->move(box2->x() + box2->width() - 35, box2->y() + 10);
 
-void formSplash::mousePressEvent(QMouseEvent* event)
-{
-    modGlobalMethods::GuardOptions options;
-    options.exitFlag = &iLocalExit;
-    options.onCancel = [this] { close(); };
-    modGlobalMethods::guard(QStringLiteral("formSplash: formSplash_MouseDown"), [&] {
-        const QPoint at = event->position().toPoint();
-        // The start-up page answers through its own controls only.
-        if (m_page == QLatin1String("Startup"))
+        App::Delay(100);
+        // The window may have been closed while the event loop ran.
+        if (!isVisible())
             return;
-        if ((m_page == QLatin1String("About") || m_page == QLatin1String("Customer"))
-            && AccuracyLinkArea().contains(at)) {
-            ShowAccuracyInfo();
-            return;
-        }
-        if (m_page == QLatin1String("Adjust") && AdjustLinkArea().contains(at))
-            modGeneral::iVariable = 1;
-        close();
-    }, options);
+        ShowSplash();
+    });
+}
+
+bool formSplash::Event_KeyDown(const QString& key)
+{
+    guarded("Event_KeyDown", [&] {
+        // Until the page is built there is nothing to answer.
+        if (!m_opening)
+            formSplash_KeyDown(key);
+    });
+    return true;
+}
+
+bool formSplash::Event_MouseDown(int x, int y)
+{
+    guarded("Event_MouseDown", [&] {
+        if (!m_opening)
+            formSplash_MouseDown(x, y);
+    });
+    return true;
 }
 
 void formSplash::keyPressEvent(QKeyEvent* event)
 {
-    modGlobalMethods::GuardOptions options;
-    options.exitFlag = &iLocalExit;
-    options.onCancel = [this] { close(); };
-    modGlobalMethods::guard(QStringLiteral("formSplash: formSplash_KeyDown"), [&] {
-        const QString key = event->text();
-        const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-        if (code != 27 && code != 13)
-            return;
-        // Esc on the start-up page leaves the user in the main window; Return keeps the marked choice.
-        if (m_page == QLatin1String("Startup") && code == 27)
-            modSettingsGeneral::iStartupChoice = 3;
-        close();
-    }, options);
+    Event_KeyDown(splash::KeyText(event->key(), event->text()));
+    event->accept();
 }
 
-void formSplash::ShowAccuracyInfo()
+void formSplash::mousePressEvent(QMouseEvent* event)
 {
-    modGlobalMethods::GuardOptions options;
-    options.exitFlag = &iLocalExit;
-    options.onCancel = [this] { close(); };
-    modGlobalMethods::guard(QStringLiteral("formSplash: ShowAccuracyInfo"), [&] {
-        const QString cr2 = QString(QChar(13)) + QChar(13);
-        modGeneral::cMessage =
-            QStringLiteral("The ") + modProductVariables::cProductName
-            + QStringLiteral(" programs are general tools for extracting data from images. As with any tool, the "
-                             "accuracy of the results depends largely on how the tool is used.")
-            + cr2
-            + QStringLiteral("The accuracy of digitized data depends not only on the software, but also on the "
-                             "conditions of the experiment itself, the quality of the image, and the set-up and "
-                             "interaction of the user. Converting image information into digital data also has "
-                             "inherent limits, so the accuracy and precision of the data must not be taken for "
-                             "granted.")
-            + cr2
-            + QStringLiteral("We make no representation or warranty on the accuracy of the digitized data or its "
-                             "fitness for any particular purpose. Please contact us with any questions about the "
-                             "accuracy of your results.");
-        modGeneral::iMessageButton =
-            modGlobalMethods::MsgBox(modGeneral::cMessage, 64, QStringLiteral("Accuracy Information"));
-    }, options);
+    const QPoint at = event->position().toPoint();
+    Event_MouseDown(at.x(), at.y());
+    event->accept();
 }
 
-void formSplash::done(int result)
+void formSplash::closeEvent(QCloseEvent* event)
 {
-    if (m_page == QLatin1String("Startup") && m_skip) {
-        int& c = modSettingsGeneral::iStartupChoice;
-        if (m_skip->isChecked() && c < 10)
-            c += 10;
-        else if (!m_skip->isChecked() && c > 10)
-            c -= 10;
-        modGeneral::iStartup = 1;
-        App::SetArrowCursor();
+    // A close from the window manager counts as Esc; the program's own close goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        if (!m_timerFormClose->isActive())
+            Event_KeyDown(QString(QChar(27)));
+        return;
     }
-    QDialog::done(result);
+    m_timerAbout->stop();
+    m_timerFormClose->stop();
+    QDialog::closeEvent(event);
+}
+
+void formSplash::TimerAbout_Action()
+{
+    guarded("TimerAbout_Action", [&] {
+        if (!m_about->isVisibleTo(this))
+            return;
+        // The accuracy message runs its own event loop: closing the page under it
+        // would pull the window away from the press that opened the message.
+        if (m_messageOpen)
+            return;
+        ++iTimerCount;
+        if (iTimerCount > 4) {
+            m_timerAbout->stop();
+            CloseFormSplash();
+        }
+    });
+}
+
+void formSplash::TimerFormClose_Action()
+{
+    guarded("TimerFormClose_Action", [&] { close(); });
 }

@@ -2,6 +2,7 @@
 // data, the wait and the palette.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTimer>
 #include <cmath>
 
@@ -135,6 +136,7 @@ TEST_F(MainWindowTest, PasteAndLoadAskOnlyOverUnsavedData)
 
     script.answer(1, QStringLiteral("Load (x,y) Data"));
     script.onModal([](QWidget*) { EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("LoadXY")); });
+    script.openFile(QString());
     m->_mnuMainLoad_Action();
     EXPECT_TRUE(modGeneral::cDataType.isEmpty());
 
@@ -337,11 +339,12 @@ TEST_F(MainWindowTest, CopyPageShowsTheDataAndCopiesTabSeparatedRows)
     script.onModal([&](QWidget* w) {
         auto* page = qobject_cast<formSave*>(w);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->GridSave()->rowCount(), 2);
-        page->ButtonSaveCopy()->click();
+        EXPECT_EQ(page->DataGridViewXYModel()->rowCount(), 2);
+        page->DataGridViewXY()->selectAll();
+        page->ButtonViewXYCopy()->click();
     });
     m->mnuMainCopyMethod();
-    EXPECT_EQ(script.clipboard, QStringLiteral("X\tY\n1\t1\n2.5\t4"));
+    EXPECT_EQ(script.clipboard, QStringLiteral("1\t1\r2.5\t4\r"));
 
     // Gel rows carry the columns the switches turn on.
     using namespace modSettingsGel;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -65,8 +66,19 @@ protected:
         script.onModal([](QWidget*) { EXPECT_EQ(modMenuVariables::cSplashPage, QStringLiteral("About")); });
         script.onModal([](QWidget* page) {
             EXPECT_EQ(modMenuVariables::cSplashPage, QStringLiteral("Startup"));
-            page->findChild<QPushButton*>(QStringLiteral("ButtonStartupStay"))->click();
+            pressStartupChoice(page, 3);
         });
+    }
+
+    // Presses choice button k (1 gel, 2 digitize, 3 stay) of the start-up page:
+    // a choice is taken on the press.
+    static void pressStartupChoice(QWidget* page, int k)
+    {
+        QWidget* button = page->findChild<QWidget*>(QStringLiteral("ButtonSplashStartup%1").arg(k));
+        ASSERT_TRUE(button);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &press);
     }
 
     // A normal first start in which the user stays in the main window.

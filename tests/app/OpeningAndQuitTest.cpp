@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, StartupChoiceIsKeptAndActedOnAtTheNextStart)
     // First start: the user ticks the box and digitizes a graph.
     script.onModal([](QWidget*) {});
     script.onModal([](QWidget* page) {
-        page->findChild<QCheckBox*>(QStringLiteral("CheckBoxStartupSkip"))->setChecked(true);
-        page->findChild<QPushButton*>(QStringLiteral("ButtonStartupDigitize"))->click();
+        page->findChild<QCheckBox*>(QStringLiteral("CheckBoxSplashStartup"))->setChecked(true);
+        pressStartupChoice(page, 2);
     });
     // The digitizing window opens and asks for an image; none is chosen.
     script.openFile(QString());
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, ChoosingGelOnTheStartupPageOpensTheGelWindow)
 {
     script.onModal([](QWidget*) {});
     script.onModal([](QWidget* page) {
-        page->findChild<QPushButton*>(QStringLiteral("ButtonStartupGel"))->click();
+        pressStartupChoice(page, 1);
     });
     script.openFile(QString());  // the user cancels the image choice
     script.answer(1, QStringLiteral("No image selected."));

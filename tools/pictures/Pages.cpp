@@ -4,9 +4,11 @@
 #include "Faces.h"
 #include "Glyphs.h"
 #include "Paint.h"
+#include "common/Config.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -266,55 +268,100 @@ QImage splashPage(const QString& name)
         p.restore();
     };
 
+    // Body text beside the page's picture.
+    const auto body = [&](const QRectF& r, const QString& text, qreal size = 13) {
+        drawText(p, r, text, pal::ink, size, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    };
+    // One line per item, with a small square before it.
+    const auto bullets = [&](qreal x, qreal y, qreal w, const QStringList& items, qreal step = 21, qreal size = 13) {
+        for (const QString& item : items) {
+            setFill(p, pal::blue);
+            p.drawRect(QRectF(x, y + step / 2 - 3, 6, 6));
+            drawText(p, QRectF(x + 14, y, w - 14, step), item, pal::ink, size, false,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+            y += step;
+        }
+    };
+    const QString company = QString::fromLatin1(config::kCompanyLine);
+    const QString tel = QStringLiteral("Tel: ") + QString::fromLatin1(config::kSupportTel);
+    const QString mail = QStringLiteral("E-mail: ") + QString::fromLatin1(config::kSupportEmail);
+
     if (name == "splashZidezozgel") {
-        heading("ZIDEZOZ gel", "Gel analysis and graph digitizing");
+        heading("ZIDEZOZ gel", "Gel analysis, graph digitizing and graph editing");
         art("Analyze", QRectF(40, 110, 110, 110));
+        bullets(190, 104, 330,
+                {"Gel Analyzer: lanes, segments and dot blots", "Graph Digitizer: (x,y) data from graph images",
+                 "Graph Editor: smooth, fit and resample data"});
+        drawText(p, QRectF(190, 178, 330, 18), company, pal::inkSoft, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
         // The accuracy link: x 53..138, y 262..294.
         link(QRectF(53, 262, 86, 33), "Accuracy");
     } else if (name == "splashCustPlxg") {
         heading("Customer Support", "Questions, problems and suggestions");
         art("Customer", QRectF(40, 110, 110, 110));
+        drawText(p, QRectF(190, 96, 330, 22), company, pal::ink, 15, true, Qt::AlignLeft | Qt::AlignVCenter);
+        drawText(p, QRectF(190, 120, 330, 20), tel, pal::ink, 13, false, Qt::AlignLeft | Qt::AlignVCenter);
+        drawText(p, QRectF(190, 140, 330, 20), mail, pal::ink, 13, false, Qt::AlignLeft | Qt::AlignVCenter);
+        body(QRectF(190, 172, 330, 100),
+             "With a question, please send the program's version (About), the window and the step "
+             "you were at, the message you saw, and the image or data file if you can.");
         link(QRectF(53, 262, 86, 33), "Accuracy");
+    } else if (name == "splashOther") {
+        heading("Other Products", company);
+        art("Graph", QRectF(40, 110, 110, 110));
+        body(QRectF(190, 96, 330, 40), "The ZIDEZOZ family of tools for turning images into numbers:");
+        bullets(190, 140, 330,
+                {"ZIDEZOZ Gel Analyzer", "ZIDEZOZ Graph Digitizer", "ZIDEZOZ Graph Editor"}, 22, 14);
+        drawText(p, QRectF(190, 222, 330, 20), mail, pal::inkSoft, 12, false, Qt::AlignLeft | Qt::AlignVCenter);
     } else if (name == "splashHelp") {
-        heading("Help", "Every window has a Help menu with its own topics");
+        heading("Help", "Where to find help while you work");
         art("Help", QRectF(40, 110, 110, 110));
-        drawText(p, QRectF(190, 110, 330, 140),
-                 "Choose a topic from the Help menu of the window you are working in. "
-                 "Help buttons beside the options explain each setting.",
-                 pal::ink, 14, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        bullets(190, 96, 340,
+                {"Help menu of each work window: its topics", "Help spots on the setup pages: each mode",
+                 "and each option explained", "Show Startup Screen: the start-up page again"},
+                22, 13);
     } else if (name == "splashScanPlxg") {
         heading("Scan / Modify Image", "Getting a good image to work on");
         art("Scan", QRectF(40, 110, 110, 110));
-        drawText(p, QRectF(190, 110, 330, 160),
-                 "Scan in gray scale or colour at 300 dpi or more, keep the image straight, "
-                 "and save it in a lossless format such as TIFF or PNG.",
-                 pal::ink, 14, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        bullets(190, 92, 340,
+                {"Scan at 300 dpi or more, in gray or colour", "Keep the graph or gel straight on the glass",
+                 "Crop to the part you need", "Save without lossy compression (TIFF, PNG)"},
+                21, 13);
+        body(QRectF(190, 184, 330, 80),
+             "Types that open: TIFF, PNG, JPEG, JPEG 2000, BMP, GIF, TGA, PICT, PCX, IMG and the first page "
+             "of a PDF.",
+             12);
     } else if (name == "splashAdjust") {
-        heading("Adjust X Data Spacing", "");
+        heading("Adjust X Data Spacing", "Resample a data set at even x steps");
         // The adjust link: x 200..378, y 128..144.
         link(QRectF(200, 128, 179, 17), "Open the Graph Editor");
         art("AdjustX", QRectF(40, 100, 110, 110));
-        drawText(p, QRectF(200, 160, 320, 120),
-                 "The graph editor resamples a data set at even x steps.", pal::ink, 14, false,
-                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        body(QRectF(200, 160, 320, 120),
+             "The graph editor resamples the data in memory at evenly spaced x values, by cubic spline or "
+             "linear interpolation, within the range you give.");
     } else if (name == "splashGelRotate") {
         heading("Rotate Image", "Straighten lanes before analysing them");
         art("Restore", QRectF(40, 110, 110, 110));
-        drawText(p, QRectF(190, 110, 330, 160),
-                 "Lanes should run straight up and down. Rotate the image in an image editor, "
-                 "then open it again.",
-                 pal::ink, 14, false, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        body(QRectF(190, 110, 330, 160),
+             "Lanes must run straight up and down. Rotate the image in an image editor until the lanes "
+             "are vertical, save it, then open it again here.", 14);
     } else if (name == "splashStartupPlxg") {
         p.fillRect(0, 0, 550, 330, pal::paper);
         p.fillRect(0, 0, 550, 6, pal::blue);
         drawText(p, QRectF(20, 8, 510, 24), "What would you like to do?", pal::blueDeep, 17, true,
                  Qt::AlignLeft | Qt::AlignVCenter);
-        // Choice titles right of the check marks (x 172 + 45), inside the click boxes.
-        const QRectF titles[3] = {QRectF(222, 37, 190, 61), QRectF(222, 119, 200, 61), QRectF(222, 209, 132, 61)};
+        // Choice titles right of the check marks (x 172 + 45), inside the click boxes
+        // (x 172..413, 172..447 and 172..355); the help spot sits at x 412..427, y 129..144.
+        const QRectF titles[3] = {QRectF(221, 37, 190, 61), QRectF(221, 119, 186, 61), QRectF(221, 209, 132, 61)};
         const char* const texts[3] = {"Analyze a Gel", "Digitize a Graph", "Main Window"};
-        for (int i = 0; i < 3; ++i)
-            drawText(p, titles[i], texts[i], pal::ink, 16, true, Qt::AlignLeft | Qt::AlignVCenter);
-        drawText(p, QRectF(313, 276, 220, 17), "Show this page at start-up", pal::ink, 12, false,
+        const char* const subs[3] = {"lanes, segments, dot blots", "(x,y) data from an image", "stay here"};
+        for (int i = 0; i < 3; ++i) {
+            drawText(p, titles[i].adjusted(0, 8, 0, -30), texts[i], pal::ink, 16, true,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+            drawText(p, titles[i].adjusted(0, 32, 0, -8), subs[i], pal::inkSoft, 12, false,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        // Beside the check box, whose box is at x 293..306.
+        drawText(p, QRectF(313, 276, 220, 17), "Do not show this page at start-up", pal::ink, 12, false,
                  Qt::AlignLeft | Qt::AlignVCenter);
     }
     return c.done();

@@ -1,0 +1,234 @@
+// Point data files and the (x,y) list on 100000 points, each beside a plain baseline:
+// loading against readAll + split + strtod, saving against QTextStream writing the same
+// texts, the view list and the paste against formatting or parsing the values once.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <vector>
+
+#include "common/CheckedConversions.h"
+#include "common/UiSeam.h"
+#include "common/WholeFile.h"
+#include "common/modGeneral.h"
+#include "common/modMenuVariables.h"
+#include "common/modXY.h"
+#include "files/PointDataFormat.h"
+#include "files/formSave.h"
+
+namespace {
+
+constexpr int kN = 100000;
+
+// Clipboard only; any dialog would be a fault of the benchmark.
+class ClipboardOnly : public ui::Responder {
+public:
+    QString text;
+    int message(const QString&, int, const QString&) override { std::abort(); }
+    void modal(QWidget*) override { std::abort(); }
+    QString openFile(const QString&, const QString&, const QString&) override { std::abort(); }
+    QString saveFile(const QString&, const QString&, const QString&) override { std::abort(); }
+    QString folder(const QString&, const QString&) override { std::abort(); }
+    QString clipboardText() override { return text; }
+    void setClipboardText(const QString& t) override { text = t; }
+    QImage clipboardImage() override { return {}; }
+    void setClipboardImage(const QImage&) override {}
+    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>&) override { return false; }
+};
+
+struct Data {
+    std::vector<float> x, y;
+    Data()
+    {
+        quint32 seed = 11;
+        for (int i = 0; i < kN; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            x.push_back(i * 0.37f);
+            y.push_back(static_cast<float>(seed % 1000000) / 997.0f - 300.0f);
+        }
+    }
+};
+const Data& data()
+{
+    static const Data d;
+    return d;
+}
+
+QTemporaryDir& tempDir()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QString fileWith(const char* name, QChar sep)
+{
+    const QString p = tempDir().filePath(QString::fromLatin1(name));
+    if (!QFile::exists(p))
+        wholefile::Write(p, pointdata::WriteDelimited(data().x, data().y, sep));
+    return p;
+}
+
+void loadFile(benchmark::State& state, const QString& path)
+{
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const pointdata::ReadResult r = pointdata::ReadPointData(f.readAll(), 0, "P");
+        if (!r.ok || r.x.size() != kN)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(r.x.data());
+    }
+}
+
+void baselineLoad(benchmark::State& state, const QString& path, char sep)
+{
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray all = f.readAll();
+        std::vector<float> x, y;
+        for (const QByteArray& line : all.split('\n')) {
+            const qsizetype s = line.indexOf(sep);
+            if (s < 0)
+                continue;
+            x.push_back(static_cast<float>(std::strtod(line.left(s).constData(), nullptr)));
+            y.push_back(static_cast<float>(std::strtod(line.mid(s + 1).constData(), nullptr)));
+        }
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+void BM_LoadTxt(benchmark::State& s) { loadFile(s, fileWith("d.txt", QChar(9))); }
+void BM_LoadTxtBaseline(benchmark::State& s) { baselineLoad(s, fileWith("d.txt", QChar(9)), '\t'); }
+void BM_LoadCsv(benchmark::State& s) { loadFile(s, fileWith("d.csv", QLatin1Char(','))); }
+void BM_LoadCsvBaseline(benchmark::State& s) { baselineLoad(s, fileWith("d.csv", QLatin1Char(',')), ','); }
+
+void BM_SaveTxt(benchmark::State& state)
+{
+    const QString p = tempDir().filePath("s.txt");
+    for (auto _ : state)
+        wholefile::Write(p, pointdata::WriteDelimited(data().x, data().y, QChar(9)));
+}
+
+void BM_SaveTxtBaseline(benchmark::State& state)
+{
+    const QString p = tempDir().filePath("b.txt");
+    for (auto _ : state) {
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QTextStream out(&f);
+        for (int i = 0; i < kN; ++i)
+            out << pointdata::NumberText(data().x[i]) << '\t' << pointdata::NumberText(data().y[i]) << '\n';
+    }
+}
+
+void fillDataSet()
+{
+    modXY::iXYNum = kN;
+    for (int i = 0; i < kN; ++i) {
+        modXY::sXTT[i + 1] = data().x[static_cast<size_t>(i)];
+        modXY::sYTT[i + 1] = data().y[static_cast<size_t>(i)];
+    }
+}
+
+void BM_ViewList(benchmark::State& state)
+{
+    fillDataSet();
+    modGeneral::cDataType = QStringLiteral("XY");
+    modMenuVariables::cSavePage = QStringLiteral("ViewXY");
+    for (auto _ : state) {
+        state.PauseTiming();
+        formSave* f = formSave::instance();
+        state.ResumeTiming();
+        f->ShowViewXY();
+        state.PauseTiming();
+        delete f;
+        state.ResumeTiming();
+    }
+}
+
+void BM_ViewListBaseline(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<QString> cells;
+        cells.reserve(2 * kN);
+        for (int i = 0; i < kN; ++i) {
+            cells.push_back(conv::myCStr(data().x[static_cast<size_t>(i)], "b", nullptr));
+            cells.push_back(conv::myCStr(data().y[static_cast<size_t>(i)], "b", nullptr));
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+QString clipText()
+{
+    return QString::fromLatin1(pointdata::WriteDelimited(data().x, data().y, QChar(9)));
+}
+
+void BM_Paste(benchmark::State& state)
+{
+    ClipboardOnly clip;
+    clip.text = clipText();
+    ui::setResponder(&clip);
+    modMenuVariables::cSavePage = QStringLiteral("PasteXY");
+    for (auto _ : state) {
+        state.PauseTiming();
+        formSave* f = formSave::instance();
+        f->ShowPasteXY();
+        state.ResumeTiming();
+        f->PasteXYData();  // split and check
+        f->PasteXYData();  // accept
+        state.PauseTiming();
+        if (modXY::iXYNum != kN)
+            state.SkipWithError("paste failed");
+        delete f;
+        state.ResumeTiming();
+    }
+    ui::setResponder(nullptr);
+}
+
+void BM_PasteBaseline(benchmark::State& state)
+{
+    const QString text = clipText();
+    for (auto _ : state) {
+        std::vector<float> x, y;
+        x.reserve(kN);
+        y.reserve(kN);
+        for (const QStringView line : QStringView(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const qsizetype t = line.indexOf(QLatin1Char('\t'));
+            x.push_back(conv::myCSng(line.left(t).toString(), "b", nullptr));
+            y.push_back(conv::myCSng(line.mid(t + 1).toString(), "b", nullptr));
+        }
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+} // namespace
+
+// The first load of the process also pays for settling in (allocator, page cache);
+// a warm-up takes that charge so the pairs below compare like with like.
+void BM_WarmUp(benchmark::State& s) { loadFile(s, fileWith("w.txt", QChar(9))); }
+BENCHMARK(BM_WarmUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTxt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTxtBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCsvBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTxt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTxtBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewListBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteBaseline)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+// PanelGraphSmoothDerivx: the graph editor's smoothing and derivative page.
+#include "graph/PanelGraphSmoothDerivx.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/modGeneral.h"
+#include "common/modGraph.h"
+#include "digitizer/messages/MessageGuard.h"
+#include "digitizer/messages/MessageWidgets.h"
+#include "digitizer/messages/formXYMessages.h"
+
+using namespace msgui;
+
+PanelGraphSmoothDerivx::PanelGraphSmoothDerivx(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(0, 0, 281, 270);
+    setVisible(false);
+    setFocusPolicy(Qt::NoFocus);
+    m_title = label(this, "LabelGraphSmoothDerivTitle", QStringLiteral("Smooth/Derivative Data"), 0, 4, 281, 20, 16,
+                    true, Qt::AlignHCenter | Qt::AlignTop);
+    label(this, "LabelGraphSmoothDeriv1", QStringLiteral("n-Point Smoothing"), 10, 30, 130, 16);
+    m_combo = place<QComboBox>(this, "ComboBoxGraphSmoothDeriv", 150, 28, 120, 22);
+    for (int n = 5; n <= 25; n += 2)
+        m_combo->addItem(QString::number(n) + QStringLiteral(" Point"));
+    m_group1 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv1", 8, 56, 265, 80);
+    m_group1->setTitle(QStringLiteral("Smooth Type"));
+    m_group2 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv2", 8, 140, 265, 98);
+    m_group2->setTitle(QStringLiteral("Derivative Type"));
+    static const char* const captions[7] = {"Standard n-Point Smooth", "Weighted Quadratic Cubic Smooth",
+                                            "Weighted Quartic Quintic Smooth", "Standard 1st Derivative (dy/dx)",
+                                            "1st Deriv Weighted Quadratic Smooth ", "1st Deriv Weighted Cubic Quartic Smooth",
+                                            "2nd Deriv Weighted Quadratic Cubic Smooth"};
+    for (int i = 0; i < 7; ++i) {
+        const QByteArray name = "RadioButtonGraphSmoothDeriv" + QByteArray::number(i + 1);
+        QGroupBox* g = i < 3 ? m_group1 : m_group2;
+        const int row = i < 3 ? i : i - 3;
+        m_radios[i] = place<QRadioButton>(g, name.constData(), 10, 18 + 19 * row, 245, 18);
+        m_radios[i]->setText(QString::fromLatin1(captions[i]));
+        const int k = i + 1;
+        onClick(m_radios[i],
+                [this, k] { guarded("RadioButtonGraphSmoothDeriv_Action", [&] { RadioButtonGraphSmoothDeriv_Action(k); }); });
+    }
+    m_ok = button(this, "ButtonGraphSmoothDerivOK", QStringLiteral("OK"), 110, 244, 75, 20);
+    m_cancel = button(this, "ButtonGraphSmoothDerivCancel", QStringLiteral("Cancel"), 196, 244, 75, 20);
+    onClick(m_ok, [this] { guarded("ButtonGraphSmoothDerivOK_Action", [this] { ButtonGraphSmoothDerivOK_Action(); }); });
+    onClick(m_cancel,
+            [this] { guarded("ButtonGraphSmoothDerivCancel_Action", [this] { ButtonGraphSmoothDerivCancel_Action(); }); });
+}
+
+void PanelGraphSmoothDerivx::RadioButtonGraphSmoothDeriv_Action(int k)
+{
+    if (k <= 3)
+        modGraph::iGraphSmoothType = k;
+    else
+        modGraph::iGraphDerivativeType = k - 3;
+}
+
+void PanelGraphSmoothDerivx::ButtonGraphSmoothDerivOK_Action()
+{
+    // The refusals of windows too small for a method come with the graph data operations.
+    modGraph::iGraphSmoothNumber = m_combo->currentIndex();
+    modGeneral::iMessageReturnFlag1 = 1;
+    formXYMessages::instance()->CloseFormXYMessages();
+}
+
+void PanelGraphSmoothDerivx::ButtonGraphSmoothDerivCancel_Action()
+{
+    modGeneral::iMessageReturnFlag1 = 0;
+    formXYMessages::instance()->CloseFormXYMessages();
+}
