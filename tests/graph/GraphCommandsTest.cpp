@@ -306,27 +306,39 @@ TEST_F(GraphWindowTest, LoadKeepsTheDataWhenTooFewPointsCameAndChecksTheScale)
 
     // A file of one point is refused; the editor keeps its four.
     modGeneral::bSavePrompt = false;
+    auto file = [this](const char* name, const QByteArray& text) {
+        const QString path = appDir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    };
     script.onModal([](QWidget* page) {
         EXPECT_TRUE(qobject_cast<formSave*>(page));
         EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("LoadXY"));
-        EXPECT_TRUE(modGeneral::cDataType.isEmpty());
-        setData({{7, 7}});
     });
-    script.answer(1, QStringLiteral("Insufficient Data"));
+    script.openFile(file("one.txt", "7\t7\n"));
+    script.allowUnexpectedMessages(1);
     w->mnuGraphLoadxyData()->trigger();
     EXPECT_EQ(modXY::iXYNum, 4);
     EXPECT_EQ(modXY::sXTT[4], 4.0f);
     EXPECT_EQ(w->GridGraphData()->rowCount(), 4);
+    EXPECT_EQ(script.messages().back().text, QStringLiteral("Graphing (x,y) data requires at least 2 data points..."));
+    script.allowUnexpectedMessages(0);
 
     // Log X keeps its scale when only y is not positive; log Y switches to linear, with one message.
+    const QString three = file("three.txt", "1\t-1\n2\t0\n3\t5\n");
     const struct { int scale; int after; bool message; } cases[] = {{3, 3, false}, {2, 1, true}, {4, 1, true}};
     for (const auto& c : cases) {
         modGraph::iGraphScaleType = c.scale;
-        script.onModal([](QWidget*) { setData({{1, -1}, {2, 0}, {3, 5}}); });
+        modGeneral::bSavePrompt = false;
+        script.onModal([](QWidget*) {});
+        script.openFile(three);
         if (c.message)
             script.answer(1, QStringLiteral("Scale Type"));
         const size_t before = script.messages().size();
         w->mnuGraphLoadxyData()->trigger();
+        EXPECT_EQ(modXY::iXYNum, 3);
         EXPECT_EQ(modGraph::iGraphScaleType, c.after) << c.scale;
         EXPECT_EQ(script.messages().size(), before + (c.message ? 1 : 0)) << c.scale;
         EXPECT_EQ(w->GridGraphData()->rowCount(), 3);
@@ -344,6 +356,8 @@ TEST_F(GraphWindowTest, PageCommandsNameTheirPagesAndApplyTheColours)
             EXPECT_EQ(modMenuVariables::cSavePage, QString::fromLatin1(s.page));
             EXPECT_EQ(modGeneral::cDataType, QStringLiteral("XY"));
         });
+        if (QLatin1String(s.page) == QLatin1String("SaveXY"))
+            script.saveFile(QString()); // the user cancels the file chooser
         (w->*s.item)()->trigger();
     }
     script.onModal([](QWidget* page) {

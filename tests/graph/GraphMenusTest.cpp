@@ -200,6 +200,7 @@ TEST_F(GraphWindowTest, ToolbarHasItsFifteenButtonsOnceAndRunsTheirCommands)
     script.onModal([](QWidget* page) {
         EXPECT_TRUE(qobject_cast<formXYHelp*>(page));
         EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpGraph"));
+        EXPECT_EQ(page->windowTitle(), QStringLiteral("Graphing Help"));
     });
     w->tbrGraph_Action(w->ToolItem(14));
 

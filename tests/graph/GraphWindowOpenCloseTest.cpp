@@ -7,6 +7,9 @@
 #include "digitizer/formXY_widgets.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphMainx.h"
+#include "graph/PanelGraphSortx.h"
+#include <QPushButton>
+#include <QRadioButton>
 #include "menus/toolbarGraph.h"
 
 TEST_F(GraphWindowTest, OpensFromTheMainWindowOnTheDataSetOverTheHiddenCaller)
@@ -84,7 +87,10 @@ TEST_F(GraphWindowTest, UnsortedDataAsksToSortAfterTheWindowIsShown)
     script.onModal([](QWidget* page) {
         EXPECT_TRUE(qobject_cast<formXYMessages*>(page));
         EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("GraphSort"));
-        modGeneral::iMessageReturnFlag1 = 1;
+        auto* sort = page->findChild<PanelGraphSortx*>();
+        ASSERT_TRUE(sort);
+        sort->RadioButtonGraphSort1()->setChecked(true);
+        sort->ButtonGraphSortOK()->click();
     });
     fromMain([](formGraph*) {});
     EXPECT_EQ(modXY::sXTT[2], 2.0f);
