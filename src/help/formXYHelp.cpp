@@ -9,6 +9,8 @@
 #include "common/DialogFlags.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
+#include "menus/MenuTree.h"
+#include "menus/mnuHelpGraph.h"
 
 formXYHelp::formXYHelp(QWidget* parent)
     : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYHelp", &iLocalExit)
@@ -61,6 +63,14 @@ void formXYHelp::Event_Open()
     modGeneral::iCancelFlag = 0;
     if (!OptionsPageTitle(modMenuVariables::cHelpPage).isEmpty()) {
         ShowXYHelpOptions();
+        return;
+    }
+    if (modMenuVariables::cHelpPage == QLatin1String("HelpGraph")) {
+        // The graph editor's help: its topic menubar over a general page with no topic yet.
+        installMenuBar(this, menus::mnuHelpGraph());
+        ShowXYHelpOptions();
+        setWindowTitle(QStringLiteral("Graphing Help"));
+        LabelHelpTitle->clear();
         return;
     }
     // A page this window does not know closes it at once.
