@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
@@ -48,8 +49,8 @@ QPoint onScreen(int left, int top, int width, int height)
 
 // ---------------------------------------------------------------- bounds
 
-int formGraph::Left() const { return x(); }
-int formGraph::Top() const { return y(); }
+int formGraph::Left() const { return WindowBounds::StoredBounds(this).left(); }
+int formGraph::Top() const { return WindowBounds::StoredBounds(this).top(); }
 int formGraph::Width() const { return client_->width(); }
 int formGraph::Height() const { return client_->height(); }
 
@@ -58,18 +59,7 @@ void formGraph::SetBounds(int left, int top, int width, int height)
 {
     width = std::clamp(width, 800, 32000);
     height = std::clamp(height, 600, 32000);
-    move(left, top);
-    int chrome = 0;
-    if (QWidget* mb = menuWidget())
-        chrome += mb->sizeHint().height();
-    for (QToolBar* tb : findChildren<QToolBar*>())
-        if (!tb->isHidden())
-            chrome += tb->sizeHint().height();
-    resize(width, height + chrome);
-    if (layout())
-        layout()->activate();
-    if (client_->size() != QSize(width, height))
-        client_->resize(width, height);
+    WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
 
