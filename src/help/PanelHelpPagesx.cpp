@@ -2,6 +2,8 @@
 #include "help/PanelHelpPagesx.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "common/Errors.h"
 #include "common/modMenuVariables.h"
@@ -53,8 +55,9 @@ using helppages::Control;
 
 void SetFont(QWidget* w, double points, bool bold)
 {
+    // The pages are laid out for 72 dots an inch: a point is a pixel, whatever the screen.
     QFont f = w->font();
-    f.setPointSizeF(points);
+    f.setPixelSize(std::max(1, int(std::lround(points))));
     f.setBold(bold);
     w->setFont(f);
 }
