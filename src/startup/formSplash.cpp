@@ -1,6 +1,8 @@
 // formSplash: the window, its controls, its opening, its timers and its events.
 #include "startup/formSplash.h"
 
+#include "common/DialogFlags.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,8 +45,9 @@ void formSplash::Layout()
 // The shadow hint is the nearest this platform has to dropping the window shadow.
 void formSplash::ApplyWindowFlags()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::NoDropShadowWindowHint);
-    setFixedSize(550, 330);
+    DialogFlags::MakePageWindow(this);
+    setWindowFlag(Qt::NoDropShadowWindowHint);
+    DialogFlags::SetFixedPageSize(this, QSize(550, 330));
 }
 
 void formSplash::CreateControls()

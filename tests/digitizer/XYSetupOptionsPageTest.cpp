@@ -5,6 +5,7 @@
 
 #include "XYSetupOptionsTest.h"
 #include "common/modOther.h"
+#include "help/PanelHelpPagesx.h"
 #include "help/formXYHelp.h"
 
 namespace {
@@ -480,7 +481,7 @@ TEST_F(XYSetupOptionsTest, HelpControlsOpenTheirPages)
     open(10);
     QString shownTitle;
     script.onModal([&](QWidget* w) {
-        shownTitle = qobject_cast<formXYHelp*>(w)->LabelHelpTitle->text();
+        shownTitle = qobject_cast<formXYHelp*>(w)->PanelHelpOptions()->LabelHelpOptions1()->text();
         // A fixed page with a title bar only.
         EXPECT_FALSE(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
         EXPECT_EQ(w->minimumSize(), w->maximumSize());

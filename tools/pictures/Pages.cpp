@@ -1,5 +1,6 @@
 // Page backdrops, help illustrations, colour strips and the splash pages.
 #include "Pages.h"
+#include "OptionHelp.h"
 
 #include "Faces.h"
 #include "Glyphs.h"
@@ -408,6 +409,8 @@ QImage xySetupModePage()
 
 QImage paintPage(const QString& name)
 {
+    if (QImage img = paintOptionHelp(name); !img.isNull())
+        return img;
     const bool help = name.startsWith("xyHelp") || name.startsWith("xySetupHelp") || name.startsWith("gelHelp") ||
                       name.startsWith("gelSetupHelp") || name.startsWith("gelButtonHelp") ||
                       name.startsWith("gelDensityHelp") || name == "gelResultsHelp" || name.startsWith("graphHelp");

@@ -2,6 +2,8 @@
 // its deferred close.
 #include "digitizer/messages/formXYMessages.h"
 
+#include "common/DialogFlags.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -65,7 +67,7 @@ void formXYMessages::ShowModalOver(QWidget* parent)
 void formXYMessages::applyFrame()
 {
     // Movable modal dialog with a title bar and no close, minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    DialogFlags::MakePageWindow(this);
     setModal(true);
     setSizeGripEnabled(false);
 }
