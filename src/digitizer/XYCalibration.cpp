@@ -2,6 +2,7 @@
 #include "digitizer/XYCalibration.h"
 
 #include <cmath>
+#include <limits>
 
 namespace xycal {
 
@@ -136,6 +137,46 @@ void RestoreFromLogarithms(int scaleType, float& xMin, float& xMax, float& yMin,
         xMin = single(std::exp(static_cast<double>(xMin)));
         xMax = single(std::exp(static_cast<double>(xMax)));
     }
+}
+
+AxisEntry ParseAxisValue(const QString& text, int numberFormat)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {AxisText::Empty, 0};
+    int digits = 0, marks = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128)
+            ++digits;
+        else if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            ++marks;
+        else if (!((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0))
+            return {AxisText::NonNumeric, 0};
+    }
+    if (digits == 0 || marks > 1)
+        return {AxisText::NonNumeric, 0};
+    QString plain = t;
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double d = plain.toDouble();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return {AxisText::NonNumeric, 0};
+    const QChar other = numberFormat == 1 ? QLatin1Char('.') : QLatin1Char(',');
+    if (t.contains(other))
+        return {AxisText::WrongSeparator, 0};
+    return {AxisText::Ok, static_cast<float>(d)};
+}
+
+QString TiltText(float thetaDegrees, int numberFormat)
+{
+    double v = -static_cast<double>(thetaDegrees);
+    v = std::round(v * 100.0) / 100.0;
+    if (v == 0)
+        v = 0;  // no "-0.00"
+    QString s = QString::number(v, 'f', 2);
+    if (numberFormat == 1)
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
 }
 
 } // namespace xycal

@@ -4,6 +4,7 @@
 // call these with its module globals.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 namespace xycal {
@@ -63,5 +64,20 @@ std::int64_t RoundInt(double v);
 // exponentials at its end (which may differ from the typed values in the last place).
 void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
 void RestoreFromLogarithms(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
+
+// A typed axis value. Blank (or Cancel) is Empty; the numeric test takes an optional sign,
+// digits and at most one decimal mark of either kind, and nothing else (no exponents, group
+// separators, "nan" or "inf"); a value beyond single range is not numeric either. A numeric
+// answer with the other system's decimal mark is WrongSeparator.
+enum class AxisText { Empty, NonNumeric, WrongSeparator, Ok };
+struct AxisEntry {
+    AxisText kind = AxisText::Empty;
+    float value = 0;
+};
+AxisEntry ParseAxisValue(const QString& text, int numberFormat);
+
+// The setup grid's tilt text: -degrees with two decimals, a minus sign only below zero
+// (a rounded -0.00 shows as 0.00), in the system's decimal mark.
+QString TiltText(float thetaDegrees, int numberFormat);
 
 } // namespace xycal

@@ -299,6 +299,11 @@ public:
     void DSInputScale();
     void DSInputScalePolar();
     void DSDemoCheck3();
+    // ---- calibration: factors, conversions, reference colour, setup grid
+    void DSSetDrawVariables();
+    void DSPixelToValue(qint64 px, qint64 py);
+    void DSValueToPixel(float x, float y);
+    void IMRGBtoHSB(qint64 r, qint64 g, qint64 b, qint64 target);
     // ---- menu commands that lay the icons out again
     void _mnusubXYUpperSurfaceOfLine_Action();
     void _mnusubXYLowerSurfaceOfLine_Action();
@@ -393,6 +398,9 @@ public:
     int iYSlopeM = 0, iXAOld = 0, iYAOld = 0, iPup = 0, iDumCTT = 0, iDumCTN = 0, iDFL = 0;
     int iDeltaX = 0, iDeltaY = 0;
     float sRCal = 0;
+    float sACal = 0;
+    // The image pixel of the last DSValueToPixel.
+    float sValueToPixelX = 0, sValueToPixelY = 0;
     int iCountXY2 = 0, iCountXY3 = 0, iCountXY4 = 0, iCountXY6 = 0, iCountXY7 = 0, iCountXY8 = 0,
         iCountXY10 = 0, iCountXY11 = 0, iCountXY12 = 0, iCountXY13 = 0;
     int iMouseButton = 0;

@@ -39,54 +39,10 @@ void formXY::DSDigSet()
     PBTestIconsReady();
 }
 
-void formXY::ShowGridRowNames()
-{
-    XYListBox* grid = GridXYSetup();
-    const QString theta = QStringLiteral("(r, ") + QChar(216) + QStringLiteral(")");
-    const std::pair<int, QString> rows[] = {
-        {iIconColorRow, modSettingsXY::iXYColorType == 4 ? QStringLiteral("Bk Color") : QStringLiteral("Color")},
-        {iIconDataRow, QStringLiteral("Data Color")}, {iIconGridRow, QStringLiteral("Grid Color")},
-        {iIconXminRow, QStringLiteral("X min")}, {iIconXmaxRow, QStringLiteral("X max")},
-        {iIconYminRow, QStringLiteral("Y min")}, {iIconYmaxRow, QStringLiteral("Y max")},
-        {iIconOriginRow, QStringLiteral("Origin")}, {iIconRTheta1Row, theta}, {iIconRTheta2Row, theta},
-        {iIconULimRow, QStringLiteral("Up Limit")}, {iIconLLimRow, QStringLiteral("Low Limit")},
-        {iIconFlatRow, QStringLiteral("Flat Spot")}, {iIconFlatGridRow, QStringLiteral("Flat,Grid")},
-        {iIconLLeftRow, QStringLiteral("Low Left")}, {iIconURightRow, QStringLiteral("Up Right")},
-        {iIconBeginRow, QStringLiteral("Begin")}, {iIconEndRow, QStringLiteral("End")},
-        {iIconTiltRow, QStringLiteral("Tilt")}, {iIconDividerRow, QStringLiteral("Divider")},
-    };
-    for (const auto& [row, caption] : rows)
-        if (row > 0 && row <= grid->rowCount())
-            grid->setCell(row - 1, 0, caption);
-}
-
-void formXY::DrawSetupGridColor()
-{
-    // The swatches show the raw pixel under each placed colour icon.
-    auto swatch = [this](XYRect* cell, int x, int y) {
-        const bool inUse = !IconColor()->isHidden() || !IconData()->isHidden();
-        const bool on = inUse && (x != 0 || y != 0) && bmpGetPixel.valid(x, y);
-        if (on)
-            cell->setFill(QColor::fromRgb(bmpGetPixel.pixel(x, y)));
-        cell->setVisible(on);
-    };
-    swatch(RectangleCell0(), modXY::iXPosColor, modXY::iYPosColor);
-    if (modSettingsXY::iXYGridFilter == 2)
-        swatch(RectangleCell1(), modXY::iXPosColorGrid, modXY::iYPosColorGrid);
-}
-
-// Reading the reference colours, the axis-value dialogs and the sample-image
-// checks come with the axis calibration; until then a drop records its position only.
-void formXY::IMGetPixelReference() { IMGetPixel(); }
-void formXY::DSInputScale() {}
+// The polar value dialog and the sample-image drop check come with the rest of the axis
+// calibration; until then a polar drop records its position only.
 void formXY::DSInputScalePolar() {}
 void formXY::DSDemoCheck3() {}
-
-void formXY::DrawSetupGrid()
-{
-    // The position and value cells come with the axis calibration; the colours are shown.
-    DrawSetupGridColor();
-}
 
 void formXY::DrawDataGrid()
 {

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <QLineEdit>
+
+#include "app/formInputBox.h"
 #include "common/modOther.h"
 #include "digitizer/XYSetupIcons.h"
 #include "formXYTestSupport.h"
@@ -65,6 +68,17 @@ void dragDrop(formXY* w, XYCanvas* icon, const ModGlobalStructures::PointStructu
     drop(icon);
 }
 
+// The value prompt of the next axis drop is answered with text.
+std::function<void(QWidget*)> axisValue(const QString& text)
+{
+    return [text](QWidget* page) {
+        auto* box = qobject_cast<formInputBox*>(page);
+        ASSERT_TRUE(box);
+        box->TextBoxInputBox()->setText(text);
+        box->ButtonInputBoxOK()->click();
+    };
+}
+
 QString notReady()
 {
     return QStringLiteral("Drag Each of the above Setup Icons") + kCR
@@ -98,6 +112,7 @@ TEST_F(XYSetupIconsWindowTest, DraggedIconsRecordTheirPixelAndTheSetupBecomesRea
     EXPECT_EQ(w->GridXYSetup()->cell(1, 1), QStringLiteral("100"));
     EXPECT_EQ(w->GridXYSetup()->cell(1, 2), QStringLiteral("49"));
     EXPECT_FALSE(w->IconTemp()->isHidden());
+    script.onModal(axisValue(QStringLiteral("0")));
     drop(w->IconXmin());
     EXPECT_EQ(modXY::iXPosXmin, 100);
     EXPECT_EQ(modXY::iYPosXmin, 250);
@@ -108,6 +123,9 @@ TEST_F(XYSetupIconsWindowTest, DraggedIconsRecordTheirPixelAndTheSetupBecomesRea
 
     // The rest, each on a pixel of its own; the last one completes the setup.
     dragDrop(w, w->IconColor(), w->ptHotSpotIconColor, 200, 150);
+    script.onModal(axisValue(QStringLiteral("10")))
+        .onModal(axisValue(QStringLiteral("0")))
+        .onModal(axisValue(QStringLiteral("100")));
     dragDrop(w, w->IconXmax(), w->ptHotSpotIconXmax, 380, 250);
     dragDrop(w, w->IconYmin(), w->ptHotSpotIconYmin, 30, 250);
     dragDrop(w, w->IconYmax(), w->ptHotSpotIconYmax, 30, 20);
@@ -204,6 +222,7 @@ TEST_F(XYSetupIconsWindowTest, ArrowKeysSnapTheHeldIconAndEscDropsTheFlatSpotOnc
 TEST_F(XYSetupIconsWindowTest, XAxisIconsGiveTheTiltAndThePositionsBeyondTheImageAreCleared)
 {
     formXY* w = openOn(graphImage(QStringLiteral("wide.png"), 1000, 500));
+    script.onModal(axisValue(QStringLiteral("10"))).onModal(axisValue(QStringLiteral("0")));
     dragDrop(w, w->IconXmax(), w->ptHotSpotIconXmax, 900, 410);
     EXPECT_EQ(w->GridXYSetup()->cell(5, 3), QString());
     dragDrop(w, w->IconXmin(), w->ptHotSpotIconXmin, 100, 400);
