@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/App.h"
@@ -24,12 +25,15 @@ namespace {
 const QChar CR(13);
 
 // Waits while letting events run, as the main window's delay does.
-void waitWithEvents(int milliseconds)
+void waitWithEvents(int milliseconds) { App::Delay(milliseconds); }
+
+// The chooser starts where the last image came from, else in the user's home folder.
+QString imageFolder()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < milliseconds)
-        App::DoEvents(10);
+    const QString& last = modGeneral::cImageNameXYPath;
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QDir::homePath();
 }
 
 // The main window's "return to the current image" item is enabled while there
@@ -77,9 +81,9 @@ void formXY::IMLoadImageXY()
             waitWithEvents(100);
             modGeneral::cImageNameXY.clear();
             setWindowTitle(QStringLiteral("Open Image File"));
-            const QString file = ui::responder().openFile(
-                QStringLiteral("Open Image File to Digitize"), QString(),
-                ImageFormats::DialogFilter(ImageFormats::All()));
+            const QString file = ui::responder().openFileWithPrompt(
+                QStringLiteral("Open Image File to Digitize"), QStringLiteral("Select Image File to Load"),
+                imageFolder(), ImageFormats::DialogFilter(ImageFormats::All()));
             if (file.isEmpty()) {
                 if (currentImageExists())
                     restoreNames();

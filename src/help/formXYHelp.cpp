@@ -6,13 +6,15 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/DialogFlags.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 
 formXYHelp::formXYHelp(QWidget* parent)
-    : QDialog(parent), CheckedConversions("formXYHelp", &iLocalExit)
+    : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYHelp", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    DialogFlags::MakePageWindow(this);
     Event_Open();
 }
 
@@ -68,7 +70,7 @@ void formXYHelp::Event_Open()
 void formXYHelp::ShowXYHelpOptions()
 {
     setWindowTitle(QStringLiteral("Graph Digitizing Options - Help"));
-    setFixedSize(600, 465);
+    DialogFlags::SetFixedPageSize(this, QSize(600, 465));
     if (!LabelHelpTitle) {
         LabelHelpTitle = new QLabel(this);
         LabelHelpTitle->setObjectName(QStringLiteral("LabelHelpTitle"));
