@@ -146,15 +146,6 @@ Corrected BackSubtract(double v, int x, int y, const Background& bg)
     return c;
 }
 
-int Finish(double v)
-{
-    if (!(v > -0.5))  // below the range, or not a number
-        return 0;
-    if (v >= 254.5)
-        return 255;
-    return int(v + 0.5);  // halves away from zero
-}
-
 double SumValue(const Corrected& c, int kind)
 {
     if (kind >= 2 && kind <= 4) {
@@ -174,6 +165,24 @@ Reading ReadValue(QRgb pixel, int x, int y, const ReadMode& mode, const Backgrou
     r.sum = SumValue(c, bg.suspended ? 1 : bg.kind);
     return r;
 }
+
+const float* GrayBaseTable(bool inverted, bool logarithmic)
+{
+    static const std::array<std::array<float, 256>, 4> tables = [] {
+        std::array<std::array<float, 256>, 4> t{};
+        for (int k = 0; k < 4; ++k) {
+            ReadMode mode;
+            mode.negative = (k & 1) ? 1 : 2;
+            mode.optical = (k & 2) ? 2 : 1;
+            for (int red = 0; red < 256; ++red)
+                t[k][red] = float(BaseValue(qRgb(red, red, red), mode));
+        }
+        return t;
+    }();
+    return tables[(inverted ? 1 : 0) | (logarithmic ? 2 : 0)].data();
+}
+
+HsbCache::HsbCache() : entries_(kSize) {}
 
 namespace {
 

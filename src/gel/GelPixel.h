@@ -8,6 +8,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "common/ColorHSB.h"
@@ -80,7 +83,14 @@ struct Corrected {
 // (kind 4) gets no subtraction.
 Corrected BackSubtract(double v, int x, int y, const Background& bg);
 // Rounded half away from zero and clamped to 0..255.
-int Finish(double v);
+inline int Finish(double v)
+{
+    if (!(v > -0.5))  // below the range, or not a number
+        return 0;
+    if (v >= 254.5)
+        return 255;
+    return int(v + 0.5);  // halves away from zero
+}
 // The value a measuring sum adds for a read: signed for kinds 2 to 4 (so pure
 // background sums to about 0), else the readout value.
 double SumValue(const Corrected& c, int kind);
@@ -91,6 +101,98 @@ struct Reading {
     double sum = 0;
 };
 Reading ReadValue(QRgb pixel, int x, int y, const ReadMode& mode, const Background& bg);
+
+// ---------------------------------------------------------------- the reader's shortcuts
+
+// std::round and the rounding of SumValue without a library call; the same result
+// (sign of zero included) for every value.
+inline double RoundHalfAway(double x)
+{
+    if (!(std::fabs(x) < 1e15))
+        return std::round(x);
+    double t = double(static_cast<long long>(x));
+    const double f = x - t;  // exact at this size
+    if (f >= 0.5)
+        t += 1;
+    else if (f <= -0.5)
+        t -= 1;
+    return t == 0 ? std::copysign(0.0, x) : t;
+}
+inline double SumValueFast(const Corrected& c, int kind)
+{
+    if (kind >= 2 && kind <= 4) {
+        const double v = c.unfloored;
+        if (!(std::fabs(v) < 1e15))
+            return SumValue(c, kind);
+        // floor(w + 0.5) for w >= 0 is the truncation of w + 0.5
+        const double r = v < 0 ? -double(static_cast<long long>(-v + 0.5)) : double(static_cast<long long>(v + 0.5));
+        return r < 255.0 ? r : 255.0;
+    }
+    return Finish(c.value);
+}
+
+// The base value of a gray pixel as the reader stores it (single precision), by red
+// level: inverted for positive images, on the logarithmic scale when asked. 
+const float* GrayBaseTable(bool inverted, bool logarithmic);
+
+// HSB of a pixel, remembered for the colours last seen (a gel has few of them).
+class HsbCache {
+public:
+    HsbCache();
+    colorhsb::HSB get(QRgb p)
+    {
+        const std::uint32_t rgb = p & 0xFFFFFFu;
+        Entry& e = entries_[(rgb ^ (rgb >> 12) ^ (rgb >> 20)) & (kSize - 1)];
+        if (e.key != rgb) {
+            const colorhsb::HSB h = colorhsb::RGBtoHSB(qRed(p), qGreen(p), qBlue(p));
+            e.key = rgb;
+            e.hue = h.hue;
+            e.saturation = std::int16_t(h.saturation);
+            e.brightness = std::int16_t(h.brightness);
+        }
+        return colorhsb::HSB{e.hue, e.saturation, e.brightness};
+    }
+
+private:
+    static constexpr std::uint32_t kSize = 4096;
+    struct Entry {
+        std::uint32_t key = 0xFFFFFFFFu;  // no colour
+        std::int32_t hue = 0;
+        std::int16_t saturation = 0, brightness = 0;
+    };
+    std::vector<Entry> entries_;
+};
+
+// HsbMatch with the rounded quotient of every saturation x brightness (0..10000)
+// looked up for the last divisor.
+class HsbMatcher {
+public:
+    double match(const colorhsb::HSB& h, int refHue, int range, int divisor)
+    {
+        if (divisor == 0)
+            divisor = 10000;
+        int d = h.hue - refHue;
+        d = d < 0 ? -d : d;
+        if (d >= 360)
+            d %= 360;
+        if ((d < 360 - d ? d : 360 - d) > range)
+            return 0;
+        const long long sb = (long long)h.saturation * h.brightness;
+        if (sb < 0 || sb > 10000)
+            return HsbMatch(h, refHue, range, divisor);
+        if (divisor != divisor_) {
+            divisor_ = divisor;
+            quotients_.resize(10001);
+            for (int i = 0; i <= 10000; ++i)
+                quotients_[i] = std::round(double(i) / double(divisor) * 255.0);
+        }
+        return quotients_[sb];
+    }
+
+private:
+    int divisor_ = 0;
+    std::vector<double> quotients_;
+};
 
 // ---------------------------------------------------------------- regions and fit
 

@@ -398,6 +398,31 @@ private:
     void PaintMainPicture(QPainter& g);
     // Values of the background correction gathered from the window's state.
     gelpixel::Background BackgroundState() const;
+    // IMGetPixel without its dialogs: false (nothing changed) when the read needs the
+    // full path (no picture, outside it, a warning or the HSB reference to ask).
+    bool ReadPixelFast(int& finished);
+    void SaturationCheck(int finished);
+    // What the fast read keeps between reads; every entry is checked against its inputs.
+    struct PixelReadCache {
+        qint64 imageKey = -1;
+        const uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
+        int width = 0, height = 0;
+        gelpixel::HsbCache hsb;
+        gelpixel::HsbMatcher matcher;
+        // kind 3: the level of row y
+        int k3Y = 0, k3Top = 0, k3Bottom = 0, k3EdgeTop = 0, k3EdgeBottom = 0;
+        double k3Level = 0;
+        bool k3Valid = false;
+        // kind 4: the row's fraction and the column fractions of the box
+        int k4Y = 0, k4Top = 0, k4Bottom = 0;
+        double k4T = 0;
+        bool k4TValid = false;
+        int k4Left = 0, k4Right = 0;
+        std::vector<double> k4U;  // x - left -> u, for left <= x <= right
+        bool k4UValid = false;
+    };
+    PixelReadCache readCache_;
     // One definition of a background or calibration region (steps 1 to 8).
     void DefineRegionOnce(int kind);
     // The accept dialogs of the region branch of the mouse-up handling.
