@@ -3,6 +3,7 @@
 
 #include "Faces.h"
 #include "Glyphs.h"
+#include "HelpTopicArt.h"
 #include "Paint.h"
 #include "common/Config.h"
 
@@ -389,6 +390,8 @@ QImage labelPicture(const QString& text, bool legend)
 
 QImage paintPage(const QString& name)
 {
+    if (QImage card = paintHelpTopicCard(name); !card.isNull())
+        return card;
     const bool help = name.startsWith("xyHelp") || name.startsWith("xySetupHelp") || name.startsWith("gelHelp") ||
                       name.startsWith("gelSetupHelp") || name.startsWith("gelButtonHelp") ||
                       name.startsWith("gelDensityHelp") || name == "gelResultsHelp" || name.startsWith("graphHelp");
