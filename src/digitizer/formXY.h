@@ -24,6 +24,7 @@ class toolbarXY;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPainter;
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
@@ -280,6 +281,34 @@ public:
     void PBIcon_Paint(XYCanvas* icon);
     void PBShowDemoArrow();
     void DSSetFormTutorialLocation();
+    // ---- setup icons: instruction, hot spot, grid row, front copy, readiness, lock
+    void PBAssignMainLabel();
+    void PBAssignHotSpot();
+    void PBAssignGridRow();
+    void DrawIconFront();
+    bool PBTestIconsReady();
+    void DSIconDisable();
+    void DSIconEnable();
+    void DSTutorialUpdateIcons();
+    // ---- axis calibration, as far as the setup icons call it
+    void ShowGridRowNames();
+    void DrawSetupGridColor();
+    void IMGetPixelReference();
+    void DSInputScale();
+    void DSInputScalePolar();
+    void DSDemoCheck3();
+    // ---- menu commands that lay the icons out again
+    void _mnusubXYUpperSurfaceOfLine_Action();
+    void _mnusubXYLowerSurfaceOfLine_Action();
+    void _mnusubXYBothSurfacesMidLine_Action();
+    void _mnusubXYDownwardBars_Action();
+    void _mnusubXYUpwardBars_Action();
+    void _mnusubXYVariableSurfaceOfLine_Action();
+    void _mnusubXYUpAndDownBars_Action();
+    void _mnusubXYCrosshairPositionSinglePointClick_Action();
+    void _mnusubXYCrosshairPositionMultiPointDrag_Action();
+    void _mnusubXYCenterOfGravitySymbol_Action();
+    void _mnuXYClearPauseBars_Action();
     void DSDigSet();
     void DrawSetupGrid();
     void DrawDataGrid();
@@ -391,6 +420,8 @@ public:
     QString cDefautButton;
     QPointer<QWidget> formTutorial;
     bool bTutorialFlag = false;
+    // The graphics of the icon canvas being painted, while its Paint event runs.
+    QPainter* pIconGraphics = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -22,14 +22,7 @@ void formXY::mnuXYSetMainImageViewMethod(int viewType)
     XYMenuCheck();
 }
 
-void formXY::PBSetIconLayout()
-{
-    TestFormSize();
-    PBSetPictureSize();
-}
-
 void formXY::PBDrawAllPoints() {}
-void formXY::PBDrawIcons() {}
 
 void formXY::PBDrawPoint()
 {
