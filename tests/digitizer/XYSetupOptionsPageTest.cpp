@@ -5,6 +5,7 @@
 
 #include "XYSetupOptionsTest.h"
 #include "common/modOther.h"
+#include "help/PanelHelpPagesx.h"
 #include "help/formXYHelp.h"
 
 namespace {
@@ -451,7 +452,7 @@ TEST_F(XYSetupOptionsTest, HelpControlsOpenTheirPages)
 {
     open(10);
     QString shownTitle;
-    script.onModal([&](QWidget* w) { shownTitle = qobject_cast<formXYHelp*>(w)->LabelHelpTitle->text(); });
+    script.onModal([&](QWidget* w) { shownTitle = qobject_cast<formXYHelp*>(w)->PanelHelpOptions()->LabelHelpOptions1()->text(); });
     page()->ButtonAngleUnitsHelp()->click();
     EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpOptionAngleUnits"));
     EXPECT_EQ(shownTitle, QStringLiteral("Angle Units"));
