@@ -4,6 +4,7 @@
 
 #include "Faces.h"
 #include "Glyphs.h"
+#include "HelpTopicArt.h"
 #include "Paint.h"
 #include "common/Config.h"
 
@@ -411,6 +412,8 @@ QImage paintPage(const QString& name)
 {
     if (QImage img = paintOptionHelp(name); !img.isNull())
         return img;
+    if (QImage card = paintHelpTopicCard(name); !card.isNull())
+        return card;
     const bool help = name.startsWith("xyHelp") || name.startsWith("xySetupHelp") || name.startsWith("gelHelp") ||
                       name.startsWith("gelSetupHelp") || name.startsWith("gelButtonHelp") ||
                       name.startsWith("gelDensityHelp") || name == "gelResultsHelp" || name.startsWith("graphHelp");
