@@ -32,6 +32,7 @@ formXY::formXY(QWidget* parent)
     installEventFilter(this);
     Layout();
     CreateControls();
+    AddMenuHandlers();
     anchors_->remember();
 }
 
