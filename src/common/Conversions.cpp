@@ -170,7 +170,7 @@ qint64 myCInt(const QVariant& value, const char* window, const int* silence)
             return 0;
         if (!(d > -2147483648.0 && d < 2147483647.0))
             return 0;
-        return static_cast<qint64>(std::nearbyint(d));
+        return static_cast<qint64>(std::round(d)); // halves away from zero
     } catch (...) {
         reportFailure("An Integer conversion problem of type...", "myCInt", "Integer Conversion", window,
                       std::current_exception(), silence);

@@ -65,8 +65,9 @@ int TestColorTypeDiagonal(const QImage& raw)
     const int w = raw.width(), h = raw.height();
     Verdict v;
     for (int i = 1; i <= 100; ++i) {
-        const int x = int(std::nearbyint(double(i * w) / 100.0));
-        const int y = int(std::nearbyint(double(i * h) / 100.0));
+        // Halves round away from zero, as the windows' whole-number conversion does.
+        const int x = int(std::lround(double(i) * w / 100.0));
+        const int y = int(std::lround(double(i) * h / 100.0));
         if (x < 0 || x > w - 1 || y < 0 || y > h - 1)
             continue;
         v.see(reinterpret_cast<const QRgb*>(raw.constScanLine(y))[x]);

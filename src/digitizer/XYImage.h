@@ -14,7 +14,8 @@ namespace xyimage {
 int TestColorType(const QImage& raw);
 
 // The same rule on the 100 diagonal positions only (x = round(i W / 100),
-// y = round(i H / 100), i = 1..99) — kept to compare with the full test.
+// y = round(i H / 100), halves away from zero; i = 100 falls outside): the gel
+// window's colour-type test, and the digitizer's to compare with the full test.
 int TestColorTypeDiagonal(const QImage& raw);
 
 // Gray in place: g = trunc((0.3 R + 0.59 G) + 0.11 B) in double precision,

@@ -13,8 +13,8 @@ class QPainter;
 
 namespace xyview {
 
-// Rounding of the checked integer conversion: to the nearest, halves to even.
-inline int R(double x) { return int(std::nearbyint(x)); }
+// Rounding of the checked integer conversion: to the nearest, halves away from zero.
+inline int R(double x) { return int(std::round(x)); }
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;

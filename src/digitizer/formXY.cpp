@@ -32,7 +32,13 @@ formXY::formXY(QWidget* parent)
     installEventFilter(this);
     Layout();
     CreateControls();
+<<<<<<< HEAD
     AddMenuHandlers();
+=======
+    // The grids' own arrow-key navigation would keep keys from the window once they hold rows.
+    GridXYSetup()->installEventFilter(this);
+    GridXYData()->installEventFilter(this);
+>>>>>>> main
     anchors_->remember();
 }
 
@@ -41,6 +47,10 @@ formXY::~formXY()
     // No event of the dying children may reach this half-destroyed window.
     client_->removeEventFilter(this);
     removeEventFilter(this);
+    if (QObject* g = registry_.value(QStringLiteral("GridXYSetup")))
+        g->removeEventFilter(this);
+    if (QObject* g = registry_.value(QStringLiteral("GridXYData")))
+        g->removeEventFilter(this);
     ControlFront = nullptr;
     ContainerControlFront = nullptr;
 }
@@ -162,7 +172,12 @@ void formXY::BindIcon(XYCanvas* icon, bool paint)
     icon->onMouseMove = [this, c](int x, int y) { Busy b(this); Icon_MouseMove(c, x, y); };
     icon->onMouseUp = [this, c](int x, int y) { Busy b(this); Icon_MouseUp(c, x, y); };
     if (paint)
-        icon->onPaint = [this, c](QPainter&) { Icon_Paint(c); };
+        icon->onPaint = [this, c](QPainter& g) {
+            QPainter* outer = pIconGraphics;
+            pIconGraphics = &g;
+            Icon_Paint(c);
+            pIconGraphics = outer;
+        };
 }
 
 void formXY::_CreateControls0()

@@ -25,7 +25,11 @@ class toolbarXY;
 class QAction;
 class QMenu;
 class QMenuBar;
+<<<<<<< HEAD
 class QuitMenuItem;
+=======
+class QPainter;
+>>>>>>> main
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
@@ -318,6 +322,22 @@ public:
     void PBIcon_Paint(XYCanvas* icon);
     void PBShowDemoArrow();
     void DSSetFormTutorialLocation();
+    // ---- setup icons: instruction, hot spot, grid row, front copy, readiness, lock
+    void PBAssignMainLabel();
+    void PBAssignHotSpot();
+    void PBAssignGridRow();
+    void DrawIconFront();
+    bool PBTestIconsReady();
+    void DSIconDisable();
+    void DSIconEnable();
+    void DSTutorialUpdateIcons();
+    // ---- axis calibration, as far as the setup icons call it
+    void ShowGridRowNames();
+    void DrawSetupGridColor();
+    void IMGetPixelReference();
+    void DSInputScale();
+    void DSInputScalePolar();
+    void DSDemoCheck3();
     void DSDigSet();
     void DrawSetupGrid();
     void DrawDataGrid();
@@ -430,6 +450,8 @@ public:
     QString cDefautButton;
     QPointer<QWidget> formTutorial;
     bool bTutorialFlag = false;
+    // The graphics of the icon canvas being painted, while its Paint event runs.
+    QPainter* pIconGraphics = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -40,6 +40,7 @@ bool formXY::_mnuXYLoadAxisSetupParameters_Action()
     PBSetScrollValues();
     PBDrawMain();
     DrawSetupGrid();
+    PBTestIconsReady(); // for the prompt and the tutorial's step
     XYMenuCheck();
     return true;
 }

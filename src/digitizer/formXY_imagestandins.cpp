@@ -7,14 +7,7 @@
 #include "common/modSettingsXY.h"
 #include "digitizer/formXY.h"
 
-void formXY::PBSetIconLayout()
-{
-    TestFormSize();
-    PBSetPictureSize();
-}
-
 void formXY::PBDrawAllPoints() {}
-void formXY::PBDrawIcons() {}
 
 void formXY::PBDrawPoint()
 {

@@ -1,12 +1,14 @@
 // Least working forms of what the digitizing window calls in its neighbours
-// (setup icons, calibration, point editing, automatic digitizing, menus and
-// toolbar, tutorial) until their own files take each entry over.
+// (axis calibration, point editing, automatic digitizing, menus and toolbar,
+// tutorial) until their own files take each entry over.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <cmath>
 
 #include "app/App.h"
+#include "common/Errors.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
@@ -23,56 +25,9 @@
 
 namespace xyNeighbours {
 
-void ShowTutorialMessageXY(const QString&)
-{
-    // The tutorial window's step texts come with the tutorial itself.
-}
+void ShowTutorialMessageXY(const QString& step) { formFloating::instance()->ShowTutorialMessageXY(step); }
 
 } // namespace xyNeighbours
-
-// ---------------------------------------------------------------- setup icons
-
-void formXY::PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon)
-{
-    pbSender = icon;
-    ptStartPoint = {x, y};
-    iDragFlag = 0;
-    bIconMouseDown = true;
-    TimerScrollXY()->setEnabledXY(false);
-    iScrollDirection = 0;
-}
-
-void formXY::PBIcon_MouseMoveMethod(int, int)
-{
-    if (!bIconMouseDown)
-        return;
-}
-
-void formXY::PBIcon_MouseUpMethod()
-{
-    bIconMouseDown = false;
-    TimerScrollXY()->setEnabledXY(false);
-    iScrollDirection = 0;
-    pbSender = nullptr;
-    ptHotSpot = {0, 0};
-    iMouseButton = 0;
-}
-
-void formXY::PBIcon_Paint(XYCanvas*) {}
-
-void formXY::PBShowDemoArrow()
-{
-    ImageDemoArrow()->setVisible(false);
-    TimerDemoXY()->setEnabledXY(false);
-}
-
-void formXY::DSSetFormTutorialLocation()
-{
-    if (!formTutorial)
-        return;
-    const QRect me = frameGeometry();
-    formTutorial->move(me.right() + 3, me.top() + (me.height() - formTutorial->height()) / 2);
-}
 
 // ---------------------------------------------------------------- calibration, points
 
@@ -81,12 +36,56 @@ void formXY::DSDigSet()
     App::SetArrowCursor();
     XYMenuOn();
     DrawSetupGrid();
+    PBTestIconsReady();
 }
+
+void formXY::ShowGridRowNames()
+{
+    XYListBox* grid = GridXYSetup();
+    const QString theta = QStringLiteral("(r, ") + QChar(216) + QStringLiteral(")");
+    const std::pair<int, QString> rows[] = {
+        {iIconColorRow, modSettingsXY::iXYColorType == 4 ? QStringLiteral("Bk Color") : QStringLiteral("Color")},
+        {iIconDataRow, QStringLiteral("Data Color")}, {iIconGridRow, QStringLiteral("Grid Color")},
+        {iIconXminRow, QStringLiteral("X min")}, {iIconXmaxRow, QStringLiteral("X max")},
+        {iIconYminRow, QStringLiteral("Y min")}, {iIconYmaxRow, QStringLiteral("Y max")},
+        {iIconOriginRow, QStringLiteral("Origin")}, {iIconRTheta1Row, theta}, {iIconRTheta2Row, theta},
+        {iIconULimRow, QStringLiteral("Up Limit")}, {iIconLLimRow, QStringLiteral("Low Limit")},
+        {iIconFlatRow, QStringLiteral("Flat Spot")}, {iIconFlatGridRow, QStringLiteral("Flat,Grid")},
+        {iIconLLeftRow, QStringLiteral("Low Left")}, {iIconURightRow, QStringLiteral("Up Right")},
+        {iIconBeginRow, QStringLiteral("Begin")}, {iIconEndRow, QStringLiteral("End")},
+        {iIconTiltRow, QStringLiteral("Tilt")}, {iIconDividerRow, QStringLiteral("Divider")},
+    };
+    for (const auto& [row, caption] : rows)
+        if (row > 0 && row <= grid->rowCount())
+            grid->setCell(row - 1, 0, caption);
+}
+
+void formXY::DrawSetupGridColor()
+{
+    // The swatches show the raw pixel under each placed colour icon.
+    auto swatch = [this](XYRect* cell, int x, int y) {
+        const bool inUse = !IconColor()->isHidden() || !IconData()->isHidden();
+        const bool on = inUse && (x != 0 || y != 0) && bmpGetPixel.valid(x, y);
+        if (on)
+            cell->setFill(QColor::fromRgb(bmpGetPixel.pixel(x, y)));
+        cell->setVisible(on);
+    };
+    swatch(RectangleCell0(), modXY::iXPosColor, modXY::iYPosColor);
+    if (modSettingsXY::iXYGridFilter == 2)
+        swatch(RectangleCell1(), modXY::iXPosColorGrid, modXY::iYPosColorGrid);
+}
+
+// Reading the reference colours, the axis-value dialogs and the sample-image
+// checks come with the axis calibration; until then a drop records its position only.
+void formXY::IMGetPixelReference() { IMGetPixel(); }
+void formXY::DSInputScale() {}
+void formXY::DSInputScalePolar() {}
+void formXY::DSDemoCheck3() {}
 
 void formXY::DrawSetupGrid()
 {
-    RectangleCell0()->setVisible(false);
-    RectangleCell1()->setVisible(false);
+    // The position and value cells come with the axis calibration; the colours are shown.
+    DrawSetupGridColor();
 }
 
 void formXY::DrawDataGrid()

@@ -1,34 +1,420 @@
-// formGel: the gel analysis window.
+// formGel: the gel analysis window. Its methods are spread over formGel*.cpp by
+// concern: construction and accessors, window events and closing, opening,
+// image loading and classes, pixel values and background regions, stand-ins.
 #pragma once
 
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+#include <vector>
 
+#include "common/Arr.h"
 #include "common/CheckedConversions.h"
+#include "common/ModGlobalStructures.h"
+#include "digitizer/formXY_widgets.h"
+#include "gel/GelPixel.h"
+#include "gel/GelShapes.h"
+
+class PanelGelToolsDrawx;
+class PanelGelToolsDistancex;
+class PanelGelToolsDensityx;
+class PanelGelToolsResultsx;
+class PanelDensityMainx;
+class PanelDensitySidex;
+class PanelACGTx;
+class PanelDensityBottomx;
+class PanelGelMessageResultsx;
+class QAction;
+class QMenuBar;
+class toolbarGel;
 
 class formGel : public QMainWindow, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance; the first call builds the window and runs its opening.
+    // The single instance: made on first use, built hidden, then opened (its Open
+    // event asks for the image).
     static formGel* instance();
+    // The window as its construction leaves it, Open event not yet raised.
+    static formGel* instanceUnopened();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
+    ~formGel() override;
 
-    int iLocalExit = 0;
+    // Raises the window's Open event once.
+    void RaiseOpen();
+    bool openRaised() const { return bOpenRaised; }
+    // Held by every entry into the window's own code (events, timers, waits): a
+    // close asked for meanwhile waits until the last one has unwound.
+    struct Busy {
+        explicit Busy(formGel* w);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        QPointer<formGel> w;
+    };
 
+    // ---------------------------------------------------------------- construction
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+
+    // ---------------------------------------------------------------- control accessors
+    XYTimer* TimerFormClose() const;
+    toolbarGel* tbrGel() const;
+    XYRect* PanelGelMain() const;
+    XYCanvas* ImagemanGelRaw() const;
+    PanelGelToolsDrawx* PanelGelToolsDraw() const;
+    PanelGelToolsDistancex* PanelGelToolsDistance() const;
+    PanelGelToolsDensityx* PanelGelToolsDensity() const;
+    PanelGelToolsResultsx* PanelGelToolsResults() const;
+    XYCanvas* PictureBoxGelMain() const;
+    // Elements of the box-shape arrays; element 0 is the hidden template.
+    GelShape* ArrayRectangleShapeSegBox(qint64 index);
+    GelShape* ArrayOvalShapeSegBox(qint64 index);
+    GelShape* ArrayLineShapeSegBox(qint64 index);
+    GelShape* ArrayLabelSegBox(qint64 index);
+    GelShape* RectangleShapeBackground();
+    GelShape* LineShapeDistance();
+    GelShape* LineShapeRelMobYStart();
+    GelShape* LineShapeRelMobYTracking();
+    GelShape* RectangleShapeTutorial2();
+    GelShape* RectangleShapeTutorial4();
+    GelShape* RectangleShapeTutorial3();
+    GelShape* RectangleShapeTutorial1();
+    XYCanvas* ImageDemoMouseCursor() const;
+    PanelDensityMainx* PanelDensityMain() const;
+    XYListBox* GridGelDataTemp() const;
+    XYCanvas* ImageDensityStep() const;
+    XYCanvas* ImageDensityUndo() const;
+    XYCanvas* ImageDensityQuantify() const;
+    XYCanvas* ImageDensityContinue() const;
+    XYCanvas* PictureBoxTest() const;
+    PanelDensitySidex* PanelDensitySide() const;
+    PanelACGTx* PanelACGT() const;
+    PanelDensityBottomx* PanelDensityBottom() const;
+    QScrollBar* ScrollBarVertical() const;
+    QScrollBar* ScrollBarHorizontal() const;
+    XYRect* RectangleScroll() const;
+    PanelGelMessageResultsx* PanelGelMessageResults() const;
+    XYListBox* GridGelResults() const;
+    XYRect* PanelGelMessageMain() const;
+    QLabel* LabelGelCrosshairCoor() const;
+    QLabel* LabelGelCrosshairColor() const;
+    QLabel* LabelGelMessageMain() const;
+    QToolButton* ButtonGelMessageMainHelp() const;
+    XYRect* PanelGelShape1() const;
+    XYCanvas* ImagemanGelMain() const;
+    XYRect* LinepbGelIMHoriz() const;
+    XYRect* LinepbGelIMVert() const;
+    XYRect* PanelGelStatusBkg() const;
+    XYCanvas* PictureBoxGelModeArrow() const;
+    XYCanvas* PictureBoxGelMode() const;
+    XYListBox* GridGelSetup() const;
+    XYTimer* TimerHighlight() const;
+    XYTimer* TimerMemoryGel() const;
+    XYTimer* TimerScrollGel() const;
+    QPushButton* ButtonGelAnalyze() const;
+
+    // Any control by its exact name (nullptr when there is none).
+    QWidget* Control(const QString& name) const;
+    QObject* ControlObject(const QString& name) const;
+    // The client area: control positions are given in its coordinates.
+    QWidget* Client() const { return client_; }
+    AnchorSet& Anchors() { return *anchors_; }
+
+    // ---------------------------------------------------------------- control event handlers
+    void TimerFormClose_Action(XYTimer* sender);
+    void tbrGel_Open(toolbarGel* sender);
+    void tbrGel_Action(toolbarGel* sender, QAction* item);
+    bool PictureBoxGelMain_MouseWheel(XYCanvas* sender, int x, int y, int deltaX, int deltaY);
+    void PictureBoxGelMain_MouseExit(XYCanvas* sender);
+    void PictureBoxGelMain_MouseMove(XYCanvas* sender, int x, int y);
+    bool PictureBoxGelMain_MouseDown(XYCanvas* sender, int x, int y);
+    void PictureBoxGelMain_MouseUp(XYCanvas* sender, int x, int y);
+    void PictureBoxGelMain_MouseEnter(XYCanvas* sender);
+    void PictureBoxGelMain_MouseDrag(XYCanvas* sender, int x, int y);
+    void PictureBoxGelMain_DoubleClick(XYCanvas* sender, int x, int y);
+    void ScrollBarVertical_ValueChanged(QScrollBar* sender);
+    void ScrollBarHorizontal_ValueChanged(QScrollBar* sender);
+    bool GridGelResults_CellClick(XYListBox* sender, int row, int column, int x, int y);
+    bool GridGelResults_HeaderPressed(XYListBox* sender, int column);
+    void GridGelResults_DoubleClick(XYListBox* sender);
+    void GridGelResults_Change(XYListBox* sender);
+    void ButtonGelMessageMainHelp_Action(QToolButton* sender);
+    bool ImagemanGelMain_MouseDown(XYCanvas* sender, int x, int y);
+    bool PictureBoxGelModeArrow_MouseDown(XYCanvas* sender, int x, int y);
+    bool PictureBoxGelMode_MouseDown(XYCanvas* sender, int x, int y);
+    bool GridGelSetup_CellClick(XYListBox* sender, int row, int column, int x, int y);
+    void GridGelSetup_DoubleClick(XYListBox* sender);
+    void GridGelSetup_Change(XYListBox* sender);
+    void TimerHighlight_Action(XYTimer* sender);
+    void TimerMemoryGel_Action(XYTimer* sender);
+    void TimerScrollGel_Action(XYTimer* sender);
+    void ButtonGelAnalyze_Action(QPushButton* sender);
+
+    // ---------------------------------------------------------------- menu items
+    // A gel menu item by name (nullptr while the window carries no gel menubar).
+    QAction* MenuItem(const QString& name) const;
+    QAction* mnuGelSaveIntensityCalibrationData() const;
+    // Enabled state of a gel menu item as the window keeps it (true when never set).
+    bool MenuEnabled(const QString& name) const;
+
+    // ---------------------------------------------------------------- window events
     void Event_Open();
-    // Asks for the gel image (cDigMode "G"); sets modGeneral::iCancelFlag when none is usable.
-    void IMLoadImageGel();
-    // Leaves the gel analysis and hands the shared bounds back to the main window.
+    bool Event_KeyDown(const QString& key);
+    void Event_Minimize();
+    void Event_Maximize();
+    void Event_Restore();
+    void Event_Moved();
+    void Event_Resized();
+    void Event_Activate();
+    bool Event_CancelClose(bool appQuitting);
+
+    // ---------------------------------------------------------------- window utilities
     void CloseFormGel();
-    // One value through formInputBox, centred over this window.
+    void CheckWindowSize();
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText);
+    void ResizedMethod();
+    void TestFormSize();
+    void myBringToFront(QWidget* control, QWidget* parent);
+    void myBringToFrontContainer(QWidget* panel, QWidget* parent);
+    void myAutosizeTextField(QWidget* field);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+
+    // ---------------------------------------------------------------- image loading and classes
+    void IMLoadImageGel();
+    void ResetGelVariables();
+    void TestColorType(const QImage& picture);
+    // In place; the same picture back, nullptr for none.
+    QImage* ConvertToGray(QImage* picture);
+    void IMConvertBitDepth();
+    void TestNegative();
+
+    // ---------------------------------------------------------------- pixel value and background
+    void IMGetPixel();
+    void IMRGBtoHSB(int r, int g, int b, int target);
+    void DSBackSubtract();
+    void DSDigKey();
+    void DSSetBackgroundRegions();
+
+    // ---------------------------------------------------------------- services of the neighbouring
+    // subsystems (view, boxes, measuring, menus, setup, tutorial); the least of each
+    // lives in formGel_standins.cpp.
+    void GelMenuOff();
+    void GelMenuOn();
+    void GelMenuCheck();
+    void MenuUpdateEnabled(const QString& command);
+    void mnuGelSetMainImageViewMethod(int viewType);
+    void mnuGelDistanceMeasuringToolMethod();
+    void PBSetPictureSize();
+    void IMScaleFull();
+    void PBDrawMain();
+    void IMView();
+    void IMRange();
+    void IMMoveWithCrosshair();
+    void DSDigSet();
+    void PictureBoxGelMain_MouseDownMethod(int x, int y);
+    void PictureBoxGelMain_MouseMoveMethod(int x, int y);
+    void PictureBoxGelMain_MouseUpMethod();
+    void DrawBackgroundBox();
+    void DSMeasureBackground();
+    void DSPixelCalibrationLSQ();
+    void GelLoadCalibration();
+    void ShowGelSetupPages();
+    void ShowTutorialMessageGel(const QString& step);
+    void SetToolTips();
+    void DrawDirectionalArrow();
+    // Image point under a point of the main picture, and back.
+    QPoint PictureToImage(int x, int y) const;
+    QPoint ImageToPicture(int x, int y) const;
+
+    // ---------------------------------------------------------------- properties
+    // Box shapes (one record per box; element 0 the template).
+    std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;
+    // Single shapes on the main picture.
+    GelShape shapeBackground, shapeDistance, shapeRelMobYStart, shapeRelMobYTracking, shapeTutorial1,
+        shapeTutorial2, shapeTutorial3, shapeTutorial4;
+    std::unique_ptr<Arr<Arr<int, 5>, 2001>> iTempLineShapeSegBox = std::make_unique<Arr<Arr<int, 5>, 2001>>();
+    Arr<int, 5> iTempLineShapeDistance, iTempLineShapeRelMobYStart, iTempLineShapeRelMobYTracking;
+    std::unique_ptr<Arr<Arr<int, 5>, 1001>> iTempLineShapeDensityBaseline = std::make_unique<Arr<Arr<int, 5>, 1001>>();
+    std::unique_ptr<Arr<Arr<int, 5>, 1001>> iTempLineShapeDensityDragVertical1 = std::make_unique<Arr<Arr<int, 5>, 1001>>();
+    std::unique_ptr<Arr<Arr<int, 5>, 1001>> iTempLineShapeDensityDragVertical2 = std::make_unique<Arr<Arr<int, 5>, 1001>>();
+
+    // Box selection, mouse and dragging.
+    int iSegBoxIndex = 0, iSegBoxIndexOld = 0, iSegBoxDragType = 0;
+    int iSegBoxCursorRange = 3;
+    int iSegBoxCursorX = 0, iSegBoxCursorY = 0;
+    int imVXTemp = 0, imVYTemp = 0;
+    bool bSegBoxMouseDown = false, bDragMouseDown = false, bSegBoxKeyDownFlag = false, bGridRowSkip = false;
+    int iDragYPositionIndex = 0;
+    int iMouseButton = 0;
+    int iMouseTempX = 0, iMouseTempY = 0;
+    bool bSkipMouse = false, bSkipMove = false;
+    int iScrollDirection = 0, iScrollStepHorizontal = 0, iScrollStepVertical = 0;
+    int iNumericUpDownCloneFrom = 0, iNumericUpDownCloneHoriz = 0, iNumericUpDownCloneVert = 0;
+    bool bHideSegLabel = false, bHideYPosition = false;
+
+    // Background correction and intensity calibration.
+    bool bSetBackgroundFlag = false;
+    int iSetBackgroundLeft = 0, iSetBackgroundTop = 0, iSetBackgroundRight = 0, iSetBackgroundBottom = 0;
+    int iGelBackVar1 = 0, iGelBackVar2 = 0, iGelBackVar3 = 0, iGelBackVar4 = 0;
+    float sBackSubVar1 = 0, sBackSubVar2 = 0, sBackSubVar3 = 0, sBackSubVar4 = 0, sBackSubVar5 = 0,
+          sBackSubVar6 = 0;
+    int iCalibPixelN = 0;
+    Arr<float, 26> sCalibPixelX, sCalibPixelY;
+    bool bHSBColorDefineFlag = false;
+    int iSegSatVar1 = 0, iSegSatVar2 = 0, iSegSatVar3 = 0;
+    int iTestBackgroundFlag = 0;
+    // The "Save Intensity Calibration Data" item has been shown (a calibration was fitted).
+    bool bIntensityCalibrationSaveShown = false;
+    // The last read's value for the measuring sums: kinds 2 to 4 before the floor at
+    // 0, so a box of pure background sums to about 0 (sGPA keeps the floored value).
+    double dGPASum = 0;
+
+    // Measuring the boxes.
+    int iGelIndex = 0, iGelMoveCount = 0, iGelMaxLaneWidth = 0, iGelMaxLaneHeight = 0;
+    float sGelTotal1 = 0, sGelTotal2 = 0, sGelTotal3 = 0, sGelTotal4 = 0, sGelTotal5 = 0, sGelTotal6 = 0;
+    int iDotBlotVar1 = 0, iDotBlotVar2 = 0, iDotBlotVar3 = 0, iDotBlotVar4 = 0, iDotBlotVar5 = 0, iDotBlotVar6 = 0;
+    Arr<QString, 5> cAGCTLeftToRightString;
+
+    // Density profile of the current lane (sized when lanes are measured).
+    std::vector<std::vector<float>> sDensityLaneX = {{0.0f}}, sDensityLaneY = {{0.0f}};
+    std::vector<int> iDensityLaneN = {0};
+    std::vector<float> sDensityTempLaneX = {0.0f}, sDensityTempLaneY = {0.0f};
+    int iDensitySmoothVar = 0;
+    float sGelXmin = 0, sGelXmax = 0, sGelYmin = 0, sGelYmax = 0, sGelXdif = 0, sGelYdif = 0;
+    int iDensityGraphMarginX = 10, iDensityGraphMarginY = 10;
+    int iDensityGraphWidth = 0, iDensityGraphHeight = 0, iDensityGraphWidthOld = 0, iDensityGraphHeightOld = 0;
+    bool bPeakDirectionFlag = false;
+    QPixmap gphDensityMainPersist, gphDensitySidePersist, gphDensityBottomPersist;
+    int iPBDensitySideWidthRef = 0, iPBDensitySideHeightRef = 0, iPBDensityBottomWidthRef = 0,
+        iPBDensityBottomHeightRef = 0;
+
+    // Density peaks.
+    int iPeakCount = 0, iPeakIndex = 0, iPeakIndex2 = 0;
+    std::vector<float> sDensityNumPeakX1 = std::vector<float>(4002), sDensityNumPeakY1 = std::vector<float>(4002),
+                       sDensityNumPeakX2 = std::vector<float>(4002), sDensityNumPeakY2 = std::vector<float>(4002),
+                       sDensityNumPeakL1 = std::vector<float>(4002), sDensityNumPeakL2 = std::vector<float>(4002);
+    Arr<int, 1001> iPSX;
+    Arr<int, 501> iPPX1, iPPX2;
+    int iDensityLCP = 0, iDensityRCP = 0;
+    Arr<int, 501> iDensityLCPArray, iDensityRCPArray;
+    float sDensityArea = 0;
+    std::vector<float> sDensitySegAvgBkg = std::vector<float>(502);
+    int iDensityNum = 0, iDensityClickFlag = 0;
+    QString cDensityDragVar, cDefautButton;
+    bool bDensityResolveFlag = false;
+    int iDensityBoxIndex = 0;
+    Arr<bool, 4> bDensityBoxMovedFlag;
+    float sGaussianPercentage = 0.342f;
+    bool bLaneResultsFlag = false;
+
+    // Results grid, calibration fits and sequence.
+    int iResultsColumnPixelTotalAdj = 1, iResultsColumnConcentration = 2, iResultsColumnYPosition = 3,
+        iResultsColumnRelMobility = 4, iResultsColumnMolWeight = 5, iResultsColumnPixelTotalPct = 6,
+        iResultsColumnSegSize = 7, iResultsColumnSegSizePct = 8, iResultsColumnMaximumPixel = 9,
+        iResultsColumnAveragePixel = 10;
+    int iNormalizeIndex = 0, iRelMobilityVar1 = 0, iRelMobilityVar2 = 0;
+    float sConcentrationFXM = 0, sConcentrationFXB = 0, sMolecularWeightFXM = 0, sMolecularWeightFXB = 0;
+    int iGelCalibrationCurveFlag = 0, iGelPointSize = 0, iGelPenShift = 0;
+    bool bExpandGridResultsFlag = false;
+    int iGelExpandResultsValue = 112;
+    bool bSequenceVerticalWarning = false;
+
+    // Main view, image and magnifier.
+    bool bImageLoaded = false;
+    QImage bmpGetPixel;        // the raw image: the one copy of the pixels the analysis reads
+    QImage gphMainPersist;     // the main view's own bitmap; never the raw image
+    QImage bmpImagemanGelMain; // the magnifier's picture
+    QCursor CrossHairMouseCursor;
+    int iPBWidthRef = 0, iPBHeightRef = 0, iTestMemoryWidth = 0, iTestMemoryHeight = 0;
+    int iShiftPixelX = 0, iShiftPixelY = 0;
+    int iTempGelViewType = 1;
+    int iHorizontalResolution = 0, iVerticalResolution = 0;
+    bool bDistanceMeasureFlag = false;
+    QPixmap gphACGTPersist;
+    ModGlobalStructures::PenStructure gelPen, gelBrush;
+    int iXP = 0, iYP = 0, iXP2 = 0, iYP2 = 0, iXP3 = 0, iYP3 = 0;
+
+    // Window, menus and messages.
+    int iLocalExit = 0;
+    int iFormGelShown = 0;
+    int iResizeWidth = 0, iResizeHeight = 0;
+    int iTestWindowStateRef = 0;
+    int iMessageMainHelpFlag = 1;
+    QString cGelDrawSegBoxMessage;
+    QPointer<QMenu> dropdownMenuSpeed, dropdownMenuView;
+    QPointer<QWidget> ControlFront, ControlBack, ContainerControlFront;
+
+    // Sample-image tutorial.
+    bool bTutorialFlag = false;
+    QPointer<QWidget> formTutorial;
+    // Steps sent to the tutorial window, in order (the tutorial reads the last).
+    QStringList tutorialSteps;
+
+    // Read but never set.
+    int iAutoExitFlag = 0;
+    bool bGoBackFlag = false;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     explicit formGel(QWidget* parent = nullptr);
-    bool m_handedBack = false;
     static inline QPointer<formGel> s_instance;
+
+    void Register(const char* name, QObject* control);
+    template <class T> T* Find(const char* name) const;
+    XYCanvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+                         bool enabled, const char* anchors, const QPixmap& backdrop);
+    XYRect* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+                     const char* anchors, QColor fill, int border = 0, QColor borderTL = Qt::black,
+                     QColor borderBR = Qt::black);
+    XYListBox* MakeGrid(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+                        const char* anchors, const std::vector<int>& percents, int points, bool multiple);
+    void Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, bool visible, bool enabled,
+               const char* anchors);
+    GelShape MakeShape(GelShape::Kind kind, const char* name, int l, int t, int w, int h);
+    GelShape* ShapeElement(std::vector<GelShape>& set, qint64 index, const char* name);
+    void PaintMainPicture(QPainter& g);
+    // Values of the background correction gathered from the window's state.
+    gelpixel::Background BackgroundState() const;
+    // One definition of a background or calibration region (steps 1 to 8).
+    void DefineRegionOnce(int kind);
+    // The accept dialogs of the region branch of the mouse-up handling.
+    void AcceptBackgroundRegion();
+
+    QHash<QString, QObject*> registry_;
+    std::unique_ptr<AnchorSet> anchors_;
+    QMenuBar* menubar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QHash<QString, bool> menuEnabled_;
+    bool bOpenRaised = false;
+    bool drawingStartPending_ = false;
+    int busyDepth_ = 0;
+    bool closePending_ = false;
+    bool closing_ = false;
+    bool handedBack_ = false;
+    int lastStateEvent_ = 0;
+    double viewScale_ = 1.0;  // picture pixels per image pixel
+    Qt::KeyboardModifiers keyModifiers_;
 };

@@ -25,7 +25,7 @@ TEST_F(ConversionsTest, IntegerConversionTable)
     const Case cases[] = {
         {QString(), 0}, {QStringLiteral("abc"), 0}, {QStringLiteral("2147483647"), 0},
         {QStringLiteral("-2147483648"), 0}, {QStringLiteral("2147483646"), 2147483646},
-        {2.4, 2}, {-2.6, -3}, {QStringLiteral("2147483646.6"), 2147483647},
+        {2.4, 2}, {-2.6, -3}, {2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1}, {3.5, 4}, {QStringLiteral("4.5"), 5}, {QStringLiteral("2147483646.6"), 2147483647},
         {QStringLiteral("-2147483647.6"), -2147483648LL}, {QStringLiteral(" 12 "), 12},
         {QStringLiteral("1e3"), 1000}, {QStringLiteral("nan"), 0}, {QStringLiteral("1,000"), 0},
         {QVariant(), 0},

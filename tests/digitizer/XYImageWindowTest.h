@@ -19,6 +19,8 @@ protected:
         modSettingsXY::iXYColorType = 3;
         modSettingsXY::iXYPointSize = 3;
         w = formXY::instanceUnopened();
+        // As the opening leaves it: the view commands lay the icons out (and size the picture).
+        w->iFormXYShown = 1;
     }
     void TearDown() override
     {

@@ -26,10 +26,12 @@ TEST_F(FormXYTest, OpensOnAChosenImageWithTheLayoutOfTheDesignSize)
     EXPECT_EQ(w->iFormXYShown, 1);
     EXPECT_EQ(w->iResizeWidth, 800);
     EXPECT_EQ(w->iResizeHeight, 600);
-    // Odd sizes: the centre is rounded, not truncated.
-    EXPECT_EQ(modGeneral::imVX, 200);
-    EXPECT_EQ(modGeneral::imVY, 150);
-    EXPECT_EQ(w->ptIconXmin, (ModGlobalStructures::PointStructure{-100, -100}));
+    // Odd sizes: the centre is rounded, halves away from zero.
+    EXPECT_EQ(modGeneral::imVX, 201);
+    EXPECT_EQ(modGeneral::imVY, 151);
+    // Icons the mode does not use keep the parking point the opening gave them.
+    EXPECT_EQ(w->ptIconOrigin, (ModGlobalStructures::PointStructure{-100, -100}));
+    EXPECT_NE(w->ptIconXmin, w->ptInvisible);
     EXPECT_EQ(w->ptHotSpotIconURight, (ModGlobalStructures::PointStructure{28, 10}));
     EXPECT_EQ(w->xyPen.PenColor, QColor(255, 0, 0));
     EXPECT_EQ(w->xyPen.PenWidth, 1);
@@ -52,7 +54,9 @@ TEST_F(FormXYTest, OpensOnAChosenImageWithTheLayoutOfTheDesignSize)
     EXPECT_EQ(w->GridXYSetup()->heading(1), QStringLiteral("X Pos"));
     EXPECT_EQ(w->GridXYData()->heading(0), QStringLiteral(" "));
     EXPECT_EQ(w->GridXYData()->heading(2), QStringLiteral("Y:"));
-    EXPECT_TRUE(w->LabelXYMessageMain()->text().isEmpty());
+    // The icons are still to be placed: the prompt says so.
+    EXPECT_EQ(w->LabelXYMessageMain()->text(), QStringLiteral("Drag Each of the above Setup Icons") + QChar(13)
+                                                   + QStringLiteral("to their Corresponding Graphical Locations..."));
     EXPECT_TRUE(w->PanelXYCurrentValues()->LabelXYCurrentStatus()->text().isEmpty());
     EXPECT_EQ(w->LinepbXYPBHoriz()->fill(), QColor(255, 0, 0));
     EXPECT_FALSE(w->TimerDemoXY()->isActive());

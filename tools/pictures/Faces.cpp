@@ -293,7 +293,27 @@ QImage setupIcon(const SetupIconSpec& s)
         chip(p, QRectF(1, 11, s.w - 2, 10), s.label, c);
         break;
     }
+    // The hot-spot pixel itself is always inked, whichever way the mark comes in.
+    p.setPen(Qt::NoPen);
+    setFill(p, c);
+    p.drawEllipse(hot, 1.0, 1.0);
     return cv.done();
+}
+
+// The locked picture: the same drawing in pale grey at half strength, so a
+// locked icon reads as out of reach beside the coloured ones.
+QImage lockedSetupIcon(const QImage& src)
+{
+    QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = row[x];
+            const int v = 150 + qGray(c) * 90 / 255;
+            row[x] = qRgba(v, v, v, qAlpha(c) / 2);
+        }
+    }
+    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 const SetupIconSpec setupIcons[] = {
@@ -516,12 +536,17 @@ QImage paintFace(const QString& name)
         for (const SetupIconSpec& s : setupIcons)
             if (m.captured(1) == QLatin1String(s.stem)) {
                 const QImage img = setupIcon(s);
-                return m.captured(2).isEmpty() ? img : disabledCopy(img);
+                return m.captured(2).isEmpty() ? img : lockedSetupIcon(img);
             }
     }
     if (name == "xySetupIconArrow") {
+        // 16 x 16 fits every corner the icons give it; it points back at the icon's mark.
         Canvas c(16, 16);
-        arrow(c.p, QPointF(2, 2), QPointF(14, 14), pal::red, 2.2, 6);
+        const QColor grey(0x75, 0x75, 0x75);
+        setFill(c.p, grey);
+        c.p.setPen(QPen(grey.darker(130), 1));
+        const QPointF head[7] = {{1, 8}, {8, 1.5}, {8, 5.5}, {15, 5.5}, {15, 10.5}, {8, 10.5}, {8, 14.5}};
+        c.p.drawPolygon(head, 7);
         return c.done();
     }
     if (name.startsWith("xyMode")) {

@@ -1,0 +1,37 @@
+// The plain shapes drawn over the gel picture (box outlines, ovals, Y-position
+// lines, box labels, the background and tutorial rectangles, the measuring
+// lines): records the main picture paints, not widgets, so thousands of boxes stay light.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+struct GelShape {
+    enum class Kind { Rectangle, Oval, Line, Label };
+    Kind kind = Kind::Rectangle;
+    QString name;
+    // Rectangle, oval and label: place on the main picture.
+    int left = 0, top = 0, width = 0, height = 0;
+    // Line: its two end points on the main picture.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool visible = false;
+    bool enabled = true;
+    QColor fill = Qt::white;
+    bool transparentFill = false;
+    QColor border = Qt::black;  // the line colour for lines
+    int borderWidth = 1;        // the line width for lines
+    // Label
+    QString text;
+    int fontPoints = 9;
+    QColor textColour = Qt::black;
+    QColor backColour = Qt::white;
+
+    QRect rect() const { return QRect(left, top, width, height); }
+    void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
+};
+
+// Paints one shape (nothing when hidden).
+void PaintGelShape(QPainter& g, const GelShape& s);

@@ -1,0 +1,322 @@
+// The gel window's bounds and window events, its keys, the deferred close, the
+// text prompt and the z-order helpers.
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "app/App.h"
+#include "app/WorkWindowReturn.h"
+#include "app/formInputBox.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modSettingsGeneral.h"
+#include "gel/formGel.h"
+
+// ---------------------------------------------------------------- busy guard
+
+formGel::Busy::Busy(formGel* window) : w(window)
+{
+    if (w)
+        ++w->busyDepth_;
+}
+
+formGel::Busy::~Busy()
+{
+    if (!w)
+        return;
+    if (--w->busyDepth_ == 0 && w->closePending_) {
+        // The close asked for while our own code ran goes ahead once it has unwound.
+        w->closePending_ = false;
+        w->TimerFormClose()->setMode(1);
+    }
+}
+
+// ---------------------------------------------------------------- bounds
+
+int formGel::Left() const { return x(); }
+int formGel::Top() const { return y(); }
+int formGel::Width() const { return client_->width(); }
+int formGel::Height() const { return client_->height(); }
+
+void formGel::SetBounds(int left, int top, int width, int height)
+{
+    width = std::clamp(width, 800, 32000);
+    height = std::clamp(height, 600, 32000);
+    move(left, top);
+    int chrome = 0;
+    if (QWidget* mb = menuWidget())
+        chrome += mb->sizeHint().height();
+    for (QToolBar* tb : findChildren<QToolBar*>())
+        if (!tb->isHidden())
+            chrome += tb->sizeHint().height();
+    resize(width, height + chrome);
+    if (layout())
+        layout()->activate();
+    if (client_->size() != QSize(width, height))
+        client_->resize(width, height);
+    anchors_->apply();
+}
+
+// ---------------------------------------------------------------- window events
+
+void formGel::Event_Minimize() { modSettingsGeneral::iWindowState = 1; }
+void formGel::Event_Maximize() { modSettingsGeneral::iWindowState = 2; }
+
+void formGel::Event_Restore()
+{
+    const int old = modSettingsGeneral::iWindowState;
+    modSettingsGeneral::iWindowState = 0;
+    if (old == 1)
+        ResizedMethod();
+}
+
+void formGel::Event_Moved() { CheckWindowSize(); }
+void formGel::Event_Resized() { ResizedMethod(); }
+void formGel::Event_Activate() { GelMenuCheck(); }
+
+bool formGel::Event_CancelClose(bool)
+{
+    if (iAutoExitFlag == 1 && iLocalExit == 0)
+        return true;
+    if (iLocalExit == 0) {
+        // The close box leaves through the same door as the Exit menus.
+        CloseFormGel();
+        return true;
+    }
+    return false;
+}
+
+void formGel::CheckWindowSize()
+{
+    if (!modGeneral::bSkipSub && modGeneral::iStartup == 1 && modSettingsGeneral::iWindowState == 0) {
+        modSettingsGeneral::iWindowLeft = Left();
+        modSettingsGeneral::iWindowTop = Top();
+        modSettingsGeneral::iWindowWidth = Width();
+        modSettingsGeneral::iWindowHeight = Height();
+    }
+}
+
+void formGel::ResizedMethod()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: ResizedMethod"), [&] {
+        if (iFormGelShown == 0)
+            return;
+        CheckWindowSize();
+        if (modSettingsGeneral::iWindowState == 1)
+            return;
+        TimerMemoryGel()->setEnabledXY(true);
+    }, opt);
+}
+
+void formGel::TimerMemoryGel_Action(XYTimer* sender)
+{
+    if (Width() != iResizeWidth || Height() != iResizeHeight) {
+        iResizeWidth = Width();
+        iResizeHeight = Height();
+        if (bImageLoaded)
+            PBDrawMain();
+    }
+    sender->setEnabledXY(false);
+}
+
+void formGel::TestFormSize()
+{
+    if (modSettingsGeneral::iWindowState != 1 || !isVisible() || !isMinimized())
+        return;
+    QPointer<formGel> self(this);
+    Busy busy(this);
+    App::WaitUntil([&] { return !self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1; });
+}
+
+void formGel::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates s = windowState();
+        const int now = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+        if (now == lastStateEvent_)
+            return;
+        lastStateEvent_ = now;
+        Busy busy(this);
+        if (now == 1)
+            Event_Minimize();
+        else if (now == 2)
+            Event_Maximize();
+        else
+            Event_Restore();
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && bOpenRaised) {
+        Event_Activate();
+    }
+}
+
+void formGel::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    if (bOpenRaised)
+        Event_Moved();
+}
+
+void formGel::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (bOpenRaised) {
+        Busy busy(this);
+        Event_Resized();
+    }
+}
+
+void formGel::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (drawingStartPending_) {
+        // The drawing stage starts once the window is on screen, from the event loop.
+        drawingStartPending_ = false;
+        QPointer<formGel> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->iLocalExit == 0) {
+                Busy b(self);
+                self->DSDigSet();
+            }
+        });
+    }
+}
+
+bool formGel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == client_ && e->type() == QEvent::Resize) {
+        anchors_->apply();
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (watched == this && focusWidget())
+            return false;
+        if (w && w->window() == this && bOpenRaised) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            QString key = k->text();
+            switch (k->key()) {
+            case Qt::Key_Left: key = QString(QChar(28)); break;
+            case Qt::Key_Right: key = QString(QChar(29)); break;
+            case Qt::Key_Up: key = QString(QChar(30)); break;
+            case Qt::Key_Down: key = QString(QChar(31)); break;
+            case Qt::Key_Return: key = QString(QChar(13)); break;
+            case Qt::Key_Enter: key = QString(QChar(3)); break;
+            case Qt::Key_Escape: key = QString(QChar(27)); break;
+            default: break;
+            }
+            Busy busy(this);
+            keyModifiers_ = k->modifiers();
+            const bool handled = Event_KeyDown(key);
+            keyModifiers_ = {};
+            return handled;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- closing
+
+void formGel::CloseFormGel()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.onCancel = [this] { TimerFormClose()->setMode(1); };
+    modGlobalMethods::guard(QStringLiteral("formGel: CloseFormGel"), [&] {
+        // A waiting step ends, and every loop of the window stops on iLocalExit.
+        modGeneral::iKKFlag = 1;
+        iLocalExit = 1;
+        iPeakIndex = 0;
+        iPeakIndex2 = 0;
+        modGel::iGelProgressFlag = 0;
+        App::SetArrowCursor();
+        if (!handedBack_) {
+            handedBack_ = true;
+            WorkWindowReturn::StoreBounds(this);
+            QPointer<formGel> self(this);
+            WorkWindowReturn::GiveMainWindowSharedBounds();
+            if (!self)
+                return;
+        }
+        if (bTutorialFlag && formTutorial)
+            formTutorial->close();
+        TimerFormClose()->setMode(1);
+    }, opt);
+}
+
+void formGel::TimerFormClose_Action(XYTimer*)
+{
+    formGel* w = s_instance;
+    if (!w)
+        return;
+    w->TimerFormClose()->setMode(0);
+    if (w->busyDepth_ > 0) {
+        // Our own code is on the stack (a wait ran the timer): close once it unwinds.
+        w->closePending_ = true;
+        return;
+    }
+    w->closing_ = true;
+    w->close();
+}
+
+void formGel::closeEvent(QCloseEvent* e)
+{
+    if (!closing_ && Event_CancelClose(false)) {
+        e->ignore();
+        return;
+    }
+    if (busyDepth_ > 0) {
+        // Never go away under our own running code; the armed timer closes us later.
+        closePending_ = true;
+        closing_ = false;
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+QString formGel::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    return formInputBox::Ask(this, prompt, title, defaultText);
+}
+
+// ---------------------------------------------------------------- z-order and autosize
+
+void formGel::myBringToFront(QWidget* control, QWidget* parent)
+{
+    if (!control || control == ControlFront)
+        return;
+    if (parent && control->parentWidget() != parent)
+        reattach(client_, control, parent);
+    control->raise();
+    ControlFront = control;
+}
+
+void formGel::myBringToFrontContainer(QWidget* panel, QWidget* parent)
+{
+    if (!panel || panel == ContainerControlFront)
+        return;
+    if (parent && panel->parentWidget() != parent)
+        reattach(client_, panel, parent);
+    panel->raise();
+    ContainerControlFront = panel;
+}
+
+void formGel::myAutosizeTextField(QWidget* field)
+{
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        return;
+    QImage scratch(32, 32, QImage::Format_ARGB32);
+    QPainter p(&scratch);
+    p.setFont(edit->font());
+    const double width = QFontMetricsF(p.font()).horizontalAdvance(edit->text());
+    edit->resize(int(std::ceil(width)) + 3, edit->height());
+}

@@ -1,0 +1,152 @@
+// Fixture for the gel window: generated gels saved as files, an opening through
+// the scripted file chooser, and a driver that acts on the main picture while a
+// step of the window waits for the user.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "app/formInputBox.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modSettingsGel.h"
+#include "common/modSettingsGeneral.h"
+#include "common/modXY.h"
+#include "gel/formGel.h"
+#include "GelImages.h"
+#include "support/UiTest.h"
+
+class GelWindowTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        modSettingsGeneral::iWindowLeft = 40;
+        modSettingsGeneral::iWindowTop = 30;
+        modSettingsGeneral::iWindowWidth = 800;
+        modSettingsGeneral::iWindowHeight = 600;
+        modSettingsGel::iGelViewType = 1;
+        modSettingsGel::iGelColorMode = 2;
+        modSettingsGel::iGelOptical = 1;
+        modSettingsGel::iGelHSBRange = 25;
+        modSettingsGel::iGelSatCheck = 1;
+        modSettingsGel::iGelScanMode = 2;
+        modGeneral::cDigMode = QStringLiteral("G");
+        modGeneral::cFileType = QStringLiteral("G");
+    }
+
+    void TearDown() override
+    {
+        if (formGel::exists()) {
+            formGel* w = formGel::instance();
+            w->iLocalExit = 1;
+            w->close();
+        }
+        waitGone();
+        UiTest::TearDown();
+    }
+
+    // The gel saved as name (PNG unless the name says otherwise).
+    QString save(const QImage& img, const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(img.save(path));
+        return path;
+    }
+
+    // Scripts the file chooser and raises the Open event.
+    formGel* openOn(const QString& path)
+    {
+        script.openFile(path);
+        return formGel::instance();
+    }
+
+    // A 299 x 250 gel shows at twice its size, so picture and image points map exactly.
+    formGel* openGel(const QImage& img)
+    {
+        formGel* w = openOn(save(img, QStringLiteral("gel.png")));
+        EXPECT_EQ(modGeneral::iCancelFlag, 0);
+        return w;
+    }
+
+    bool waitGone(int ms = 3000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (formGel::exists() && clock.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return !formGel::exists();
+    }
+
+    // Presses, drags and releases over an image rectangle of the main picture.
+    static void drawRegion(formGel* w, const QRect& image)
+    {
+        const QPoint a = w->ImageToPicture(image.left(), image.top());
+        const QPoint b = w->ImageToPicture(image.right(), image.bottom());
+        XYCanvas* pb = w->PictureBoxGelMain();
+        w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
+        w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
+        w->PictureBoxGelMain_MouseUp(pb, b.x(), b.y());
+    }
+    static void click(formGel* w, int imageX, int imageY)
+    {
+        const QPoint a = w->ImageToPicture(imageX, imageY);
+        XYCanvas* pb = w->PictureBoxGelMain();
+        w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
+        w->PictureBoxGelMain_MouseUp(pb, a.x(), a.y());
+    }
+
+    // The input box answers typed and OK.
+    void type(const QString& typed)
+    {
+        script.onModal([typed](QWidget* page) {
+            auto* box = qobject_cast<formInputBox*>(page);
+            ASSERT_TRUE(box);
+            box->TextBoxInputBox()->setText(typed);
+            box->ButtonInputBoxOK()->click();
+        });
+    }
+
+    // Runs each step once a wait of the window is running (the end code still 0).
+    struct WaitDriver {
+        std::deque<std::function<void(formGel*)>> steps;
+        QTimer timer;
+        int ran = 0;
+        WaitDriver()
+        {
+            timer.setInterval(2);
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                if (steps.empty() || !formGel::exists() || modGeneral::iKKFlag != 0)
+                    return;
+                formGel* w = formGel::instance();
+                if (!w->bSetBackgroundFlag && !w->bHSBColorDefineFlag && !waitingAnyway)
+                    return;
+                auto step = std::move(steps.front());
+                steps.pop_front();
+                ++ran;
+                step(w);
+            });
+            timer.start();
+        }
+        bool waitingAnyway = false;  // for waits that set no flag of their own
+    };
+
+    static QStringList titles(const ScriptedUi& s)
+    {
+        QStringList out;
+        for (const auto& m : s.messages())
+            out << m.title;
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
