@@ -32,13 +32,10 @@ formXY::formXY(QWidget* parent)
     installEventFilter(this);
     Layout();
     CreateControls();
-<<<<<<< HEAD
     AddMenuHandlers();
-=======
     // The grids' own arrow-key navigation would keep keys from the window once they hold rows.
     GridXYSetup()->installEventFilter(this);
     GridXYData()->installEventFilter(this);
->>>>>>> main
     anchors_->remember();
 }
 

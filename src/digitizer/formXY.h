@@ -25,11 +25,8 @@ class toolbarXY;
 class QAction;
 class QMenu;
 class QMenuBar;
-<<<<<<< HEAD
 class QuitMenuItem;
-=======
 class QPainter;
->>>>>>> main
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
