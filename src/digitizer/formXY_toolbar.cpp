@@ -244,7 +244,7 @@ void formXY::ShowToolbarItem(const QString& name)
     case 11:
         if (iXYSpeed >= 0 && iXYSpeed <= 5)
             a->setIcon(QIcon(MenuTree::pictureByName(
-                QStringLiteral("mnuIconSpeedGauge%132").arg(iXYSpeed).toLatin1().constData())));
+                (QStringLiteral("mnuIconSpeedGauge") + QString::number(iXYSpeed) + QStringLiteral("32")).toLatin1().constData())));
         break;
     case 14: a->setIcon(picture("mnuIconRestore32")); break;
     case 15: a->setIcon(picture("mnuIconPause32")); break;

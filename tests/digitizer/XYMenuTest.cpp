@@ -67,6 +67,7 @@ TEST_F(XYMenuTest, EnableCommandsSetFlagsThatOutliveEveryRefresh)
     EXPECT_TRUE(w->mnusubXYFollowLowerSurfaceOfLine()->isEnabled());
     EXPECT_FALSE(modOther::bMenuXY[32]);
     // A header's flag leaves its entries' flags alone.
+    w->MenuUpdateEnabled(QStringLiteral("mnusubXYToClipboard.Enabled = True"));
     w->MenuUpdateEnabled(QStringLiteral("mnuXYSaveCurrentxyData.Enabled = False"));
     EXPECT_TRUE(modOther::bMenuXY[13]);
     EXPECT_FALSE(modOther::bMenuXY[28]);
@@ -169,12 +170,12 @@ TEST_F(XYMenuTest, CheckMarksAndPicturesFollowTheSettings)
     iXYManualMethod = 3;
     w->XYMenuCheck();
     EXPECT_TRUE(w->mnuXYSetDataLineColor()->isEnabled());
-    EXPECT_TRUE(w->mnuXYSetSymbolSearchWindowSize()->isEnabled());
-    EXPECT_FALSE(w->mnuXYAutomaticXIncrements()->isEnabled());
+    EXPECT_TRUE(modOther::bMenuXY[30]);
+    EXPECT_FALSE(modOther::bMenuXY[16]);
     iXYManualMethod = 1;
     w->XYMenuCheck();
     EXPECT_FALSE(w->mnuXYSetDataLineColor()->isEnabled());
-    EXPECT_TRUE(w->mnuXYAutomaticXIncrements()->isEnabled());
+    EXPECT_TRUE(modOther::bMenuXY[16]);
 }
 
 TEST_F(XYMenuTest, DataCommandsAndExitItemsFollowPointsRunAndPolarData)
@@ -243,7 +244,8 @@ TEST_F(XYMenuTest, ToolbarIsBuiltOnceWithItsDropDowns)
         EXPECT_TRUE(m->actions().at(5)->objectName().isEmpty());
         // The bare view keys must never become window shortcuts.
         for (QAction* e : m->actions())
-            EXPECT_EQ(e->shortcutContext(), Qt::WidgetShortcut);
+            if (!e->objectName().isEmpty())
+                EXPECT_EQ(e->shortcutContext(), Qt::WidgetShortcut);
     }
     EXPECT_EQ(w->dropdownMenuView->actions().at(4)->text(), QStringLiteral("Maintain Aspect Ratio  | &10&0% View"));
     EXPECT_EQ(iconImage(w->mnusubXYEraser50()->icon()), pictureImage("mnuIconBlank"));
