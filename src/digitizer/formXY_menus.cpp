@@ -122,6 +122,8 @@ void formXY::XYMenuOn()
 {
     MenuUpdateEnabled(QStringLiteral("mnuXYOptions.Enabled = True"));
     // The Delete Point button speaks for both the Delete and the Pause menu.
+    if (tbrXY()->actions().isEmpty())
+        tbrXY_Open(tbrXY());
     if (ToolItem(14)->isEnabled()) {
         MenuUpdateEnabled(QStringLiteral("mnuXYDelete.Enabled = True"));
         MenuUpdateEnabled(QStringLiteral("mnuXYPause.Enabled = True"));
@@ -195,6 +197,9 @@ void formXY::XYMenuCheck()
     opt.onCancel = [this] { CloseFormXY(); };
     modGlobalMethods::guard(QStringLiteral("formXY: XYMenuCheck"), [&] {
         using namespace modSettingsXY;
+        // The toolbar is built when the window opens; a window used before that gets it now.
+        if (tbrXY()->actions().isEmpty())
+            tbrXY_Open(tbrXY());
         XYMenuClear();
         XYToolClear();
 
