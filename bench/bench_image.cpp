@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
+#include "BenchUi.h"
 #include "digitizer/ImageDecode.h"
 #include "digitizer/XYImage.h"
 #include "digitizer/XYImageView.h"
@@ -134,6 +135,8 @@ void redraw(benchmark::State& state, int zoom)
     view.create(QSize(fitW * zoom, fitH * zoom));
     view.drawImage(&raw);
     QImage screen(583, 510, QImage::Format_ARGB32_Premultiplied);
+    // A reduced view makes its averaged copy on the first paint; the redraws that follow are timed.
+    benchmark::DoNotOptimize(view.reducedCopy().constBits());
     int step = 0;
     for (auto _ : state) {
         const int x = (step * 37) % std::max(1, view.width() - 583);
@@ -148,6 +151,54 @@ void redraw(benchmark::State& state, int zoom)
 }
 
 void BM_RedrawFit(benchmark::State& s) { redraw(s, 1); }
+
+// The fitted view drawn straight from the raw image, one nearest pixel per view
+// pixel (how the view was drawn before reductions were averaged): the yardstick
+// for BM_RedrawFit.
+void BM_RedrawFitNearestPixel(benchmark::State& state)
+{
+    const QImage& raw = files().image;
+    const int fitW = 598, fitH = xyview::R(598.0 * kH / kW);
+    QImage screen(583, 510, QImage::Format_ARGB32_Premultiplied);
+    const double kx = double(kW) / fitW, ky = double(kH) / fitH;
+    int step = 0;
+    for (auto _ : state) {
+        const int x = (step * 37) % std::max(1, fitW - 583);
+        const int y = 0;
+        ++step;
+        const QRect area(x, y, 583, std::min(510, fitH));
+        QPainter p(&screen);
+        p.translate(-x, -y);
+        p.setClipRect(area);
+        const QRectF source(std::floor(area.left() * kx), 0, std::ceil(area.width() * kx), std::ceil(area.height() * ky));
+        p.drawImage(QRectF(source.left() / kx, 0, source.width() / kx, source.height() / ky), raw, source);
+        p.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
+// Making the fitted view's reduced copy, against one smooth QImage::scaled of the raw image.
+void BM_ReducedCopyFit(benchmark::State& state)
+{
+    const QImage& raw = files().image;
+    const QSize fit(598, xyview::R(598.0 * kH / kW));
+    for (auto _ : state) {
+        xyview::ViewPicture view;
+        view.create(fit);
+        view.drawImage(&raw);
+        benchmark::DoNotOptimize(view.reducedCopy().constBits());
+    }
+}
+
+void BM_ScaledSmoothFit(benchmark::State& state)
+{
+    const QImage& raw = files().image;
+    const QSize fit(598, xyview::R(598.0 * kH / kW));
+    for (auto _ : state) {
+        QImage small = raw.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(small.constBits());
+    }
+}
 void BM_RedrawZoom8(benchmark::State& s) { redraw(s, 8); }
 
 // The window itself at zoom 8: a full PBDrawMain, and a scroll step with the
@@ -157,6 +208,8 @@ formXY* zoomedWindow()
     static formXY* w = nullptr;
     if (w)
         return w;
+    // Opened as a new job: the chooser (answered by BenchUi) hands over the chart.
+    modGeneral::cDigMode = QStringLiteral("D");
     w = formXY::instance();
     w->bmpGetPixel = files().image;
     w->bImageLoaded = true;
@@ -218,12 +271,17 @@ BENCHMARK(BM_ColourTypeFullPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToGray)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawFitNearestPixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReducedCopyFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledSmoothFit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Opening the digitizing window opens the main window and its pages: nobody is there to answer.
+    BenchUi user(files().png);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

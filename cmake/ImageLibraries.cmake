@@ -17,3 +17,11 @@ if(ZDZ_GMAGICK_FOUND)
   target_link_libraries(zidezoz_core PUBLIC PkgConfig::ZDZ_GMAGICK)
   target_compile_definitions(zidezoz_core PUBLIC ZIDEZOZ_HAVE_GMAGICK=1)
 endif()
+
+# libjpeg itself, for the completeness pass over JPEG data (the image plugin reports
+# only the first of several warnings).
+pkg_check_modules(ZDZ_JPEG IMPORTED_TARGET libjpeg)
+if(ZDZ_JPEG_FOUND)
+  target_link_libraries(zidezoz_core PUBLIC PkgConfig::ZDZ_JPEG)
+  target_compile_definitions(zidezoz_core PUBLIC ZIDEZOZ_HAVE_LIBJPEG=1)
+endif()

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/formMain.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsGeneral.h"
 
@@ -15,7 +16,7 @@ void StoreBounds(const QWidget* w)
     using namespace modSettingsGeneral;
     if (!w || modGeneral::bSkipSub || modGeneral::iStartup != 1 || iWindowState != 0)
         return;
-    const QRect g = w->geometry();
+    const QRect g = WindowBounds::StoredBounds(w);
     iWindowLeft = g.left();
     iWindowTop = g.top();
     iWindowWidth = g.width();
@@ -30,7 +31,7 @@ void GiveMainWindowSharedBounds()
         return;
     formMain* m = formMain::instance();
     if (iWindowWidth > 0 && iWindowHeight > 0)
-        m->setGeometry(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight);
+        WindowBounds::ApplyStoredBounds(m, QRect(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight));
     App::DoEvents(-1);
     if (iWindowState != iWindowStateFormMain) {
         if (iWindowState == 1)

@@ -1,6 +1,8 @@
 // formInputBox: prompt, one text field, OK and Cancel; the answer goes to modGeneral::cInput.
 #include "app/formInputBox.h"
 
+#include "common/DialogFlags.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +19,7 @@ formInputBox::formInputBox(QWidget* parent)
     setObjectName(QStringLiteral("formInputBox"));
     setWindowTitle(QStringLiteral("InputBox"));
     // A movable modal dialog without window buttons, of fixed size.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    DialogFlags::MakePageWindow(this);
     setModal(true);
     setFixedSize(391, 282);
 

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "app/App.h"
 #include "app/MainPictures.h"
@@ -16,6 +18,7 @@
 #include "app/mnuMain.h"
 #include "app/toolbarMain.h"
 #include "common/Errors.h"
+#include "common/WindowBounds.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -319,7 +322,7 @@ void formMain::CheckWindowSize()
 {
     if (modGeneral::bSkipSub || modGeneral::iStartup != 1 || modSettingsGeneral::iWindowState != 0)
         return;
-    const QRect g = geometry();
+    const QRect g = WindowBounds::StoredBounds(this);
     modSettingsGeneral::iWindowLeft = g.left();
     modSettingsGeneral::iWindowTop = g.top();
     modSettingsGeneral::iWindowWidth = g.width();
@@ -330,10 +333,8 @@ void formMain::TestFormSize()
 {
     if (modSettingsGeneral::iWindowState != 1)
         return;
-    while (modSettingsGeneral::iWindowState == 1 && iMainExit != 1) {
-        App::DoEvents(-1);
-        App::SleepCurrentThread(10);
-    }
+    // Sleeps in the event loop until the restore event (or the quit) has run.
+    App::WaitUntil([] { return modSettingsGeneral::iWindowState != 1 || iMainExit == 1 || App::QuitRequested(); });
 }
 
 // ---------------------------------------------------------------- quitting
@@ -385,14 +386,15 @@ void formMain::MyDelay(int ms)
 {
     guarded(QStringLiteral("formMain: MyDelay"), [&] {
         modGeneral::dTimeValue = App::Microseconds();
-        for (;;) {
-            // The start is re-read each pass: a nested wait moves it.
-            if (App::Microseconds() - modGeneral::dTimeValue > ms * 1000.0)
-                break;
-            if (App::Microseconds() < modGeneral::dTimeValue)
-                break;
-            App::DoEvents(-1);
-            App::SleepCurrentThread(1);
+        // The start is re-read at each test: a nested wait moves it.
+        const auto over = [ms] {
+            const double now = App::Microseconds();
+            return now - modGeneral::dTimeValue > ms * 1000.0 || now < modGeneral::dTimeValue;
+        };
+        // Sleeps in the event loop until the end as it stands, then looks again.
+        while (!over() && !App::QuitRequested()) {
+            const double left = ms * 1000.0 - (App::Microseconds() - modGeneral::dTimeValue);
+            App::WaitUntil(over, std::max(1, static_cast<int>(std::ceil(left / 1000.0))));
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "app/formMain_guard.h"
 #include "common/SettingsDefaults.h"
 #include "common/UiSeam.h"
+#include "common/WindowBounds.h"
 #include "common/XYData.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -52,6 +53,11 @@ void formMain::OpenWorkWindow(QWidget* window, bool centred)
         return;
     modGeneral::bSkipSub = false;
     CheckWindowSize();
+    // The keyboard comes back here, whether the work window closed or never opened.
+    if (isVisible() && !isMinimized()) {
+        raise();
+        activateWindow();
+    }
     MainMenuCheck();
     App::SetArrowCursor();
     if (modSettingsGeneralOperating::bMacExit) {
@@ -341,8 +347,9 @@ bool formMain::_mnuMainRestore_Action()
             *t = 0;
         modGeneral::bSkipSub = true;
         if (modSettingsGeneral::iWindowState == 0) {
-            setGeometry(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop,
-                        modSettingsGeneral::iWindowWidth, modSettingsGeneral::iWindowHeight);
+            WindowBounds::ApplyStoredBounds(this, QRect(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop,
+                                                        modSettingsGeneral::iWindowWidth,
+                                                        modSettingsGeneral::iWindowHeight));
         }
         App::DoEvents(-1);
         modGeneral::bSkipSub = false;

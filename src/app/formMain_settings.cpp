@@ -10,6 +10,7 @@
 #include "common/AppFolder.h"
 #include "common/SettingsDefaults.h"
 #include "common/SettingsFile.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsGeneralOperating.h"
@@ -67,7 +68,7 @@ void formMain::PlaceWindowFromSettings()
     modGeneral::bSkipSub = true;
     // The normal bounds are set in every state, so restoring a window that
     // started minimised or maximised never brings back the off-screen position.
-    setGeometry(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight);
+    WindowBounds::ApplyStoredBounds(this, QRect(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight));
     if (iWindowState == 1)
         showMinimized();
     else if (iWindowState == 2)

@@ -2,7 +2,6 @@
 #include "common/SettingsFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <exception>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "common/AppFolder.h"
 #include "common/CheckedConversions.h"
 #include "common/Errors.h"
+#include "common/WholeFile.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGel.h"
@@ -82,17 +82,25 @@ qint64 toInt(const QByteArray& text)
     return conv::myCInt(QString::fromUtf8(text), "formMain", &formMain::iMainExit);
 }
 
-// LF, CRLF or (files without any LF) CR line ends; a last line without its end still counts.
+// Every line end counts once, whichever it is: LF, CR LF or a lone CR, also mixed in one
+// file, so no line keeps a CR that the writer (LF) would then turn into a line of its own
+// or lose. A last line without its end still counts.
 QList<QByteArray> splitLines(const QByteArray& data)
 {
-    const bool crOnly = !data.contains('\n') && data.contains('\r');
-    QList<QByteArray> lines = data.split(crOnly ? '\r' : '\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    if (!crOnly)
-        for (QByteArray& l : lines)
-            if (l.endsWith('\r'))
-                l.chop(1);
+    QList<QByteArray> lines;
+    const qsizetype n = data.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.append(data.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(data.mid(start));
     return lines;
 }
 
@@ -218,13 +226,7 @@ bool SaveRegData(const QString& path)
 {
     if (!bLoaded || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray text = SettingsFileText();
-        ok = file.write(text) == text.size() && file.commit();
-    }
-    if (ok)
+    if (wholefile::Write(path, SettingsFileText()))
         return true;
     if (formMain::iMainExit == 0) {
         const QChar cr(13);

@@ -1,10 +1,13 @@
 #include "common/UiSeam.h"
 
+#include "app/App.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -22,8 +25,7 @@ public:
     {
         const int buttons = code % 16;
         const int icon = code - buttons;
-        QMessageBox box(iconFor(icon), title, displayText(text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(iconFor(icon), title, displayText(text), QMessageBox::NoButton, askingWindow());
         struct Pair { QMessageBox::StandardButton b; int answer; };
         std::vector<Pair> set;
         switch (buttons) {
@@ -60,23 +62,39 @@ public:
         page->setWindowModality(Qt::ApplicationModal);
         page->setAttribute(Qt::WA_ShowModal, true);
         page->show();
-        QEventLoop loop;
-        // A plain widget has no finished signal: poll for hide or deletion.
-        while (guardPage && guardPage->isVisible())
-            loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+        // A plain widget has no finished signal: the wait ends when it hides or goes away,
+        // sleeping in the event loop meanwhile.
+        App::WaitUntil([&guardPage] { return !guardPage || !guardPage->isVisible(); });
     }
 
     QString openFile(const QString& caption, const QString& dir, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, filter);
+        return QFileDialog::getOpenFileName(askingWindow(), caption, dir, filter);
+    }
+    QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
+                               const QString& filter) override
+    {
+        // Qt's own dialog, which has room for a line of text under its controls.
+        QFileDialog dlg(askingWindow(), caption, dir, filter);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) {
+            auto* label = new QLabel(prompt, &dlg);
+            label->setObjectName(QStringLiteral("FileDialogPrompt"));
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().constFirst();
     }
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+        return QFileDialog::getSaveFileName(askingWindow(), caption, suggested, filter);
     }
     QString folder(const QString& caption, const QString& dir) override
     {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, dir);
+        return QFileDialog::getExistingDirectory(askingWindow(), caption, dir);
     }
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
     void setClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
@@ -87,7 +105,7 @@ public:
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(jobName);
-        QPrintDialog dlg(&printer, QApplication::activeWindow());
+        QPrintDialog dlg(&printer, askingWindow());
         if (dlg.exec() != QDialog::Accepted)
             return false;
         paint(printer);
@@ -108,6 +126,30 @@ private:
 };
 
 Responder* g_installed = nullptr;
+
+} // namespace
+
+QWidget* askingWindow()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    // A window that has just been shown is not active yet (or the window manager never
+    // made it so): a visible modal page first, else a visible work or main window.
+    QWidget* best = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isVisible() || w->isMinimized() || type == Qt::ToolTip || type == Qt::Popup || type == Qt::Tool
+            || type == Qt::SplashScreen)
+            continue;
+        if (!best || (w->isModal() && !best->isModal()))
+            best = w;
+    }
+    return best;
+}
+
+namespace {
 
 } // namespace
 

@@ -21,6 +21,13 @@ public:
     virtual void modal(QWidget* page) = 0;
     // An empty result means the user cancelled.
     virtual QString openFile(const QString& caption, const QString& dir, const QString& filter) = 0;
+    // The same with a line of prompt text in the dialog; by default the prompt is left out.
+    virtual QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
+                                       const QString& filter)
+    {
+        (void)prompt;
+        return openFile(caption, dir, filter);
+    }
     virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
     virtual QString folder(const QString& caption, const QString& dir) = 0;
     virtual QString clipboardText() = 0;
@@ -35,6 +42,10 @@ public:
 Responder& responder();
 // Installs r (nullptr restores the Qt responder); the caller keeps ownership.
 void setResponder(Responder* r);
+
+// The window a message box or chooser belongs to and is centred over: the active
+// window, else the visible page or window the user is looking at.
+QWidget* askingWindow();
 
 // Qt's dialogs; exposed so a script can fall back on it.
 Responder& qtResponder();

@@ -28,8 +28,10 @@ void ShowModalCentered(QWidget* child, QWidget* parent)
 {
     if (!child || !parent)
         throw std::invalid_argument("ShowModalCentered needs both windows");
-    child->move(CenteredOffset(parent->x(), parent->width(), child->width()),
-                CenteredOffset(parent->y(), parent->height(), child->height()));
+    // Moving a maximised or minimised window would drop its state in Qt: it keeps its place.
+    if (!(child->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        child->move(CenteredOffset(parent->x(), parent->width(), child->width()),
+                    CenteredOffset(parent->y(), parent->height(), child->height()));
     ui::responder().modal(child);
 }
 

@@ -1,6 +1,7 @@
 // Image file decoders: Qt's readers, poppler, openjp2, GraphicsMagick and a GEM IMG
 // reader of our own, each chosen up front so no library is tried blindly.
 #include "digitizer/ImageDecode.h"
+#include "digitizer/ImageChecks.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,10 +10,13 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -29,6 +33,30 @@
 namespace imgdecode {
 
 namespace {
+
+qint64 g_allocationLimit = kAllocationLimitBytes;
+
+// w * h * bytes a pixel, saturating instead of overflowing.
+qint64 pixelBytes(qint64 w, qint64 h, qint64 perPixel)
+{
+    qint64 n = 0;
+    return checks::MultiplyChecked(w, h, perPixel, &n) ? n : std::numeric_limits<qint64>::max();
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 n = 0;
+    return __builtin_add_overflow(a, b, &n) ? std::numeric_limits<qint64>::max() : n;
+}
+
+QString tooLarge(QSize size, qint64 bytes)
+{
+    return QStringLiteral("a picture of %1 x %2 needs %3 MB, more than the %4 MB allowed")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(bytes / 1000000)
+        .arg(g_allocationLimit / 1000000);
+}
 
 bool startsWith(const QByteArray& head, const char* sig, int n, int at = 0)
 {
@@ -185,33 +213,23 @@ void checkTail(const QByteArray& format, QFile& file)
             t.chop(1);
         if (t.isEmpty() || t.back() != ';')
             fail(QStringLiteral("GIF data end early"));
+        file.seek(0);
+        const QString why = checks::GifComplete(file.readAll());
+        if (!why.isEmpty())
+            fail(why);
     } else if (format == "jpeg") {
         // The end-of-image marker closes the scan, possibly followed by padding.
         QByteArray t = tail(4096);
         if (t.lastIndexOf(QByteArray("\xFF\xD9", 2)) < 0)
             fail(QStringLiteral("JPEG data end early"));
     } else if (format == "bmp") {
-        file.seek(0);
-        const QByteArray h = file.read(54);
-        if (h.size() < 54)
-            fail(QStringLiteral("BMP header incomplete"));
-        const quint32 offset = quint32(le16(h, 10)) | (quint32(le16(h, 12)) << 16);
-        const quint32 dibSize = quint32(le16(h, 14)) | (quint32(le16(h, 16)) << 16);
-        if (dibSize >= 40) {
-            const qint32 w = qint32(quint32(le16(h, 18)) | (quint32(le16(h, 20)) << 16));
-            const qint32 hgt = qint32(quint32(le16(h, 22)) | (quint32(le16(h, 24)) << 16));
-            const int bpp = le16(h, 28);
-            const quint32 compression = quint32(le16(h, 30)) | (quint32(le16(h, 32)) << 16);
-            if (compression == 0 && w > 0 && bpp > 0) {
-                const qint64 row = ((qint64(w) * bpp + 31) / 32) * 4;
-                if (qint64(offset) + row * qAbs(qint64(hgt)) > size)
-                    fail(QStringLiteral("BMP pixel data incomplete"));
-            }
-        }
+        const QString why = checks::BmpComplete(file);
+        if (!why.isEmpty())
+            fail(why);
     }
 }
 
-Result readWithQt(const QString& path, const QByteArray& format, bool deep)
+Result readWithQt(const QString& path, const QByteArray& format, bool deep, qint64 pictureBytes)
 {
     Result r;
     QFile file(path);
@@ -220,9 +238,20 @@ Result readWithQt(const QString& path, const QByteArray& format, bool deep)
     checkTail(format, file);
     file.seek(0);
 
-    QImageReader::setAllocationLimit(kAllocationLimitMB);
+    // Qt's own guard, in MiB, as a second line behind the size check.
+    QImageReader::setAllocationLimit(int(std::min<qint64>((g_allocationLimit + (1 << 20) - 1) >> 20, INT_MAX)));
     if (format == "tiff")
         quietLibtiff();
+    if (format == "jpeg") {
+        // The plugin reports only the first warning; a harmless one would hide the damage.
+        QStringList warnings;
+        QString error;
+        if (!checks::JpegScan(path, std::max<qint64>(0, g_allocationLimit - pictureBytes), &warnings, &error))
+            fail(error);
+        for (const QString& m : warnings)
+            if (isDamageWarning(m))
+                fail(m);
+    }
     CaptureWarnings capture;
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
@@ -251,9 +280,10 @@ Result readWithQt(const QString& path, const QByteArray& format, bool deep)
 void popplerQuiet(const QString&, const QVariant&) {}
 #endif
 
-Result readPdf(const QString& path)
-{
 #ifdef ZIDEZOZ_HAVE_POPPLER
+// The first page of a complete PDF, or a failure.
+std::unique_ptr<Poppler::Page> openPdfPage(const QString& path, std::unique_ptr<Poppler::Document>* doc)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(file.errorString());
@@ -265,24 +295,69 @@ Result readPdf(const QString& path)
     file.close();
 
     Poppler::setDebugErrorFunction(popplerQuiet, QVariant());
-    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
-    if (!doc || doc->isLocked() || doc->numPages() < 1)
+    *doc = Poppler::Document::load(path);
+    if (!*doc || (*doc)->isLocked() || (*doc)->numPages() < 1)
         fail(QStringLiteral("PDF document unreadable"));
+    std::unique_ptr<Poppler::Page> page = (*doc)->page(0);
+    if (!page)
+        fail(QStringLiteral("PDF page unreadable"));
+    return page;
+}
+
+// The page's size in pixels at dpi, as poppler rounds it.
+QSize pdfPixels(QSizeF points, double dpi)
+{
+    return QSize(int(std::ceil(points.width() * dpi / 72.0 - 0.5)), int(std::ceil(points.height() * dpi / 72.0 - 0.5)));
+}
+#endif
+
+// A page too large for the memory limit at the usual resolution renders at a lower one.
+void probePdf(const QString& path, Probe& p)
+{
+#ifdef ZIDEZOZ_HAVE_POPPLER
+    std::unique_ptr<Poppler::Document> doc;
+    const std::unique_ptr<Poppler::Page> page = openPdfPage(path, &doc);
+    const QSizeF points = page->pageSizeF();
+    if (!(points.width() > 0 && points.height() > 0 && points.width() < 1e6 && points.height() < 1e6))
+        fail(QStringLiteral("PDF page size unreadable"));
+    double dpi = kPdfDpi;
+    for (int tries = 0; tries < 20; ++tries) {
+        const QSize px = pdfPixels(points, dpi);
+        // The rendered page and what the renderer holds beside it.
+        const qint64 bytes = pixelBytes(px.width(), px.height(), 5);
+        if (bytes <= g_allocationLimit || dpi < 1) {
+            p.size = px;
+            p.bytes = bytes;
+            break;
+        }
+        dpi *= std::sqrt(double(g_allocationLimit) / double(bytes)) * 0.999;
+    }
+    p.pdfDpi = dpi;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(p);
+    fail(QStringLiteral("PDF support not built in"));
+#endif
+}
+
+Result readPdf(const QString& path, double dpi)
+{
+#ifdef ZIDEZOZ_HAVE_POPPLER
+    std::unique_ptr<Poppler::Document> doc;
+    const std::unique_ptr<Poppler::Page> page = openPdfPage(path, &doc);
     doc->setPaperColor(Qt::white);
     doc->setRenderHint(Poppler::Document::Antialiasing, true);
     doc->setRenderHint(Poppler::Document::TextAntialiasing, true);
-    std::unique_ptr<Poppler::Page> page = doc->page(0);
-    if (!page)
-        fail(QStringLiteral("PDF page unreadable"));
     Result r;
-    r.image = page->renderToImage(kPdfDpi, kPdfDpi);
+    r.image = page->renderToImage(dpi, dpi);
     if (r.image.isNull())
         fail(QStringLiteral("PDF page could not be rendered"));
-    r.dpiX = r.dpiY = kPdfDpi;
+    r.dpiX = r.dpiY = dpi;
     ToRawRGB32(r.image);
     return r;
 #else
     Q_UNUSED(path);
+    Q_UNUSED(dpi);
     fail(QStringLiteral("PDF support not built in"));
 #endif
 }
@@ -310,29 +385,105 @@ int sampleTo8(int v, const opj_image_comp_t& c)
 }
 #endif
 
+#ifdef ZIDEZOZ_HAVE_OPENJP2
+// An openjp2 decoder on a file, its main header read.
+class J2kFile {
+public:
+    J2kFile(const QString& path, bool codestream)
+    {
+        const QByteArray local = QFile::encodeName(path);
+        stream = opj_stream_create_default_file_stream(local.constData(), OPJ_TRUE);
+        if (!stream)
+            fail(QStringLiteral("file not readable"));
+        codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+        opj_set_info_handler(codec, opjQuiet, nullptr);
+        opj_set_warning_handler(codec, opjQuiet, nullptr);
+        opj_set_error_handler(codec, opjError, &error);
+        opj_dparameters_t params;
+        opj_set_default_decoder_parameters(&params);
+        if (!opj_setup_decoder(codec, &params) || !opj_decoder_set_strict_mode(codec, OPJ_TRUE)
+            || !opj_read_header(stream, codec, &img) || !img || img->numcomps < 1 || img->x1 <= img->x0
+            || img->y1 <= img->y0) {
+            release(); // no destructor runs after a throwing constructor
+            failHere();
+        }
+    }
+    ~J2kFile() { release(); }
+    void release()
+    {
+        if (stream)
+            opj_stream_destroy(stream);
+        if (codec)
+            opj_destroy_codec(codec);
+        if (img)
+            opj_image_destroy(img);
+        stream = nullptr;
+        codec = nullptr;
+        img = nullptr;
+    }
+    J2kFile(const J2kFile&) = delete;
+    J2kFile& operator=(const J2kFile&) = delete;
+
+    [[noreturn]] void failHere() const
+    {
+        fail(error.isEmpty() ? QStringLiteral("JPEG 2000 data unreadable") : error);
+    }
+    QSize size() const
+    {
+        const qint64 w = qint64(img->x1) - img->x0, h = qint64(img->y1) - img->y0;
+        return QSize(int(std::min<qint64>(w, INT_MAX)), int(std::min<qint64>(h, INT_MAX)));
+    }
+    // The components' samples (4 bytes each, held twice while a tile is copied into the
+    // image) and the picture.
+    qint64 bytes() const
+    {
+        qint64 total = pixelBytes(qint64(img->x1) - img->x0, qint64(img->y1) - img->y0, 4);
+        for (OPJ_UINT32 k = 0; k < img->numcomps; ++k) {
+            const qint64 dx = std::max<OPJ_UINT32>(1, img->comps[k].dx), dy = std::max<OPJ_UINT32>(1, img->comps[k].dy);
+            const qint64 w = (qint64(img->x1) + dx - 1) / dx - (qint64(img->x0) + dx - 1) / dx;
+            const qint64 h = (qint64(img->y1) + dy - 1) / dy - (qint64(img->y0) + dy - 1) / dy;
+            total = saturatingAdd(total, pixelBytes(w, h, 8));
+        }
+        return total;
+    }
+
+    opj_stream_t* stream = nullptr;
+    opj_codec_t* codec = nullptr;
+    opj_image_t* img = nullptr;
+    QString error;
+};
+#endif
+
+void probeJpeg2000(const QString& path, bool codestream, Probe& p)
+{
+#ifdef ZIDEZOZ_HAVE_OPENJP2
+    const J2kFile j(path, codestream);
+    p.size = j.size();
+    p.bytes = j.bytes();
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(codestream);
+    Q_UNUSED(p);
+    fail(QStringLiteral("JPEG 2000 support not built in"));
+#endif
+}
+
 Result readJpeg2000(const QString& path, bool codestream)
 {
 #ifdef ZIDEZOZ_HAVE_OPENJP2
-    QString error;
-    const QByteArray local = QFile::encodeName(path);
-    opj_stream_t* stream = opj_stream_create_default_file_stream(local.constData(), OPJ_TRUE);
-    if (!stream)
-        fail(QStringLiteral("file not readable"));
-    opj_codec_t* codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
-    opj_set_info_handler(codec, opjQuiet, nullptr);
-    opj_set_warning_handler(codec, opjQuiet, nullptr);
-    opj_set_error_handler(codec, opjError, &error);
-    opj_dparameters_t params;
-    opj_set_default_decoder_parameters(&params);
-    opj_image_t* img = nullptr;
-    bool ok = opj_setup_decoder(codec, &params) && opj_decoder_set_strict_mode(codec, OPJ_TRUE)
-              && opj_read_header(stream, codec, &img) && opj_decode(codec, stream, img)
-              && opj_end_decompress(codec, stream);
-    opj_stream_destroy(stream);
-    opj_destroy_codec(codec);
-    std::unique_ptr<opj_image_t, void (*)(opj_image_t*)> guard(img, opj_image_destroy);
-    if (!ok || !img || img->numcomps < 1)
-        fail(error.isEmpty() ? QStringLiteral("JPEG 2000 data unreadable") : error);
+    {
+        // Missing tiles decode to zeros without a word from the library.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(file.errorString());
+        const QString why = checks::Jpeg2000Complete(file, codestream);
+        if (!why.isEmpty())
+            fail(why);
+    }
+    J2kFile j(path, codestream);
+    if (!opj_decode(j.codec, j.stream, j.img) || !opj_end_decompress(j.codec, j.stream))
+        j.failHere();
+    const opj_image_t* img = j.img;
 
     const opj_image_comp_t& c0 = img->comps[0];
     const int w = int(c0.w), h = int(c0.h);
@@ -393,7 +544,63 @@ void initMagick()
     MagickLib::SetErrorHandler(magickQuiet);
     done = true;
 }
+
+// Bytes a pixel: GraphicsMagick's pixel cache and the picture it is copied into.
+constexpr qint64 kMagickPixelBytes = qint64(sizeof(MagickLib::PixelPacket)) + 4;
+
+// GraphicsMagick's own limits, matching ours: its heap and mapped memory leave room for
+// the picture, no pixel cache on disk, no more pixels than the limit holds.
+void limitMagick(qint64 pictureBytes)
+{
+    const qint64 room = std::max<qint64>(0, g_allocationLimit - pictureBytes);
+    const qint64 pixels = g_allocationLimit / kMagickPixelBytes;
+    MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, room);
+    MagickLib::SetMagickResourceLimit(MagickLib::MapResource, room);
+    MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
+    MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, pixels);
+    MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, pixels);
+    MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, pixels);
+}
+
+std::string magickSpec(const QString& path, const QByteArray& format)
+{
+    // Naming the coder keeps GraphicsMagick from guessing (and from delegates).
+    return std::string(format.constData()) + ":" + QFile::encodeName(path).toStdString();
+}
 #endif
+
+// Targa, PCX and PICT state their size plainly at fixed places: the Targa header, the PCX
+// window, the PICT frame. (GraphicsMagick's ping of a Targa wants the pixel data too, and of
+// a large PICT frame takes seconds.)
+void probeMagick(const QString& path, const QByteArray& format, Probe& p)
+{
+#ifdef ZIDEZOZ_HAVE_GMAGICK
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    const QByteArray h = file.read(528);
+    qint64 w = 0, ht = 0;
+    if (format == "TGA" && h.size() >= 18) {
+        w = le16(h, 12);
+        ht = le16(h, 14);
+    } else if (format == "PCX" && h.size() >= 128) {
+        w = qint64(le16(h, 8)) - le16(h, 4) + 1;
+        ht = qint64(le16(h, 10)) - le16(h, 6) + 1;
+    } else if (format == "PICT" && h.size() >= 522) {
+        ht = qint64(qint16(be16(h, 518))) - qint16(be16(h, 514));
+        w = qint64(qint16(be16(h, 520))) - qint16(be16(h, 516));
+    }
+    if (w <= 0 || ht <= 0)
+        fail(QStringLiteral("image empty"));
+    p.size = QSize(int(w), int(ht));
+    p.bytes = pixelBytes(w, ht, kMagickPixelBytes);
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(format);
+    Q_UNUSED(p);
+    fail(QStringLiteral("PCX, PICT and Targa support not built in"));
+#endif
+}
 
 // GraphicsMagick fills a cut PCX with black without a word: walk the runs first.
 void checkPcxComplete(const QString& path)
@@ -428,16 +635,24 @@ void checkPcxComplete(const QString& path)
         fail(QStringLiteral("PCX palette missing"));
 }
 
-Result readWithMagick(const QString& path, const QByteArray& format)
+Result readWithMagick(const QString& path, const QByteArray& format, QSize expected)
 {
 #ifdef ZIDEZOZ_HAVE_GMAGICK
     initMagick();
     if (format == "PCX")
         checkPcxComplete(path);
+    if (format == "PICT") {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(file.errorString());
+        const QString why = checks::PictHasPixels(file.readAll());
+        if (!why.isEmpty())
+            fail(why);
+    }
     Magick::Image im;
     try {
-        // Naming the coder keeps GraphicsMagick from guessing (and from delegates).
-        im.read(std::string(format.constData()) + ":" + QFile::encodeName(path).toStdString());
+        limitMagick(pixelBytes(expected.width(), expected.height(), 4));
+        im.read(magickSpec(path, format));
     } catch (const Magick::Warning& w) {
         // The picture may be there, but a warning while reading means damaged data.
         fail(QString::fromLocal8Bit(w.what()));
@@ -447,6 +662,8 @@ Result readWithMagick(const QString& path, const QByteArray& format)
     const int w = int(im.columns()), h = int(im.rows());
     if (w <= 0 || h <= 0)
         fail(QStringLiteral("image empty"));
+    if (pixelBytes(w, h, kMagickPixelBytes) > g_allocationLimit)
+        fail(tooLarge(QSize(w, h), pixelBytes(w, h, kMagickPixelBytes)));
     Result r;
     r.image = QImage(w, h, QImage::Format_ARGB32);
     if (r.image.isNull())
@@ -468,6 +685,7 @@ Result readWithMagick(const QString& path, const QByteArray& format)
 #else
     Q_UNUSED(path);
     Q_UNUSED(format);
+    Q_UNUSED(expected);
     fail(QStringLiteral("PCX, PICT and Targa support not built in"));
 #endif
 }
@@ -514,6 +732,12 @@ QImage DecodeGemImg(const QByteArray& data, double* dpiX, double* dpiY, QString*
 
     const int bytesPerPlane = (width + 7) / 8;
     const int bytesPerLine = bytesPerPlane * planes;
+    // The header alone may claim 65535 x 65535: the size is weighed before the picture exists.
+    if (pixelBytes(width, lines, 4) > g_allocationLimit) {
+        if (error)
+            *error = tooLarge(QSize(width, lines), pixelBytes(width, lines, 4));
+        return QImage();
+    }
     QImage image(width, lines, QImage::Format_RGB32);
     if (image.isNull())
         return refuse("not enough memory");
@@ -563,16 +787,18 @@ QImage DecodeGemImg(const QByteArray& data, double* dpiX, double* dpiY, QString*
                     put(fill);
             }
         }
-        for (int r = 0; r < repeat && y < lines; ++r, ++y) {
-            QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                int index = 0;
-                const int byte = x >> 3, bit = 7 - (x & 7);
-                for (int pl = 0; pl < planes; ++pl)
-                    index |= ((line[size_t(pl * bytesPerPlane + byte)] >> bit) & 1) << pl;
-                out[x] = palette[size_t(index)];
-            }
+        // The line is converted once; its repeats are copies.
+        QRgb* first = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int index = 0;
+            const int byte = x >> 3, bit = 7 - (x & 7);
+            for (int pl = 0; pl < planes; ++pl)
+                index |= ((line[size_t(pl * bytesPerPlane + byte)] >> bit) & 1) << pl;
+            first[x] = palette[size_t(index)];
         }
+        ++y;
+        for (int r = 1; r < repeat && y < lines; ++r, ++y)
+            std::memcpy(image.scanLine(y), first, size_t(width) * sizeof(QRgb));
     }
     return image;
 }
@@ -619,39 +845,123 @@ Decoder ChooseDecoder(const QString& fileName, const QByteArray& h, QByteArray* 
     return pick(Decoder::None, "");
 }
 
-Result ReadImageFile(const QString& path, bool deep)
+namespace {
+
+void probeQt(const QString& path, const QByteArray& format, bool deep, Probe& p)
 {
-    Result r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    if (format == "tiff")
+        quietLibtiff();
+    CaptureWarnings capture;
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        fail(QStringLiteral("%1 header unreadable").arg(QString::fromLatin1(format.toUpper())));
+    p.size = size;
+    p.bytes = pixelBytes(size.width(), size.height(), deep ? 8 : 4);
+    // A picture read in another format is converted to the raw one beside itself.
+    const QImage::Format read = reader.imageFormat();
+    if (!deep && read != QImage::Format_Invalid && read != QImage::Format_RGB32 && read != QImage::Format_ARGB32) {
+        const qint64 bits = QImage::toPixelFormat(read).bitsPerPixel();
+        p.bytes = saturatingAdd(p.bytes, pixelBytes((qint64(size.width()) * bits + 7) / 8, size.height(), 1));
+    }
+}
+
+Probe probeFile(const QString& path, bool deep, QByteArray* format)
+{
+    Probe p;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
-        return r;
+        p.error = file.errorString();
+        return p;
     }
-    QByteArray format;
     const QByteArray head = file.read(2048);
-    const Decoder decoder = ChooseDecoder(path, head, &format);
+    file.close();
+    p.decoder = ChooseDecoder(path, head, format);
     try {
-        switch (decoder) {
+        switch (p.decoder) {
         case Decoder::None:
             fail(QStringLiteral("not a picture of a known type"));
         case Decoder::Qt:
-            file.close();
-            r = readWithQt(path, format, deep);
+            probeQt(path, *format, deep, p);
             break;
         case Decoder::Pdf:
-            file.close();
-            r = readPdf(path);
+            probePdf(path, p);
             break;
         case Decoder::Jpeg2000:
-            file.close();
+            probeJpeg2000(path, *format == "j2k", p);
+            break;
+        case Decoder::Magick:
+            probeMagick(path, *format, p);
+            break;
+        case Decoder::GemImg:
+            p.size = QSize(be16(head, 12), be16(head, 14));
+            p.bytes = pixelBytes(p.size.width(), p.size.height(), 4);
+            break;
+        }
+    } catch (const DecodeError& e) {
+        p.size = QSize();
+        p.bytes = 0;
+        p.error = e.text;
+    }
+    if (p.size.isValid() && p.bytes > g_allocationLimit)
+        p.error = tooLarge(p.size, p.bytes);
+    return p;
+}
+
+} // namespace
+
+qint64 AllocationLimit()
+{
+    return g_allocationLimit;
+}
+
+void SetAllocationLimit(qint64 bytes)
+{
+    g_allocationLimit = bytes;
+}
+
+Probe ProbeImageFile(const QString& path)
+{
+    QByteArray format;
+    return probeFile(path, false, &format);
+}
+
+Result ReadImageFile(const QString& path, bool deep)
+{
+    Result r;
+    QByteArray format;
+    // Nothing is decoded, and no picture allocated, before the declared size is weighed.
+    const Probe probe = probeFile(path, deep, &format);
+    if (!probe.fits()) {
+        r.error = probe.error;
+        r.decoder = probe.decoder;
+        return r;
+    }
+    try {
+        switch (probe.decoder) {
+        case Decoder::None:
+            fail(QStringLiteral("not a picture of a known type"));
+        case Decoder::Qt:
+            r = readWithQt(path, format, deep, pixelBytes(probe.size.width(), probe.size.height(), deep ? 8 : 4));
+            break;
+        case Decoder::Pdf:
+            r = readPdf(path, probe.pdfDpi);
+            break;
+        case Decoder::Jpeg2000:
             r = readJpeg2000(path, format == "j2k");
             break;
         case Decoder::Magick:
-            file.close();
-            r = readWithMagick(path, format);
+            r = readWithMagick(path, format, probe.size);
             break;
         case Decoder::GemImg: {
-            file.seek(0);
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                fail(file.errorString());
             const QByteArray all = file.readAll();
             QString error;
             r.image = DecodeGemImg(all, &r.dpiX, &r.dpiY, &error);
@@ -664,7 +974,7 @@ Result ReadImageFile(const QString& path, bool deep)
         r = Result();
         r.error = e.text;
     }
-    r.decoder = decoder;
+    r.decoder = probe.decoder;
     return r;
 }
 

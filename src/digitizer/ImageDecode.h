@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace imgdecode {
@@ -46,5 +47,26 @@ void ToRawRGB32(QImage& image);
 
 // The largest decoded picture accepted, in MB: enough for 32000 x 32000 at 4 bytes.
 constexpr int kAllocationLimitMB = 4096;
+constexpr qint64 kAllocationLimitBytes = qint64(kAllocationLimitMB) * 1000 * 1000;
+
+// The memory limit in force (kAllocationLimitBytes unless lowered, as tests do). What a
+// decoder holds besides the picture counts against it too.
+qint64 AllocationLimit();
+void SetAllocationLimit(qint64 bytes);
+
+// What a file's header declares, read without decoding any pixel.
+struct Probe {
+    QSize size;                     // invalid when the header could not be read
+    qint64 bytes = 0;               // memory the decoding takes at its peak
+    Decoder decoder = Decoder::None;
+    double pdfDpi = 0;              // a PDF page's rendering resolution, lowered to fit the limit
+    QString error;                  // why size is invalid or the picture does not fit
+    bool fits() const { return size.isValid() && bytes <= AllocationLimit(); }
+};
+
+// The size of the first picture of a file as its header states it (a PDF page at the
+// resolution it will be rendered at), and the memory its decoding needs. Fast for any
+// declared size. ReadImageFile refuses what does not fit before allocating anything.
+Probe ProbeImageFile(const QString& path);
 
 } // namespace imgdecode

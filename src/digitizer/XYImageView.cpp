@@ -158,6 +158,8 @@ void ViewPicture::clear()
 {
     raw_ = nullptr;
     marks_.clear();
+    reduced_ = QImage();
+    reducedKey_ = 0;
 }
 
 void ViewPicture::drawImage(const QImage* raw)
@@ -190,7 +192,11 @@ void ViewPicture::paint(QPainter& p, const QRect& region) const
         return;
     p.save();
     p.setClipRect(area);
-    if (raw_) {
+    if (raw_ && reduces()) {
+        // One pixel of the reduced copy per view pixel: no scaling while painting.
+        const QImage& copy = reducedCopy();
+        p.drawImage(area.topLeft(), copy, area);
+    } else if (raw_) {
         // Only the raw pixels behind `area`: the source rectangle is area scaled
         // back to the image, widened by a pixel so partly covered pixels show.
         const double kx = double(raw_->width()) / size_.width();
@@ -201,7 +207,8 @@ void ViewPicture::paint(QPainter& p, const QRect& region) const
         const int sy1 = std::min(raw_->height(), int(std::ceil((area.bottom() + 1) * ky)) + 1);
         const QRectF source(sx0, sy0, sx1 - sx0, sy1 - sy0);
         const QRectF target(sx0 / kx, sy0 / ky, (sx1 - sx0) / kx, (sy1 - sy0) / ky);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, kx > 1.0 || ky > 1.0);
+        // Enlarged pixels stay sharp.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(target, *raw_, source);
     }
     p.setRenderHint(QPainter::Antialiasing, antialias_);
@@ -224,6 +231,26 @@ void ViewPicture::paint(QPainter& p, const QRect& region) const
         }
     }
     p.restore();
+}
+
+bool ViewPicture::reduces() const
+{
+    return raw_ && !size_.isEmpty() && (size_.width() < raw_->width() || size_.height() < raw_->height());
+}
+
+const QImage& ViewPicture::reducedCopy() const
+{
+    if (!reduces()) {
+        reduced_ = QImage();
+        reducedKey_ = 0;
+        return reduced_;
+    }
+    if (reduced_.size() != size_ || reducedKey_ != raw_->cacheKey()) {
+        // Qt's smooth reduction averages every source pixel under a view pixel.
+        reduced_ = raw_->scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        reducedKey_ = raw_->cacheKey();
+    }
+    return reduced_;
 }
 
 QImage ViewPicture::render(const QRect& region) const

@@ -65,10 +65,12 @@ bool CentredTop(bool hBar, bool vBar, int PT, int PH, int BH, int HH, int* top);
 int SymbolBoxSize(int searchSize, int viewSize, int imageSize);
 
 // The off-screen view picture: the raw image as scaled to the main picture's
-// size, plus the marks drawn on it (points, lines). It holds no pixels of its
-// own: painting a region draws that region alone from the raw image, so a zoomed
-// view costs nothing beyond what is on screen, and nothing is ever drawn into the
-// raw image.
+// size, plus the marks drawn on it (points, lines). An enlarged view holds no
+// pixels of its own: painting a region draws that region alone from the raw
+// image with sharp pixels, so a zoomed view costs nothing beyond what is on
+// screen. A reduced view is drawn from a copy reduced once per scale by area
+// averaging, so thin lines and small text stay visible. Nothing is ever drawn
+// into the raw image, and pixel reads for digitizing never come from here.
 class ViewPicture {
 public:
     bool isNull() const { return size_.isEmpty(); }
@@ -101,6 +103,12 @@ public:
     // The part `region` as pixels (tests, screen copies).
     QImage render(const QRect& region) const;
 
+    // True when the picture is smaller than the raw image along some axis.
+    bool reduces() const;
+    // The area-averaged copy a reduced view paints from, made on first use for
+    // the present image and size (null for an enlarged or empty view).
+    const QImage& reducedCopy() const;
+
 private:
     struct Mark {
         enum Kind { Rect, Ellipse, Line } kind;
@@ -111,6 +119,9 @@ private:
     };
     QSize size_;
     const QImage* raw_ = nullptr;
+    // The reduced copy and what it was made from (the image's key changes when it is altered).
+    mutable QImage reduced_;
+    mutable qint64 reducedKey_ = 0;
     bool antialias_ = false;
     std::vector<Mark> marks_;
 };

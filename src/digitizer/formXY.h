@@ -44,6 +44,8 @@ public:
     // Raises the window's Open event once and then holds the caller until the
     // window has closed, as a modal show does.
     void ShowModal();
+    // Hands the points to the graph editor and finishes its return (formXY_graphexit.cpp).
+    void mnuXYExitToGraphingScreenMethod();
     // Raises the toolbar's and the window's Open events (once).
     void RaiseOpen();
     // Held by every entry into the window's own code (events, timers, nested

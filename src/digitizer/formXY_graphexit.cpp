@@ -12,6 +12,7 @@
 
 void formXY::mnuXYExitToGraphingScreenMethod()
 {
+    Busy busy(this);
     QPointer<formXY> self(this);
     if (modXY::iXYNum < 2) {
         modGeneral::iMessageButton = modGlobalMethods::MsgBox(

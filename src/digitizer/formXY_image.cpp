@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QSize>
 
 #include "app/App.h"
 #include "common/ImageFormats.h"
@@ -24,12 +26,15 @@ namespace {
 const QChar CR(13);
 
 // Waits while letting events run, as the main window's delay does.
-void waitWithEvents(int milliseconds)
+void waitWithEvents(int milliseconds) { App::Delay(milliseconds); }
+
+// The chooser starts where the last image came from, else in the user's home folder.
+QString imageFolder()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < milliseconds)
-        App::DoEvents(10);
+    const QString& last = modGeneral::cImageNameXYPath;
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QDir::homePath();
 }
 
 // The main window's "return to the current image" item is enabled while there
@@ -77,9 +82,9 @@ void formXY::IMLoadImageXY()
             waitWithEvents(100);
             modGeneral::cImageNameXY.clear();
             setWindowTitle(QStringLiteral("Open Image File"));
-            const QString file = ui::responder().openFile(
-                QStringLiteral("Open Image File to Digitize"), QString(),
-                ImageFormats::DialogFilter(ImageFormats::All()));
+            const QString file = ui::responder().openFileWithPrompt(
+                QStringLiteral("Open Image File to Digitize"), QStringLiteral("Select Image File to Load"),
+                imageFolder(), ImageFormats::DialogFilter(ImageFormats::All()));
             if (file.isEmpty()) {
                 if (currentImageExists())
                     restoreNames();
@@ -118,6 +123,45 @@ void formXY::IMLoadImageXY()
             return;
         }
 
+        const QString noImage = QStringLiteral("Caution! No image loaded...") + CR + CR
+            + QStringLiteral("Make sure the file selected is a standard format image file (e.g. TIF, JPG, BMP, GIF, etc).");
+        // The size rules; the question for a very large size is asked once per size.
+        QSize asked;
+        auto sizeRulesPass = [&](int W, int H) {
+            if (W < 10 || H < 10) {
+                refuse(QStringLiteral("Unable to read image or image too small...") + CR + CR
+                           + QStringLiteral("Try saving the image in a different format or as a larger image."),
+                       48, QStringLiteral("Load Image"));
+                return false;
+            }
+            if ((W > 32000 || H > 32000) && asked != QSize(W, H)) {
+                asked = QSize(W, H);
+                modGeneral::cMessage = QStringLiteral("Caution! This image is a very large image (") + myCStr(W)
+                                       + QStringLiteral(" x ") + myCStr(H) + QStringLiteral(")...") + CR + CR
+                                       + QStringLiteral("You may want to consider using a lower resolution image.")
+                                       + CR + CR + QStringLiteral("Do you want to continue?");
+                if (message(modGeneral::cMessage, 49, QStringLiteral("Load Image")) == 2) {
+                    restoreNames();
+                    modGeneral::iCancelFlag = 1;
+                    return false;
+                }
+            }
+            return true;
+        };
+
+        // The size the header declares is weighed before any pixel is decoded: a picture
+        // past the memory limit is refused at once, and the size rules and the question
+        // come before the decoding's time and memory.
+        const imgdecode::Probe declared = imgdecode::ProbeImageFile(name);
+        if (declared.size.isValid()) {
+            if (!declared.fits()) {
+                refuse(noImage, 48, QStringLiteral("Load Image"));
+                return;
+            }
+            if (!sizeRulesPass(declared.size.width(), declared.size.height()))
+                return;
+        }
+
         // Decode into a picture of its own: the current raw image stays until the
         // new one has passed every check.
         App::SetWaitCursor();
@@ -127,28 +171,11 @@ void formXY::IMLoadImageXY()
         const int W = decoded.image.width(), H = decoded.image.height();
 
         if (W == 0 || H == 0 || name.isEmpty()) {
-            refuse(QStringLiteral("Caution! No image loaded...") + CR + CR
-                       + QStringLiteral("Make sure the file selected is a standard format image file (e.g. TIF, JPG, BMP, GIF, etc)."),
-                   48, QStringLiteral("Load Image"));
+            refuse(noImage, 48, QStringLiteral("Load Image"));
             return;
         }
-        if (W < 10 || H < 10) {
-            refuse(QStringLiteral("Unable to read image or image too small...") + CR + CR
-                       + QStringLiteral("Try saving the image in a different format or as a larger image."),
-                   48, QStringLiteral("Load Image"));
+        if (!sizeRulesPass(W, H))
             return;
-        }
-        if (W > 32000 || H > 32000) {
-            modGeneral::cMessage = QStringLiteral("Caution! This image is a very large image (") + myCStr(W)
-                                   + QStringLiteral(" x ") + myCStr(H) + QStringLiteral(")...") + CR + CR
-                                   + QStringLiteral("You may want to consider using a lower resolution image.")
-                                   + CR + CR + QStringLiteral("Do you want to continue?");
-            if (message(modGeneral::cMessage, 49, QStringLiteral("Load Image")) == 2) {
-                restoreNames();
-                modGeneral::iCancelFlag = 1;
-                return;
-            }
-        }
 
         if (modGeneral::cDigMode == QLatin1String("D"))
             ResetXYVariables();

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/formMain.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/SamplePresets.h"
@@ -64,8 +65,14 @@ void formXY::Event_Open()
         OpenPrepare();                                        // 1
         formMain::instance()->MyDelay(100);                           // 2
         formMain* main = formMain::instance();                // 3
-        move(static_cast<int>(main->x() + (main->width() - Width()) * 0.5),
-             static_cast<int>(main->y() + (main->height() - Height()) * 0.5));
+        const QRect over = WindowBounds::StoredBounds(main);
+        const int centredLeft = static_cast<int>(over.left() + (over.width() - Width()) * 0.5);
+        const int centredTop = static_cast<int>(over.top() + (over.height() - Height()) * 0.5);
+        // The bars are built by now: the stored size is applied again with their real height.
+        if (modSettingsGeneral::iWindowState == 0)
+            SetBounds(centredLeft, centredTop, modSettingsGeneral::iWindowWidth, modSettingsGeneral::iWindowHeight);
+        else
+            WindowBounds::ApplyStoredBounds(this, QRect(centredLeft, centredTop, width(), height()));
         show();                                               // 4
         main->hide();
         XYMenuOff();                                          // 5

@@ -17,6 +17,7 @@
 #include "app/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGeneral.h"
@@ -45,8 +46,8 @@ formXY::Busy::~Busy()
 
 // ---------------------------------------------------------------- bounds
 
-int formXY::Left() const { return x(); }
-int formXY::Top() const { return y(); }
+int formXY::Left() const { return WindowBounds::StoredBounds(this).left(); }
+int formXY::Top() const { return WindowBounds::StoredBounds(this).top(); }
 int formXY::Width() const { return client_->width(); }
 int formXY::Height() const { return client_->height(); }
 
@@ -54,20 +55,7 @@ void formXY::SetBounds(int left, int top, int width, int height)
 {
     width = std::clamp(width, 800, 32000);
     height = std::clamp(height, 600, 32000);
-    move(left, top);
-    int chrome = 0;
-    if (QWidget* mb = menuWidget())
-        chrome += mb->sizeHint().height();
-    for (QToolBar* tb : findChildren<QToolBar*>())
-        if (!tb->isHidden())
-            chrome += tb->sizeHint().height();
-    resize(width, height + chrome);
-    if (layout())
-        layout()->activate();
-    if (client_->size() != QSize(width, height)) {
-        // Hidden windows may not lay out; the client carries the size the controls use.
-        client_->resize(width, height);
-    }
+    WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
 
@@ -153,21 +141,11 @@ void formXY::TestFormSize()
     // or not minimised has no restore to wait for.
     if (!isVisible() || !isMinimized())
         return;
-    // Waits on the event loop, not in a spin: a platform that never reports the
-    // restore still ends the wait when the window leaves or goes away.
+    // Sleeps in the event loop: a platform that never reports the restore still ends
+    // the wait when the window leaves or goes away.
     QPointer<formXY> self(this);
     Busy busy(this);
-    QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(10);
-    auto check = [&] {
-        if (!self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1)
-            loop.quit();
-    };
-    connect(&tick, &QTimer::timeout, &loop, check);
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    tick.start();
-    loop.exec();
+    App::WaitUntil([&self] { return !self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1; });
 }
 
 void formXY::ApplyWindowState(int state)
@@ -281,8 +259,9 @@ void formXY::CloseFormXY()
         iLocalExit = 1;
 
         formMain* main = formMain::instance();
-        main->move(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop);
-        main->resize(modSettingsGeneral::iWindowWidth, modSettingsGeneral::iWindowHeight);
+        WindowBounds::ApplyStoredBounds(main, QRect(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop,
+                                                    modSettingsGeneral::iWindowWidth,
+                                                    modSettingsGeneral::iWindowHeight));
         QPointer<formXY> self(this);
         App::DoEvents();
         if (!self)

@@ -16,6 +16,7 @@
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGeneral.h"
+#include "common/WindowBounds.h"
 #include "gel/formGel.h"
 
 // ---------------------------------------------------------------- busy guard
@@ -39,8 +40,8 @@ formGel::Busy::~Busy()
 
 // ---------------------------------------------------------------- bounds
 
-int formGel::Left() const { return x(); }
-int formGel::Top() const { return y(); }
+int formGel::Left() const { return WindowBounds::StoredBounds(this).left(); }
+int formGel::Top() const { return WindowBounds::StoredBounds(this).top(); }
 int formGel::Width() const { return client_->width(); }
 int formGel::Height() const { return client_->height(); }
 
@@ -48,18 +49,7 @@ void formGel::SetBounds(int left, int top, int width, int height)
 {
     width = std::clamp(width, 800, 32000);
     height = std::clamp(height, 600, 32000);
-    move(left, top);
-    int chrome = 0;
-    if (QWidget* mb = menuWidget())
-        chrome += mb->sizeHint().height();
-    for (QToolBar* tb : findChildren<QToolBar*>())
-        if (!tb->isHidden())
-            chrome += tb->sizeHint().height();
-    resize(width, height + chrome);
-    if (layout())
-        layout()->activate();
-    if (client_->size() != QSize(width, height))
-        client_->resize(width, height);
+    WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
 

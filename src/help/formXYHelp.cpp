@@ -6,13 +6,17 @@
 #include <QTimer>
 #include <utility>
 
+#include "common/DialogFlags.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
+#include "menus/MenuTree.h"
+#include "menus/mnuHelpGraph.h"
 
 formXYHelp::formXYHelp(QWidget* parent)
-    : QDialog(parent), CheckedConversions("formXYHelp", &iLocalExit)
+    : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYHelp", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    DialogFlags::MakePageWindow(this);
     Event_Open();
 }
 
@@ -61,6 +65,14 @@ void formXYHelp::Event_Open()
         ShowXYHelpOptions();
         return;
     }
+    if (modMenuVariables::cHelpPage == QLatin1String("HelpGraph")) {
+        // The graph editor's help: its topic menubar over a general page with no topic yet.
+        installMenuBar(this, menus::mnuHelpGraph());
+        ShowXYHelpOptions();
+        setWindowTitle(QStringLiteral("Graphing Help"));
+        LabelHelpTitle->clear();
+        return;
+    }
     // A page this window does not know closes it at once.
     QTimer::singleShot(0, this, [this] { close(); });
 }
@@ -68,7 +80,7 @@ void formXYHelp::Event_Open()
 void formXYHelp::ShowXYHelpOptions()
 {
     setWindowTitle(QStringLiteral("Graph Digitizing Options - Help"));
-    setFixedSize(600, 465);
+    DialogFlags::SetFixedPageSize(this, QSize(600, 465));
     if (!LabelHelpTitle) {
         LabelHelpTitle = new QLabel(this);
         LabelHelpTitle->setObjectName(QStringLiteral("LabelHelpTitle"));

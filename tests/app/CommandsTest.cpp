@@ -49,7 +49,9 @@ TEST_F(MainWindowTest, GraphCommandChecksPolarFirstThenThePointCount)
     setXY(2);
     script.onModal([](QWidget* w) {
         EXPECT_TRUE(qobject_cast<formGraph*>(w));
-        EXPECT_TRUE(modGeneral::bSkipSub);
+        // The editor's opening placed itself (bSkipSub back to False) and hid the main window.
+        EXPECT_FALSE(modGeneral::bSkipSub);
+        EXPECT_FALSE(formMain::instance()->isVisible());
     });
     m->mnuMainGraphGraphMethod();
     EXPECT_EQ(modGeneral::cGraphMode, QStringLiteral("GraphOnly"));

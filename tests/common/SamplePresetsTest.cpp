@@ -62,5 +62,9 @@ TEST_F(SamplePresetsTest, GelPresets)
     EXPECT_EQ(modSettingsGel::iGelScanMode, 3);
     EXPECT_EQ(modSettingsGel::iGelNegative, 1);
     EXPECT_EQ(modSettingsGel::iGelCloneDotColNumber, 5);
+    EXPECT_EQ(modSettingsGel::iGelCloneDotRowNumber, 4);
+    // The sample dot blot's grid spacing.
+    EXPECT_EQ(modSettingsGel::iGelCloneDotHoriz, 106);
+    EXPECT_EQ(modSettingsGel::iGelCloneDotVert, 108);
     EXPECT_EQ(modGel::iGelDrawMethod, 2);
 }

@@ -7,6 +7,7 @@
 
 #include "app/formMain.h"
 #include "common/AppFolder.h"
+#include "common/FileSizeLimit.h"
 #include "common/SettingsDefaults.h"
 #include "common/SettingsFile.h"
 #include "common/modGeneral.h"
@@ -169,6 +170,41 @@ TEST_F(SettingsFileTest, CrLfAndCrLineEndsReadLikeLf)
     EXPECT_EQ(modSettingsWarning::iWarningPerm9, 100000 + 123);
 }
 
+TEST_F(SettingsFileTest, MixedLineEndsCountOnceAndSavingIsStable)
+{
+    const auto lines = setAt(fullFile(2), 17, "900");
+    loadLines(lines);
+    const QByteArray lf = Settings::SettingsFileText();
+
+    // Each line ends in the next of LF, CR and CR LF (a CR before an empty line ended by LF
+    // would be one CR LF end).
+    const char* const ends[] = {"\n", "\r", "\r\n"};
+    QByteArray mixed;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        mixed += lines[i] + ends[i % 3];
+    Settings::Reset();
+    writeAll(path, mixed);
+    ASSERT_TRUE(Settings::LoadRegData(path));
+    EXPECT_EQ(Settings::SettingsFileText(), lf);
+    EXPECT_EQ(modSettingsGeneral::iWindowWidth, 900);
+
+    // A first line ending in CR CR LF is "note" and an empty line; the saved file reads
+    // back to the same bytes however often it is saved.
+    Settings::Reset();
+    writeAll(path, "note\r\r\n" + joinLines(lines.mid(2)));
+    ASSERT_TRUE(Settings::LoadRegData(path));
+    ASSERT_TRUE(Settings::SaveRegData(path));
+    const QByteArray once = readAll(path);
+    EXPECT_EQ(once, joinLines(setAt(setAt(lines, 1, "note"), 2, "")));
+    for (int run = 0; run < 2; ++run) {
+        Settings::Reset();
+        ASSERT_TRUE(Settings::LoadRegData(path));
+        ASSERT_TRUE(Settings::SaveRegData(path));
+        EXPECT_EQ(readAll(path), once);
+    }
+    EXPECT_TRUE(script.log().empty());
+}
+
 TEST_F(SettingsFileTest, ShortFilesReadZerosAndWriteAnAlignedFile)
 {
     // Cut after line 40 (inside the digitizer block), inside the reserved block, before the
@@ -323,6 +359,28 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedOnceAndLeavesNoFile)
     formMain::iMainExit = 1;  // quitting already: silent
     EXPECT_FALSE(Settings::SaveRegData(bad));
     EXPECT_EQ(script.messages().size(), 1u);
+}
+
+TEST_F(SettingsFileTest, FullDiskKeepsThePreviousFileAndSaysSo)
+{
+    loadLines(fullFile(0));
+    const QByteArray before = readAll(path);
+    modSettingsGeneral::iWindowWidth = 1234;
+    script.answer(1, QStringLiteral("formMain: SaveRegData"));
+    bool saved = true;
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.ok);
+        saved = Settings::SaveRegData(path);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Settings")});
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("Unable to Save Program Settings!")));
+    EXPECT_EQ(modSettingsGeneral::iWindowWidth, 1234);
+    // With room again the next save goes through.
+    EXPECT_TRUE(Settings::SaveRegData(path));
 }
 
 TEST_F(SettingsFileTest, ShippedDefaultFileStartsWithTheDefaultsAndStaysConsistent)

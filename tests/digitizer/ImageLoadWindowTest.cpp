@@ -104,8 +104,14 @@ TEST_F(ImageLoadWindowTest, SizeRules)
     EXPECT_EQ(loadNew(writeImage(QStringLiteral("flat.png"), 500, 9), 1, small), 1);
     EXPECT_EQ(loadNew(writeImage(QStringLiteral("ten.png"), 10, 10)), 0);
 
+    // 32000 is still a usual size: no caution.
+    const size_t before = script.messages().size();
+    EXPECT_EQ(loadNew(writeImage(QStringLiteral("edge.png"), 32000, 10)), 0);
+    EXPECT_EQ(script.messages().size(), before);
+    EXPECT_EQ(modGeneral::iImageWidth, 32000);
+    EXPECT_EQ(loadNew(writeImage(QStringLiteral("tall.png"), 10, 32001), 2, QStringLiteral("(10 x 32001)")), 1);
     EXPECT_EQ(loadNew(writeImage(QStringLiteral("wide.png"), 32001, 10), 2, QStringLiteral("(32001 x 10)")), 1);
-    EXPECT_EQ(modGeneral::iImageWidth, 10);
+    EXPECT_EQ(modGeneral::iImageWidth, 32000) << "a refused image leaves the current one";
     EXPECT_EQ(script.messages().back().code, 49);
     EXPECT_EQ(loadNew(path(QStringLiteral("wide.png")), 1, QStringLiteral("very large image")), 0);
     EXPECT_EQ(modGeneral::iImageWidth, 32001);
@@ -157,4 +163,27 @@ TEST_F(ImageLoadWindowTest, CancelReturnAndNames)
     text.close();
     EXPECT_EQ(loadNew(text.fileName(), 1, QStringLiteral("Caution! No image loaded...")), 1);
     EXPECT_EQ(modGeneral::cImageNameXYShort, QStringLiteral("plain.img"));
+}
+
+TEST_F(ImageLoadWindowTest, ThePixelUnderTheCrosshairReadsZeroOutsideTheImage)
+{
+    w->bmpGetPixel = testimages::solidImage(20, 10, QColor(200, 100, 50));
+    modSettingsXY::iXYColorType = 2;
+    modGeneral::iIMWidthHalf = 0;
+    modGeneral::iIMHeightHalf = 0;
+    modXY::iTXA = 0;
+    modXY::iTYA = 0;
+    struct Case { int c, r; int red; float darkness; };
+    const Case cases[] = {{19, 9, 55, 55.f}, {-1, 0, 0, 0.f}, {20, 0, 0, 0.f}, {0, -1, 0, 0.f}, {0, 10, 0, 0.f}};
+    for (const Case& k : cases) {
+        modXY::iRGB4 = modXY::iRGB5 = modXY::iRGB6 = 77;
+        modXY::sGPA = 77;
+        modGeneral::imScaleLeft = k.c;
+        modGeneral::imScaleTop = k.r;
+        w->IMGetPixel();
+        EXPECT_EQ(modXY::iRGB4, k.red) << k.c << "," << k.r;
+        EXPECT_EQ(modXY::sGPA, k.darkness) << k.c << "," << k.r;
+        if (k.red == 0)
+            EXPECT_EQ(modXY::iRGB5 + modXY::iRGB6, 0) << k.c << "," << k.r;
+    }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <map>
 #include <QTimer>
 
 #include "common/modGeneral.h"
@@ -41,6 +42,18 @@ protected:
     PanelXYSetupModex* panel() { return formXYSetup::instance()->PanelXYSetupMode(); }
 };
 
+// A page window: title bar only, and no grey area to drag open beside the page.
+void expectFixedPage(QWidget* w)
+{
+    const Qt::WindowFlags f = w->windowFlags();
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+        EXPECT_FALSE(f.testFlag(button)) << w->metaObject()->className() << " button " << int(button);
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+}
+
 } // namespace
 
 TEST_F(XYSetupModeTest, OpensSizedToThePageWithModeOneWhenNoneIsSet)
@@ -48,6 +61,7 @@ TEST_F(XYSetupModeTest, OpensSizedToThePageWithModeOneWhenNoneIsSet)
     modSettingsXY::iXYViewType = 8;
     formXYSetup* w = open();
     EXPECT_EQ(w->size(), Pictures::xySetupMode().size());
+    expectFixedPage(w);
     EXPECT_EQ(modSettingsXY::iXYViewType, 1);
     EXPECT_EQ(modSettingsXY::iXYScanModeValue, 1);
     EXPECT_EQ(modSettingsXY::iXYScanModeType, 1);
@@ -177,6 +191,18 @@ TEST_F(XYSetupModeTest, HelpSpotsOpenTheModeHelp)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelXYSetupModex::HelpSpotAt(c.x, c.y), QString::fromLatin1(c.page)) << c.x << "," << c.y;
+    // The page's picture shows a help mark inside each spot: strongly blue pixels on the pale page.
+    const QImage page = Pictures::xySetupMode().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QString, int> marked;
+    for (int y = 0; y < page.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qBlue(row[x]) - qRed(row[x]) > 80)
+                if (const QString spot = PanelXYSetupModex::HelpSpotAt(x, y); !spot.isEmpty())
+                    ++marked[spot];
+    }
+    for (int b = 1; b <= 10; ++b)
+        EXPECT_GE(marked[QStringLiteral("HelpModeB") + QString::number(b)], 60) << "no help mark at button " << b;
 
     open();
     bool helpShown = false;
@@ -237,6 +263,7 @@ TEST_F(XYSetupModeTest, OptionsPageTakesThePerModeSize)
         modSettingsXY::iXYViewType = 100;
         formXYSetup* w = open();
         EXPECT_EQ(w->size(), QSize(578, height)) << mode;
+        expectFixedPage(w);
         EXPECT_EQ(modSettingsXY::iXYViewType, 1);
         EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Graph Digitizing Options  [")));
         delete w;

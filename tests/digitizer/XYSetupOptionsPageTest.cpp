@@ -353,6 +353,34 @@ TEST_F(XYSetupOptionsTest, OverlapSearchWithFilterAsksFirst)
     EXPECT_EQ(w->iLocalExit, 1);
 }
 
+TEST_F(XYSetupOptionsTest, TheOverlapCautionComesForEveryFilterWithEveryOverlapSearch)
+{
+    const QString caution = QStringLiteral("Filter Conflict");
+    for (int multi = 1; multi <= 3; ++multi)
+        for (int filter = 1; filter <= 4; ++filter) {
+            resetAllGlobals();
+            SetUp();
+            modSettingsXY::iXYMultiLine = multi;
+            modSettingsXY::iXYGridFilter = filter;
+            // The intensity filter stays chosen on a grayscale image only.
+            modGeneral::iXYImageColorType = 2;
+            modSettingsXY::iXYColorType = 2;
+            open(2);
+            const bool asks = multi != 1 && filter != 1;
+            if (asks)
+                script.answer(2, caution);
+            const size_t seen = script.messages().size();
+            page()->ButtonXYSetupOptionsOK()->click();
+            int cautions = 0;
+            const auto messages = script.messages();
+            for (size_t i = seen; i < messages.size(); ++i)
+                cautions += messages[i].title == caution;
+            EXPECT_EQ(cautions, asks ? 1 : 0) << "multi-line " << multi << ", filter " << filter;
+            if (formXYSetup::exists())
+                delete formXYSetup::instance();
+        }
+}
+
 // ---- Cancel and keys ----
 
 TEST_F(XYSetupOptionsTest, CancelEscAndReturnOnCancel)
@@ -451,7 +479,12 @@ TEST_F(XYSetupOptionsTest, HelpControlsOpenTheirPages)
 {
     open(10);
     QString shownTitle;
-    script.onModal([&](QWidget* w) { shownTitle = qobject_cast<formXYHelp*>(w)->LabelHelpTitle->text(); });
+    script.onModal([&](QWidget* w) {
+        shownTitle = qobject_cast<formXYHelp*>(w)->LabelHelpTitle->text();
+        // A fixed page with a title bar only.
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    });
     page()->ButtonAngleUnitsHelp()->click();
     EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpOptionAngleUnits"));
     EXPECT_EQ(shownTitle, QStringLiteral("Angle Units"));
@@ -503,4 +536,18 @@ TEST_F(XYSetupOptionsTest, RangeFilterCases)
     p->TextBoxColorType()->setText(QStringLiteral("0"));
     p->TextBoxColorType_TextChange(p->TextBoxColorType());
     EXPECT_EQ(p->TextBoxColorType()->text(), QStringLiteral("0"));
+}
+
+TEST_F(XYSetupOptionsTest, TheBarGraphTypeCaptionsShareTheirFontSize)
+{
+    open(4);
+    const int sizes[3] = {page()->RadioButtonBarType1()->font().pixelSize(),
+                          page()->RadioButtonBarType2()->font().pixelSize(),
+                          page()->RadioButtonBarType3()->font().pixelSize()};
+    // 11 as designed, or one smaller size for all three where the font runs wider.
+    EXPECT_LE(sizes[0], 11);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+    for (QRadioButton* b : {page()->RadioButtonBarType1(), page()->RadioButtonBarType2(), page()->RadioButtonBarType3()})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << " is cut off";
 }

@@ -117,6 +117,55 @@ TEST(XYViewPicture, DrawsOnlyTheRegionAskedAndNeverTouchesTheRaw)
     EXPECT_EQ(view.render(QRect(80, 40, 8, 8)).pixel(4, 4), qRgb(0, 0, 0));
 }
 
+TEST(XYViewPicture, AReducedViewKeepsThinLinesAndAnEnlargedOneSharpPixels)
+{
+    // A scan with 1-pixel frame lines every 37 pixels, shown at a tenth of its size.
+    QImage raw = testimages::solidImage(3000, 2000);
+    for (int x = 5; x < 3000; x += 37)
+        for (int y = 0; y < 2000; ++y)
+            raw.setPixel(x, y, qRgb(0, 0, 0));
+    const QImage before = raw.copy();
+    ViewPicture view;
+    view.create(QSize(300, 200));
+    view.drawImage(&raw);
+    ASSERT_TRUE(view.reduces());
+    const QImage shown = view.render(QRect(0, 0, 300, 200));
+    // Every line shows as a gray column in the middle row (nearest-pixel sampling drops most).
+    int missing = 0;
+    for (int x = 5; x < 3000; x += 37) {
+        const int col = x / 10;
+        if (qGray(shown.pixel(col, 100)) > 240)
+            ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(raw, before) << "the raw image stays as it was";
+
+    // The copy is made once per scale: a second paint reuses it, a new size or a changed image remakes it.
+    const qint64 made = view.reducedCopy().cacheKey();
+    view.render(QRect(40, 40, 50, 50));
+    EXPECT_EQ(view.reducedCopy().cacheKey(), made);
+    view.create(QSize(600, 400));
+    view.drawImage(&raw);
+    EXPECT_EQ(view.reducedCopy().size(), QSize(600, 400));
+    const qint64 remade = view.reducedCopy().cacheKey();
+    raw.setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_NE(view.reducedCopy().cacheKey(), remade);
+
+    // Enlarged: each image pixel is a block of its own colour, no blending at the edges.
+    QImage small(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            small.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    view.create(QSize(40, 40));
+    view.drawImage(&small);
+    EXPECT_FALSE(view.reduces());
+    EXPECT_TRUE(view.reducedCopy().isNull());
+    const QImage big = view.render(QRect(0, 0, 40, 40));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(big.pixel(x, y) & 0xFFFFFF, small.pixel(x / 10, y / 10) & 0xFFFFFF) << x << "," << y;
+}
+
 TEST(XYImagePixels, ColourTypeFindsACurveOffTheDiagonal)
 {
     // A white chart with a red curve along the top edge: the diagonal never meets it.
@@ -181,6 +230,8 @@ TEST(XYImagePixels, ReadPixelAndMagnifier)
         v = xyimage::ReadPixel(raw, c, r, true);
         EXPECT_FALSE(v.inside);
         EXPECT_EQ(v.red + v.green + v.blue, 0);
+        EXPECT_EQ(v.rgb, 0u);
+        EXPECT_EQ(v.darkness, 0.f);
     }
     QImage box(190, 190, QImage::Format_ARGB32_Premultiplied);
     xyimage::FillMagnifier(box, raw, -94, -94); // crosshair at (0, 0)

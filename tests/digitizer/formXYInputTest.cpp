@@ -221,15 +221,19 @@ TEST_F(FormXYTest, TheScrollTimerStepsTowardAnEdgeAndStopsWithoutADirection)
     QScrollBar* v = w->ScrollBarVertical();
     w->iScrollStepHorizontal = 5;
     w->iScrollStepVertical = 10;
-    h->setValue(3);
-    w->iScrollDirection = 1;
-    w->TimerScrollXY_Action(w->TimerScrollXY());
-    EXPECT_EQ(h->value(), 0);
-    v->setValue(95);
-    w->iScrollDirection = 4;
+    h->setRange(0, 100);
+    v->setRange(0, 100);
+    // Each direction steps, and stops at its bar's end rather than past it.
+    struct Case { int direction; QScrollBar* bar; int from, to; };
+    const Case cases[] = {{1, h, 50, 45}, {1, h, 3, 0},   {2, h, 50, 55}, {2, h, 98, 100},
+                          {3, v, 50, 40}, {3, v, 7, 0},   {4, v, 50, 60}, {4, v, 95, 100}};
     w->TimerScrollXY()->setEnabledXY(true);
-    w->TimerScrollXY_Action(w->TimerScrollXY());
-    EXPECT_EQ(v->value(), 100);
+    for (const Case& c : cases) {
+        c.bar->setValue(c.from);
+        w->iScrollDirection = c.direction;
+        w->TimerScrollXY_Action(w->TimerScrollXY());
+        EXPECT_EQ(c.bar->value(), c.to) << "direction " << c.direction << " from " << c.from;
+    }
     EXPECT_TRUE(w->TimerScrollXY()->isActive());
     w->iScrollDirection = 0;
     w->TimerScrollXY_Action(w->TimerScrollXY());

@@ -1,6 +1,7 @@
 // Opening the digitizing window on a generated image, sample recognition, the
 // mode display and menus by mode, and closing back to the main window.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "digitizer/setup/formXYSetup.h"
 #include "formXYTestSupport.h"
 #include "menus/toolbarXY.h"
+#include "support/CpuTime.h"
 
 TEST_F(FormXYTest, OpensOnAChosenImageWithTheLayoutOfTheDesignSize)
 {
@@ -240,7 +242,8 @@ TEST_F(FormXYTest, ClosingRestoresTheModeCopiesAndHandsTheBoundsBack)
         EXPECT_EQ(modSettingsXY::iXYColorType, 1) << "no colour found in a new image";
         EXPECT_EQ(w->iLocalExit, 1);
         EXPECT_TRUE(modGeneral::bSkipSub);
-        EXPECT_EQ(formMain::instance()->pos(), QPoint(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop));
+        EXPECT_EQ(formMain::instance()->geometry().topLeft(),
+                  QPoint(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop));
         ASSERT_TRUE(waitGone());
     }
 }
@@ -293,12 +296,11 @@ TEST_F(FormXYTest, WaitingWhileMinimisedEndsWhenTheWindowLeaves)
     w->setWindowState(Qt::WindowMinimized);
     ASSERT_EQ(modSettingsGeneral::iWindowState, 1);
     // No restore ever comes: the wait must end on the close, not spin forever.
-    QTimer::singleShot(30, w, [w] { w->CloseFormXY(); });
+    QTimer::singleShot(500, w, [w] { w->CloseFormXY(); });
     QPointer<formXY> self(w);
-    QElapsedTimer clock;
-    clock.start();
-    w->TestFormSize();
-    EXPECT_GE(clock.elapsed(), 25) << "it waited for the close";
+    const cputime::Share slept = cputime::during([w] { w->TestFormSize(); });
+    EXPECT_GE(slept.wallMs, 450) << "it waited for the close";
+    EXPECT_LT(slept.cpuMs, 0.1 * slept.wallMs) << "it slept meanwhile";
     EXPECT_EQ(w->iLocalExit, 1);
     EXPECT_TRUE(self) << "the window outlives its own wait";
     modSettingsGeneral::iWindowState = 0;
@@ -421,4 +423,89 @@ TEST_F(FormXYTest, TheMainWindowsDigitizeCommandOpensTheWindowAndTakesOverWhenIt
     EXPECT_TRUE(formMain::instance()->isVisible());
     EXPECT_FALSE(modGeneral::bSkipSub);
     EXPECT_EQ(modGeneral::cFileType2, QStringLiteral("D"));
+}
+
+TEST_F(FormXYTest, OpeningAndClosingLeavesTheMainWindowWhereItWas)
+{
+    // The offscreen windows have a frame: a frame corner taken for a client corner shows.
+    formMain* main = formMain::instance();
+    main->setGeometry(140, 90, 820, 640);
+    ASSERT_NE(main->frameGeometry().topLeft(), main->geometry().topLeft());
+    modSettingsGeneral::iWindowLeft = 140;
+    modSettingsGeneral::iWindowTop = 90;
+    modSettingsGeneral::iWindowWidth = 820;
+    modSettingsGeneral::iWindowHeight = 640;
+    const QRect before = main->geometry();
+    for (int round = 1; round <= 3; ++round) {
+        script.openFile(graphImage(QStringLiteral("trip.png")));
+        script.onModal(chooseMode(1));
+        script.onModal(acceptOptions());
+        script.onModal([&](QWidget* page) {
+            auto* w = qobject_cast<formXY*>(page);
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->geometry().topLeft(), before.topLeft()) << "opened over the main window, round " << round;
+            EXPECT_EQ(w->Width(), before.width());
+            EXPECT_EQ(w->Height(), before.height());
+            w->CloseFormXY();
+        });
+        main->mnuMainDigitizeGraphMethod();
+        ASSERT_TRUE(waitGone());
+        EXPECT_EQ(main->geometry(), before) << "round " << round;
+        EXPECT_EQ(QRect(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop,
+                        modSettingsGeneral::iWindowWidth, modSettingsGeneral::iWindowHeight),
+                  before)
+            << "round " << round;
+    }
+}
+
+TEST_F(FormXYTest, ACancelledOpeningGivesTheKeyboardBackToTheMainWindow)
+{
+    formMain* main = formMain::instance();
+    main->activateWindow();
+    modGeneral::cImageNameXYPath.clear();
+    script.openFile(QString());
+    script.answer(1, QStringLiteral("No image selected."));
+    script.onModal([](QWidget* page) { EXPECT_TRUE(qobject_cast<formXY*>(page)); });
+    main->mnuMainDigitizeGraphMethod();
+    ASSERT_TRUE(waitGone());
+    pump(20);
+    EXPECT_EQ(QApplication::activeWindow(), main) << "Ctrl+D and friends reach the main window again";
+    // The chooser asked with the system's prompt, starting in the home folder.
+    ASSERT_FALSE(script.log().empty());
+    const auto& chooser = script.log().front();
+    EXPECT_EQ(chooser.kind, ScriptedUi::Kind::OpenFile);
+    EXPECT_EQ(chooser.prompt, QStringLiteral("Select Image File to Load"));
+    EXPECT_EQ(chooser.dir, QDir::homePath());
+}
+
+TEST_F(FormXYTest, TheImageChooserStartsInTheFolderOfTheLastImage)
+{
+    formXY* w = openOn(graphImage(QStringLiteral("first.png")));
+    w->CloseFormXY();
+    ASSERT_TRUE(waitGone());
+    script.openFile(QString());
+    script.answer(1, QStringLiteral("No image selected."));
+    modGeneral::cDigMode = QStringLiteral("D");
+    formXY::instance();
+    ASSERT_TRUE(waitGone());
+    std::vector<QString> dirs;
+    for (const auto& r : script.log())
+        if (r.kind == ScriptedUi::Kind::OpenFile)
+            dirs.push_back(QDir(r.dir).absolutePath());
+    ASSERT_EQ(dirs.size(), 2u);
+    EXPECT_EQ(dirs[1], QDir(dir.path()).absolutePath());
+}
+
+TEST_F(FormXYTest, MessagesAreAskedOverTheWindowInViewWhenNoneIsActive)
+{
+    // The main window hides as the digitizing window shows; the new one is not active yet.
+    formMain* main = formMain::instance();
+    formXY* w = formXY::instanceUnopened();
+    w->show();
+    main->hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(ui::askingWindow(), w);
+    w->hide();
+    main->show();
+    delete w;
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -153,4 +154,21 @@ TEST_F(PicturesTest, EveryListedNameHasItsResourceAndGetter)
         EXPECT_FALSE(pic.isNull()) << e.name;
         EXPECT_EQ(e.getter().cacheKey(), pic.cacheKey()) << e.name;
     }
+}
+
+TEST_F(PicturesTest, ThePolarModePictureReadsOnTheGrayStatusBox)
+{
+    // Laid over the status box's mid-gray, a good share of its strokes must be clearly darker.
+    QImage shown(64, 48, QImage::Format_RGB32);
+    shown.fill(QColor(192, 192, 192));
+    QPainter p(&shown);
+    p.drawPixmap(0, 0, Pictures::xyMode10());
+    p.end();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(row[x]) < 120;
+    }
+    EXPECT_GE(dark, 150);
 }

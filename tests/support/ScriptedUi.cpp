@@ -113,7 +113,15 @@ void ScriptedUi::modal(QWidget* page)
 
 QString ScriptedUi::openFile(const QString& caption, const QString& dir, const QString& filter)
 {
-    log_.push_back({Kind::OpenFile, caption, 0, filter});
+    log_.push_back({Kind::OpenFile, caption, 0, filter, dir});
+    Step s;
+    return take(Kind::OpenFile, s, caption) ? s.path : QString();
+}
+
+QString ScriptedUi::openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
+                                       const QString& filter)
+{
+    log_.push_back({Kind::OpenFile, caption, 0, filter, dir, prompt});
     Step s;
     return take(Kind::OpenFile, s, caption) ? s.path : QString();
 }

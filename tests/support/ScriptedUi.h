@@ -22,6 +22,8 @@ public:
         QString text;    // message text (CR line breaks kept), or the caption of a chooser
         int code = 0;    // message code
         QString title;   // message title, or the page's class name for a modal page
+        QString dir = {};    // the folder a chooser starts in
+        QString prompt = {}; // a chooser's prompt text
     };
 
     ScriptedUi();
@@ -54,6 +56,8 @@ public:
     int message(const QString& text, int code, const QString& title) override;
     void modal(QWidget* page) override;
     QString openFile(const QString& caption, const QString& dir, const QString& filter) override;
+    QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
+                               const QString& filter) override;
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override;
     QString folder(const QString& caption, const QString& dir) override;
     QString clipboardText() override { return clipboard; }

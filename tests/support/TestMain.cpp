@@ -1,6 +1,8 @@
 // Test programs' entry: listing tests needs no display, running them needs the
 // Qt application object.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,18 @@ int main(int argc, char** argv)
             return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen is 800 x 600 unless told otherwise: give it a desktop's size,
+    // so windows of the design size fit whole as they do on a user's screen.
+    QTemporaryDir screenDir;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screenDir.isValid()) {
+        const QString config = screenDir.filePath(QStringLiteral("screen.json"));
+        QFile f(config);
+        if (f.open(QIODevice::WriteOnly)
+            && f.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1200}]})") > 0) {
+            f.close();
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+        }
+    }
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

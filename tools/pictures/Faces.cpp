@@ -549,6 +549,22 @@ QImage paintFace(const QString& name)
         c.p.drawPolygon(head, 7);
         return c.done();
     }
+    if (name == "xyMode10") {
+        // The status box behind it is mid-gray: dark rings and spokes, not the faint rule colour.
+        Canvas c(64, 48);
+        QPainter& p = c.p;
+        setStroke(p, pal::ink, 1.6);
+        const QPointF centre(32, 24);
+        for (int i = 1; i <= 3; ++i)
+            p.drawEllipse(centre, i * 7.0, i * 7.0);
+        for (int a = 0; a < 180; a += 30) {
+            const qreal t = a * M_PI / 180;
+            const QPointF d(std::cos(t) * 22, std::sin(t) * 22);
+            p.drawLine(centre - d, centre + d);
+        }
+        crosshair(p, QPointF(44, 14), 8, pal::red, 2.4);
+        return c.done();
+    }
     if (name.startsWith("xyMode")) {
         Canvas c(64, 48);
         drawXYMode(c.p, QRectF(0, 0, 64, 48), name.mid(6).toInt());

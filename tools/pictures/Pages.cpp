@@ -385,6 +385,25 @@ QImage labelPicture(const QString& text, bool legend)
     return c.done();
 }
 
+// The mode page: a help mark in each 16 x 16 help spot just right of a mode
+// button's lower right corner (the panel's HelpSpotAt finds the same spots).
+QImage xySetupModePage()
+{
+    QImage img = backdrop(700, 550, QString(), pal::blue);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPoint buttons[10] = {{21, 33},  {197, 33},  {373, 33},  {549, 33},  {21, 219},
+                                {197, 219}, {373, 219}, {549, 219}, {20, 398}, {197, 398}};
+    for (int i = 0; i < 10; ++i) {
+        const QRectF spot(buttons[i].x() + (i == 8 ? 135 : 134), buttons[i].y() + 81, 16, 16);
+        setFill(p, pal::blue);
+        p.drawEllipse(spot.adjusted(0.5, 0.5, -0.5, -0.5));
+        drawText(p, spot, QStringLiteral("?"), Qt::white, 12, true, Qt::AlignCenter);
+    }
+    p.end();
+    return img;
+}
+
 } // namespace
 
 QImage paintPage(const QString& name)
@@ -395,7 +414,7 @@ QImage paintPage(const QString& name)
     if (help)
         return helpCard(name, 170, 400);
     if (name == "xySetupMode")
-        return backdrop(700, 550, QString(), pal::blue);
+        return xySetupModePage();
     if (name == "gelSetupMode")
         return backdrop(700, 550, QString(), pal::teal);
     if (name == "xyMessageColors2" || name == "gelMessageColors2")

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <map>
 
 #include "common/Errors.h"
 #include "resources/Pictures.h"
@@ -233,7 +234,8 @@ void PanelXYSetupOptionsx::_CreateControls3()
 
 // The design widths were measured with a narrower system font than most Linux
 // desktops have. A caption that would be clipped first takes the free room to
-// its right inside its group box, and only then a smaller font.
+// its right inside its group box, and only then a smaller font, which the other
+// radio captions of its group then take as well.
 void PanelXYSetupOptionsx::fitTexts()
 {
     for (int no = 1; no <= kControlCount; ++no) {
@@ -264,6 +266,22 @@ void PanelXYSetupOptionsx::fitTexts()
             w->setFont(f);
         }
     }
+    // The radio captions of one group share one size: the smallest any of them needed.
+    std::map<QWidget*, int> smallest;
+    for (int no = 1; no <= kControlCount; ++no)
+        if (auto* r = qobject_cast<QRadioButton*>(controlAt(no)); r && qobject_cast<QGroupBox*>(r->parentWidget())) {
+            auto [it, added] = smallest.emplace(r->parentWidget(), r->font().pixelSize());
+            if (!added)
+                it->second = std::min(it->second, r->font().pixelSize());
+        }
+    for (int no = 1; no <= kControlCount; ++no)
+        if (auto* r = qobject_cast<QRadioButton*>(controlAt(no)); r && smallest.count(r->parentWidget())) {
+            QFont f = r->font();
+            if (f.pixelSize() != smallest[r->parentWidget()]) {
+                f.setPixelSize(smallest[r->parentWidget()]);
+                r->setFont(f);
+            }
+        }
 }
 
 void PanelXYSetupOptionsx::createRange(int first, int last)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "common/DialogFlags.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 #include "common/modOther.h"
@@ -29,14 +30,13 @@ bool sampleImageForNewJob()
 } // namespace
 
 formXYSetup::formXYSetup(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      CheckedConversions("formXYSetup", &iLocalExit)
+    : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYSetup", &iLocalExit)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    DialogFlags::MakePageWindow(this);
     setModal(true);
-    setMinimumSize(0, 0);
-    setMaximumSize(32000, 32000);
-    resize(800, 600);
+    // Each page fixes the window to its own size: nothing grey beside the page.
+    DialogFlags::SetFixedPageSize(this, QSize(800, 600));
     TimerFormClose();
     m_panelXYSetupMode = new PanelXYSetupModex(this);
     m_panelXYSetupMode->setGeometry(12, 40, 80, 80);
@@ -102,14 +102,14 @@ void formXYSetup::Event_Open()
         const QPixmap backdrop = Pictures::xySetupMode();
         panel->setBackdrop(backdrop);
         panel->resize(backdrop.size());
-        resize(panel->size());
+        DialogFlags::SetFixedPageSize(this, panel->size());
         panel->move(0, 0);
         ShowXYSetupMode();
     } else if (page == QLatin1String("XYSetupOptions")) {
         PanelXYSetupOptionsx* panel = PanelXYSetupOptions();
         panel->resize(XYSetupOptionRules::kPanelWidth,
                       XYSetupOptionRules::panelHeight(modSettingsXY::iXYScanModeValue));
-        resize(panel->size());
+        DialogFlags::SetFixedPageSize(this, panel->size());
         panel->move(0, 0);
         ShowXYSetupOptions();
     }

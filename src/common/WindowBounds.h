@@ -1,0 +1,63 @@
+// Stored window bounds and Qt's window geometry: the one pair of routines every
+// window uses to store its bounds and to take stored bounds back.
+//
+// The settings (modSettingsGeneral::iWindowLeft/Top/Width/Height) hold a window's
+// CLIENT bounds: left and top of the area inside the frame, below the title bar, in
+// screen coordinates, and that area's width and height. For a top-level QWidget
+// that area is geometry(); pos(), x(), y(), move() and frameGeometry() are the
+// frame's corner, which sits left of and above it by the frame margins the window
+// manager adds. Reading one kind and applying the other moves a window by its
+// margins each time bounds are handed from window to window, so:
+//
+//   const QRect b = WindowBounds::StoredBounds(window);     // to store
+//   WindowBounds::ApplyStoredBounds(window, b);              // to take back
+//
+// and never x()/y()/pos()/move() for stored bounds. ApplyStoredBounds places the
+// client area (Qt keeps it there whatever frame the window manager adds) and first
+// pulls bounds whose title bar would be off every screen back onto the nearest one.
+// A window whose stored width and height are those of a part of its client area
+// (the digitizing window's, below its menubar and toolbar) adds that part's chrome
+// to the height it applies and stores the part's size.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QMainWindow;
+class QWidget;
+
+namespace WindowBounds {
+
+// --- geometry, free of any window (tests drive these with made-up frames) ---
+
+// The client area inside a frame with the given margins, and back.
+QRect ClientFromFrame(const QRect& frame, const QMargins& margins);
+QRect FrameFromClient(const QRect& client, const QMargins& margins);
+
+// Client bounds moved (and, when the frame is larger than the area, shrunk, keeping
+// minSize where the area allows) so that the whole frame, title bar first, lies
+// on available. Bounds that already fit come back unchanged.
+QRect PullOntoScreen(const QRect& client, const QMargins& margins, const QRect& available,
+                     const QSize& minSize = QSize(0, 0));
+
+// --- windows ---
+
+// The frame margins of a top-level window: its own once the window manager has
+// framed it, otherwise those of a typical title bar and border.
+QMargins FrameMargins(const QWidget* window);
+// The available area of the screen that shows most of client (the primary screen
+// when none does); an empty rectangle without screens.
+QRect AvailableScreenArea(const QRect& client);
+
+// The bounds to store for a top-level window: its client area.
+QRect StoredBounds(const QWidget* window);
+// Gives a top-level window stored client bounds, pulled onto a screen first;
+// returns the bounds applied.
+QRect ApplyStoredBounds(QWidget* window, const QRect& bounds);
+
+// A work window whose stored size is that of client, the area below its menubar and
+// toolbars: applies bounds with that chrome added to the height, and leaves client
+// at bounds' size.
+void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds);
+
+} // namespace WindowBounds

@@ -1,0 +1,480 @@
+// Completeness checks of BMP, GIF, JPEG 2000 and PICT data, walked without decoding pixels.
+#include "digitizer/ImageChecks.h"
+
+#include <QIODevice>
+#include <vector>
+
+namespace imgdecode::checks {
+
+namespace {
+
+quint32 le32(const QByteArray& b, qsizetype at)
+{
+    return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8) | (quint32(uchar(b[at + 2])) << 16)
+           | (quint32(uchar(b[at + 3])) << 24);
+}
+
+quint32 le16(const QByteArray& b, qsizetype at)
+{
+    return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8);
+}
+
+quint32 be16(const QByteArray& b, qsizetype at)
+{
+    return (quint32(uchar(b[at])) << 8) | quint32(uchar(b[at + 1]));
+}
+
+quint32 be32(const QByteArray& b, qsizetype at)
+{
+    return (be16(b, at) << 16) | be16(b, at + 2);
+}
+
+// Walks a run-length stream (4 or 8 bits a pixel) until its end mark or its last row.
+QString bmpRunsComplete(const QByteArray& d, qint64 rows, bool fourBit)
+{
+    qsizetype p = 0;
+    qint64 y = 0;
+    const qsizetype n = d.size();
+    while (y < rows) {
+        if (n - p < 2)
+            return QStringLiteral("BMP data end early");
+        const uchar count = uchar(d[p]), code = uchar(d[p + 1]);
+        p += 2;
+        if (count > 0)
+            continue;
+        if (code == 0) {
+            ++y;
+        } else if (code == 1) {
+            return QString();
+        } else if (code == 2) {
+            if (n - p < 2)
+                return QStringLiteral("BMP data end early");
+            y += uchar(d[p + 1]);
+            p += 2;
+        } else {
+            qsizetype bytes = fourBit ? (code + 1) / 2 : code;
+            bytes += bytes & 1;
+            if (n - p < bytes)
+                return QStringLiteral("BMP data end early");
+            p += bytes;
+        }
+    }
+    return QString();
+}
+
+// The tiles of one codestream that starts at base: every tile of the grid needs a part.
+QString codestreamTiles(QIODevice& file, qint64 base)
+{
+    const QString early = QStringLiteral("JPEG 2000 data end early");
+    if (!file.seek(base))
+        return early;
+    const QByteArray h = file.read(4 + 38);
+    if (h.size() < 42 || be16(h, 0) != 0xFF4F || be16(h, 2) != 0xFF51)
+        return early;
+    const quint32 xsiz = be32(h, 8), ysiz = be32(h, 12);
+    const quint32 xtsiz = be32(h, 24), ytsiz = be32(h, 28), xtosiz = be32(h, 32), ytosiz = be32(h, 36);
+    if (xtsiz == 0 || ytsiz == 0 || xtosiz >= xsiz || ytosiz >= ysiz)
+        return QStringLiteral("JPEG 2000 tile grid damaged");
+    const quint64 across = (quint64(xsiz - xtosiz) + xtsiz - 1) / xtsiz;
+    const quint64 down = (quint64(ysiz - ytosiz) + ytsiz - 1) / ytsiz;
+    // A tile's number is 16 bits wide.
+    if (across * down > 65535)
+        return QStringLiteral("JPEG 2000 tile grid damaged");
+    std::vector<bool> seen(size_t(across * down), false);
+
+    // Marker segments of the main header up to the first tile.
+    qint64 at = base + 4 + be16(h, 4);
+    for (;;) {
+        if (!file.seek(at))
+            return early;
+        const QByteArray m = file.read(4);
+        if (m.size() < 4)
+            return early;
+        const quint32 marker = be16(m, 0);
+        if (marker == 0xFF90)
+            break;
+        if (marker == 0xFFD9)
+            return QStringLiteral("JPEG 2000 image holds no tile");
+        if ((marker & 0xFF00) != 0xFF00)
+            return QStringLiteral("JPEG 2000 header damaged");
+        at += 2 + be16(m, 2);
+    }
+    // Tile parts, each announcing its length; 0 runs to the end of the codestream.
+    const qint64 size = file.size();
+    for (;;) {
+        if (!file.seek(at))
+            return early;
+        const QByteArray t = file.read(12);
+        if (t.size() >= 2 && be16(t, 0) == 0xFFD9)
+            break;
+        if (t.size() < 12 || be16(t, 0) != 0xFF90)
+            return early;
+        const quint32 tile = be16(t, 4), length = be32(t, 6);
+        if (tile >= seen.size())
+            return QStringLiteral("JPEG 2000 tile number out of range");
+        seen[tile] = true;
+        if (length == 0)
+            break;
+        if (length < 14 || at + qint64(length) > size)
+            return early;
+        at += length;
+    }
+    qint64 missing = 0;
+    for (bool s : seen)
+        missing += s ? 0 : 1;
+    if (missing > 0)
+        return QStringLiteral("JPEG 2000 data incomplete: %1 of %2 tiles missing").arg(missing).arg(seen.size());
+    return QString();
+}
+
+} // namespace
+
+bool MultiplyChecked(qint64 a, qint64 b, qint64 c, qint64* result)
+{
+    qint64 ab = 0, abc = 0;
+    if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc))
+        return false;
+    *result = abc;
+    return true;
+}
+
+QString BmpComplete(QIODevice& file)
+{
+    const qint64 size = file.size();
+    if (!file.seek(0))
+        return QStringLiteral("BMP header incomplete");
+    const QByteArray h = file.read(54);
+    if (h.size() < 26)
+        return QStringLiteral("BMP header incomplete");
+    const quint32 offset = le32(h, 10), dibSize = le32(h, 14);
+    qint64 width = 0, height = 0;
+    quint32 bpp = 0, compression = 0;
+    if (dibSize == 12) {
+        width = le16(h, 18);
+        height = le16(h, 20);
+        bpp = le16(h, 24);
+    } else {
+        if (h.size() < 54)
+            return QStringLiteral("BMP header incomplete");
+        width = qint32(le32(h, 18));
+        height = qint32(le32(h, 22));
+        bpp = le16(h, 28);
+        compression = le32(h, 30);
+    }
+    if (width <= 0 || bpp == 0)
+        return QString(); // left to the decoder, which refuses it
+    const qint64 rows = height < 0 ? -height : height;
+    switch (compression) {
+    case 0: // plain rows
+    case 3: // rows with bit-field masks
+    case 6: {
+        qint64 bits = 0, data = 0;
+        if (!MultiplyChecked(width, bpp, 1, &bits) || !MultiplyChecked((bits + 31) / 32, 4, rows, &data)
+            || data > size)
+            return QStringLiteral("BMP pixel data incomplete");
+        if (qint64(offset) + data > size)
+            return QStringLiteral("BMP pixel data incomplete");
+        return QString();
+    }
+    case 1: // runs of 8-bit pixels
+    case 2: // runs of 4-bit pixels
+        if (!file.seek(offset))
+            return QStringLiteral("BMP data end early");
+        return bmpRunsComplete(file.readAll(), rows, compression == 2);
+    default:
+        return QString();
+    }
+}
+
+QString GifComplete(const QByteArray& d)
+{
+    const QString early = QStringLiteral("GIF data end early");
+    const qsizetype n = d.size();
+    if (n < 13)
+        return QStringLiteral("GIF header incomplete");
+    qsizetype p = 13;
+    if (uchar(d[10]) & 0x80)
+        p += qsizetype(3) << ((uchar(d[10]) & 7) + 1);
+    auto skipBlocks = [&]() {
+        while (p < n) {
+            const int len = uchar(d[p++]);
+            if (len == 0)
+                return true;
+            p += len;
+        }
+        return false;
+    };
+    for (;;) {
+        if (p >= n)
+            return early;
+        const uchar kind = uchar(d[p++]);
+        if (kind == 0x21) {
+            ++p; // label
+            if (!skipBlocks())
+                return early;
+        } else if (kind == 0x2C) {
+            break;
+        } else if (kind == 0x3B) {
+            return QStringLiteral("GIF holds no picture");
+        } else {
+            return QStringLiteral("GIF data damaged");
+        }
+    }
+    if (n - p < 10)
+        return early;
+    const qint64 need = qint64(le16(d, p + 4)) * le16(d, p + 6);
+    const uchar flags = uchar(d[p + 8]);
+    p += 9;
+    if (flags & 0x80)
+        p += qsizetype(3) << ((flags & 7) + 1);
+    if (p >= n)
+        return early;
+    const int minSize = uchar(d[p++]);
+    if (minSize < 1 || minSize > 11)
+        return QStringLiteral("GIF data damaged");
+
+    // Reads the codes across the data sub-blocks and adds up the length of the string
+    // that each code stands for; only the lengths are needed, not the pixels.
+    qsizetype blockLeft = 0;
+    bool ended = false;
+    auto nextByte = [&](int* byte) {
+        while (blockLeft == 0) {
+            if (ended || p >= n)
+                return ended = true, false;
+            blockLeft = uchar(d[p++]);
+            if (blockLeft == 0)
+                return ended = true, false;
+        }
+        if (p >= n)
+            return ended = true, false;
+        *byte = uchar(d[p++]);
+        --blockLeft;
+        return true;
+    };
+    const int clear = 1 << minSize, endCode = clear + 1;
+    std::vector<qint64> length(4096, 1);
+    int codeSize = minSize + 1, next = endCode + 1, previous = -1;
+    quint32 bits = 0;
+    int bitCount = 0;
+    qint64 count = 0;
+    while (count < need) {
+        while (bitCount < codeSize) {
+            int byte = 0;
+            if (!nextByte(&byte))
+                return early;
+            bits |= quint32(byte) << bitCount;
+            bitCount += 8;
+        }
+        const int code = int(bits & ((1u << codeSize) - 1));
+        bits >>= codeSize;
+        bitCount -= codeSize;
+        if (code == clear) {
+            codeSize = minSize + 1;
+            next = endCode + 1;
+            previous = -1;
+            continue;
+        }
+        if (code == endCode)
+            break;
+        if (previous < 0) {
+            if (code > clear)
+                return QStringLiteral("GIF data damaged");
+            count += 1;
+        } else if (code < next || (code == next && next < 4096)) {
+            // A new code is the previous string plus one pixel; the code just read may be it.
+            if (next < 4096) {
+                length[size_t(next)] = length[size_t(previous)] + 1;
+                if (++next == (1 << codeSize) && codeSize < 12)
+                    ++codeSize;
+            }
+            count += length[size_t(code)];
+        } else {
+            return QStringLiteral("GIF data damaged");
+        }
+        previous = code;
+    }
+    return count < need ? early : QString();
+}
+
+QString Jpeg2000Complete(QIODevice& file, bool codestream)
+{
+    if (codestream)
+        return codestreamTiles(file, 0);
+    // The codestream box of a JP2 file.
+    const qint64 size = file.size();
+    qint64 at = 0;
+    while (at + 8 <= size) {
+        if (!file.seek(at))
+            break;
+        const QByteArray box = file.read(16);
+        if (box.size() < 8)
+            break;
+        quint64 length = be32(box, 0);
+        qint64 header = 8;
+        if (length == 1) {
+            if (box.size() < 16)
+                break;
+            length = (quint64(be32(box, 8)) << 32) | be32(box, 12);
+            header = 16;
+        } else if (length == 0) {
+            length = quint64(size - at);
+        }
+        if (box.mid(4, 4) == "jp2c")
+            return codestreamTiles(file, at + header);
+        if (length < quint64(header) || length > quint64(size - at))
+            break;
+        at += qint64(length);
+    }
+    return QStringLiteral("JPEG 2000 data end early");
+}
+
+QString PictHasPixels(const QByteArray& d)
+{
+    const QString early = QStringLiteral("PICT data end early");
+    // A 512-byte application header, the size word and the frame, then the version.
+    qsizetype p = 522;
+    if (d.size() < p + 4 || be32(d, p) != 0x001102FF)
+        return QString(); // version 1 pictures are left to the decoder
+    p += 4;
+    for (;;) {
+        p += p & 1;
+        if (d.size() - p < 2)
+            return early;
+        const quint32 op = be16(d, p);
+        p += 2;
+        qsizetype skip = 0;
+        switch (op) {
+        case 0x0000: case 0x001E: // nothing, default highlight
+            break;
+        case 0x0C00: // version 2 header
+            skip = 24;
+            break;
+        case 0x001A: case 0x001B: case 0x001F: // colours
+            skip = 6;
+            break;
+        case 0x00A0: // short comment
+            skip = 2;
+            break;
+        case 0x0001: // clip region, its size first
+        case 0x00A1: // long comment: kind, then size
+            if (d.size() - p < 4)
+                return early;
+            skip = op == 0x0001 ? be16(d, p) : 4 + be16(d, p + 2);
+            break;
+        case 0x0090: case 0x0091: case 0x0098: case 0x0099: case 0x009A: case 0x009B:
+        case 0x8200: case 0x8201:
+            return QString(); // picture data follow; the decoder checks them
+        case 0x00FF:
+            return QStringLiteral("PICT holds no picture data");
+        default:
+            return QString(); // drawing opcodes: left to the decoder
+        }
+        if (d.size() - p < skip)
+            return early;
+        p += skip;
+    }
+}
+
+} // namespace imgdecode::checks
+
+// ---- JPEG scan ----------------------------------------------------------------
+
+#ifdef ZIDEZOZ_HAVE_LIBJPEG
+#include <QFile>
+#include <algorithm>
+#include <climits>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace imgdecode::checks {
+
+namespace {
+
+struct JpegErrors {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    QStringList* warnings;
+    char fatal[JMSG_LENGTH_MAX];
+};
+
+void jpegFatal(j_common_ptr c)
+{
+    auto* e = reinterpret_cast<JpegErrors*>(c->err);
+    c->err->format_message(c, e->fatal);
+    std::longjmp(e->jump, 1);
+}
+
+void jpegMessage(j_common_ptr c, int level)
+{
+    if (level >= 0)
+        return;
+    auto* e = reinterpret_cast<JpegErrors*>(c->err);
+    char text[JMSG_LENGTH_MAX];
+    c->err->format_message(c, text);
+    e->warnings->append(QString::fromLocal8Bit(text));
+    ++c->err->num_warnings;
+}
+
+// Only plain data between setjmp and longjmp.
+bool scan(std::FILE* in, long memoryLimit, JpegErrors* errors)
+{
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&errors->pub);
+    errors->pub.error_exit = jpegFatal;
+    errors->pub.emit_message = jpegMessage;
+    if (setjmp(errors->jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = memoryLimit;
+    jpeg_stdio_src(&info, in);
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.dct_method = JDCT_IFAST;
+    info.do_fancy_upsampling = FALSE;
+    info.do_block_smoothing = FALSE;
+    jpeg_start_decompress(&info);
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * info.output_components, 1);
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, row, 1);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool JpegScan(const QString& path, qint64 memoryLimit, QStringList* warnings, QString* error)
+{
+    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!in) {
+        *error = QStringLiteral("file not readable");
+        return false;
+    }
+    JpegErrors errors{};
+    errors.warnings = warnings;
+    const bool ok = scan(in, long(std::min<qint64>(memoryLimit, LONG_MAX)), &errors);
+    std::fclose(in);
+    if (!ok)
+        *error = QString::fromLocal8Bit(errors.fatal);
+    return ok;
+}
+
+} // namespace imgdecode::checks
+
+#else
+
+namespace imgdecode::checks {
+
+bool JpegScan(const QString&, qint64, QStringList*, QString*)
+{
+    return true;
+}
+
+} // namespace imgdecode::checks
+
+#endif

@@ -1,0 +1,61 @@
+// Every wait sleeps in the event loop: half a second of waiting costs the
+// process next to no processor time, and the wait still ends on its condition.
+#include <QTimer>
+#include <QWidget>
+
+#include "app/App.h"
+#include "common/UiSeam.h"
+#include "common/modGeneral.h"
+#include "common/modSettingsGeneral.h"
+#include "support/CpuTime.h"
+#include "app/MainWindowFixture.h"
+
+namespace {
+
+// A sleeping wait of ~500 ms costs well under a tenth of it (a spinning one costs all of it).
+void expectIdle(const cputime::Share& s, const char* what)
+{
+    EXPECT_GE(s.wallMs, 450) << what << ": ended early";
+    EXPECT_LT(s.cpuMs, 0.1 * s.wallMs) << what << ": " << s.cpuMs << " ms of processor time in " << s.wallMs
+                                       << " ms";
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryWaitSleepsUntilItsConditionHolds)
+{
+    formMain* m = openMain();
+    expectIdle(cputime::during([] { App::Delay(500); }), "Delay");
+
+    bool flag = false;
+    QTimer::singleShot(500, [&] { flag = true; });
+    bool result = false;
+    expectIdle(cputime::during([&] { result = App::WaitUntil([&] { return flag; }, 5000); }), "WaitUntil");
+    EXPECT_TRUE(result) << "the condition ended the wait, not the time limit";
+    EXPECT_FALSE(App::WaitUntil([] { return false; }, 20)) << "the time limit ends a wait that never comes true";
+
+    expectIdle(cputime::during([m] { m->MyDelay(500); }), "MyDelay");
+
+    // Minimised until a restore event arrives.
+    modSettingsGeneral::iWindowState = 1;
+    QTimer::singleShot(500, [] { modSettingsGeneral::iWindowState = 0; });
+    expectIdle(cputime::during([m] { m->TestFormSize(); }), "TestFormSize");
+
+    // A page that is a plain widget, shown modally by the Qt responder until it hides.
+    QWidget page;
+    page.resize(200, 100);
+    QTimer::singleShot(500, &page, [&page] { page.hide(); });
+    expectIdle(cputime::during([&page] { ui::qtResponder().modal(&page); }), "modal page");
+    EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(MainWindowTest, ANestedWaitMovesTheStartOfTheDelayAroundIt)
+{
+    formMain* m = openMain();
+    // 150 ms into a 200 ms delay, an inner timed step restarts the shared clock.
+    QTimer::singleShot(150, [] { modGeneral::dTimeValue = App::Microseconds(); });
+    QElapsedTimer t;
+    t.start();
+    m->MyDelay(200);
+    EXPECT_GE(t.elapsed(), 340);
+}
