@@ -32,6 +32,7 @@ formXY::formXY(QWidget* parent)
     installEventFilter(this);
     Layout();
     CreateControls();
+    AddMenuHandlers();
     // The grids' own arrow-key navigation would keep keys from the window once they hold rows.
     GridXYSetup()->installEventFilter(this);
     GridXYData()->installEventFilter(this);

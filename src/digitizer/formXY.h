@@ -17,6 +17,7 @@
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
 #include "digitizer/XYImageView.h"
+#include "digitizer/formXY_menulist.h"
 #include "digitizer/formXY_widgets.h"
 
 class PanelXYCurrentValuesx;
@@ -24,6 +25,7 @@ class toolbarXY;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QuitMenuItem;
 class QPainter;
 
 class formXY : public QMainWindow, public CheckedConversions {
@@ -197,8 +199,44 @@ public:
     QAction* mnuXYSetDigitizingResolution() const;
     QAction* mnuXYSetVerticalSearchWindowSize() const;
     QAction* mnuXYSetSymbolSearchWindowSize() const;
+#define FORMXY_DECLARE_ITEM(n) QAction* n() const;
+    FORMXY_MORE_MENU_ITEMS(FORMXY_DECLARE_ITEM)
+#undef FORMXY_DECLARE_ITEM
+    QuitMenuItem* mnuXYExitQuit() const;
     // Toolbar item by position (separators counted).
     QAction* ToolItem(int index) const;
+
+    // ---------------------------------------------------------------- menu commands and state
+    // The menu entries' handlers (true: handled). The axis-setup pair is declared below.
+#define FORMXY_DECLARE_HANDLER(n) bool _##n##_Action();
+    FORMXY_MENU_COMMANDS_BUT_AXIS(FORMXY_DECLARE_HANDLER)
+#undef FORMXY_DECLARE_HANDLER
+    // Connects every command entry of the shared menubar to this window's handler.
+    void AddMenuHandlers();
+    // Copies the enable flags onto their menu items.
+    void Event_EnableMenuItems();
+    void XYMenuClear();
+    void XYToolClear();
+    void MenuUpdateToolbarDropDown(const QString& command);
+    void mnuXYToClipboardMethod();
+    void mnuXYToFileMethod();
+    void mnuXYAdjustMethod();
+    void mnuXYFollowUpperSurfaceOfLineMethod();
+    void mnuXYFollowLowerSurfaceOfLineMethod();
+    void mnuXYLeftToRightMethod();
+    void mnuXYRightToLeftMethod();
+    void mnuXYSetDigitizingSpeedMethod(qint64 speed);
+    void mnuXYDeletePointMethod();
+    void mnuXYPauseAutomaticDigitizingMethod();
+    void mnuXYDigitizingHelpMethod();
+    void mnuXYClearCurrentxyDataMethod();
+    void mnuXYSetDataLineColorMethod();
+    void mnuXYExitToMainMenuMethod();
+    void mnuXYExitToGraphingScreenMethod();
+    void DSDigDelete();
+    void DSDigPause();
+    // The settings of the current mode and the facts of the loaded image, as reported.
+    QString CurrentSettingsText() const;
 
     // ---------------------------------------------------------------- window events
     void Event_Open();
@@ -337,6 +375,7 @@ public:
     void ShowToolbarItem(const QString& name);
     void SetToolTips();
     void DrawDirectionalArrow();
+    void DrawDirectionalSemiArrow();
     void mnuXYSetMainImageViewMethod(int viewType);
 
     // ---------------------------------------------------------------- properties

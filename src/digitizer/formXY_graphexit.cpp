@@ -1,6 +1,8 @@
-// formXY: handing the digitized points to the graph editor and taking the window back
-// when the editor returns here.
+// formXY: handing the points to the graph editor and coming back from it.
+#include <QPointer>
+
 #include "app/App.h"
+#include "app/formMain.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGeneral.h"
@@ -11,39 +13,57 @@
 void formXY::mnuXYExitToGraphingScreenMethod()
 {
     Busy busy(this);
-    modGlobalMethods::guard(QStringLiteral("formXY: mnuXYExitToGraphingScreen_Click"), [&] {
-        if (modXY::iXYNum < 2) {
-            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-                QStringLiteral("Graphing (x,y) data requires at least 2 data points..."), 64,
-                QStringLiteral("Insufficient Data"));
-            return;
-        }
-        if (bTutorialFlag && formTutorial)
-            formTutorial->hide();
-        modGeneral::cGraphMode = QStringLiteral("GraphDig");
-        App::DoEvents(-1);
-        modGeneral::bSkipSub = true;
-        modSettingsGeneral::iWindowStateFormXY = modSettingsGeneral::iWindowState;
-        modGlobalMethods::ShowModalCentered(formGraph::instance(), this);
-        App::DoEvents(-1);
-        if (modGeneral::cGraphReturn == QLatin1String("ReturnToMain")) {
-            CloseFormXY();
-            return;
-        }
-        if (modGeneral::cGraphReturn != QLatin1String("ReturnToDigitize"))
-            return;
-        modGeneral::bSkipSub = true;
-        show();
-        if (modSettingsGeneral::iWindowState != modSettingsGeneral::iWindowStateFormXY)
-            ApplyWindowState(modSettingsGeneral::iWindowState);
+    QPointer<formXY> self(this);
+    if (modXY::iXYNum < 2) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("Graphing (x,y) data requires at least 2 data points..."), 64,
+            QStringLiteral("Insufficient Data"));
+        return;
+    }
+    if (bTutorialFlag && formTutorial)
+        formTutorial->hide();
+    modGeneral::cGraphMode = QStringLiteral("GraphDig");
+    iLocalExit = 0;
+    App::DoEvents();
+    if (!self)
+        return;
+    modGeneral::bSkipSub = true;
+    modSettingsGeneral::iWindowStateFormXY = modSettingsGeneral::iWindowState;
+    modGlobalMethods::ShowModalCentered(formGraph::instance(), this);
+    App::DoEvents();
+    if (!self) {
         modGeneral::bSkipSub = false;
-        CheckWindowSize();
-        XYMenuCheck();
-        ResizedMethod();
-        DrawDataGrid();
-        App::Delay(100);
-        App::SetArrowCursor();
-        if (bTutorialFlag && formTutorial)
-            formTutorial->show();
-    });
+        return;
+    }
+    iLocalExit = 0;
+    if (modGeneral::cGraphReturn == QLatin1String("ReturnToMain")) {
+        CloseFormXY();
+        return;
+    }
+    // Any other answer comes back here: leaving the window hidden would leave
+    // no window on screen at all.
+    modGeneral::bSkipSub = true;
+    show();
+    if (modSettingsGeneral::iWindowState != modSettingsGeneral::iWindowStateFormXY) {
+        if (modSettingsGeneral::iWindowState == 0)
+            showNormal();
+        if (modSettingsGeneral::iWindowState == 1)
+            showMinimized();
+        if (modSettingsGeneral::iWindowState == 2)
+            showMaximized();
+    }
+    modGeneral::bSkipSub = false;
+    CheckWindowSize();
+    XYMenuCheck();
+    iResizeHeight = 0;
+    iResizeWidth = 0;
+    ResizedMethod();
+    DrawDataGrid();
+    formMain::instance()->MyDelay(100);
+    if (!self)
+        return;
+    PBSetScrollValues();
+    App::SetArrowCursor();
+    if (bTutorialFlag && formTutorial)
+        formTutorial->show();
 }

@@ -7,21 +7,6 @@
 #include "common/modSettingsXY.h"
 #include "digitizer/formXY.h"
 
-void formXY::mnuXYSetMainImageViewMethod(int viewType)
-{
-    const int v = viewType == 0 ? 1 : viewType;
-    if ((v == 2 || v == 4 || v == 8 || v == 100) && modSettingsXY::iXYViewType == v)
-        return;
-    modSettingsXY::iXYViewType = v;
-    SetZoomProperties();
-    PBSetIconLayout();
-    PBDrawMain();
-    PBShowCrosshair();
-    if (v == 2 || v == 4 || v == 8 || v == 100)
-        PBSetScrollValues();
-    XYMenuCheck();
-}
-
 void formXY::PBDrawAllPoints() {}
 
 void formXY::PBDrawPoint()
