@@ -232,7 +232,6 @@ public:
     void mnuXYClearCurrentxyDataMethod();
     void mnuXYSetDataLineColorMethod();
     void mnuXYExitToMainMenuMethod();
-    void mnuXYExitToGraphingScreenMethod();
     void DSDigDelete();
     void DSDigPause();
     // The settings of the current mode and the facts of the loaded image, as reported.
@@ -342,18 +341,6 @@ public:
     void DSPixelToValue(qint64 px, qint64 py);
     void DSValueToPixel(float x, float y);
     void IMRGBtoHSB(qint64 r, qint64 g, qint64 b, qint64 target);
-    // ---- menu commands that lay the icons out again
-    void _mnusubXYUpperSurfaceOfLine_Action();
-    void _mnusubXYLowerSurfaceOfLine_Action();
-    void _mnusubXYBothSurfacesMidLine_Action();
-    void _mnusubXYDownwardBars_Action();
-    void _mnusubXYUpwardBars_Action();
-    void _mnusubXYVariableSurfaceOfLine_Action();
-    void _mnusubXYUpAndDownBars_Action();
-    void _mnusubXYCrosshairPositionSinglePointClick_Action();
-    void _mnusubXYCrosshairPositionMultiPointDrag_Action();
-    void _mnusubXYCenterOfGravitySymbol_Action();
-    void _mnuXYClearPauseBars_Action();
     void DSDigSet();
     void DrawSetupGrid();
     void DrawDataGrid();
