@@ -31,18 +31,7 @@ void ShowTutorialMessageXY(const QString& step) { formFloating::instance()->Show
 
 // ---------------------------------------------------------------- calibration, points
 
-void formXY::DSDigSet()
-{
-    App::SetArrowCursor();
-    XYMenuOn();
-    DrawSetupGrid();
-    PBTestIconsReady();
-}
 
-// The polar value dialog and the sample-image drop check come with the rest of the axis
-// calibration; until then a polar drop records its position only.
-void formXY::DSInputScalePolar() {}
-void formXY::DSDemoCheck3() {}
 
 // The data-pixel test as the setup measurements need it: the colour test of the colour type,
 // or the gray level against the intensity threshold; the thickness and horizontal/vertical
