@@ -30,6 +30,8 @@ Factors SetDrawVariables(const AxisSetup& s)
     const double rowSpan = static_cast<double>(s.yPosYmax - s.yPosYmin);
     f.factorX = single(static_cast<double>(s.xValXmax - s.xValXmin) / colSpan * c);
     f.factorY = single(c * (static_cast<double>(s.yValYmax - s.yValYmin) / rowSpan));
+    f.xBase = LogX(s.scaleType) ? single(std::log(static_cast<double>(s.xValXminTemp))) : s.xValXminTemp;
+    f.yBase = LogY(s.scaleType) ? single(std::log(static_cast<double>(s.yValYminTemp))) : s.yValYminTemp;
     if (s.logFlag)
         return f;  // the live values of logarithmic axes are already logarithms
     if (LogY(s.scaleType)) {
@@ -70,15 +72,11 @@ Forward PixelToValue(const AxisSetup& s, const Factors& f, std::int64_t px, std:
 
 ImagePoint ValueToPixel(const AxisSetup& s, const Factors& f, float x, float y)
 {
-    float xb = s.xValXminTemp, yb = s.yValYminTemp;
-    if (LogY(s.scaleType)) {
+    const float xb = f.xBase, yb = f.yBase;
+    if (LogY(s.scaleType))
         y = single(std::log(static_cast<double>(y)));
-        yb = single(std::log(static_cast<double>(yb)));
-    }
-    if (LogX(s.scaleType)) {
+    if (LogX(s.scaleType))
         x = single(std::log(static_cast<double>(x)));
-        xb = single(std::log(static_cast<double>(xb)));
-    }
     const double sn = f.sinTheta, c = f.cosTheta, t = f.tanTheta;
     ImagePoint p;
     if (s.thetaRadians == 0) {

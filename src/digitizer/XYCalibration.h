@@ -30,6 +30,9 @@ constexpr bool LogX(int scaleType) { return scaleType == 3 || scaleType == 4; }
 // logarithm units.
 struct Factors {
     float sinTheta = 0, cosTheta = 1, tanTheta = 0, qCal = 0, factorX = 0, factorY = 0;
+    // The typed X min and Y min values as the inverse takes them: single(ln v) on a
+    // logarithmic axis, worked out once here rather than for every point.
+    float xBase = 0, yBase = 0;
 };
 Factors SetDrawVariables(const AxisSetup& s);
 

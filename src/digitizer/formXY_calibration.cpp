@@ -50,9 +50,17 @@ modGlobalMethods::GuardOptions calibrationGuard(formXY* w)
     return options;
 }
 
+// The axis setup and the inverse's base values as the last DSSetDrawVariables took them: the
+// conversions run thousands of times between two calls and rely on it having run since the
+// last change (one window at a time).
+xycal::AxisSetup s_setup;
+float s_xBase = 0, s_yBase = 0;
+
 xycal::Factors currentFactors(const formXY* w)
 {
     xycal::Factors f;
+    f.xBase = s_xBase;
+    f.yBase = s_yBase;
     f.sinTheta = w->sSinTheta;
     f.cosTheta = w->sCosTheta;
     f.tanTheta = w->sTanTheta;
@@ -69,20 +77,23 @@ xycal::Factors currentFactors(const formXY* w)
 void formXY::DSSetDrawVariables()
 {
     modGlobalMethods::guard(QStringLiteral("formXY: DSSetDrawVariables"), [&] {
-        const xycal::Factors f = xycal::SetDrawVariables(axisSetup(bLogFlag));
+        s_setup = axisSetup(bLogFlag);
+        const xycal::Factors f = xycal::SetDrawVariables(s_setup);
         sSinTheta = f.sinTheta;
         sCosTheta = f.cosTheta;
         sTanTheta = f.tanTheta;
         sQCal = f.qCal;
         sFactorX = f.factorX;
         sFactorY = f.factorY;
+        s_xBase = f.xBase;
+        s_yBase = f.yBase;
     }, calibrationGuard(this));
 }
 
 void formXY::DSPixelToValue(qint64 px, qint64 py)
 {
     // With the logarithms not live (the shift command) the base values are taken as linear.
-    const xycal::Forward r = xycal::PixelToValue(axisSetup(bLogFlag), currentFactors(this), px, py, !bLogFlag);
+    const xycal::Forward r = xycal::PixelToValue(s_setup, currentFactors(this), px, py, !bLogFlag);
     iDeltaX = static_cast<int>(r.deltaX);
     iDeltaY = static_cast<int>(r.deltaY);
     sACal = r.aCal;
@@ -93,7 +104,7 @@ void formXY::DSPixelToValue(qint64 px, qint64 py)
 
 void formXY::DSValueToPixel(float x, float y)
 {
-    const xycal::ImagePoint p = xycal::ValueToPixel(axisSetup(bLogFlag), currentFactors(this), x, y);
+    const xycal::ImagePoint p = xycal::ValueToPixel(s_setup, currentFactors(this), x, y);
     sValueToPixelX = p.px;
     sValueToPixelY = p.py;
     const xycal::View v{modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth,

@@ -1,5 +1,6 @@
 // The checks before a run: the Cartesian and polar setup confirmations, the tilt pages,
 // the line thickness below the flat-spot icons and the Begin/End test.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -218,8 +219,16 @@ void formXY::DSMeasureThickness()
 
         enum class Step { Go, Closing, DataFail, GridFail, BoxFail };
         bool gridPass = false;
+        // Events before every paced step; without a pace (benchmarks) every few milliseconds.
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
+        bool firstStep = true;
         auto step = [&]() -> Step {
-            App::DoEvents();
+            if (xysetup::ThicknessPaceMs() > 0 || firstStep || sinceEvents.elapsed() >= 5) {
+                App::DoEvents();
+                sinceEvents.restart();
+                firstStep = false;
+            }
             if (iLocalExit == 1) {
                 label->setText(kept);
                 ButtonXYDigitize()->setEnabled(true);
