@@ -585,7 +585,6 @@ TEST_F(XYSetupConfirmWindowTest, ShowMeOnEverySampleThenTheRunMayStart)
         SCOPED_TRACE(xysamples::kFileNames[i]);
         const QString path = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Sample Images/")
                              + QString::fromLatin1(xysamples::kFileNames[i]);
-        script.allowUnexpectedMessages(1);
         formXY* w = openOn(path, modes[i].mode, modes[i].type);
         ASSERT_EQ(modOther::iXYDemoImage, i + 1);
         script.onModal(press("ButtonXYShowMeOK"));
