@@ -7,11 +7,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
 
+#include "BenchChart.h"
+#include "BenchMain.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
@@ -21,31 +22,15 @@
 
 namespace {
 
-constexpr int kW = 6000, kH = 4000, kPoints = 100000;
+using benchchart::kH;
+using benchchart::kW;
+constexpr int kPoints = 100000;
 
+// The shared chart with a black 3-pixel line near the bottom, under an empty stretch of column 100.
 QImage chart()
 {
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = benchchart::chart();
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 200, 200), 2));
-    for (int x = 200; x < kW; x += 400)
-        p.drawLine(x, 100, x, kH - 100);
-    for (int y = 100; y < kH; y += 400)
-        p.drawLine(200, y, kW - 100, y);
-    const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 140, 0)};
-    for (int c = 0; c < 3; ++c) {
-        QPainterPath path;
-        for (int x = 200; x < kW - 100; x += 10) {
-            const double y = kH / 2 + (c + 1) * 500 * std::sin(x / (700.0 + 300 * c));
-            x == 200 ? path.moveTo(x, y) : path.lineTo(x, y);
-        }
-        p.setPen(QPen(colours[c], 5));
-        p.drawPath(path);
-    }
-    // A black 3-pixel line near the bottom, under an empty stretch of column 100.
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(0, kH - 50, 150, 3, Qt::black);
     p.end();
     return img;
@@ -293,13 +278,4 @@ BENCHMARK(BM_ThicknessWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessColumnPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessColumnMoves)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return QtBench(argc, argv).run(); }
