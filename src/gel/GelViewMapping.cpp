@@ -104,6 +104,39 @@ int TimerValue(int value, int step, bool towardsMaximum, int minimum, int maximu
     return t < minimum ? minimum : int(t);
 }
 
+AutoScroll AutoScrollDirection(int current, int x, int y, int PW, int PH, bool hBar, bool vBar, int VW, int HH,
+                               int HV, int HMax, int VV, int VMax)
+{
+    AutoScroll a;
+    a.direction = current;
+    const int right = PW - (vBar ? VW : 0) - 3;
+    const int bottom = PH - (hBar ? HH : 0) - 3;
+    // Out of the current direction's zone: stop.
+    const bool out = (current == 1 && x > 3) || (current == 2 && x < right) || (current == 3 && y >= 4)
+                     || (current == 4 && y < bottom);
+    if (out) {
+        a.direction = 0;
+        a.timer = 0;
+    }
+    auto start = [&](int d) {
+        a.direction = d;
+        a.timer = 1;
+    };
+    if (hBar) {
+        if (x < 4 && HV > 0)
+            start(1);
+        if (x >= right && HV < HMax)
+            start(2);
+    }
+    if (vBar) {
+        if (y < 4 && VV > 0)
+            start(3);
+        if (y >= bottom && VV < VMax)
+            start(4);
+    }
+    return a;
+}
+
 // ---------------------------------------------------------------- marks
 
 Span YPositionLine(int xL, int xR)

@@ -63,6 +63,15 @@ int WheelValue(int value, int delta, int minimum, int maximum);
 // held at the end.
 int TimerValue(int value, int step, bool towardsMaximum, int minimum, int maximum);
 
+// Auto-scroll during a drag. x, y: the pointer in window coordinates; PW, PH
+// the view area's size; VW, HH the bars' thicknesses; hBar, vBar which bars show.
+struct AutoScroll {
+    int direction = 0;  // 0 none, 1 left, 2 right, 3 up, 4 down
+    int timer = -1;     // 1 switch on, 0 switch off, -1 leave as it is
+};
+AutoScroll AutoScrollDirection(int current, int x, int y, int PW, int PH, bool hBar, bool vBar, int VW, int HH,
+                               int HV, int HMax, int VV, int VMax);
+
 // ---------------------------------------------------------------- marks on the picture
 struct Span {
     int x1 = 0, x2 = 0;

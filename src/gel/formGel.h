@@ -277,6 +277,8 @@ public:
     void DSCalibrationMinMax();
     void PBDrawCalibrationCurve();
     void DrawResultsGridAll();
+    // Starts or stops the auto-scroll for a drag at picture point (x, y).
+    void PBScrollDragSegBox(int x, int y);
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).

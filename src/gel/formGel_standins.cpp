@@ -332,6 +332,22 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
         IMMoveWithCrosshair();
         return;
     }
+    if (bDistanceMeasureFlag && iMouseButton == 1) {
+        modGeneral::imVX = imVXTemp = p.x();
+        modGeneral::imVY = imVYTemp = p.y();
+        shapeDistance.visible = false;
+        PictureBoxGelMain()->update();
+        PanelGelToolsDistance()->LabelDistanceXValue()->setText(QStringLiteral("0"));
+        PanelGelToolsDistance()->LabelDistanceYValue()->setText(QStringLiteral("0"));
+        PanelGelToolsDistance()->LabelDistanceZValue()->setText(QStringLiteral("0"));
+        iScrollDirection = 0;
+        TimerScrollGel()->setEnabledXY(false);
+        bSegBoxKeyDownFlag = false;
+        bSegBoxMouseDown = true;
+        bDragMouseDown = true;
+        IMMoveWithCrosshair();
+        return;
+    }
     if (bSetBackgroundFlag) {
         iScrollDirection = 0;
         TimerScrollGel()->setEnabledXY(false);
@@ -347,6 +363,31 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
 
 void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
 {
+    if (bSkipMouse || bSkipMove)
+        return;
+    if (bDistanceMeasureFlag) {
+        PictureBoxGelMain()->setCursor(CrossHairMouseCursor);
+        const QPoint p = PictureToImage(x, y);
+        if (!bSegBoxKeyDownFlag) {
+            modGeneral::imVX = p.x();
+            modGeneral::imVY = p.y();
+        }
+        IMMoveWithCrosshair();
+        if (bDragMouseDown && iMouseButton == 1) {
+            if (!shapeDistance.visible)
+                shapeDistance.visible = true;
+            DrawDistanceLine();
+            PBScrollDragSegBox(x, y);
+        }
+        return;
+    }
+    if (!bSetBackgroundFlag && !bHSBColorDefineFlag && iMouseButton == 0) {
+        // The magnifier and the read-out follow the pointer.
+        const QPoint p = PictureToImage(x, y);
+        modGeneral::imVX = p.x();
+        modGeneral::imVY = p.y();
+        IMMoveWithCrosshair();
+    }
     if (bSetBackgroundFlag && bDragMouseDown) {
         const QPoint p = PictureToImage(x, y);
         iSetBackgroundLeft = std::min(imVXTemp, p.x());
@@ -354,6 +395,7 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
         iSetBackgroundTop = std::min(imVYTemp, p.y());
         iSetBackgroundBottom = std::max(imVYTemp, p.y());
         DrawBackgroundBox();
+        PBScrollDragSegBox(x, y);
         return;
     }
     if (modGel::iGelProgressFlag == 0 && iMouseButton == 0 && modGeneral::iWarningTemp15 == 99) {
@@ -374,6 +416,14 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
 
 void formGel::PictureBoxGelMain_MouseUpMethod()
 {
+    if (bDistanceMeasureFlag && bDragMouseDown) {
+        bDragMouseDown = false;
+        bSegBoxMouseDown = false;
+        bSegBoxKeyDownFlag = false;
+        iScrollDirection = 0;
+        TimerScrollGel()->setEnabledXY(false);
+        return;
+    }
     if (bSetBackgroundFlag && bDragMouseDown) {
         bDragMouseDown = false;
         iScrollDirection = 0;

@@ -485,6 +485,22 @@ void formGel::TimerScrollGel_Action(XYTimer* sender)
     }
 }
 
+void formGel::PBScrollDragSegBox(int x, int y)
+{
+    QScrollBar* h = ScrollBarHorizontal();
+    QScrollBar* v = ScrollBarVertical();
+    if (!shown(h) && !shown(v))
+        return;
+    const QRect pic = rootRectOf(client_, PictureBoxGelMain());
+    const QSize panel = PanelGelMain()->size();
+    const gelview::AutoScroll a = gelview::AutoScrollDirection(
+        iScrollDirection, x + pic.left(), y + pic.top(), panel.width(), panel.height(), shown(h), shown(v),
+        v->width(), h->height(), h->value(), h->maximum(), v->value(), v->maximum());
+    iScrollDirection = a.direction;
+    if (a.timer >= 0)
+        TimerScrollGel()->setEnabledXY(a.timer == 1);
+}
+
 void formGel::PictureBoxGelMain_MouseExit(XYCanvas*)
 {
     TimerScrollGel()->setEnabledXY(false);
