@@ -478,7 +478,6 @@ private:
     bool closing_ = false;
     bool handedBack_ = false;
     int lastStateEvent_ = 0;
-    double viewScale_ = 1.0;  // picture pixels per image pixel
     // The view picture gphMainPersist holds the pixels of this part of the main
     // picture only, drawn from this raw image at this picture size.
     QRect gphMainPersistRect_;

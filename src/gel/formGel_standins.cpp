@@ -145,8 +145,12 @@ void formGel::DrawSegBoxAll()
         const int t = gelview::ToPicture(modGel::iGelBoxTop[i], IH, PH) + iShiftPixelY;
         const int r = gelview::ToPicture(modGel::iGelBoxRight[i], IW, PW) + iShiftPixelX;
         const int b = gelview::ToPicture(modGel::iGelBoxBottom[i], IH, PH) + iShiftPixelY;
-        RectangleShapeSegBox[i].place(l, t, r - l + 1, b - t + 1);
-        RectangleShapeSegBox[i].visible = true;
+        GelShape& box = RectangleShapeSegBox[i];
+        box.place(l, t, r - l + 1, b - t + 1);
+        box.transparentFill = true;
+        if (i != iSegBoxIndexOld)
+            box.border = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+        box.visible = true;
         if (i < int(LabelSegBox.size())) {
             GelShape& label = LabelSegBox[i];
             label.left = l;

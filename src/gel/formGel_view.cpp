@@ -449,8 +449,25 @@ void formGel::ScrollValueChangedVMethod()
         PBDrawMain();
 }
 
-void formGel::ScrollBarHorizontal_ValueChanged(QScrollBar*) { ScrollValueChangedHMethod(); }
-void formGel::ScrollBarVertical_ValueChanged(QScrollBar*) { ScrollValueChangedVMethod(); }
+// The bars' events only pass the change on; the guard keeps a failure (the view's
+// pixels not to be had) from crossing the event loop.
+void formGel::ScrollBarHorizontal_ValueChanged(QScrollBar*)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: ScrollBarHorizontal_ValueChanged"),
+                            [&] { ScrollValueChangedHMethod(); }, opt);
+}
+
+void formGel::ScrollBarVertical_ValueChanged(QScrollBar*)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: ScrollBarVertical_ValueChanged"),
+                            [&] { ScrollValueChangedVMethod(); }, opt);
+}
 
 bool formGel::PictureBoxGelMain_MouseWheel(XYCanvas*, int, int, int deltaX, int deltaY)
 {

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "GelWindowFixture.h"
+#include "app/App.h"
 #include "common/modOther.h"
 #include "gel/GelPanels.h"
 #include "gel/GelSequence.h"
@@ -716,4 +717,58 @@ TEST_F(GelWindowTest, SequenceStripAndMarks)
     EXPECT_FALSE(w->bSequenceVerticalWarning);
     EXPECT_EQ(w->LineShapeSegBox[5].border, QColor(255, 0, 0));
     modGel::iGelProgressFlag = 0;
+}
+
+// Not run by ctest: shows the zoomed view with boxes and the sequence strip on a
+// real display and leaves the window up for SHOT_SECONDS, for a look as a user would.
+TEST_F(GelWindowTest, DISABLED_ZoomedViewAndStripOnScreen)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelSequenceMode = 2;
+    modSettingsGel::iGelScanDirection = 1;
+    modSettingsGel::iGelBoxColor = 12;
+    modSettingsGel::iGelDistanceUnit = 1;
+    std::vector<gelimages::Band> bands;
+    const int lanesX[4] = {40, 110, 180, 250};
+    const int rows[][4] = {{30, 0, 0, 0}, {0, 52, 0, 0}, {0, 0, 74, 0}, {96, 0, 0, 96}, {0, 0, 0, 118}, {0, 140, 0, 0}};
+    for (const auto& r : rows)
+        for (int k = 0; k < 4; ++k)
+            if (r[k])
+                bands.push_back({QRect(lanesX[k], r[k], 40, 6), QColor(50, 50, 50)});
+    formGel* w = openGel(gelimages::gel(320, 200, kBackground, bands));
+    w->show();
+    const char* letters[4] = {"A", "C", "G", "T"};
+    for (int k = 0; k < 4; ++k)
+        w->cAGCTLeftToRightString[k + 1] = QLatin1String(letters[k]);
+    int seg = 0;
+    for (const auto& r : rows)
+        for (int k = 0; k < 4; ++k)
+            if (r[k]) {
+                addBox(w, lanesX[k] - 2, r[k] - 3, lanesX[k] + 42, r[k] + 9,
+                       QLatin1String(letters[k]) + QString::number(++seg));
+                modGel::sSegYPosition[seg] = r[k] + 3;
+            }
+    modGel::iGelProgressFlag = 30;
+    w->PBDrawMain();
+    App::Delay(500);
+    w->grab().save(QStringLiteral("/tmp/gelview-fit.png"));
+    modGel::iGelProgressFlag = 0;
+    w->mnuGelSetMainImageViewMethod(4);
+    modGel::iGelProgressFlag = 30;
+    w->PBDrawMain();
+    modGeneral::imVX = 60;
+    modGeneral::imVY = 33;
+    modGel::iGelProgressFlag = 0;
+    w->IMMoveWithCrosshair();
+    modGel::iGelProgressFlag = 30;
+    w->imVXTemp = 40;
+    w->imVYTemp = 30;
+    modGeneral::imVX = 60;
+    modGeneral::imVY = 52;
+    w->shapeDistance.visible = true;
+    w->DrawDistanceLine();
+    w->ScrollBarVertical()->setValue(40);
+    const int seconds = qEnvironmentVariableIsEmpty("SHOT_SECONDS") ? 5 : qEnvironmentVariableIntValue("SHOT_SECONDS");
+    App::Delay(seconds * 1000);
+    w->grab().save(QStringLiteral("/tmp/gelview-grab.png"));
 }
