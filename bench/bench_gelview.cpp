@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
+#include "BenchMain.h"
 #include "BenchUi.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -157,13 +158,9 @@ BENCHMARK(BM_PlainCopy190)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QtBench bench(argc, argv);
     BenchUi ui(QString{});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = bench.run();
     delete formGel::instanceUnopened();
-    return 0;
+    return rc;
 }
