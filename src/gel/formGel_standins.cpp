@@ -327,6 +327,8 @@ void formGel::PictureBoxGelMain_MouseEnter(XYCanvas*) { PanelGelMain()->setFocus
 
 void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
 {
+    if (bSkipMouse || !QRect(QPoint(0, 0), PictureBoxGelMain()->size()).contains(x, y))
+        return;
     if (!ButtonGelAnalyze()->isEnabled() && !bDistanceMeasureFlag && !bSetBackgroundFlag && !bHSBColorDefineFlag)
         return;
     const QPoint p = PictureToImage(x, y);

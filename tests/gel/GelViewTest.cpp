@@ -565,6 +565,11 @@ TEST_F(GelWindowTest, DistanceToolStagesReadoutsAndTheRedraw)
     EXPECT_EQ(panel->LabelDistanceYValue()->text(), QStringLiteral("4"));
     EXPECT_EQ(panel->LabelDistanceZValue()->text(), QStringLiteral("5"));
     EXPECT_TRUE(w->shapeDistance.visible);
+    // A press outside the picture starts nothing: the measurement stands.
+    w->PictureBoxGelMain_MouseDown(pb, -5, pb->height() + 3);
+    EXPECT_FALSE(w->bDragMouseDown);
+    EXPECT_EQ(panel->LabelDistanceZValue()->text(), QStringLiteral("5"));
+    w->PictureBoxGelMain_MouseUp(pb, -5, pb->height() + 3);
     EXPECT_EQ(QPoint(w->shapeDistance.x1, w->shapeDistance.y1), QPoint(20 + w->iShiftPixelX, 40 + w->iShiftPixelY));
     EXPECT_EQ(QPoint(w->shapeDistance.x2, w->shapeDistance.y2), QPoint(26 + w->iShiftPixelX, 48 + w->iShiftPixelY));
     // Marks never reach the raw image.
@@ -665,8 +670,21 @@ TEST_F(GelWindowTest, ResultsRedrawLinesAndScrolling)
     // Stage 20 without a current lane: nothing but the tool panels.
     modGel::iGelProgressFlag = 20;
     w->iSegBoxIndex = 0;
+    w->iDensityGraphWidthOld = -1;
     w->PBDrawMain();
     EXPECT_TRUE(w->ButtonGelAnalyze()->isEnabled());
+    EXPECT_EQ(w->iDensityGraphWidthOld, -1);
+    // With a quantified lane the areas are measured again and the peak index ends where it was.
+    modSettingsGel::iGelScanMode = 1;
+    w->iSegBoxIndex = 1;
+    w->iPeakCount = 3;
+    w->iPeakIndex = 7;
+    XYCanvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
+    quantify->setBackdrop(w->ImageDensityContinue()->backdrop());
+    w->PBDrawMain();
+    EXPECT_EQ(w->iPeakIndex, 7);
+    EXPECT_TRUE(quantify->showsPicture(w->ImageDensityContinue()->backdrop()));
+    EXPECT_EQ(w->iDensityGraphWidthOld, w->iDensityGraphWidth);
     modGel::iGelProgressFlag = 0;
 }
 
