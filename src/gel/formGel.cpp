@@ -80,6 +80,7 @@ void formGel::Layout()
 {
     // The shared gel menubar first, then the window settings.
     menubar_ = installMenuBar(this, menus::mnuGel());
+    AddMenuHandlers();
     client_->setMinimumSize(kDesignWidth, kDesignHeight);
     client_->setMaximumSize(32000, 32000);
     client_->resize(kDesignWidth, kDesignHeight);

@@ -218,6 +218,8 @@ public:
     void GelMenuOn();
     void GelMenuCheck();
     void MenuUpdateEnabled(const QString& command);
+    // Binds the gel menu items to the window's handlers.
+    void AddMenuHandlers();
     void mnuGelSetMainImageViewMethod(int viewType);
     void mnuGelDistanceMeasuringToolMethod();
     void PBSetPictureSize();

@@ -1,5 +1,5 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the view command and zoom properties, the tool panels' values, the boxes'
+// the menu bindings of the view and distance items, the view command and zoom properties, the tool panels' values, the boxes'
 // layout, highlight and saved line positions, the density and calibration
 // pictures of the redraw, the results grid, the drawing stage's
 // start and the region branch of the mouse handling on the main picture, the
@@ -70,6 +70,25 @@ void formGel::MenuUpdateEnabled(const QString& command)
     menuEnabled_.insert(name, on);
     if (QAction* item = MenuItem(name))
         item->setEnabled(on);
+}
+
+void formGel::AddMenuHandlers()
+{
+    // Only the items whose work is built: the views and the distance tool.
+    const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
+                                                 {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
+                                                 {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
+    for (const auto& [name, view] : views)
+        if (QAction* item = MenuItem(QString::fromLatin1(name)))
+            connect(item, &QAction::triggered, this, [this, view = view] {
+                Busy b(this);
+                mnuGelSetMainImageViewMethod(view);
+            });
+    if (QAction* item = MenuItem(QStringLiteral("mnuGelDistanceMeasuringTool")))
+        connect(item, &QAction::triggered, this, [this] {
+            Busy b(this);
+            mnuGelDistanceMeasuringToolMethod();
+        });
 }
 
 void formGel::GelMenuOff()
@@ -554,6 +573,10 @@ bool formGel::Event_KeyDown(const QString& key)
     const QChar k = key.isEmpty() ? QChar() : key[0];
     if (modGel::iGelBackCorrection == 6 && bSetBackgroundFlag && (k == QChar(27) || k == QChar(13) || k == QChar(3))) {
         modGeneral::iKKFlag = 1;
+        return true;
+    }
+    if (k == QChar(27) && bDistanceMeasureFlag) {
+        mnuGelDistanceMeasuringToolMethod();
         return true;
     }
     if (modGel::iGelProgressFlag == 20) {

@@ -1,6 +1,7 @@
 // The gel window's main view: picture size and bars, scaling from the raw image
 // for the part on view only, the per-stage redraw, scrolling by bars, wheel and
 // timer, the magnifier and its read-out, the distance tool and the sequence strip.
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 
@@ -288,7 +289,8 @@ TEST_F(GelWindowTest, PictureSizeBarsAndViewportOnlyBitmap)
     EXPECT_EQ(modGeneral::iIMWidth, 188);
     EXPECT_EQ(modGeneral::iIMWidthHalf, 94);
 
-    w->mnuGelSetMainImageViewMethod(2);
+    ASSERT_TRUE(w->MenuItem(QStringLiteral("mnusubGelView2")));
+    w->MenuItem(QStringLiteral("mnusubGelView2"))->trigger();
     EXPECT_EQ(pic->size(), QSize(1196, 598));
     EXPECT_EQ(w->ScrollBarHorizontal()->maximum(), 1195);
     EXPECT_EQ(w->ScrollBarVertical()->maximum(), 597);
@@ -615,7 +617,7 @@ TEST_F(GelWindowTest, DistanceToolStagesReadoutsAndTheRedraw)
     EXPECT_EQ(modGel::iGelProgressFlag, 35);
     EXPECT_FALSE(w->GridGelResults()->isEnabled());
     EXPECT_FALSE(w->PanelGelMessageMain()->isHidden());
-    w->mnuGelDistanceMeasuringToolMethod();
+    EXPECT_TRUE(w->Event_KeyDown(QString(QChar(27))));  // Esc leaves
     EXPECT_EQ(modGel::iGelProgressFlag, 30);
     EXPECT_TRUE(w->GridGelResults()->isEnabled());
     EXPECT_TRUE(w->PanelGelMessageMain()->isHidden());
