@@ -218,6 +218,8 @@ public:
     void GelMenuOn();
     void GelMenuCheck();
     void MenuUpdateEnabled(const QString& command);
+    // Binds the gel menu items to the window's handlers.
+    void AddMenuHandlers();
     void mnuGelSetMainImageViewMethod(int viewType);
     void mnuGelDistanceMeasuringToolMethod();
     void PBSetPictureSize();
@@ -241,6 +243,44 @@ public:
     // Image point under a point of the main picture, and back.
     QPoint PictureToImage(int x, int y) const;
     QPoint ImageToPicture(int x, int y) const;
+
+    // ---------------------------------------------------------------- main view: picture size, scaling,
+    // redraw, scrolling, magnifier, distance tool, sequence strip
+    void TestScrollBarsRequired();
+    void PBSetScrollValues();
+    void PBCreateMainBitmapTest();
+    void PBCreateMainBitmap();
+    void ScrollValueChangedHMethod();
+    void ScrollValueChangedVMethod();
+    void DrawDistanceLine();
+    void PBDrawSequence();
+    void SetZoomProperties();
+    void myAutosizeLabel(QLabel* label);
+    // The magnifier's picture brought up to date (IMView draws it when it is next shown).
+    const QImage& MagnifierImage();
+    // The part of the main picture whose pixels the view picture holds (picture coordinates).
+    QRect MainPersistRect() const { return gphMainPersistRect_; }
+    // The part of the main picture that the view area shows (picture coordinates).
+    QRect VisiblePictureRect() const;
+    // Least forms of the neighbours' services the redraw and the tools call.
+    void SetToolbarControlValues();
+    void DrawSegBoxAll();
+    void PBRemoveSegHighlight(int index);
+    void PBSaveLineControlPositions();
+    void PBCreateDensityMainBitmap();
+    void PBCreateDensityBottomBitmap();
+    void PBCreateACGTBitmap();
+    void DSDensityMinMax();
+    void PBDrawDensityCurve();
+    void PBDrawResolveBoxes(int box);
+    void DSDensitySetBaselineNewPositions();
+    void DSDensityEraseArea();
+    void DSDensityFindArea();
+    void DSCalibrationMinMax();
+    void PBDrawCalibrationCurve();
+    void DrawResultsGridAll();
+    // Starts or stops the auto-scroll for a drag at picture point (x, y).
+    void PBScrollDragSegBox(int x, int y);
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
@@ -440,6 +480,17 @@ private:
     bool closing_ = false;
     bool handedBack_ = false;
     int lastStateEvent_ = 0;
-    double viewScale_ = 1.0;  // picture pixels per image pixel
+    // The view picture gphMainPersist holds the pixels of this part of the main
+    // picture only, drawn from this raw image at this picture size.
+    QRect gphMainPersistRect_;
+    qint64 gphMainPersistKey_ = 0;
+    QSize gphMainPersistPicture_;
+    void RenderViewport();
+    void DrawMagnifier(int cx, int cy);
+    bool magnifierDirty_ = false;
+    int magnifierX_ = 0, magnifierY_ = 0;
+    // What the distance tool keeps from entering to leaving: the prompt and its help page.
+    QString distanceSavedPrompt_;
+    int distanceSavedHelp_ = 0;
     Qt::KeyboardModifiers keyModifiers_;
 };
