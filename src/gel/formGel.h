@@ -206,6 +206,12 @@ public:
 
     // ---------------------------------------------------------------- pixel value and background
     void IMGetPixel();
+    // The reads of image points (x, y), x = x0, x0 + step, ... below x1, in the frame
+    // of iXA/iYA: read i is what IMGetPixel gives with iTXA = x - iXA, iTYA = y - iYA,
+    // read after read (same dialogs and warnings), and the globals end as the last
+    // read leaves them. values[i] receives sGPA, sums[i] (when given) dGPASum.
+    // Returns the number of reads.
+    int IMGetPixelRow(int y, int x0, int x1, float* values, double* sums = nullptr, int step = 1);
     void IMRGBtoHSB(int r, int g, int b, int target);
     void DSBackSubtract();
     void DSDigKey();
@@ -441,6 +447,9 @@ private:
     // IMGetPixel without its dialogs: false (nothing changed) when the read needs the
     // full path (no picture, outside it, a warning or the HSB reference to ask).
     bool ReadPixelFast(int& finished);
+    // Reads from..n-1 of IMGetPixelRow that need no dialog, with the globals written as
+    // the last of them leaves them; the index of the first read it left.
+    int ReadRowFast(int y, int x0, int step, int from, int n, float* values, double* sums);
     void SaturationCheck(int finished);
     // What the fast read keeps between reads; every entry is checked against its inputs.
     struct PixelReadCache {
@@ -450,6 +459,17 @@ private:
         int width = 0, height = 0;
         gelpixel::HsbCache hsb;
         gelpixel::HsbMatcher matcher;
+        gelpixel::RowValueCache rowValues;  // the row reader's
+        gelpixel::LevelTables levelTables;  // the row reader's, kind 4
+        // Reads begin..end-1 of a row share the level of table.
+        struct LevelRun {
+            int begin = 0, end = 0, level = 0;
+            const gelpixel::LevelTables::Table* table = nullptr;
+        };
+        std::vector<LevelRun> levelRuns;
+        // Lays out the levels of reads from..n-1 of a row in runs; false for a level out of
+        // the tables' range.
+        bool rowLevels(const gelpixel::RowCorrection& corr, const float* base, int x0, int step, int from, int n);
         // kind 3: the level of row y
         int k3Y = 0, k3Top = 0, k3Bottom = 0, k3EdgeTop = 0, k3EdgeBottom = 0;
         double k3Level = 0;
