@@ -380,3 +380,13 @@ TEST_F(GraphPlotTest, FirstViewTakesTheXDirectionFromTheData)
     EXPECT_EQ(modGraph::iGraphDirectionX, 2) << "all X equal keeps the direction";
     EXPECT_EQ(w->iRCP, 2);
 }
+
+TEST(GraphColourPictures, PaletteCellsShowTheirColourOnTheEighteenPixelGrid)
+{
+    const QImage palette = Pictures::xyMessageColors2().toImage();
+    ASSERT_EQ(palette.size(), QSize(288, 16));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(palette.pixelColor(18 * i + 9, 8).rgb(), formMain::myQBColor(i).rgb()) << i;
+    EXPECT_EQ(Pictures::xyMessageColors3().size(), QSize(181, 26));
+    EXPECT_EQ(Pictures::xyMessageColors4().size(), QSize(181, 26));
+}
