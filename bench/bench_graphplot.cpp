@@ -2,12 +2,12 @@
 // keyboard cursor step, each beside a plain baseline of the same work in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 
 #include <cmath>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchUi.h"
 #include "common/CheckedConversions.h"
 #include "common/modGeneral.h"
@@ -132,12 +132,7 @@ BENCHMARK(BM_GraphCursorStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QtBench bench(argc, argv);
     BenchUi responder(QString{});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench.run();
 }
