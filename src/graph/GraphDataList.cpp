@@ -6,7 +6,7 @@
 
 int GraphDataModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size() / 2);
+    return parent.isValid() ? 0 : static_cast<int>(cells_.size() / stride_);
 }
 
 int GraphDataModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
@@ -33,11 +33,21 @@ QVariant GraphDataModel::headerData(int section, Qt::Orientation o, int role) co
     return {};
 }
 
-void GraphDataModel::setCells(std::vector<QString>&& xyTexts)
+void GraphDataModel::setCells(std::vector<QString>&& cells)
+{
+    beginResetModel();
+    cells_ = std::move(cells);
+    stride_ = 3;
+    cells_.resize(cells_.size() / stride_ * stride_);
+    endResetModel();
+}
+
+void GraphDataModel::setPointCells(std::vector<QString>&& xyTexts)
 {
     beginResetModel();
     cells_ = std::move(xyTexts);
-    cells_.resize(cells_.size() / 2 * 2);
+    stride_ = 2;
+    cells_.resize(cells_.size() / stride_ * stride_);
     endResetModel();
 }
 
@@ -45,9 +55,10 @@ QString GraphDataModel::cell(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column > 2)
         return {};
-    if (column == 0)
+    if (stride_ == 2 && column == 0)
         return QString::number(row + 1);  // the point's number, as myCStr writes a whole number
-    return cells_[static_cast<size_t>(row) * 2 + static_cast<size_t>(column - 1)];
+    const size_t first = stride_ == 2 ? 1 : 0;
+    return cells_[static_cast<size_t>(row) * stride_ + static_cast<size_t>(column) - first];
 }
 
 void GraphDataModel::setHeading(int column, const QString& text)

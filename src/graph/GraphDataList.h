@@ -18,9 +18,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
+    // Takes three texts per row, in row order, in one reset.
+    void setCells(std::vector<QString>&& cells);
     // Takes the X and Y texts of every row, in row order, in one reset; the first column
-    // is the point's number, row + 1.
-    void setCells(std::vector<QString>&& xyTexts);
+    // shows the point's number, row + 1.
+    void setPointCells(std::vector<QString>&& xyTexts);
     QString cell(int row, int column) const;
     void setHeading(int column, const QString& text);
     QString heading(int column) const { return headings_.value(column); }
@@ -28,6 +30,7 @@ public:
 
 private:
     std::vector<QString> cells_;
+    size_t stride_ = 3;  // texts stored per row: 2 when the first column is the row's number
     QStringList headings_{QString(), QString(), QString()};
     Qt::Alignment align_[3] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
 };
@@ -40,6 +43,7 @@ public:
     GraphDataModel* dataModel() const { return model_; }
     int rowCount() const { return model_->rowCount(); }
     void setCells(std::vector<QString>&& cells) { model_->setCells(std::move(cells)); }
+    void setPointCells(std::vector<QString>&& xyTexts) { model_->setPointCells(std::move(xyTexts)); }
     QString cell(int row, int column) const { return model_->cell(row, column); }
     void setHeading(int column, const QString& text) { model_->setHeading(column, text); }
     QString heading(int column) const { return model_->heading(column); }

@@ -250,7 +250,7 @@ void formGraph::DrawGraphDataGrid()
             if (iLocalExit == 1)
                 break;
         }
-        grid->setCells(std::move(cells));
+        grid->setPointCells(std::move(cells));
         ClearSelectionGraph();
         activate(this);
         iGraphSkipFlag = 0;

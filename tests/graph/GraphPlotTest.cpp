@@ -242,6 +242,11 @@ TEST_F(GraphPlotTest, DataListRowsAreThePointsInTheSystemFormat)
     w->DrawGraphDataGrid();
     EXPECT_EQ(w->GridGraphData()->cell(0, 1), QStringLiteral("1,5"));
     modGeneral::iNumberFormat = 0;
+    // Rows given whole (three texts each), as a preview lists points not yet in the data set.
+    w->GridGraphData()->setCells({"1", "0.5", "7", "2", "1.5", "8"});
+    ASSERT_EQ(w->GridGraphData()->rowCount(), 2);
+    EXPECT_EQ(w->GridGraphData()->cell(1, 0), QStringLiteral("2"));
+    EXPECT_EQ(w->GridGraphData()->cell(1, 2), QStringLiteral("8"));
     setData({});
     w->DrawGraphDataGrid();
     EXPECT_EQ(w->GridGraphData()->rowCount(), 0);
