@@ -6,9 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "common/modGeneral.h"
+#include "common/CheckedConversions.h"
+#include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
+#include "common/modXY.h"
 #include "digitizer/messages/MessageGuard.h"
 #include "digitizer/messages/MessageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
@@ -82,14 +86,101 @@ void PanelGraphAdjustx::RadioButtonGraphAdjust_Action(int k)
     }
 }
 
+namespace {
+// The count typed, rounded to the nearest whole number in 64 bits; 0 for no number.
+qint64 roundedCount(const QString& text)
+{
+    double d = 0;
+    if (!conv::IsNumeric(text))
+        return 0;
+    d = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (!std::isfinite(d))
+        return 0;
+    d = std::round(d);
+    if (d > 9.0e15)
+        return static_cast<qint64>(9.0e15);
+    if (d < -9.0e15)
+        return static_cast<qint64>(-9.0e15);
+    return static_cast<qint64>(d);
+}
+} // namespace
+
 void PanelGraphAdjustx::ButtonGraphAdjustOK_Action()
 {
-    // The checks of the four fields come with the graph data operations.
     formXYMessages* w = formXYMessages::instance();
-    modGraph::sGraphMessageValueX1 = w->myCSng(m_fields[0]->text());
-    modGraph::sGraphMessageValueX2 = w->myCSng(m_fields[1]->text());
-    modGraph::sGraphMessageValueStep = w->myCSng(m_fields[2]->text());
-    modGraph::iGraphMessageValueNum = int(w->myCInt(m_fields[3]->text()));
+    const QChar cr(13);
+    auto refuse = [](const QString& text, int code, const char* title) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, QString::fromLatin1(title));
+    };
+    QString text[4];
+    for (int k = 0; k < 4; ++k)
+        text[k] = m_fields[k]->text();
+
+    // The count is tested as the whole number it will be stored as, in 64 bits.
+    const qint64 count = roundedCount(text[3]);
+    if (count + modXY::iXYNum > 100000) {
+        refuse(QStringLiteral("There will be too many data points in the adjusted data file. Choose a larger X Increment "
+                              "or different X Start and X End values."),
+               48, "Adjust X Values");
+        return;
+    }
+    for (const QString& t : text)
+        if (t.trimmed().isEmpty()) {
+            refuse(QStringLiteral("A value must be entered for X Start, X End, X Increments, and New # of Data Points."), 64,
+                   "Number Format");
+            return;
+        }
+    // A value beyond single precision is no number either.
+    for (const QString& t : text)
+        if (!conv::IsNumeric(t) || !std::isfinite(w->myCSng(t))) {
+            refuse(QStringLiteral("The values entered must only contain numeric data."), 48, "Non-Numeric Data");
+            return;
+        }
+    for (const QString& t : text) {
+        if (modGeneral::iNumberFormat == 0 && t.contains(QLatin1Char(','))) {
+            refuse(QStringLiteral("The operating system is currently in standard number format | decimal points = period (.).")
+                       + cr + cr + QStringLiteral("Values entered should not contain commas (,)."),
+                   64, "Number Format");
+            return;
+        }
+        if (modGeneral::iNumberFormat == 1 && t.contains(QLatin1Char('.'))) {
+            refuse(QStringLiteral("The operating system is currently in international number format | decimal points = comma "
+                                  "(,).")
+                       + cr + cr + QStringLiteral("Values entered should not contain periods (.)."),
+                   64, "Number Format");
+            return;
+        }
+    }
+    const float start = w->myCSng(text[0]), end = w->myCSng(text[1]), step = w->myCSng(text[2]);
+    if ((modGraph::iGraphScaleType == 3 || modGraph::iGraphScaleType == 4) && (start <= 0 || end <= 0)) {
+        refuse(QStringLiteral("The current graph X scale is set to logarithmic.") + cr + cr
+                   + QStringLiteral("X Start and X End values must be greater than zero."),
+               64, "Log Error");
+        return;
+    }
+    if (start < w->myCSng(m_xmin->text())) {
+        refuse(QStringLiteral("The value for X Start must be greater than or equal to X min."), 64, "X Value");
+        return;
+    }
+    if (end > w->myCSng(m_xmax->text())) {
+        refuse(QStringLiteral("The value for X End must be less than or equal to X max."), 64, "X Value");
+        return;
+    }
+    if (start == end) {
+        refuse(QStringLiteral("The value for X Start cannot equal the value for X End."), 64, "X Value");
+        return;
+    }
+    if (step <= 0) {
+        refuse(QStringLiteral("The value for X Increment must be greater than 0."), 64, "X Increment");
+        return;
+    }
+    if (count < 2) {
+        refuse(QStringLiteral("The new number of data point must be greater than 1."), 64, "Number of Points");
+        return;
+    }
+    modGraph::sGraphMessageValueX1 = start;
+    modGraph::sGraphMessageValueStep = step;
+    modGraph::iGraphMessageValueNum = static_cast<int>(count);
     modGraph::iGraphMessageRounding = m_combo->currentIndex();
     modGeneral::iMessageReturnFlag1 = 1;
     w->CloseFormXYMessages();

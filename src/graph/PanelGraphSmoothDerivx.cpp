@@ -7,7 +7,9 @@
 #include <QRadioButton>
 
 #include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
+#include "common/modXY.h"
 #include "digitizer/messages/MessageGuard.h"
 #include "digitizer/messages/MessageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
@@ -60,8 +62,35 @@ void PanelGraphSmoothDerivx::RadioButtonGraphSmoothDeriv_Action(int k)
 
 void PanelGraphSmoothDerivx::ButtonGraphSmoothDerivOK_Action()
 {
-    // The refusals of windows too small for a method come with the graph data operations.
-    modGraph::iGraphSmoothNumber = m_combo->currentIndex();
+    const int n = m_combo->currentIndex();
+    const bool smooth = modGraph::cSmoothChoice == QLatin1String("Smooth");
+    const bool derivative = modGraph::cSmoothChoice == QLatin1String("Derivative");
+    const QString title = smooth ? QStringLiteral("Smooth Data") : QStringLiteral("Derivative Data");
+    if (smooth && modGraph::iGraphSmoothType == 3 && n < 1) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The n-Point Smoothing value must be greater than 5 for a Weighted Quartic Quintic Smooth."), 64,
+            QStringLiteral("Smooth Data"));
+        return;
+    }
+    if (derivative && modGraph::iGraphDerivativeType == 4 && n <= 2) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The n-Point Smoothing value must be greater than 9 for a 2nd Derivative Weighted Quadratic "
+                           "Cubic Smooth."),
+            64, QStringLiteral("Derivative Data"));
+        return;
+    }
+    // A window wider than the data set leaves no point to replace it with.
+    const int points = 2 * n + 5;
+    const bool usesWindow = smooth || (derivative && modGraph::iGraphDerivativeType != 1);
+    if (usesWindow && points > modXY::iXYNum) {
+        formXYMessages* w = formXYMessages::instance();
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The data set holds ") + w->myCStr(modXY::iXYNum).trimmed()
+                + QStringLiteral(" points: the n-Point Smoothing value must not be greater than the number of data points."),
+            64, title);
+        return;
+    }
+    modGraph::iGraphSmoothNumber = n;
     modGeneral::iMessageReturnFlag1 = 1;
     formXYMessages::instance()->CloseFormXYMessages();
 }

@@ -192,6 +192,26 @@ public:
     void GSSortXData(int direction, int mode);
     void GSStoreUndoValues(int index);
 
+    // Graph data operations: identical-x check, coefficient table, smoothing and derivatives.
+    void GSDetermineSameX(int mode);
+    // Reads the table iSmoothRecordNumber lines into the coefficient file; false when the
+    // file could not be read (the error has been reported).
+    bool GSLoadSavitData();
+    void GSSmoothSymmetric();
+    void GSSmoothNonSymmetric();
+    void GSSmoothStandardDerivative();
+
+    // Plot primitives the data operations' previews draw with.
+    void PBCreateGraphBitmap();
+    int GSGetXP(float x);
+    int GSGetYP(float y);
+    void PBDrawGraphLine();
+    void PBDrawGraphPoint();
+    void PBDrawGraphLineHighlight();
+    void PBDrawGraphPointHighlight();
+    void PBDrawGraphData();
+    void ClearSelectionGraph();
+
     // Bounds of the client area (the shared stored bounds) and the window state.
     int Left() const;
     int Top() const;
@@ -237,6 +257,8 @@ public:
     Arr<int, 16> iSmoothingSum;
     int iSmoothRecordNumber = 0;
     bool bSmoothSymmetric = false;
+    // Every line of the table last loaded held a whole number.
+    bool bSmoothTableWellFormed = false;
     int iNumTemp = 0;
     // Kind of each temporary entry beside the shared arrays: true for an area.
     Arr<bool, 1001> bGraphFileArea;

@@ -1,8 +1,7 @@
-// Stands in for the graph editor's plot, cursors and scale, its data operations and its
-// point editing, which come later: each routine does the least the window's frame relies
-// on (a plain plot, cursor placement, the data extent, sorting, the area mode, erase mode
-// switching, delete and undo). Smoothing, derivatives, least squares, X spacing and the
-// insert and edit work are not here.
+// Stands in for the graph editor's plot, cursors and scale and its point editing, which
+// come later: each routine does the least the window's frame and the data operations rely
+// on (a plain plot, the pixel mapping and the four drawers, cursor placement, erase mode
+// switching, delete and undo). The insert and edit work is not here.
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +20,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY_widgets.h"
 #include "digitizer/messages/formXYMessages.h"
-#include "graph/GraphMath.h"
+#include "graph/GraphMapping.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/PanelGraphButtonsGridx.h"
 #include "graph/PanelGraphButtonsMainx.h"
@@ -34,8 +33,6 @@
 using modGlobalMethods::MsgBox;
 
 namespace {
-std::span<float> xs() { return {&modXY::sXTT[1], static_cast<size_t>(std::max(modXY::iXYNum, 0))}; }
-std::span<float> ys() { return {&modXY::sYTT[1], static_cast<size_t>(std::max(modXY::iXYNum, 0))}; }
 
 // Axis value as drawn: logarithmic axes plot the logarithm of positive values.
 double axisValue(double v, bool logAxis) { return logAxis ? (v > 0 ? std::log10(v) : 0.0) : v; }
@@ -392,123 +389,6 @@ void formGraph::ButtonGraphExpand_ClickMethod()
     GridGraphData()->setFocus();
 }
 
-// ---------------------------------------------------------------- data operations
-
-void formGraph::TestSortStatus() { iGraphSortXFlag = graphmath::SortStatus(xs()); }
-
-void formGraph::GSDetermineMinMax(int)
-{
-    App::SetWaitCursor();
-    TestSortStatus();
-    const graphmath::Extent e = graphmath::DataExtent(xs(), ys());
-    sGraphXmin = e.xmin;
-    sGraphXmax = e.xmax;
-    sGraphYmin = e.ymin;
-    sGraphYmax = e.ymax;
-    if (modGraph::iGraphDirectionX == 2)
-        std::swap(sGraphXmin, sGraphXmax);
-    if (modGraph::iGraphDirectionY == 2)
-        std::swap(sGraphYmin, sGraphYmax);
-    iCursorResetFlag = 1;
-    App::SetArrowCursor();
-    GraphMenuCheck();
-}
-
-void formGraph::GSSortXData(int direction, int mode)
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.onCancel = [this] { CloseFormGraph(); };
-    modGlobalMethods::guard(QStringLiteral("formGraph: GSSortXData"), [&] {
-        if (direction == 0) {
-            showMessagePage(this, "GraphSort");
-            direction = modGeneral::iMessageReturnFlag1;
-            if (direction != 1 && direction != 2)
-                return;
-        }
-        modGraph::iGraphDirectionX = direction;
-        modGeneral::bSavePrompt = true;
-        const QString before = LabelGraphMessage()->text();
-        LabelGraphMessage()->setText(QStringLiteral("Please Wait... Sorting X Data"));
-        App::SetWaitCursor();
-        graphmath::SortPairs(xs(), ys(), direction == 2);
-        App::SetArrowCursor();
-        LabelGraphMessage()->setText(before);
-        GraphMenuCheck();
-        GSDetermineMinMax(mode);
-        PBDrawGraphMain();
-        DrawGraphDataGrid();
-        GridGraphData()->setFocus();
-    }, opt);
-}
-
-void formGraph::ButtonGraphSort_ClickMethod() { GSSortXData(0, 0); }
-
-void formGraph::ButtonGraphArea_ClickMethod()
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.onCancel = [this] { CloseFormGraph(); };
-    modGlobalMethods::guard(QStringLiteral("formGraph: ButtonGraphArea_Click"), [&] {
-        PanelGraphMainx* plot = PanelGraphMain();
-        QWidget* controls[] = {GridGraphData(), PanelGraphButtonsMain(), PanelGraphButtonsGrid(),
-                               PanelGraphButtonsCursor(), plot->PictureBoxGraphMain(), tbrGraph()};
-        if (iAreaFlag == 0) {
-            TestSortStatus();
-            if (iGraphSortXFlag == 3) {
-                const QChar cr(13);
-                modGeneral::iMessageButton = MsgBox(
-                    QStringLiteral("The X axis data are not currently sorted, which may result in difficulties "
-                                   "calculating the Area. The X Axis data can be sorted by selecting the Sort Data "
-                                   "button.")
-                        + cr + cr + QStringLiteral("Do you want to continue?"),
-                    36, QStringLiteral("Data Sorting"));
-                if (modGeneral::iMessageButton == 7)
-                    return;
-            }
-            for (QWidget* c : controls)
-                c->setEnabled(false);
-            GraphMenuOff();
-            plot->PictureBoxGraphLC()->setVisible(false);
-            plot->PictureBoxGraphRC()->setVisible(false);
-            double area = 0;
-            if (iLCP >= 1 && iRCP <= modXY::iXYNum && iLCP < iRCP && modXY::sXTT[iLCP] != modXY::sXTT[iRCP])
-                area = graphmath::AreaToChord(xs(), ys(), iLCP - 1, iRCP - 1);
-            sTotalArea = static_cast<float>(modGraph::iGraphDirectionX == 2 ? -area : area);
-            MessageLabelRemembered = LabelGraphMessage()->text();
-            const QChar cr(13);
-            LabelGraphMessage()->setText(QStringLiteral("Area: ") + myCStr(sTotalArea) + cr + cr
-                                         + QStringLiteral("Press Space Bar to Store Area") + cr
-                                         + QStringLiteral("Value in Temporary File") + cr
-                                         + QStringLiteral("(Press Esc to Exit Area Mode)"));
-            iAreaFlag = 1;
-        } else if (iAreaFlag == 1) {
-            for (QWidget* c : controls)
-                c->setEnabled(true);
-            GraphMenuOn();
-            LabelGraphMessage()->setText(MessageLabelRemembered);
-            plot->PictureBoxGraphLC()->setVisible(true);
-            plot->PictureBoxGraphRC()->setVisible(true);
-            PBDrawGraphMain();
-            iAreaFlag = 0;
-            sTotalArea = 0;
-        } else {
-            GridGraphData()->setFocus();
-        }
-    }, opt);
-}
-
-void formGraph::mnuGraphAdjustMethod() {}
-
-void formGraph::ButtonGraphSmooth_ClickMethod(QObject* clicked)
-{
-    PanelGraphButtonsMainx* p = PanelGraphButtonsMain();
-    if (clicked == p->ButtonGraphSmooth() || clicked == p->LabelGraphSmooth())
-        modGraph::cSmoothChoice = QStringLiteral("Smooth");
-    else if (clicked == p->ButtonGraphDerivative() || clicked == p->LabelGraphDerivative())
-        modGraph::cSmoothChoice = QStringLiteral("Derivative");
-}
-
-void formGraph::ButtonGraphLeast_ClickMethod() {}
-
 // ---------------------------------------------------------------- point editing
 
 void formGraph::ButtonGraphErase_ClickMethod()
@@ -649,3 +529,87 @@ void formGraph::mnuGraphUndoMostRecentPointDeleteMethod()
         GridGraphData()->setFocus();
     }, opt);
 }
+
+// ---------------------------------------------------------------- plot primitives
+
+namespace {
+graphmap::Plot plotOf(const formGraph* w)
+{
+    const XYCanvas* canvas = w->PanelGraphMain()->PictureBoxGraphMain();
+    graphmap::Plot p;
+    p.xmin = w->sGraphXmin;
+    p.xmax = w->sGraphXmax;
+    p.ymin = w->sGraphYmin;
+    p.ymax = w->sGraphYmax;
+    p.scaleType = modGraph::iGraphScaleType == 0 ? 1 : modGraph::iGraphScaleType;
+    p.width = canvas->width();
+    p.height = canvas->height();
+    p.frame1 = w->iFrame1;
+    p.frame2 = w->iFrame2;
+    return p;
+}
+
+void drawSegment(formGraph* w, const QColor& colour)
+{
+    if (w->gphGraphPersist.isNull())
+        return;
+    QPainter g(&w->gphGraphPersist);
+    g.setPen(QPen(colour, std::max(1, modSettingsGraph::iGraphLineSize)));
+    g.drawLine(w->iXP, w->iYP, w->iXP2, w->iYP2);
+}
+
+void drawMarker(formGraph* w, const QColor& colour)
+{
+    if (w->gphGraphPersist.isNull())
+        return;
+    QPainter g(&w->gphGraphPersist);
+    const int size = std::max(1, modSettingsGraph::iGraphPointSize);
+    if (size == 1) {
+        g.fillRect(w->iXP, w->iYP, 1, 1, colour);
+        return;
+    }
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setPen(Qt::NoPen);
+    g.setBrush(colour);
+    g.drawEllipse(QRectF(w->iXP - size / 2.0, w->iYP - size / 2.0, size, size));
+}
+} // namespace
+
+void formGraph::PBCreateGraphBitmap()
+{
+    const XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    PBSetGraphPenColors();
+    gphGraphPersist = QImage(std::max(1, canvas->width()), std::max(1, canvas->height()),
+                             QImage::Format_ARGB32_Premultiplied);
+    gphGraphPersist.fill(formMain::myQBColor(modSettingsGraph::iGraphBackColor));
+}
+
+int formGraph::GSGetXP(float x) { return graphmap::Column(plotOf(this), x); }
+int formGraph::GSGetYP(float y) { return graphmap::Row(plotOf(this), y); }
+void formGraph::PBDrawGraphLine() { drawSegment(this, graphPenLine.PenColor); }
+void formGraph::PBDrawGraphPoint() { drawMarker(this, graphBrushPoint.PenColor); }
+void formGraph::PBDrawGraphLineHighlight() { drawSegment(this, graphPenHighlight.PenColor); }
+void formGraph::PBDrawGraphPointHighlight() { drawMarker(this, graphBrushHighlight.PenColor); }
+
+void formGraph::PBDrawGraphData()
+{
+    XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    const int W = canvas->width(), H = canvas->height();
+    const int n = modXY::iXYNum;
+    for (int i = 1; i <= n; ++i) {
+        iXP = GSGetXP(modXY::sXTT[i]);
+        iYP = GSGetYP(modXY::sYTT[i]);
+        const bool inside = iFrame1 <= iXP && iXP <= W - iFrame1 && iFrame1 <= iYP && iYP <= H - iFrame1;
+        if (i < n && (modGraph::iGraphType == 2 || modGraph::iGraphType == 3)) {
+            iXP2 = GSGetXP(modXY::sXTT[i + 1]);
+            iYP2 = GSGetYP(modXY::sYTT[i + 1]);
+            if (inside || (iFrame1 <= iXP2 && iXP2 <= W - iFrame2 && iFrame1 <= iYP2 && iYP2 <= H - iFrame2))
+                PBDrawGraphLine();
+        }
+        if (inside && modGraph::iGraphType != 2)
+            PBDrawGraphPoint();
+    }
+    canvas->setBackdrop(QPixmap::fromImage(gphGraphPersist));
+}
+
+void formGraph::ClearSelectionGraph() { GridGraphData()->clearSelection(); }
