@@ -24,41 +24,62 @@ PanelGraphAdjustx::PanelGraphAdjustx(QWidget* parent) : QWidget(parent)
     setGeometry(0, 0, 225, 345);
     setVisible(false);
     setFocusPolicy(Qt::NoFocus);
+    const QColor gray(102, 102, 102);
+    auto field = [this](const char* name, int l, int t, int w, int h) {
+        auto* f = place<QLineEdit>(this, name, l, t, w, h);
+        f->setFont(systemFont(12));
+        return f;
+    };
     label(this, "LabelGraphAdjustTitle", QStringLiteral("Adjust X Spacing"), 0, 4, 225, 20, 16, true,
           Qt::AlignHCenter | Qt::AlignTop);
-    label(this, "LabelGraphAdjust1", QStringLiteral("X min:"), 10, 30, 45, 16);
-    m_xmin = label(this, "LabelGraphAdjust2", QStringLiteral("0"), 58, 30, 160, 16);
-    label(this, "LabelGraphAdjust4", QStringLiteral("X max:"), 10, 48, 45, 16);
-    m_xmax = label(this, "LabelGraphAdjust5", QStringLiteral("0"), 58, 48, 160, 16);
-    label(this, "LabelGraphAdjust6", QStringLiteral("X Start:"), 10, 72, 50, 16);
-    m_fields[0] = place<QLineEdit>(this, "TextBoxAdjust1", 62, 70, 153, 20);
-    label(this, "LabelGraphAdjust7", QStringLiteral("X End:"), 10, 96, 50, 16);
-    m_fields[1] = place<QLineEdit>(this, "TextBoxAdjust2", 62, 94, 153, 20);
-    label(this, "LabelGraphAdjust8", QStringLiteral("X Increments"), 10, 118, 100, 16);
-    m_fields[2] = place<QLineEdit>(this, "TextBoxAdjust3", 10, 134, 100, 20);
-    label(this, "LabelGraphAdjust9", QStringLiteral("New # of Points"), 115, 118, 105, 16);
-    m_fields[3] = place<QLineEdit>(this, "TextBoxAdjust4", 115, 134, 100, 20);
-    auto* interp = place<QGroupBox>(this, "GroupBoxGraphAdjust1", 8, 160, 209, 44);
+    label(this, "LabelGraphAdjust3", QStringLiteral("X Start:"), 5, 51, 46, 15);
+    label(this, "LabelGraphAdjust6", QStringLiteral("X End:"), 5, 100, 43, 15);
+    setTextColor(label(this, "LabelGraphAdjust1", QStringLiteral("X min:"), 52, 35, 36, 13, 11), gray);
+    m_fields[0] = field("TextBoxAdjust1", 50, 50, 166, 20);
+    m_fields[1] = field("TextBoxAdjust2", 50, 98, 166, 20);
+    m_fields[2] = field("TextBoxAdjust3", 8, 147, 98, 20);
+    auto* interp = place<QGroupBox>(this, "GroupBoxGraphAdjust1", 8, 172, 128, 54);
     interp->setTitle(QStringLiteral("Interpolation Method"));
-    auto* priority = place<QGroupBox>(this, "GroupBoxGraphAdjust2", 8, 208, 209, 44);
+    auto* priority = place<QGroupBox>(this, "GroupBoxGraphAdjust2", 8, 236, 128, 54);
     priority->setTitle(QStringLiteral("Priority"));
+    for (QGroupBox* g : {interp, priority})
+        g->setFont(systemFont(12));
     static const char* const captions[4] = {"Cubic Spline", "Linear", "X Increments", "Number of Points"};
+    static const int widths[4] = {101, 69, 104, 126};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "RadioButtonGraphAdjust" + QByteArray::number(i + 1);
-        m_radios[i] = place<QRadioButton>(i < 2 ? interp : priority, name.constData(), i % 2 == 0 ? 4 : 92, 20, i % 2 == 0 ? 88 : 115, 18);
+        // Inside its group: the place is the group's own.
+        m_radios[i] = place<QRadioButton>(i < 2 ? interp : priority, name.constData(), 3, i % 2 == 0 ? 16 : 34, widths[i], 17);
         m_radios[i]->setText(QString::fromLatin1(captions[i]));
+        m_radios[i]->setFont(systemFont(12));
         const int k = i + 1;
         onClick(m_radios[i], [this, k] { guarded("RadioButtonGraphAdjust_Action", [&] { RadioButtonGraphAdjust_Action(k); }); });
     }
-    label(this, "LabelGraphAdjust10", QStringLiteral("X Rounding"), 10, 258, 100, 16);
-    m_combo = place<QComboBox>(this, "ComboBoxGraphAdjust", 10, 276, 205, 22);
+    m_ok = button(this, "ButtonGraphAdjustOK", QStringLiteral("OK"), 142, 285, 75, 20);
+    m_cancel = button(this, "ButtonGraphAdjustCancel", QStringLiteral("Cancel"), 142, 314, 75, 20);
+    m_xmin = label(this, "LabelGraphAdjust2", QStringLiteral("0"), 89, 35, 121, 13, 11);
+    m_xmax = label(this, "LabelGraphAdjust5", QStringLiteral("0"), 90, 83, 120, 13, 11);
+    setTextColor(m_xmin, gray);
+    setTextColor(m_xmax, gray);
+    setTextColor(label(this, "LabelGraphAdjust4", QStringLiteral("X max:"), 52, 83, 39, 13, 11), gray);
+    label(this, "LabelGraphAdjust7", QStringLiteral("X Increments"), 18, 129, 79, 15);
+    label(this, "LabelGraphAdjust8", QStringLiteral("New # of Points"), 122, 129, 95, 15);
+    m_fields[3] = field("TextBoxAdjust4", 118, 147, 98, 20);
+    label(this, "LabelGraphAdjust9", QStringLiteral("X Rounding"), 27, 296, 72, 15);
+    m_combo = place<QComboBox>(this, "ComboBoxGraphAdjust", 8, 315, 125, 21);
     m_combo->addItem(QStringLiteral("No X Rounding"));
     m_combo->addItem(QStringLiteral("1 Decimal Place"));
     for (int d = 2; d <= 6; ++d)
         m_combo->addItem(QString::number(d) + QStringLiteral(" Decimal Places"));
     m_combo->setCurrentIndex(0);
-    m_ok = button(this, "ButtonGraphAdjustOK", QStringLiteral("OK"), 55, 315, 75, 20);
-    m_cancel = button(this, "ButtonGraphAdjustCancel", QStringLiteral("Cancel"), 140, 315, 75, 20);
+    setTabOrder(m_ok, m_cancel);
+    setTabOrder(m_cancel, m_fields[0]);
+    for (int k = 0; k < 3; ++k)
+        setTabOrder(m_fields[k], m_fields[k + 1]);
+    setTabOrder(m_fields[3], m_radios[0]);
+    for (int k = 0; k < 3; ++k)
+        setTabOrder(m_radios[k], m_radios[k + 1]);
+    setTabOrder(m_radios[3], m_combo);
     for (QLineEdit* f : m_fields)
         connect(f, &QLineEdit::textChanged, this, [this] { TextBoxAdjust_TextChange(); });
     onClick(m_ok, [this] { guarded("ButtonGraphAdjustOK_Action", [this] { ButtonGraphAdjustOK_Action(); }); });

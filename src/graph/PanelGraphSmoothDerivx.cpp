@@ -23,30 +23,38 @@ PanelGraphSmoothDerivx::PanelGraphSmoothDerivx(QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     m_title = label(this, "LabelGraphSmoothDerivTitle", QStringLiteral("Smooth/Derivative Data"), 0, 4, 281, 20, 16,
                     true, Qt::AlignHCenter | Qt::AlignTop);
-    label(this, "LabelGraphSmoothDeriv1", QStringLiteral("n-Point Smoothing"), 10, 30, 130, 16);
-    m_combo = place<QComboBox>(this, "ComboBoxGraphSmoothDeriv", 150, 28, 120, 22);
-    for (int n = 5; n <= 25; n += 2)
-        m_combo->addItem(QString::number(n) + QStringLiteral(" Point"));
-    m_group1 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv1", 8, 56, 265, 80);
+    m_group1 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv1", 8, 82, 265, 74);
     m_group1->setTitle(QStringLiteral("Smooth Type"));
-    m_group2 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv2", 8, 140, 265, 98);
-    m_group2->setTitle(QStringLiteral("Derivative Type"));
+    m_group1->setFont(systemFont(12));
     static const char* const captions[7] = {"Standard n-Point Smooth", "Weighted Quadratic Cubic Smooth",
                                             "Weighted Quartic Quintic Smooth", "Standard 1st Derivative (dy/dx)",
                                             "1st Deriv Weighted Quadratic Smooth ", "1st Deriv Weighted Cubic Quartic Smooth",
                                             "2nd Deriv Weighted Quadratic Cubic Smooth"};
-    for (int i = 0; i < 7; ++i) {
+    static const int widths[7] = {174, 221, 216, 213, 255, 253, 255};
+    auto radio = [&](int i, QGroupBox* g, int row, double pt) {
         const QByteArray name = "RadioButtonGraphSmoothDeriv" + QByteArray::number(i + 1);
-        QGroupBox* g = i < 3 ? m_group1 : m_group2;
-        const int row = i < 3 ? i : i - 3;
-        m_radios[i] = place<QRadioButton>(g, name.constData(), 10, 18 + 19 * row, 245, 18);
+        // Inside its group: the place is the group's own.
+        m_radios[i] = place<QRadioButton>(g, name.constData(), 3, 16 + 18 * row, widths[i], 17);
         m_radios[i]->setText(QString::fromLatin1(captions[i]));
+        m_radios[i]->setFont(systemFont(pt));
         const int k = i + 1;
         onClick(m_radios[i],
                 [this, k] { guarded("RadioButtonGraphSmoothDeriv_Action", [&] { RadioButtonGraphSmoothDeriv_Action(k); }); });
-    }
-    m_ok = button(this, "ButtonGraphSmoothDerivOK", QStringLiteral("OK"), 110, 244, 75, 20);
-    m_cancel = button(this, "ButtonGraphSmoothDerivCancel", QStringLiteral("Cancel"), 196, 244, 75, 20);
+    };
+    for (int i = 0; i < 3; ++i)
+        radio(i, m_group1, i, 12);
+    m_ok = button(this, "ButtonGraphSmoothDerivOK", QStringLiteral("OK"), 197, 32, 75, 20);
+    m_cancel = button(this, "ButtonGraphSmoothDerivCancel", QStringLiteral("Cancel"), 197, 60, 75, 20);
+    label(this, "LabelGraphSmoothDeriv1", QStringLiteral("n-Point Smoothing"), 11, 31, 115, 15);
+    m_combo = place<QComboBox>(this, "ComboBoxGraphSmoothDeriv", 10, 49, 125, 21);
+    for (int n = 5; n <= 25; n += 2)
+        m_combo->addItem(QString::number(n) + QStringLiteral(" Point"));
+    m_combo->setCurrentIndex(0);
+    m_group2 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv2", 9, 173, 265, 92);
+    m_group2->setTitle(QStringLiteral("Derivative Type"));
+    m_group2->setFont(systemFont(12));
+    for (int i = 3; i < 7; ++i)
+        radio(i, m_group2, i - 3, 11);
     onClick(m_ok, [this] { guarded("ButtonGraphSmoothDerivOK_Action", [this] { ButtonGraphSmoothDerivOK_Action(); }); });
     onClick(m_cancel,
             [this] { guarded("ButtonGraphSmoothDerivCancel_Action", [this] { ButtonGraphSmoothDerivCancel_Action(); }); });
