@@ -1,6 +1,7 @@
 // The graph editor's data checks, the sort by x and the area between the cursors.
 #include <QLabel>
 #include <QPixmap>
+#include <cmath>
 
 #include "app/App.h"
 #include "common/modGeneral.h"
@@ -10,6 +11,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY_widgets.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "graph/GraphMapping.h"
 #include "graph/GraphMath.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/PanelGraphButtonsGridx.h"
@@ -54,29 +56,61 @@ void ShowPage(formGraph* w)
     App::DoEvents(-1);
 }
 
+namespace {
+double pixel(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
+bool within(double v, double lo, double hi) { return std::isfinite(v) && lo <= v && v <= hi; }
+} // namespace
+
+Spot SpotOf(const formGraph* w, float x, float y)
+{
+    const graphmap::Plot p = w->PlotMapping();
+    return {graphmap::ColumnF(p, x), graphmap::RowF(p, y)};
+}
+
+void DrawMarker(formGraph* w, Spot s, bool highlight)
+{
+    const XYCanvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
+    const double px = pixel(s.x), py = pixel(s.y);
+    if (!within(px, w->iFrame1, c->width() - w->iFrame1) || !within(py, w->iFrame1, c->height() - w->iFrame1))
+        return;
+    w->iXP = static_cast<int>(px);
+    w->iYP = static_cast<int>(py);
+    if (highlight)
+        w->PBDrawGraphPointHighlight();
+    else
+        w->PBDrawGraphPoint();
+}
+
+void DrawSegment(formGraph* w, Spot a, Spot b, bool highlight)
+{
+    const XYCanvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
+    const int W = c->width(), H = c->height(), f1 = w->iFrame1, f2 = w->iFrame2;
+    const bool inA = within(pixel(a.x), f1, W - f1) && within(pixel(a.y), f1, H - f1);
+    const bool inB = within(pixel(b.x), f1, W - f2) && within(pixel(b.y), f1, H - f2);
+    if (inA || inB)
+        w->PBDrawGraphLineF(a.x, a.y, b.x, b.y, highlight);
+}
+
 void DrawOriginalData(formGraph* w)
 {
     w->PBCreateGraphBitmap();
     const int n = modXY::iXYNum;
     const int type = modGraph::iGraphType;
+    Spot here = n >= 1 ? SpotOf(w, modXY::sXTT[1], modXY::sYTT[1]) : Spot{};
     for (int i = 1; i <= n; ++i) {
-        w->iXP = w->GSGetXP(modXY::sXTT[i]);
-        w->iYP = w->GSGetYP(modXY::sYTT[i]);
+        Spot next;
         if (i < n) {
-            w->iXP2 = w->GSGetXP(modXY::sXTT[i + 1]);
-            w->iYP2 = w->GSGetYP(modXY::sYTT[i + 1]);
-            if ((type == 2 || type == 3) && SegmentVisible(w))
-                w->PBDrawGraphLine();
+            next = SpotOf(w, modXY::sXTT[i + 1], modXY::sYTT[i + 1]);
+            if (type == 2 || type == 3)
+                DrawSegment(w, here, next, false);
         }
-        if ((type == 1 || type == 3) && MarkerVisible(w))
-            w->PBDrawGraphPoint();
+        if (type == 1 || type == 3)
+            DrawMarker(w, here, false);
+        here = next;
     }
 }
 
-void ShowPicture(formGraph* w)
-{
-    w->PanelGraphMain()->PictureBoxGraphMain()->setBackdrop(QPixmap::fromImage(w->gphGraphPersist));
-}
+void ShowPicture(formGraph* w) { w->ShowGraphPersist(); }
 
 } // namespace graphops
 

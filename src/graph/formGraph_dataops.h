@@ -26,6 +26,16 @@ void OpenPage(const char* page);
 // run once.
 void ShowPage(formGraph* w);
 
+// A value pair's canvas position in double; not finite where it has no logarithm.
+struct Spot {
+    double x = 0, y = 0;
+};
+Spot SpotOf(const formGraph* w, float x, float y);
+// The marker at a spot (normal or highlight colour) when its pixel lies in the frame.
+void DrawMarker(formGraph* w, Spot s, bool highlight);
+// The segment from a to b when either end passes the plot's tests, cut to the picture.
+void DrawSegment(formGraph* w, Spot a, Spot b, bool highlight);
+
 // Draws the data set over a fresh plot picture in the normal colours, against the extent now set.
 void DrawOriginalData(formGraph* w);
 // Makes the plot picture the canvas's backdrop.

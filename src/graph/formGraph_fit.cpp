@@ -15,6 +15,7 @@
 #include "digitizer/formXY_widgets.h"
 #include "digitizer/messages/MessageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "graph/GraphDataList.h"
 #include "graph/GraphMath.h"
 #include "graph/PanelGraphAdjustx.h"
 #include "graph/PanelGraphMainx.h"
@@ -131,10 +132,7 @@ void formGraph::ButtonGraphLeast_ClickMethod()
             const double x = logX ? std::exp(t) : t;
             if (!std::isfinite(x))
                 continue;
-            iXP = GSGetXP(static_cast<float>(x));
-            iYP = GSGetYP(static_cast<float>(graphmath::FitValue(fit, x)));
-            if (MarkerVisible(this))
-                PBDrawGraphPointHighlight();
+            DrawMarker(this, SpotOf(this, static_cast<float>(x), static_cast<float>(graphmath::FitValue(fit, x))), true);
         }
         ShowPicture(this);
 
@@ -222,29 +220,28 @@ void formGraph::mnuGraphAdjustMethod()
         iGraphSkipFlag = 1;
         setMarkers(this, false);
         App::SetWaitCursor();
-        XYListBox* grid = GridGraphData();
-        grid->setRowCount(0);
-        if (iLocalExit != 1)
-            grid->setRowCount(m);
         LabelGraphMessage()->setText(modGraph::iGraphInterpolation == 1 ? QStringLiteral("Cubic Spline Fit Data...")
                                                                           : QStringLiteral("Linear Fit Data..."));
         const graphmath::Points fresh = graphmath::Resample(xs(), ys(), start, step, m, modGraph::iGraphInterpolation == 1 ? 1 : 2,
                                                             modGraph::iGraphMessageRounding);
-        // The new points wait above the data set, at n + 2 .. n + m + 1, until the answer.
+        // The new points wait above the data set, at n + 2 .. n + m + 1, until the answer; the
+        // list shows them in place of the data.
+        std::vector<QString> cells;
+        const bool listed = iLocalExit != 1;
+        if (listed)
+            cells.reserve(static_cast<std::size_t>(m) * 3);
         for (int k = 1; k <= m; ++k) {
             const int at = n + 1 + k;
             modXY::sXTT[at] = fresh.x[k - 1];
             modXY::sYTT[at] = fresh.y[k - 1];
-            if (k - 1 < grid->rowCount()) {
-                grid->setCell(k - 1, 0, myCStr(k));
-                grid->setCell(k - 1, 1, myCStr(modXY::sXTT[at]));
-                grid->setCell(k - 1, 2, myCStr(modXY::sYTT[at]));
+            if (listed) {
+                cells.push_back(myCStr(k));
+                cells.push_back(myCStr(modXY::sXTT[at]));
+                cells.push_back(myCStr(modXY::sYTT[at]));
             }
-            iXP = GSGetXP(modXY::sXTT[at]);
-            iYP = GSGetYP(modXY::sYTT[at]);
-            if (MarkerVisible(this))
-                PBDrawGraphPointHighlight();
+            DrawMarker(this, SpotOf(this, modXY::sXTT[at], modXY::sYTT[at]), true);
         }
+        GridGraphData()->setCells(std::move(cells));
         ShowPicture(this);
         ClearSelectionGraph();
         App::SetArrowCursor();

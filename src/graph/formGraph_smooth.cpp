@@ -70,19 +70,17 @@ void previewAndReplace(formGraph* w, const graphmath::Points& fresh)
 
     w->LabelGraphMessage()->setText(QStringLiteral("Original Data..."));
     DrawOriginalData(w);
-    ShowPicture(w);
 
     w->LabelGraphMessage()->setText(isSmooth() ? QStringLiteral("Smoothed Data...") : QStringLiteral("Derivative Data..."));
     const int type = modGraph::iGraphType;
+    Spot previous;
     for (std::size_t k = 0; k < fresh.y.size(); ++k) {
-        w->iXP2 = w->iXP;
-        w->iYP2 = w->iYP;
-        w->iXP = w->GSGetXP(fresh.x[k]);
-        w->iYP = w->GSGetYP(fresh.y[k]);
-        if (k > 0 && (type == 2 || type == 3) && SegmentVisible(w))
-            w->PBDrawGraphLineHighlight();
-        if ((type == 1 || type == 3) && MarkerVisible(w))
-            w->PBDrawGraphPointHighlight();
+        const Spot here = SpotOf(w, fresh.x[k], fresh.y[k]);
+        if (k > 0 && (type == 2 || type == 3))
+            DrawSegment(w, here, previous, true);
+        if (type == 1 || type == 3)
+            DrawMarker(w, here, true);
+        previous = here;
     }
     ShowPicture(w);
     App::SetArrowCursor();
