@@ -318,36 +318,49 @@ double RoundToDecimals(double x, int decimals)
 
 namespace {
 
-// Natural cubic spline coefficients, in double, on sorted x without equal neighbours.
+// Natural cubic spline on sorted x without equal neighbours, in double: only the second-
+// derivative terms c are kept (one work block of 2n values); b and d of an interval follow
+// from c, x and y where the interval is evaluated.
 struct Spline {
-    std::vector<double> b, c, d;
+    std::vector<double> work;  // mu, then c
+
+    double at(std::span<const float> x, std::span<const float> y, std::ptrdiff_t j, double t) const
+    {
+        const double h = static_cast<double>(x[j + 1]) - x[j];
+        const double inv = 1.0 / h;
+        const double* c = work.data() + work.size() / 2;
+        const double c0 = c[j], c1 = c[j + 1];
+        const double b = (static_cast<double>(y[j + 1]) - y[j]) * inv - h * (c1 + 2.0 * c0) / 3.0;
+        const double d = (c1 - c0) * inv / 3.0;
+        return y[j] + t * (b + t * (c0 + t * d));
+    }
 };
 
 Spline naturalSpline(std::span<const float> x, std::span<const float> y)
 {
     const std::size_t n = x.size();
     Spline s;
-    s.b.assign(n, 0.0);
-    s.c.assign(n, 0.0);
-    s.d.assign(n, 0.0);
-    if (n < 2)
+    s.work.assign(2 * n, 0.0);
+    double* mu = s.work.data();
+    double* c = s.work.data() + n;
+    if (n < 3)
         return s;
-    std::vector<double> h(n, 0.0), mu(n, 0.0), z(n, 0.0);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        h[i] = static_cast<double>(x[i + 1]) - x[i];
-    // One forward sweep and one back substitution of the tridiagonal system.
+    // One forward sweep, with one division on its chain, and one back substitution; c holds z
+    // during the sweep.
+    double hPrev = static_cast<double>(x[1]) - x[0];
+    double slopePrev = (static_cast<double>(y[1]) - y[0]) / hPrev;
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        const double alpha = 3.0 * (static_cast<double>(y[i + 1]) - y[i]) / h[i]
-                             - 3.0 * (static_cast<double>(y[i]) - y[i - 1]) / h[i - 1];
-        const double l = 2.0 * (static_cast<double>(x[i + 1]) - x[i - 1]) - h[i - 1] * mu[i - 1];
-        mu[i] = h[i] / l;
-        z[i] = (alpha - h[i - 1] * z[i - 1]) / l;
+        const double h = static_cast<double>(x[i + 1]) - x[i];
+        const double slope = (static_cast<double>(y[i + 1]) - y[i]) / h;
+        const double r = 1.0 / (2.0 * (hPrev + h) - hPrev * mu[i - 1]);
+        mu[i] = h * r;
+        c[i] = (3.0 * (slope - slopePrev) - hPrev * c[i - 1]) * r;
+        hPrev = h;
+        slopePrev = slope;
     }
-    for (std::size_t j = n - 1; j-- > 0;) {
-        s.c[j] = z[j] - mu[j] * s.c[j + 1];
-        s.b[j] = (static_cast<double>(y[j + 1]) - y[j]) / h[j] - h[j] * (s.c[j + 1] + 2.0 * s.c[j]) / 3.0;
-        s.d[j] = (s.c[j + 1] - s.c[j]) / (3.0 * h[j]);
-    }
+    c[n - 1] = 0.0;
+    for (std::size_t j = n - 1; j-- > 0;)
+        c[j] -= mu[j] * c[j + 1];
     return s;
 }
 
@@ -387,7 +400,7 @@ Points Resample(std::span<const float> x, std::span<const float> y, double start
                 j = xv < x[0] ? 0 : n - 2;
             const double t = xv - x[j];
             if (cubic)
-                yv = y[j] + t * (sp.b[j] + t * (sp.c[j] + t * sp.d[j]));
+                yv = sp.at(x, y, j, t);
             else
                 yv = y[j] + (static_cast<double>(y[j + 1]) - y[j]) * (t / (static_cast<double>(x[j + 1]) - x[j]));
             if (j > 2)
