@@ -341,26 +341,52 @@ Spline naturalSpline(std::span<const float> x, std::span<const float> y)
     const std::size_t n = x.size();
     Spline s;
     s.work.assign(2 * n, 0.0);
-    double* mu = s.work.data();
-    double* c = s.work.data() + n;
     if (n < 3)
         return s;
-    // One forward sweep, with one division on its chain, and one back substitution; c holds z
-    // during the sweep.
-    double hPrev = static_cast<double>(x[1]) - x[0];
-    double slopePrev = (static_cast<double>(y[1]) - y[0]) / hPrev;
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const double h = static_cast<double>(x[i + 1]) - x[i];
-        const double slope = (static_cast<double>(y[i + 1]) - y[i]) / h;
-        const double r = 1.0 / (2.0 * (hPrev + h) - hPrev * mu[i - 1]);
+    double* mu = s.work.data();
+    double* c = s.work.data() + n;
+    auto step = [&](std::size_t i) { return static_cast<double>(x[i + 1]) - x[i]; };
+    auto slope = [&](std::size_t i, double h) { return (static_cast<double>(y[i + 1]) - y[i]) / h; };
+
+    // Rows 1 .. n - 2: h[i-1] c[i-1] + 2 (h[i-1] + h[i]) c[i] + h[i] c[i+1] = 3 (s[i] - s[i-1]),
+    // c[0] = c[n-1] = 0. Eliminated from both ends at once (rows 1 .. k from the top, k + 1 ..
+    // n - 2 from the bottom), so the two chains of divisions overlap; c holds the sweeps' right
+    // sides and mu their ratios until the halves meet.
+    const std::size_t rows = n - 2, k = rows / 2;
+    double hTop = step(0), sTop = slope(0, hTop);
+    double hBottom = step(n - 2), sBottom = slope(n - 2, hBottom);
+    for (std::size_t t = 0; t < rows - k; ++t) {
+        if (t < k) {
+            const std::size_t i = 1 + t;
+            const double h = step(i), sl = slope(i, h);
+            const double r = 1.0 / (2.0 * (hTop + h) - hTop * mu[i - 1]);
+            mu[i] = h * r;
+            c[i] = (3.0 * (sl - sTop) - hTop * c[i - 1]) * r;
+            hTop = h;
+            sTop = sl;
+        }
+        const std::size_t i = n - 2 - t;
+        const double h = step(i - 1), sl = slope(i - 1, h);
+        const double r = 1.0 / (2.0 * (h + hBottom) - hBottom * mu[i + 1]);
         mu[i] = h * r;
-        c[i] = (3.0 * (slope - slopePrev) - hPrev * c[i - 1]) * r;
-        hPrev = h;
-        slopePrev = slope;
+        c[i] = (3.0 * (sBottom - sl) - hBottom * c[i + 1]) * r;
+        hBottom = h;
+        sBottom = sl;
     }
-    c[n - 1] = 0.0;
-    for (std::size_t j = n - 1; j-- > 0;)
-        c[j] -= mu[j] * c[j + 1];
+    // Where the halves meet: c[k] = z - mu[k] c[k+1] and c[k+1] = w - mu[k+1] c[k].
+    if (k >= 1) {
+        const double ck = (c[k] - mu[k] * c[k + 1]) / (1.0 - mu[k] * mu[k + 1]);
+        c[k + 1] -= mu[k + 1] * ck;
+        c[k] = ck;
+    }
+    for (std::size_t t = 1; t < rows - k; ++t) {
+        if (t < k) {
+            const std::size_t i = k - t;
+            c[i] -= mu[i] * c[i + 1];
+        }
+        const std::size_t i = k + 1 + t;
+        c[i] -= mu[i] * c[i - 1];
+    }
     return s;
 }
 
