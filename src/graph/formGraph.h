@@ -219,6 +219,15 @@ public:
     void GSSortXData(int direction, int mode);
     void GSStoreUndoValues(int index);
 
+    // Graph data operations: identical-x check, coefficient table, smoothing and derivatives.
+    void GSDetermineSameX(int mode);
+    // Reads the table iSmoothRecordNumber lines into the coefficient file; false when the
+    // file could not be read (the error has been reported).
+    bool GSLoadSavitData();
+    void GSSmoothSymmetric();
+    void GSSmoothNonSymmetric();
+    void GSSmoothStandardDerivative();
+
     // Bounds of the client area (the shared stored bounds) and the window state.
     int Left() const;
     int Top() const;
@@ -264,6 +273,8 @@ public:
     Arr<int, 16> iSmoothingSum;
     int iSmoothRecordNumber = 0;
     bool bSmoothSymmetric = false;
+    // Every line of the table last loaded held a whole number.
+    bool bSmoothTableWellFormed = false;
     int iNumTemp = 0;
     // Kind of each temporary entry beside the shared arrays: true for an area.
     Arr<bool, 1001> bGraphFileArea;

@@ -388,6 +388,12 @@ TEST_F(GraphWindowTest, MainStripPressesRunTheirOperations)
 {
     formGraph* w = openOn(6);
     PanelGraphButtonsMainx* p = w->PanelGraphButtonsMain();
+    // Each opens the options page; Cancel there changes nothing.
+    for (int i = 0; i < 2; ++i)
+        script.onModal([](QWidget* page) {
+            EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("GraphSmoothDeriv"));
+            page->findChild<QPushButton*>(QStringLiteral("ButtonGraphSmoothDerivCancel"))->click();
+        });
     press(p->LabelGraphDerivative(), Qt::LeftButton);
     EXPECT_EQ(modGraph::cSmoothChoice, QStringLiteral("Derivative"));
     press(p->ButtonGraphSmooth(), Qt::LeftButton);

@@ -181,6 +181,9 @@ TEST_F(XYMessagesTest, XSpacingPriorityButtonsSwapTheEditableField)
     p->RadioButtonGraphAdjust(2)->click();
     EXPECT_EQ(modGraph::iGraphInterpolation, 2);
     p->ComboBoxGraphAdjust()->setCurrentIndex(3);
+    // OK checks the range against the data's X min and X max, which the command fills in.
+    p->LabelGraphAdjust2()->setText(QStringLiteral("1"));
+    p->LabelGraphAdjust5()->setText(QStringLiteral("3"));
     p->TextBoxAdjust(1)->setText(QStringLiteral("1"));
     p->TextBoxAdjust(2)->setText(QStringLiteral("3"));
     p->TextBoxAdjust(4)->setText(QStringLiteral("5"));
