@@ -12,8 +12,12 @@
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
+#include "graph/GraphDataList.h"
+#include "graph/GraphMapping.h"
 
 class AnchorSet;
+class GraphDataList;
+class QPainter;
 class MenuTree;
 class PanelGraphButtonsCursorx;
 class PanelGraphButtonsGridx;
@@ -64,7 +68,7 @@ public:
     QLabel* LabelGraphYMin() const;
     QLabel* LabelGraphXMin() const;
     QLabel* LabelGraphXMax() const;
-    XYListBox* GridGraphData() const;
+    GraphDataList* GridGraphData() const;
     XYListBox* GridGraphDataTemp() const;
     XYCanvas* PanelGraphMessage() const;
     XYLabel* LabelGraphMessage() const;
@@ -154,6 +158,7 @@ public:
     void ButtonGraphSmooth_ClickMethod(QObject* clicked);
     void ButtonGraphLeast_ClickMethod();
     void PictureBoxGraphMain_MouseMoveMethod(int x, int y);
+    void PBMoveCursorMouse(int x);
 
     // ---- working methods
     void CloseFormGraph();
@@ -183,10 +188,32 @@ public:
     // Plot, cursors and data steps.
     void PBGraphView();
     void PBDrawGraphMain();
+    void PBCreateGraphBitmap();
+    void PBDrawGraphData();
+    void PBDrawGraphFrame();
+    void PBDrawGraphLine();
+    void PBDrawGraphPoint();
+    void PBDrawGraphPointHighlight();
+    void PBDrawGraphLineHighlight();
     void DrawGraphDataGrid();
+    void ClearSelectionGraph();
     void PBSetGraphPenColors();
+    void PBSetSmoothingMode();
+    int GSGetXP(float x) const;
+    int GSGetYP(float y) const;
+    void GSSetCursorLocations();
+    void PBDrawCursor();
     void PBLCOn();
     void PBRCOn();
+    // The mapping of the plot as it stands (extent, scale type, canvas size).
+    graphmap::Plot PlotMapping() const;
+    // A segment between canvas positions in double, cut to the picture before rounding; the
+    // line pen (shifted by its width) or, highlighted, the highlight pen. Nothing is drawn when
+    // an end is not finite (a value without a logarithm).
+    void PBDrawGraphLineF(double x1, double y1, double x2, double y2, bool highlight);
+    // Shows gphGraphPersist on the canvas: the drawers' picture, in one step.
+    void ShowGraphPersist();
+    void GSEraseData();
     void TestSortStatus();
     void GSDetermineMinMax(int mode);
     void GSSortXData(int direction, int mode);
@@ -261,6 +288,13 @@ private:
     void CloseAfterCancel();
     QString MessageLabelRemembered;
     bool bEraseRemembered = false;
+    // The picture's drawing surface: one painter kept open while drawers draw, its
+    // anti-aliasing and the pen width last set (the highlight line keeps that width).
+    QPainter& GraphSurface();
+    void EndGraphSurface();
+    std::unique_ptr<QPainter> graphPainter_;
+    bool graphAntialias_ = false;
+    qint64 graphSurfacePenWidth_ = 1;
 
     QWidget* client_ = nullptr;
     MenuTree* menubar_ = nullptr;

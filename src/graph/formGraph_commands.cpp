@@ -292,6 +292,7 @@ void formGraph::mnuGraphSetGraphColorsMethod()
     plot->PictureBoxGraphRC()->setFill(formMain::myQBColor(modSettingsGraph::iGraphCursorColor));
     PBSetGraphPenColors();
     PBDrawGraphMain();
+    PBSetSmoothingMode();
 }
 
 bool formGraph::_mnuGraphCustomerSupport_Action()

@@ -1,8 +1,7 @@
-// Stands in for the graph editor's plot, cursors and scale, its data operations and its
-// point editing, which come later: each routine does the least the window's frame relies
-// on (a plain plot, cursor placement, the data extent, sorting, the area mode, erase mode
-// switching, delete and undo). Smoothing, derivatives, least squares, X spacing and the
-// insert and edit work are not here.
+// Stands in for the graph editor's data operations and its point editing, which come
+// later: each routine does the least the plot relies on (the data extent, the sort status,
+// sorting, the area mode, erase mode and erasing under the box, delete and undo).
+// Smoothing, derivatives, least squares, X spacing and the insert and edit work are not here.
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
@@ -37,9 +36,6 @@ namespace {
 std::span<float> xs() { return {&modXY::sXTT[1], static_cast<size_t>(std::max(modXY::iXYNum, 0))}; }
 std::span<float> ys() { return {&modXY::sYTT[1], static_cast<size_t>(std::max(modXY::iXYNum, 0))}; }
 
-// Axis value as drawn: logarithmic axes plot the logarithm of positive values.
-double axisValue(double v, bool logAxis) { return logAxis ? (v > 0 ? std::log10(v) : 0.0) : v; }
-
 void showMessagePage(formGraph* w, const char* page)
 {
     modMenuVariables::cMessagePage = QString::fromLatin1(page);
@@ -48,349 +44,6 @@ void showMessagePage(formGraph* w, const char* page)
     App::DoEvents(-1);
 }
 } // namespace
-
-// ---------------------------------------------------------------- plot
-
-void formGraph::PBSetGraphPenColors()
-{
-    using namespace modSettingsGraph;
-    graphPenLine = {formMain::myQBColor(iGraphLineColor), iGraphLineSize};
-    graphPenHighlight = {formMain::myQBColor(iGraphLineHighlightColor), iGraphLineSize};
-    graphBrushPoint = {formMain::myQBColor(iGraphPointColor), 0};
-    graphBrushHighlight = {formMain::myQBColor(iGraphPointHighlightColor), 0};
-    iGraphPenShiftPoint = iGraphPointSize <= 1 ? 0 : (iGraphPointSize + 1) / 2;
-    iGraphPenShiftLine = iGraphLineSize <= 1 ? 0 : (iGraphLineSize + 1) / 2;
-}
-
-void formGraph::PBGraphView()
-{
-    PanelGraphMain()->ShapeGraphEraserBox()->resize(modXY::iEraserSizeW, modXY::iEraserSizeH);
-    TestSortStatus();
-    modGraph::iGraphDirectionX = iGraphSortXFlag == 2 ? 2 : 1;
-    if (modGraph::iGraphDirectionY == 0)
-        modGraph::iGraphDirectionY = 1;
-    iLCP = iLCPP = 1;
-    iRCP = iRCPP = modXY::iXYNum;
-    GSDetermineMinMax(0);
-    iCursorResetFlag = 0;
-    LabelGraphXMin()->setText(myCStr(sGraphXmin));
-    LabelGraphXMax()->setText(myCStr(sGraphXmax));
-    LabelGraphYMin()->setText(myCStr(sGraphYmin));
-    LabelGraphYMax()->setText(myCStr(sGraphYmax));
-    // The opening activates the cursor the editor had last; the first view keeps that choice.
-    const int active = modGraph::iGraphCursor;
-    PBLCOn();
-    if (active == 2)
-        modGraph::iGraphCursor = 2;
-}
-
-void formGraph::PBDrawGraphMain()
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.onCancel = [this] { close(); };
-    modGlobalMethods::guard(QStringLiteral("formGraph: PBDrawGraphMain"), [&] {
-        QWidget* panels[] = {PanelGraphButtonsMain(), PanelGraphButtonsGrid(), PanelGraphButtonsCursor()};
-        bool wasEnabled[3];
-        for (int i = 0; i < 3; ++i)
-            wasEnabled[i] = panels[i]->isEnabled();
-        CheckWindowSize();
-        PanelGraphMainx* plot = PanelGraphMain();
-        XYCanvas* canvas = plot->PictureBoxGraphMain();
-        if (modSettingsGeneral::iWindowState == 1 || canvas->width() == 0 || canvas->height() == 0)
-            return;
-        for (QWidget* p : panels)
-            p->setEnabled(false);
-        for (QWidget* p : {panels[0], panels[2]})
-            p->move(plot->x() + static_cast<int>(myCInt((plot->width() - p->width()) * 0.5)), p->y());
-        LabelGraphXMin()->setText(myCStr(sGraphXmin));
-        LabelGraphXMax()->setText(myCStr(sGraphXmax));
-        LabelGraphYMin()->setText(myCStr(sGraphYmin));
-        LabelGraphYMax()->setText(myCStr(sGraphYmax));
-        if (iCursorResetFlag == 1) {
-            iLCP = modXY::iXYNum > 0 ? 1 : 0;
-            iRCP = modXY::iXYNum;
-            iCursorResetFlag = 0;
-        }
-        PBSetGraphPenColors();
-        const int W = canvas->width(), H = canvas->height();
-        gphGraphPersist = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
-        gphGraphPersist.fill(formMain::myQBColor(modSettingsGraph::iGraphBackColor));
-        const int st = modGraph::iGraphScaleType;
-        const bool logX = st == 3 || st == 4, logY = st == 2 || st == 4;
-        const double x0 = axisValue(sGraphXmin, logX), x1 = axisValue(sGraphXmax, logX);
-        const double y0 = axisValue(sGraphYmin, logY), y1 = axisValue(sGraphYmax, logY);
-        auto px = [&](float v) {
-            const double span = x1 - x0;
-            return iFrame1 + (span == 0 ? 0.0 : (axisValue(v, logX) - x0) / span * (W - iFrame2));
-        };
-        auto py = [&](float v) {
-            const double span = y1 - y0;
-            return H - iFrame1 - (span == 0 ? 0.0 : (axisValue(v, logY) - y0) / span * (H - iFrame2));
-        };
-        QPainter g(&gphGraphPersist);
-        g.setRenderHint(QPainter::Antialiasing, modSettingsGraph::iGraphLineSize > 1);
-        const int n = modXY::iXYNum;
-        if (modGraph::iGraphType == 2 || modGraph::iGraphType == 3) {
-            g.setPen(QPen(graphPenLine.PenColor, std::max<qint64>(1, graphPenLine.PenWidth)));
-            for (int i = 1; i < n; ++i)
-                g.drawLine(QPointF(px(modXY::sXTT[i]), py(modXY::sYTT[i])),
-                           QPointF(px(modXY::sXTT[i + 1]), py(modXY::sYTT[i + 1])));
-        }
-        if (modGraph::iGraphType != 2) {
-            const int size = std::max(1, modSettingsGraph::iGraphPointSize);
-            g.setPen(Qt::NoPen);
-            g.setBrush(graphBrushPoint.PenColor);
-            for (int i = 1; i <= n; ++i)
-                g.drawRect(QRectF(px(modXY::sXTT[i]) - iGraphPenShiftPoint, py(modXY::sYTT[i]) - iGraphPenShiftPoint,
-                                  size, size));
-        }
-        g.end();
-        canvas->setBackdrop(QPixmap::fromImage(gphGraphPersist));
-        auto placeMarker = [&](XYRect* marker, int index) {
-            if (index < 1 || index > n)
-                return;
-            marker->setGeometry(static_cast<int>(std::lround(px(modXY::sXTT[index]))) - 1, 0, 2, H);
-        };
-        placeMarker(plot->PictureBoxGraphLC(), iLCP);
-        placeMarker(plot->PictureBoxGraphRC(), iRCP);
-        for (int i = 0; i < 3; ++i)
-            panels[i]->setEnabled(wasEnabled[i]);
-    }, opt);
-}
-
-void formGraph::DrawGraphDataGrid()
-{
-    XYListBox* grid = GridGraphData();
-    iGraphSkipFlag = 1;
-    grid->setRowCount(0);
-    grid->setRowCount(std::max(modXY::iXYNum, 0));
-    for (int i = 1; i <= modXY::iXYNum; ++i) {
-        grid->setCell(i - 1, 0, QString::number(i));
-        grid->setCell(i - 1, 1, myCStr(modXY::sXTT[i]));
-        grid->setCell(i - 1, 2, myCStr(modXY::sYTT[i]));
-        if (iLocalExit == 1)
-            break;
-    }
-    iGraphSkipFlag = 0;
-    if (modGraph::iGraphCursor == 2)
-        PBRCOn();
-    else if (modGraph::iGraphCursor == 1)
-        PBLCOn();
-}
-
-// ---------------------------------------------------------------- cursors
-
-namespace {
-void cursorOn(formGraph* w, int which)
-{
-    PanelGraphMainx* plot = w->PanelGraphMain();
-    if (w->iFormGraphShown == 1
-        && (!plot->PictureBoxGraphLC()->isVisible() || !plot->PictureBoxGraphRC()->isVisible())) {
-        plot->PictureBoxGraphLC()->setVisible(true);
-        plot->PictureBoxGraphRC()->setVisible(true);
-    }
-    modGraph::iGraphCursor = which;
-    const int index = which == 1 ? w->iLCP : w->iRCP;
-    XYListBox* grid = w->GridGraphData();
-    if (grid->rowCount() == modXY::iXYNum && index > 0) {
-        w->iGraphSkipFlag = 1;
-        grid->setListIndex(index - 1);
-        w->iGraphSkipFlag = 0;
-    }
-    QAction* mine = which == 1 ? w->mnusubGraphCursorLC() : w->mnusubGraphCursorRC();
-    QAction* other = which == 1 ? w->mnusubGraphCursorRC() : w->mnusubGraphCursorLC();
-    if (!mine->isChecked()) {
-        SetChecked(mine, true);
-        SetChecked(other, false);
-    }
-    PanelGraphButtonsCursorx* buttons = w->PanelGraphButtonsCursor();
-    buttons->ButtonGraphLC()->setBackdrop(which == 1 ? Pictures::btnGraphLCOn() : Pictures::btnGraphLCOff());
-    buttons->ButtonGraphRC()->setBackdrop(which == 2 ? Pictures::btnGraphRCOn() : Pictures::btnGraphRCOff());
-}
-} // namespace
-
-void formGraph::PBLCOn() { cursorOn(this, 1); }
-void formGraph::PBRCOn() { cursorOn(this, 2); }
-
-void formGraph::mnuGraphCursorLC_ClickMethod()
-{
-    PBLCOn();
-    GridGraphData()->setFocus();
-}
-
-void formGraph::mnuGraphCursorRC_ClickMethod()
-{
-    PBRCOn();
-    GridGraphData()->setFocus();
-}
-
-void formGraph::PBMoveCursorKeyboard()
-{
-    const int n = modXY::iXYNum;
-    const bool left = modGraph::iGraphCursor != 2;
-    int& cur = left ? iLCP : iRCP;
-    int step = iCursorMove;
-    auto blocked = [&](int target) {
-        return target < 1 || target > n || (left ? target >= iRCP : target <= iLCP);
-    };
-    if (std::abs(step) == 10 && blocked(cur + step))
-        step = step > 0 ? 1 : -1;
-    const int target = cur + step;
-    if (step == 0 || target < 1 || target > n)
-        return;
-    if (blocked(target)) {
-        const QChar cr(13);
-        modGeneral::iMessageButton = MsgBox(
-            (left ? QStringLiteral("The Left Cursor cannot cross the Right Cursor in array order.")
-                  : QStringLiteral("The Right Cursor cannot cross the Left Cursor in array order."))
-                + cr + cr + QStringLiteral("Select the other cursor to move it, or sort the X data."),
-            48, QStringLiteral("Graphic Cursors"));
-        return;
-    }
-    cur = target;
-    PBDrawGraphMain();
-    if (left)
-        PBLCOn();
-    else
-        PBRCOn();
-}
-
-void formGraph::GridGraphData_Change()
-{
-    if (iGraphSkipFlag == 1 || iFormGraphShown == 0)
-        return;
-    const int point = GridGraphData()->listIndex() + 1;
-    if (point < 1)
-        return;
-    const bool left = modGraph::iGraphCursor != 2;
-    if (left ? point >= iRCP : point <= iLCP) {
-        TimerSkipGraph()->setMode(1);
-        return;
-    }
-    (left ? iLCP : iRCP) = point;
-    PBDrawGraphMain();
-}
-
-void formGraph::TimerCursorGraph_Action()
-{
-    PanelGraphMainx* plot = PanelGraphMain();
-    XYRect* lc = plot->PictureBoxGraphLC();
-    XYRect* rc = plot->PictureBoxGraphRC();
-    if (!lc->isVisible() && !rc->isVisible())
-        return;
-    XYRect* active = modGraph::iGraphCursor == 2 ? rc : lc;
-    XYRect* other = active == lc ? rc : lc;
-    active->setVisible(!active->isVisible());
-    other->setVisible(true);
-}
-
-void formGraph::TimerSkipGraph_Action()
-{
-    if (modGraph::iGraphCursor == 2)
-        PBRCOn();
-    else
-        PBLCOn();
-}
-
-void formGraph::PictureBoxGraphMain_MouseDownMethod(int x, int)
-{
-    if (iEraseFlag == 1 || iInsertFlag == 1 || iEditFlag == 1 || modXY::iXYNum < 1)
-        return;
-    // The nearest point by x moves the active cursor.
-    const int W = PanelGraphMain()->PictureBoxGraphMain()->width();
-    const double value = sGraphXmin + (x - iFrame1) * double(sGraphXmax - sGraphXmin) / std::max(1, W - iFrame2);
-    int best = 1;
-    for (int i = 2; i <= modXY::iXYNum; ++i)
-        if (std::abs(modXY::sXTT[i] - value) < std::abs(modXY::sXTT[best] - value))
-            best = i;
-    const bool left = modGraph::iGraphCursor != 2;
-    if (left ? best >= iRCP : best <= iLCP)
-        return;
-    (left ? iLCP : iRCP) = best;
-    PBDrawGraphMain();
-    if (left)
-        PBLCOn();
-    else
-        PBRCOn();
-}
-
-void formGraph::PictureBoxGraphMain_MouseMoveMethod(int x, int y)
-{
-    if (iEraseFlag != 1)
-        return;
-    XYCanvas* box = PanelGraphMain()->ShapeGraphEraserBox();
-    box->move(x - box->width() / 2, y - box->height() / 2);
-    myBringToFront(box, box->parentWidget());
-}
-
-// ---------------------------------------------------------------- commands
-
-namespace {
-void setDrawType(formGraph* w, int type)
-{
-    modGraph::iGraphType = type;
-    w->GraphMenuCheck();
-    w->PBDrawGraphMain();
-}
-} // namespace
-
-void formGraph::mnuGraphDrawPointsMethod() { setDrawType(this, 1); }
-void formGraph::mnuGraphDrawLinesMethod() { setDrawType(this, 2); }
-void formGraph::mnuGraphDrawPointsAndLinesMethod() { setDrawType(this, 3); }
-
-void formGraph::mnuGraphScaleMethod()
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.onCancel = [this] { CloseFormGraph(); };
-    modGlobalMethods::guard(QStringLiteral("formGraph: mnuGraphScale_Click"), [&] {
-        modGraph::sGraphMessageValueX1 = sGraphXmin;
-        modGraph::sGraphMessageValueX2 = sGraphXmax;
-        modGraph::sGraphMessageValueY1 = sGraphYmin;
-        modGraph::sGraphMessageValueY2 = sGraphYmax;
-        showMessagePage(this, "GraphScale");
-        GraphMenuCheck();
-        if (modGeneral::iMessageReturnFlag1 == 0)
-            return;
-        if (modGeneral::iMessageReturnFlag1 == 1) {
-            sGraphXmin = modGraph::sGraphMessageValueX1;
-            sGraphXmax = modGraph::sGraphMessageValueX2;
-            sGraphYmin = modGraph::sGraphMessageValueY1;
-            sGraphYmax = modGraph::sGraphMessageValueY2;
-        } else if (modGeneral::iMessageReturnFlag1 == 2) {
-            GSDetermineMinMax(0);
-        }
-        PBDrawGraphMain();
-        GridGraphData()->setFocus();
-    }, opt);
-}
-
-void formGraph::ButtonGraphExpand_ClickMethod()
-{
-    if (iMouseButton == 2) {
-        GSDetermineMinMax(0);
-    } else {
-        if (iLCP < 1 || iRCP < 1 || iLCP > modXY::iXYNum || iRCP > modXY::iXYNum)
-            return;
-        sGraphXmin = modXY::sXTT[iLCP];
-        sGraphXmax = modXY::sXTT[iRCP];
-        float lo = std::min(modXY::sYTT[iLCP], modXY::sYTT[iRCP]);
-        float hi = std::max(modXY::sYTT[iLCP], modXY::sYTT[iRCP]);
-        for (int i = iLCP; i <= iRCP; ++i) {
-            lo = std::min(lo, modXY::sYTT[i]);
-            hi = std::max(hi, modXY::sYTT[i]);
-        }
-        sGraphYmin = modGraph::iGraphDirectionY == 2 ? hi : lo;
-        sGraphYmax = modGraph::iGraphDirectionY == 2 ? lo : hi;
-    }
-    PBDrawGraphMain();
-    if (iMouseButton != 2) {
-        if (modGraph::iGraphCursor == 1)
-            PBLCOn();
-        else
-            PBRCOn();
-    }
-    GridGraphData()->setFocus();
-}
 
 // ---------------------------------------------------------------- data operations
 
@@ -545,6 +198,41 @@ void formGraph::ButtonGraphErase_ClickMethod()
             LabelGraphMessage()->setText(MessageLabelRemembered);
             iEraseFlag = 0;
         }
+    }, opt);
+}
+
+void formGraph::GSEraseData()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.onCancel = [this] { CloseFormGraph(); };
+    modGlobalMethods::guard(QStringLiteral("formGraph: GSEraseData"), [&] {
+        if (modXY::iXYNum < 3)
+            return;
+        const QRect box = PanelGraphMain()->ShapeGraphEraserBox()->geometry();
+        bool erased = false;
+        for (int i = modXY::iXYNum; i >= 1 && modXY::iXYNum >= 3; --i) {
+            const int c = GSGetXP(modXY::sXTT[i]), r = GSGetYP(modXY::sYTT[i]);
+            if (c < box.left() || c >= box.left() + box.width() || r < box.top() || r >= box.top() + box.height())
+                continue;
+            GSStoreUndoValues(i);
+            for (int k = i; k < modXY::iXYNum; ++k) {
+                modXY::sXTT[k] = modXY::sXTT[k + 1];
+                modXY::sYTT[k] = modXY::sYTT[k + 1];
+            }
+            --modXY::iXYNum;
+            if (iRCP >= i && iRCP > 1)
+                --iRCP;
+            if (iLCP > i)
+                --iLCP;
+            erased = true;
+        }
+        if (!erased)
+            return;
+        iLCP = std::clamp(iLCP, 1, std::max(1, modXY::iXYNum - 1));
+        iRCP = std::clamp(iRCP, std::min(iLCP + 1, modXY::iXYNum), modXY::iXYNum);
+        modGeneral::bSavePrompt = true;
+        PBDrawGraphMain();
+        DrawGraphDataGrid();
     }, opt);
 }
 

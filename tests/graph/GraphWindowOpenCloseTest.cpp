@@ -31,9 +31,10 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowOnTheDataSetOverTheHiddenCaller)
         EXPECT_EQ(w->GridGraphData()->heading(1), QStringLiteral("X:"));
         EXPECT_EQ(w->iLCP, 1);
         EXPECT_EQ(w->iRCP, 5);
-        // The right cursor was the active one: its row is chosen and its item marked.
-        EXPECT_EQ(w->GridGraphData()->listIndex(), 4);
-        EXPECT_TRUE(w->mnusubGraphCursorRC()->isChecked());
+        // The first view makes the left cursor active, whichever was active before.
+        EXPECT_EQ(modGraph::iGraphCursor, 1);
+        EXPECT_EQ(w->GridGraphData()->listIndex(), 0);
+        EXPECT_TRUE(w->mnusubGraphCursorLC()->isChecked());
         EXPECT_TRUE(w->PanelGraphMain()->PictureBoxGraphLC()->isVisible());
         EXPECT_TRUE(w->mnusubGraphXLowToHigh()->isChecked());
         EXPECT_EQ(w->LabelGraphXMax()->text(), QStringLiteral("5"));
