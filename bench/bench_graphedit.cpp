@@ -39,7 +39,7 @@ void fill(std::vector<float>& x, std::vector<float>& y)
     }
 }
 
-void EraseTenThousandOf100000(benchmark::State& state)
+void BM_EraseTenThousandOf100000(benchmark::State& state)
 {
     const graphmap::Plot p = widePlot();
     std::vector<float> x, y;
@@ -56,9 +56,9 @@ void EraseTenThousandOf100000(benchmark::State& state)
             state.SkipWithError("the box should hold 10000 points");
     }
 }
-BENCHMARK(EraseTenThousandOf100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EraseTenThousandOf100000)->Unit(benchmark::kMicrosecond);
 
-void BaselineRemoveIfSameBox(benchmark::State& state)
+void BM_RemoveIfSameBox(benchmark::State& state)
 {
     const graphmap::Plot p = widePlot();
     struct Point { float x, y; };
@@ -77,9 +77,9 @@ void BaselineRemoveIfSameBox(benchmark::State& state)
             state.SkipWithError("the box should hold 10000 points");
     }
 }
-BENCHMARK(BaselineRemoveIfSameBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveIfSameBox)->Unit(benchmark::kMicrosecond);
 
-void InsertAndDeleteAtPoint1(benchmark::State& state)
+void BM_InsertAndDeleteAtPoint1(benchmark::State& state)
 {
     std::vector<float> x, y;
     fill(x, y);
@@ -90,9 +90,9 @@ void InsertAndDeleteAtPoint1(benchmark::State& state)
         benchmark::DoNotOptimize(x.data());
     }
 }
-BENCHMARK(InsertAndDeleteAtPoint1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertAndDeleteAtPoint1)->Unit(benchmark::kMicrosecond);
 
-void BaselineMemmoveTailsUpAndDown(benchmark::State& state)
+void BM_MemmoveTailsUpAndDown(benchmark::State& state)
 {
     std::vector<float> x, y;
     fill(x, y);
@@ -105,7 +105,7 @@ void BaselineMemmoveTailsUpAndDown(benchmark::State& state)
         benchmark::DoNotOptimize(x.data());
     }
 }
-BENCHMARK(BaselineMemmoveTailsUpAndDown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemmoveTailsUpAndDown)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
