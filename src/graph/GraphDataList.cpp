@@ -6,7 +6,7 @@
 
 int GraphDataModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size() / 3);
+    return parent.isValid() ? 0 : static_cast<int>(cells_.size() / 2);
 }
 
 int GraphDataModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
@@ -33,21 +33,21 @@ QVariant GraphDataModel::headerData(int section, Qt::Orientation o, int role) co
     return {};
 }
 
-void GraphDataModel::setCells(std::vector<QString>&& cells)
+void GraphDataModel::setCells(std::vector<QString>&& xyTexts)
 {
     beginResetModel();
-    cells_ = std::move(cells);
-    cells_.resize(cells_.size() / 3 * 3);
+    cells_ = std::move(xyTexts);
+    cells_.resize(cells_.size() / 2 * 2);
     endResetModel();
 }
 
-const QString& GraphDataModel::cell(int row, int column) const
+QString GraphDataModel::cell(int row, int column) const
 {
-    static const QString none;
-    const size_t at = static_cast<size_t>(row) * 3 + static_cast<size_t>(column);
-    if (row < 0 || column < 0 || column > 2 || at >= cells_.size())
-        return none;
-    return cells_[at];
+    if (row < 0 || row >= rowCount() || column < 0 || column > 2)
+        return {};
+    if (column == 0)
+        return QString::number(row + 1);  // the point's number, as myCStr writes a whole number
+    return cells_[static_cast<size_t>(row) * 2 + static_cast<size_t>(column - 1)];
 }
 
 void GraphDataModel::setHeading(int column, const QString& text)

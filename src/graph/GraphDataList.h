@@ -1,6 +1,6 @@
 // GraphDataList: the graph window's data list: a table view over a model that holds the
-// cell texts of every point (row r is point r + 1), so a refill of 100000 points makes no
-// item object per cell and resets the view once.
+// X and Y texts of every point (row r is point r + 1, its number made on demand), so a
+// refill of 100000 points makes no item object per cell and resets the view once.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -18,9 +18,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
-    // Takes three texts per row, in row order, in one reset.
-    void setCells(std::vector<QString>&& cells);
-    const QString& cell(int row, int column) const;
+    // Takes the X and Y texts of every row, in row order, in one reset; the first column
+    // is the point's number, row + 1.
+    void setCells(std::vector<QString>&& xyTexts);
+    QString cell(int row, int column) const;
     void setHeading(int column, const QString& text);
     QString heading(int column) const { return headings_.value(column); }
     void setAlignment(int column, Qt::Alignment a);

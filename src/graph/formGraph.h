@@ -297,6 +297,10 @@ private:
     std::unique_ptr<QPainter> graphPainter_;
     bool graphAntialias_ = false;
     qint64 graphSurfacePenWidth_ = 1;
+    // A marker disc drawn once per colour, size and anti-aliasing, then copied per point.
+    const QImage& MarkerSprite(const QColor& colour, int size);
+    QImage graphMarkerSprite_;
+    quint64 graphMarkerSpriteKey_ = 0;
 
     QWidget* client_ = nullptr;
     MenuTree* menubar_ = nullptr;

@@ -242,10 +242,9 @@ void formGraph::DrawGraphDataGrid()
         App::SetWaitCursor();
         grid->setCells({});
         std::vector<QString> cells;
-        cells.reserve(static_cast<size_t>(n) * 3);
+        cells.reserve(static_cast<size_t>(n) * 2);
         for (int i = 1; i <= n; ++i) {
-            // A whole number's text is its digits, as myCStr writes it.
-            cells.push_back(QString::number(i));
+            // The list writes each row's number itself (row + 1).
             cells.push_back(myCStr(modXY::sXTT[i]));
             cells.push_back(myCStr(modXY::sYTT[i]));
             if (iLocalExit == 1)

@@ -31,6 +31,14 @@ inline int toInt(double v)
 {
     return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
 }
+
+// Sets the pen only when it changes: the surface keeps it between drawers.
+void usePen(QPainter& g, const QColor& colour, qint64 width)
+{
+    const QPen& now = g.pen();
+    if (now.style() != Qt::SolidLine || now.color() != colour || now.widthF() != static_cast<qreal>(width))
+        g.setPen(QPen(colour, static_cast<qreal>(width)));
+}
 } // namespace
 
 // ---------------------------------------------------------------- mapping
@@ -128,7 +136,7 @@ void formGraph::PBDrawGraphLine()
         return;
     QPainter& g = GraphSurface();
     graphSurfacePenWidth_ = graphPenLine.PenWidth;
-    g.setPen(QPen(graphPenLine.PenColor, static_cast<qreal>(graphSurfacePenWidth_)));
+    usePen(g, graphPenLine.PenColor, graphSurfacePenWidth_);
     const int d = s > 1 ? iGraphPenShiftLine : 0;
     g.drawLine(iXP - d, iYP - d, iXP2 - d, iYP2 - d);
 }
@@ -136,35 +144,59 @@ void formGraph::PBDrawGraphLine()
 void formGraph::PBDrawGraphLineHighlight()
 {
     QPainter& g = GraphSurface();
-    g.setPen(QPen(graphPenHighlight.PenColor, static_cast<qreal>(graphSurfacePenWidth_)));
+    usePen(g, graphPenHighlight.PenColor, graphSurfacePenWidth_);
     g.drawLine(iXP, iYP, iXP2, iYP2);
 }
 
+const QImage& formGraph::MarkerSprite(const QColor& colour, int size)
+{
+    const quint64 key = (quint64(colour.rgba()) << 32) | (quint64(size) << 1) | (graphAntialias_ ? 1u : 0u);
+    if (graphMarkerSprite_.isNull() || key != graphMarkerSpriteKey_) {
+        graphMarkerSprite_ = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+        graphMarkerSprite_.fill(Qt::transparent);
+        QPainter g(&graphMarkerSprite_);
+        g.setRenderHint(QPainter::Antialiasing, graphAntialias_);
+        g.setPen(Qt::NoPen);
+        g.setBrush(colour);
+        g.drawEllipse(QRectF(0, 0, size, size));
+        graphMarkerSpriteKey_ = key;
+    }
+    return graphMarkerSprite_;
+}
+
 namespace {
-void drawMarker(QPainter& g, const QColor& colour, double x, double y, int size, int shift)
+// A marker: one pixel for size 1, else a filled circle in the size-by-size box whose corner
+// lies shift pixels up and left of the point; the same disc at every whole-pixel corner.
+void drawMarker(QPainter& g, const QColor& colour, const QImage& disc, int x, int y, int size, int shift)
 {
     if (size < 1)
         return;
-    if (size == 1) {
-        g.fillRect(QRectF(x, y, 1, 1), colour);
-        return;
-    }
-    g.setPen(Qt::NoPen);
-    g.setBrush(colour);
-    g.drawEllipse(QRectF(x - shift, y - shift, size, size));
+    if (size == 1)
+        g.fillRect(QRect(x, y, 1, 1), colour);
+    else
+        g.drawImage(QPoint(x - shift, y - shift), disc);
 }
+
 } // namespace
 
 void formGraph::PBDrawGraphPoint()
 {
-    drawMarker(GraphSurface(), graphBrushPoint.PenColor, iXP, iYP, modSettingsGraph::iGraphPointSize,
-               iGraphPenShiftPoint);
+    const int s = modSettingsGraph::iGraphPointSize;
+    if (s < 1)
+        return;
+    QPainter& g = GraphSurface();
+    const QColor c = graphBrushPoint.PenColor;
+    drawMarker(g, c, s > 1 ? MarkerSprite(c, s) : QImage(), iXP, iYP, s, iGraphPenShiftPoint);
 }
 
 void formGraph::PBDrawGraphPointHighlight()
 {
-    drawMarker(GraphSurface(), graphBrushHighlight.PenColor, iXP, iYP, modSettingsGraph::iGraphPointSize,
-               iGraphPenShiftPoint);
+    const int s = modSettingsGraph::iGraphPointSize;
+    if (s < 1)
+        return;
+    QPainter& g = GraphSurface();
+    const QColor c = graphBrushHighlight.PenColor;
+    drawMarker(g, c, s > 1 ? MarkerSprite(c, s) : QImage(), iXP, iYP, s, iGraphPenShiftPoint);
 }
 
 void formGraph::PBDrawGraphLineF(double x1, double y1, double x2, double y2, bool highlight)
@@ -181,10 +213,10 @@ void formGraph::PBDrawGraphLineF(double x1, double y1, double x2, double y2, boo
     QPainter& g = GraphSurface();
     int d = 0;
     if (highlight) {
-        g.setPen(QPen(graphPenHighlight.PenColor, static_cast<qreal>(graphSurfacePenWidth_)));
+        usePen(g, graphPenHighlight.PenColor, graphSurfacePenWidth_);
     } else {
         graphSurfacePenWidth_ = graphPenLine.PenWidth;
-        g.setPen(QPen(graphPenLine.PenColor, static_cast<qreal>(graphSurfacePenWidth_)));
+        usePen(g, graphPenLine.PenColor, graphSurfacePenWidth_);
         d = s > 1 ? iGraphPenShiftLine : 0;
     }
     g.drawLine(QLineF(pixel(x1) - d, pixel(y1) - d, pixel(x2) - d, pixel(y2) - d));
