@@ -421,3 +421,24 @@ TEST(GraphInsertEditPage, OkRefusesInOrder)
     }
     modGeneral::iNumberFormat = 0;
 }
+
+TEST_F(GraphEditTest, AFullDataSetEndsMouseInsertModeWithTheRefusal)
+{
+    // Undo stays in the menu during the mode and may fill the data set: the next Esc or press
+    // must not leave the window with every panel disabled.
+    formGraph* w = editorOn(99999, 1, 99999);
+    modSettingsGraph::iGraphInsertMode = 2;
+    w->LabelGraphMessage()->setText(QString());
+    w->ButtonGraphInsert_ClickMethod();
+    ASSERT_EQ(w->iInsertFlag, 1);
+    w->GSStoreUndoValues(3);
+    w->mnuGraphUndoMostRecentPointDelete()->trigger();
+    ASSERT_EQ(modXY::iXYNum, 100000);
+    script.answer(1, QStringLiteral("Data Memory Full"));
+    w->PictureBoxGraphMain_MouseDownMethod(40, 40);
+    EXPECT_EQ(modXY::iXYNum, 100000);
+    EXPECT_EQ(w->iInsertFlag, 0);
+    EXPECT_TRUE(w->PanelGraphButtonsMain()->isEnabled());
+    EXPECT_TRUE(w->tbrGraph()->isEnabled());
+    EXPECT_EQ(w->LabelGraphMessage()->text(), QString());
+}
