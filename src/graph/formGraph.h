@@ -14,6 +14,7 @@
 #include "common/ModGlobalStructures.h"
 #include "graph/GraphDataList.h"
 #include "graph/GraphMapping.h"
+#include "graph/GraphUndo.h"
 
 class AnchorSet;
 class GraphDataList;
@@ -218,6 +219,9 @@ public:
     void GSDetermineMinMax(int mode);
     void GSSortXData(int direction, int mode);
     void GSStoreUndoValues(int index);
+    // Empties the undo store and disables Undo: every command that replaces the data set
+    // calls it, since a stored position means nothing in another data set.
+    void GSResetUndo();
 
     // Graph data operations: identical-x check, coefficient table, smoothing and derivatives.
     void GSDetermineSameX(int mode);
@@ -265,10 +269,8 @@ public:
     int iGraphSortXFlag = 0;
     int iIdenticalXFlag = 0;
     bool bIdenticalXFlag = false;
-    int iGraphUndoIndex = 0;
-    Arr<int, 1001> iGraphUndoN;
-    Arr<float, 1001> sGraphUndoX;
-    Arr<float, 1001> sGraphUndoY;
+    // The undo store of deleted points, newest last.
+    GraphUndo graphUndo;
     int iSmoothingConstant[15][13] = {};
     Arr<int, 16> iSmoothingSum;
     int iSmoothRecordNumber = 0;
