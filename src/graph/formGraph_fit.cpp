@@ -255,6 +255,8 @@ void formGraph::mnuGraphAdjustMethod()
                 modXY::sYTT[k] = modXY::sYTT[n + 1 + k];
             }
             modXY::iXYNum = m;
+            // Deleted points of the old data set have no place in the new one.
+            GSResetUndo();
             modGeneral::bSavePrompt = true;
             for (int i = m + 1; i <= m + n; ++i) {
                 modXY::sXTT[i] = 0;

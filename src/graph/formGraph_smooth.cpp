@@ -100,6 +100,8 @@ void previewAndReplace(formGraph* w, const graphmath::Points& fresh)
     }
     ShowPicture(w);
     modXY::iXYNum = m;
+    // Deleted points of the old data set have no place in the new one.
+    w->GSResetUndo();
     modGeneral::bSavePrompt = true;
 }
 

@@ -1,6 +1,7 @@
 // The graph editor's data operations driven through the window: the checks, the sort, the
 // smoothing and derivatives with their page, the least-squares fit, the even spacing with its
 // page, and the area between the cursors.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,11 +167,14 @@ TEST_F(GraphDataOpsTest, SmoothingKeepsACubicAndReplacesOnlyOnYes)
     EXPECT_EQ(modXY::iXYNum, 15);
     EXPECT_EQ(script.messages().back().text, QStringLiteral("Replace Original data with Smoothed data?"));
     EXPECT_TRUE(w->PanelGraphMain()->PictureBoxGraphLC()->isVisibleTo(w->PanelGraphMain()));
-    // Yes: n - 4 points from x = 3 on, on the cubic.
+    // Yes: n - 4 points from x = 3 on, on the cubic; a deletion of the old data can't be undone into them.
+    w->GSStoreUndoValues(15);
     okOnSmoothPage();
     script.answer(6, QStringLiteral("Replace Data"));
     runSmooth(w, true);
     ASSERT_EQ(modXY::iXYNum, 11);
+    EXPECT_TRUE(w->graphUndo.empty());
+    EXPECT_FALSE(w->mnuGraphUndoMostRecentPointDelete()->isEnabled());
     EXPECT_TRUE(modGeneral::bSavePrompt);
     EXPECT_EQ(w->iSmoothRecordNumber, 154);
     for (int k = 1; k <= 11; ++k) {
@@ -386,8 +390,10 @@ TEST_F(GraphDataOpsTest, AdjustResamplesLinearDataExactlyByBothMethods)
             p->ButtonGraphAdjustOK()->click();
         });
         script.answer(6, QStringLiteral("Replace Data"));
+        w->GSStoreUndoValues(3);
         w->mnuGraphAdjustMethod();
         ASSERT_EQ(modXY::iXYNum, 21) << method;
+        EXPECT_TRUE(w->graphUndo.empty()) << method;
         for (int k = 1; k <= 21; ++k) {
             EXPECT_EQ(modXY::sXTT[k], 0.5f * (k - 1)) << method << " " << k;
             EXPECT_NEAR(modXY::sYTT[k], 2 * modXY::sXTT[k] + 1, 1e-5) << method << " " << k;

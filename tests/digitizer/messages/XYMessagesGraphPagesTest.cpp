@@ -87,7 +87,8 @@ TEST_F(XYMessagesTest, ScaleSortAndLeastSelectTheCurrentChoice)
     EXPECT_EQ(modGraph::iGraphLeastFit, 2);
     keyToWindow(Qt::Key_Escape);
     EXPECT_TRUE(waitClosed());
-    EXPECT_EQ(modGeneral::iMessageReturnFlag1, 1) << "both flags on OK";
+    EXPECT_EQ(modGeneral::iMessageReturnFlag1, 0) << "Esc cancels the fit";
+    EXPECT_EQ(modGraph::iGraphLeastFit, 2) << "the radio button stored its choice at once";
 }
 
 TEST_F(XYMessagesTest, SmoothingPageTitles)
