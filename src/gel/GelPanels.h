@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "digitizer/formXY_widgets.h"
@@ -23,6 +24,8 @@ public:
     // The caption naming the current step and the highlight frame round it.
     QLabel* LabelGelToolsDrawMessage() const { return label_; }
     XYRect* RectangleLabelGelToolsDrawMessage() const { return frame_; }
+    // The name of the box a clone set is taken from.
+    QLineEdit* LabelNumericUpDownCloneFrom() const { return cloneFrom_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -30,6 +33,7 @@ protected:
 private:
     QLabel* label_ = nullptr;
     XYRect* frame_ = nullptr;
+    QLineEdit* cloneFrom_ = nullptr;
 };
 
 class PanelGelToolsDistancex : public GelPanel {

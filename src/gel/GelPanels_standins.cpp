@@ -26,6 +26,10 @@ PanelGelToolsDrawx::PanelGelToolsDrawx(QWidget* parent) : GelPanel(parent)
     label_->setObjectName(QStringLiteral("LabelGelToolsDrawMessage"));
     label_->setFont(xyFont(11, true));
     label_->setAlignment(Qt::AlignCenter);
+    cloneFrom_ = new QLineEdit(this);
+    cloneFrom_->setObjectName(QStringLiteral("LabelNumericUpDownCloneFrom"));
+    cloneFrom_->setReadOnly(true);
+    cloneFrom_->hide();
 }
 
 void PanelGelToolsDrawx::resizeEvent(QResizeEvent* e)

@@ -164,6 +164,7 @@ void formGel::resizeEvent(QResizeEvent* e)
     QMainWindow::resizeEvent(e);
     if (bOpenRaised) {
         Busy busy(this);
+        PBRestoreLineControlPositions();
         Event_Resized();
     }
 }
