@@ -121,3 +121,88 @@ std::vector<Clone> CloneLayout(int scanMode, int columns, int rows, int horiz, i
 }
 
 } // namespace gelboxes
+
+namespace gelboxes {
+
+bool TestCloneSizes(const BoxArrays& b, int n, int type, int dx, int dy)
+{
+    if (type == 2 || type == 6 || type == 7)
+        dx = -dx;
+    if (type == 4 || type == 6 || type == 8)
+        dy = -dy;
+    for (int i = 1; i <= n; ++i) {
+        if ((b.right[i] - b.left[i]) + dx < 1)
+            return false;
+        if ((b.bottom[i] - b.top[i]) + dy < 1)
+            return false;
+    }
+    return true;
+}
+
+bool DragBoxes(const BoxArrays& b, int n, int c, int type, bool clone, int vx, int vy, int* vxTemp, int* vyTemp,
+               int W, int H)
+{
+    const int dx = vx - *vxTemp, dy = vy - *vyTemp;
+    auto apply = [&](int* edge, int step) {
+        if (!clone) {
+            edge[c] += step;
+            return;
+        }
+        for (int i = 1; i <= n; ++i)
+            edge[i] += step;
+    };
+    auto applyBoth = [&](int* a, int* z, int step) {
+        if (!clone) {
+            a[c] += step;
+            z[c] += step;
+            return;
+        }
+        for (int i = 1; i <= n; ++i) {
+            a[i] += step;
+            z[i] += step;
+        }
+    };
+    bool changed = type == 0 && vx >= 0 && vx <= W - 1 && vy >= 0 && vy <= H - 1;
+    if (type == 1) {
+        if (dx != 0 && b.left[c] + dx >= 0 && b.right[c] + dx <= W - 1) {
+            *vxTemp = vx;
+            changed = true;
+            applyBoth(b.left, b.right, dx);
+        }
+        if (dy != 0 && b.top[c] + dy >= 0 && b.bottom[c] + dy <= H - 1) {
+            *vyTemp = vy;
+            changed = true;
+            applyBoth(b.top, b.bottom, dy);
+        }
+    }
+    if (type > 1 && clone && !TestCloneSizes(b, n, type, dx, dy))
+        return false;
+    if (dx != 0) {
+        if ((type == 2 || type == 6 || type == 7) && b.right[c] - (b.left[c] + dx) >= 1 && b.left[c] + dx >= 0) {
+            *vxTemp = vx;
+            changed = true;
+            apply(b.left, dx);
+        }
+        if ((type == 3 || type == 8 || type == 9) && (b.right[c] + dx) - b.left[c] >= 1 && b.right[c] + dx <= W - 1) {
+            *vxTemp = vx;
+            changed = true;
+            apply(b.right, dx);
+        }
+    }
+    if (dy != 0) {
+        if ((type == 4 || type == 6 || type == 8) && b.bottom[c] - (b.top[c] + dy) >= 1 && b.top[c] + dy >= 0) {
+            *vyTemp = vy;
+            changed = true;
+            apply(b.top, dy);
+        }
+        if ((type == 5 || type == 7 || type == 9) && (b.bottom[c] + dy) - b.top[c] >= 1
+            && b.bottom[c] + dy <= H - 1) {
+            *vyTemp = vy;
+            changed = true;
+            apply(b.bottom, dy);
+        }
+    }
+    return changed;
+}
+
+} // namespace gelboxes

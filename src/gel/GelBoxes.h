@@ -64,3 +64,27 @@ std::vector<Clone> CloneLayout(int scanMode, int columns, int rows, int horiz, i
 long long CloneCount(int scanMode, int columns, int rows);
 
 } // namespace gelboxes
+
+namespace gelboxes {
+
+// The edges of boxes 0..n (index = box number) in image pixels.
+struct BoxArrays {
+    int* left;
+    int* top;
+    int* right;
+    int* bottom;
+};
+
+// True when every box 1..n keeps a width and height of at least 1 after the
+// step (dx, dy) of drag type `type` (left and top types grow by the negated step).
+bool TestCloneSizes(const BoxArrays& b, int n, int type, int dx, int dy);
+
+// One drag step of box c by drag type `type` (0 new box, 1 move, 2..9 edges and
+// corners) from the previous point (*vxTemp, *vyTemp) to (vx, vy) on a W x H
+// image; in clone drawing every box takes the step. Each axis's step is applied
+// whole or refused whole; the previous point advances only on an applied axis.
+// Returns true when the box (or set) should be redrawn.
+bool DragBoxes(const BoxArrays& b, int n, int c, int type, bool clone, int vx, int vy, int* vxTemp, int* vyTemp,
+               int W, int H);
+
+} // namespace gelboxes

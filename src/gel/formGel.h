@@ -310,6 +310,7 @@ public:
     void DiscardLastBox();
     // Lays the clone set out from the current box's edges.
     void LayOutCloneSet();
+    void DragSegBox(int index);
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).

@@ -107,11 +107,30 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
             }
             if (modGel::iGelDrawMethod == 2)
                 LayOutCloneSet();
-            if (modGel::iGelDrawMethod == 2)
-                DrawSegBoxAll();
-            else
-                DrawSegBox(c);
         }
+        if (modGel::iGelNum > 0 && iSegBoxIndex >= 1)
+            DragSegBox(iSegBoxIndex);
+    }, opt);
+}
+
+void formGel::DragSegBox(int c)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DragSegBox"), [&] {
+        if (modGel::iGelProgressFlag != 0 || c < 1 || c > modGel::iGelNum)
+            return;
+        const gelboxes::BoxArrays b{modGel::iGelBoxLeft.data(), modGel::iGelBoxTop.data(),
+                                    modGel::iGelBoxRight.data(), modGel::iGelBoxBottom.data()};
+        const bool clone = modGel::iGelDrawMethod == 2;
+        if (!gelboxes::DragBoxes(b, modGel::iGelNum, c, iSegBoxDragType, clone, modGeneral::imVX, modGeneral::imVY,
+                                 &imVXTemp, &imVYTemp, modGeneral::iImageWidth, modGeneral::iImageHeight))
+            return;
+        if (clone)
+            DrawSegBoxAll();
+        else
+            DrawSegBox(c);
     }, opt);
 }
 

@@ -106,3 +106,70 @@ TEST(GelBoxes, NarrowBoxesHaveNoMoveRegionAndAlternateSides)
     EXPECT_EQ(drag(six, 3, 0, 6), 8);  // top: 6 and 8
     EXPECT_EQ(drag(six, 3, 30, 7), 9); // bottom: 7 and 9
 }
+
+namespace {
+
+struct Boxes {
+    int l[4] = {0}, t[4] = {0}, r[4] = {0}, b[4] = {0};
+    gelboxes::BoxArrays arrays() { return {l, t, r, b}; }
+    void set(int i, int L, int T, int R, int B) { l[i] = L, t[i] = T, r[i] = R, b[i] = B; }
+};
+
+} // namespace
+
+TEST(GelBoxes, DragStepsAreWholeOrRefusedPerAxis)
+{
+    Boxes x;
+    x.set(1, 10, 20, 30, 40);
+    int vxT = 100, vyT = 100;
+    // Left by 15 would pass the image's left edge: refused, the previous point stays.
+    EXPECT_FALSE(gelboxes::DragBoxes(x.arrays(), 1, 1, 1, false, 85, 100, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.l[1], 10);
+    EXPECT_EQ(vxT, 100);
+    // From the same point, 10 reaches left 0; the vertical axis follows on its own.
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 1, 1, 1, false, 90, 105, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.l[1], 0);
+    EXPECT_EQ(x.r[1], 20);
+    EXPECT_EQ(x.t[1], 25);
+    EXPECT_EQ(vxT, 90);
+    // Bottom past the image (H - 1 = 99) refused; right within it applied.
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 1, 1, 1, false, 91, 170, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.b[1], 45);
+    EXPECT_EQ(x.l[1], 1);
+
+    // An edge never reaches or crosses the opposite one.
+    x.set(1, 10, 20, 30, 40);
+    vxT = 30, vyT = 30;
+    EXPECT_FALSE(gelboxes::DragBoxes(x.arrays(), 1, 1, 3, false, 10, 30, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.r[1], 30);
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 1, 1, 3, false, 11, 30, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.r[1], 11);
+    // Top-left corner: x refused at the image edge, y applied.
+    vxT = 10, vyT = 20;
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 1, 1, 6, false, -1, 15, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.l[1], 10);
+    EXPECT_EQ(x.t[1], 15);
+    // A new box (type 0) only redraws, inside the image.
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 1, 1, 0, false, 5, 5, &vxT, &vyT, 200, 100));
+    EXPECT_FALSE(gelboxes::DragBoxes(x.arrays(), 1, 1, 0, false, 200, 5, &vxT, &vyT, 200, 100));
+}
+
+TEST(GelBoxes, CloneSetsStepTogetherAndResizeRefusedForAll)
+{
+    Boxes x;
+    x.set(1, 10, 10, 20, 30);
+    x.set(2, 50, 10, 55, 30); // narrower
+    int vxT = 20, vyT = 0;
+    // Shrinking the right edges by 5 would leave box 2 zero wide: refused for all.
+    EXPECT_FALSE(gelboxes::DragBoxes(x.arrays(), 2, 1, 3, true, 15, 0, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.r[1], 20);
+    EXPECT_EQ(x.r[2], 55);
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 2, 1, 3, true, 16, 0, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.r[1], 16);
+    EXPECT_EQ(x.r[2], 51);
+    // A move is tested on the current box only; the others follow.
+    vxT = 0;
+    EXPECT_TRUE(gelboxes::DragBoxes(x.arrays(), 2, 1, 1, true, 150, 0, &vxT, &vyT, 200, 100));
+    EXPECT_EQ(x.l[2], 200);
+    EXPECT_TRUE(gelboxes::TestCloneSizes(x.arrays(), 0, 2, 100, 100));
+}

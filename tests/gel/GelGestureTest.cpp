@@ -165,3 +165,26 @@ TEST_F(GelWindowTest, SequenceModeHoldsFourLanes)
     gesture(w, {250, 10}, {260, 200});
     EXPECT_EQ(modGel::iGelNum, 4);
 }
+
+TEST_F(GelWindowTest, GrabbedBoxMovesAndResizesByItsGrip)
+{
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 1;
+    gesture(w, {50, 40}, {80, 90});
+    ASSERT_EQ(modGel::iGelNum, 1);
+    // Body: a move keeps the size.
+    gesture(w, {65, 65}, {75, 60});
+    EXPECT_EQ(modGel::iGelNum, 1);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 60);
+    EXPECT_EQ(modGel::iGelBoxRight[1], 90);
+    EXPECT_EQ(modGel::iGelBoxTop[1], 35);
+    EXPECT_EQ(modGel::iGelBoxBottom[1], 85);
+    // Bottom-right corner, pressed a pixel inside: the drag starts on the corner.
+    gesture(w, {89, 84}, {100, 95});
+    EXPECT_EQ(modGel::iGelBoxRight[1], 100);
+    EXPECT_EQ(modGel::iGelBoxBottom[1], 95);
+    EXPECT_EQ(w->GridGelSetup()->cell(0, 3), QStringLiteral("40"));
+    const QRect r = w->RectangleShapeSegBox[1].rect();
+    EXPECT_EQ(r.left(), w->ImageToPicture(60, 0).x() + w->iShiftPixelX);
+    EXPECT_EQ(r.width(), 80);
+}
