@@ -232,3 +232,72 @@ TEST_F(GelWindowTest, SequenceLettersAskEachLaneInCloneDrawing)
     EXPECT_EQ(w->LabelSegBox[4].text, QStringLiteral("G"));
     EXPECT_EQ(w->GridGelSetup()->cell(0, 0), QStringLiteral("C"));
 }
+
+TEST_F(GelWindowTest, YPositionLinesGrabbedWithinAPixelAndLinePositionsKept)
+{
+    formGel* w = openGel(plainGel());
+    makeBox(w, 10, 10, 40, 100);
+    makeBox(w, 60, 10, 90, 100);
+    modGel::iGelProgressFlag = 30;
+    w->CreateYPositionLinesAll();
+    ASSERT_GE(w->LineShapeSegBox.size(), 3u);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FALSE(w->LineShapeSegBox[i].visible);
+        EXPECT_FALSE(w->LineShapeSegBox[i].enabled);
+        EXPECT_EQ(w->LineShapeSegBox[i].border.alpha(), 127);
+    }
+    GelShape& line = w->LineShapeSegBox[2];
+    line.x1 = 120, line.x2 = 180, line.y1 = line.y2 = 50;
+    w->iMouseButton = 1;
+    w->PictureBoxGelMain_MouseDownMethod(150, 52);
+    EXPECT_EQ(w->iDragYPositionIndex, 0);
+    w->PictureBoxGelMain_MouseDownMethod(150, 51);
+    EXPECT_EQ(w->iDragYPositionIndex, 2);
+    EXPECT_EQ(line.borderWidth, 2);
+
+    // Saved end points come back on every resizing step.
+    w->shapeDistance.x1 = 5, w->shapeDistance.y2 = 9;
+    w->PBSaveLineControlPositions();
+    w->shapeDistance.x1 = 77;
+    line.y1 = 3;
+    w->PBRestoreLineControlPositions();
+    EXPECT_EQ(w->shapeDistance.x1, 5);
+    EXPECT_EQ(w->shapeDistance.y2, 9);
+    EXPECT_EQ(line.y1, 50);
+    w->DeleteYPositionLinesAll();
+    EXPECT_EQ(w->LineShapeSegBox.size(), 1u);
+    modGel::iGelProgressFlag = 0;
+}
+
+TEST_F(GelWindowTest, SendToBackLowersOnceAndClearsTheFront)
+{
+    formGel* w = openGel(plainGel());
+    QWidget parent;
+    auto* a = new QWidget(&parent);
+    auto* b = new QWidget(&parent);
+    w->ControlFront = b;
+    w->mySendToBack(b, &parent);
+    EXPECT_EQ(parent.children().first(), b);
+    EXPECT_TRUE(w->ControlFront.isNull());
+    EXPECT_EQ(w->ControlBack, b);
+    // A control from elsewhere is moved under the parent, at the back.
+    QWidget other;
+    auto* c = new QWidget(&other);
+    w->mySendToBack(c, &parent);
+    EXPECT_EQ(c->parentWidget(), &parent);
+    EXPECT_EQ(parent.children().first(), c);
+    (void)a;
+}
+
+TEST_F(GelWindowTest, NoPanelIsRaisedWhileABoxIsHeld)
+{
+    formGel* w = openGel(plainGel());
+    QWidget panel(w);
+    w->ContainerControlFront = nullptr;
+    w->bSegBoxMouseDown = true;
+    w->myBringToFrontContainer(&panel, nullptr);
+    EXPECT_TRUE(w->ContainerControlFront.isNull());
+    w->bSegBoxMouseDown = false;
+    w->myBringToFrontContainer(&panel, nullptr);
+    EXPECT_EQ(w->ContainerControlFront, &panel);
+}
