@@ -206,3 +206,19 @@ bool DragBoxes(const BoxArrays& b, int n, int c, int type, bool clone, int vx, i
 }
 
 } // namespace gelboxes
+
+namespace gelboxes {
+
+void RespaceClones(int* lo, int* hi, const int* column, const int* row, int n, int ref, int spacing, bool horizontal)
+{
+    const int* place = horizontal ? column : row;
+    for (int i = 1; i <= n; ++i) {
+        if (column[i] <= 0 || row[i] <= 0)
+            continue;
+        const int d = (place[i] - place[ref]) * spacing;
+        lo[i] = lo[ref] + d;
+        hi[i] = hi[ref] + d;
+    }
+}
+
+} // namespace gelboxes

@@ -88,3 +88,14 @@ bool DragBoxes(const BoxArrays& b, int n, int c, int type, bool clone, int vx, i
                int W, int H);
 
 } // namespace gelboxes
+
+namespace gelboxes {
+
+// Re-spaces the clone set around box ref: every box 1..n drawn in clone drawing
+// (column and row above 0) takes ref's extent along the axis and stands
+// (its place - ref's place) x spacing from it. place[] holds columns (horizontal)
+// or rows (vertical); lo/hi the left and right (or top and bottom) edges.
+void RespaceClones(int* lo, int* hi, const int* column, const int* row, int n, int ref, int spacing,
+                   bool horizontal);
+
+} // namespace gelboxes

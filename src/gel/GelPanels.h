@@ -26,6 +26,12 @@ public:
     XYRect* RectangleLabelGelToolsDrawMessage() const { return frame_; }
     // The name of the box a clone set is taken from.
     QLineEdit* LabelNumericUpDownCloneFrom() const { return cloneFrom_; }
+    // The clone arrows (shown with clone drawing) and the spacing fields.
+    QWidget* NumericUpDownCloneFrom() const { return arrows_[0]; }
+    QWidget* NumericUpDownCloneHoriz() const { return arrows_[1]; }
+    QWidget* NumericUpDownCloneVert() const { return arrows_[2]; }
+    QLineEdit* NumericUpDownCloneHorizTextField() const { return spacing_[0]; }
+    QLineEdit* NumericUpDownCloneVertTextField() const { return spacing_[1]; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -34,6 +40,8 @@ private:
     QLabel* label_ = nullptr;
     XYRect* frame_ = nullptr;
     QLineEdit* cloneFrom_ = nullptr;
+    QWidget* arrows_[3] = {};
+    QLineEdit* spacing_[2] = {};
 };
 
 class PanelGelToolsDistancex : public GelPanel {

@@ -311,6 +311,11 @@ public:
     // Lays the clone set out from the current box's edges.
     void LayOutCloneSet();
     void DragSegBox(int index);
+    void mnuGelStandardDrawingModeMethod();
+    void mnuGelCloneDrawingModeMethod();
+    void NumericUpDownCloneFromMethod(int step);
+    void NumericUpDownCloneHorizMethod(int step);
+    void NumericUpDownCloneVertMethod(int step);
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).

@@ -102,11 +102,8 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                             + QStringLiteral(".") + CR + CR
                             + QStringLiteral("Do you want to switch to Standard Drawing Mode?"),
                         33, QStringLiteral("Switch Drawing Method"));
-                    if (answer == 1) {
-                        modGel::iGelDrawMethod = 1;
-                        GelMenuCheck();
-                        SetToolbarControlValues();
-                    }
+                    if (answer == 1)
+                        mnuGelStandardDrawingModeMethod();
                     PanelGelMain()->setFocus();
                     return;
                 }

@@ -4,6 +4,7 @@
 
 #include "GelWindowFixture.h"
 #include "gel/GelBoxes.h"
+#include "gel/GelPanels.h"
 
 namespace {
 
@@ -187,4 +188,42 @@ TEST_F(GelWindowTest, GrabbedBoxMovesAndResizesByItsGrip)
     const QRect r = w->RectangleShapeSegBox[1].rect();
     EXPECT_EQ(r.left(), w->ImageToPicture(60, 0).x() + w->iShiftPixelX);
     EXPECT_EQ(r.width(), 80);
+}
+
+TEST_F(GelWindowTest, CloneSpacingArrowsReSpaceTheSetAroundTheCurrentBox)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelCloneLaneNumber = 3;
+    modSettingsGel::iGelCloneLaneHoriz = 30;
+    formGel* w = openGel(plainGel());
+    w->mnuGelCloneDrawingModeMethod();
+    gesture(w, {10, 10}, {20, 200});
+    ASSERT_EQ(modGel::iGelNum, 3);
+    PanelGelToolsDrawx* panel = w->PanelGelToolsDraw();
+    panel->show();
+    panel->NumericUpDownCloneHoriz()->show();
+    panel->NumericUpDownCloneFrom()->show();
+    // Lane 2 is the reference: lanes 1 and 3 stand one new spacing from it.
+    w->iNumericUpDownCloneFrom = 3;
+    w->NumericUpDownCloneFromMethod(1);
+    EXPECT_EQ(w->iSegBoxIndex, 2);
+    w->iNumericUpDownCloneHoriz = 30;
+    w->NumericUpDownCloneHorizMethod(5);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 35);
+    EXPECT_EQ(panel->NumericUpDownCloneHorizTextField()->text(), QStringLiteral("35"));
+    EXPECT_EQ(modGel::iGelBoxLeft[2], 40);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 5);
+    EXPECT_EQ(modGel::iGelBoxRight[3], 85);
+    // Never below 1.
+    w->NumericUpDownCloneHorizMethod(-100);
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 1);
+    // A lane drawn singly cannot be the reference.
+    modGel::iGelBoxCloneColumn[2] = 0;
+    script.answer(1, QStringLiteral("Horizontal Spacing"));
+    w->NumericUpDownCloneHorizMethod(4);
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 1);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 5);
+    // The standard method switch.
+    w->mnuGelStandardDrawingModeMethod();
+    EXPECT_EQ(modGel::iGelDrawMethod, 1);
 }
