@@ -1,7 +1,9 @@
 // formGel: moving over and releasing on the main picture in the drawing stage: the
 // hit test under a free pointer, a new box or clone set following the pointer,
 // and the end of the gesture (a box kept or discarded).
+#include <QApplication>
 #include <QPointer>
+#include <algorithm>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -241,4 +243,91 @@ void formGel::PictureBoxGelMain_MouseUpMethod()
         bSegBoxMouseDown = false;
         iMouseButton = 0;
     }, opt);
+}
+
+bool formGel::Event_KeyDown(const QString& key)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    bool handled = false;
+    const bool ran = modGlobalMethods::guard(QStringLiteral("formGel: Event_KeyDown"), [&] {
+        const int k = key.isEmpty() ? 0 : key[0].unicode();
+        const QCursor* app = QApplication::overrideCursor();
+        if ((app && app->shape() == Qt::WaitCursor) || bSkipMove) {
+            handled = true;
+            return;
+        }
+        if (k == 27 && bDistanceMeasureFlag) {
+            mnuGelDistanceMeasuringToolMethod();
+            handled = true;
+            return;
+        }
+        if (modGel::iGelBackCorrection == 6 && bSetBackgroundFlag && (k == 27 || k == 13 || k == 3)) {
+            modGeneral::iKKFlag = 1;
+            handled = true;
+            return;
+        }
+        if (modGel::iGelProgressFlag == 20 && (k == 27 || k == 13 || k == 3)) {
+            modGeneral::iKKFlag = k == 27 ? 27 : 1;
+            handled = true;
+            return;
+        }
+        const bool box = modGel::iGelProgressFlag == 0 && bDragMouseDown && !bDistanceMeasureFlag
+                         && !bSetBackgroundFlag;
+        const bool distance = bDistanceMeasureFlag && bDragMouseDown;
+        const bool region = bSetBackgroundFlag && bDragMouseDown;
+        if (!box && !distance && !region)
+            return;
+        const int size = (keyModifiers_ & Qt::ShiftModifier) ? 10 : 1;
+        int dx = 0, dy = 0;
+        if (k == 28 || k == 37)
+            dx = -size;
+        else if (k == 29 || k == 39)
+            dx = size;
+        else if (k == 30 || k == 38)
+            dy = -size;
+        else if (k == 31 || k == 40)
+            dy = size;
+        else
+            return;
+        handled = true;
+        if (box && (iSegBoxDragType == 2 || iSegBoxDragType == 3))
+            dy = 0;
+        if (box && (iSegBoxDragType == 4 || iSegBoxDragType == 5))
+            dx = 0;
+        if (dx == 0 && dy == 0)
+            return;
+        const int nx = modGeneral::imVX + dx, ny = modGeneral::imVY + dy;
+        if (nx < 0 || nx > modGeneral::iImageWidth - 1 || ny < 0 || ny > modGeneral::iImageHeight - 1)
+            return;
+        bSegBoxKeyDownFlag = true;
+        modGeneral::imVX = nx;
+        modGeneral::imVY = ny;
+        if (!bSkipMove)
+            IMMoveWithCrosshair();
+        if (box) {
+            const int c = iSegBoxIndex;
+            if (bSegBoxMouseDown && iSegBoxDragType == 0 && c >= 1 && c <= modGel::iGelNum) {
+                modGel::iGelBoxLeft[c] = std::min(imVXTemp, nx);
+                modGel::iGelBoxRight[c] = std::max(imVXTemp, nx);
+                modGel::iGelBoxTop[c] = std::min(imVYTemp, ny);
+                modGel::iGelBoxBottom[c] = std::max(imVYTemp, ny);
+                if (modGel::iGelDrawMethod == 2)
+                    LayOutCloneSet();
+            }
+            if (modGel::iGelNum >= 1 && c >= 1)
+                DragSegBox(c);
+        } else if (distance && bSegBoxMouseDown) {
+            shapeDistance.visible = true;
+            DrawDistanceLine();
+        } else if (region && bSegBoxMouseDown) {
+            iSetBackgroundLeft = std::min(imVXTemp, nx);
+            iSetBackgroundRight = std::max(imVXTemp, nx);
+            iSetBackgroundTop = std::min(imVYTemp, ny);
+            iSetBackgroundBottom = std::max(imVYTemp, ny);
+            DrawBackgroundBox();
+        }
+    }, opt);
+    return ran && handled;
 }

@@ -468,30 +468,6 @@ void formGel::AcceptBackgroundRegion()
     }
 }
 
-bool formGel::Event_KeyDown(const QString& key)
-{
-    const QChar k = key.isEmpty() ? QChar() : key[0];
-    if (modGel::iGelBackCorrection == 6 && bSetBackgroundFlag && (k == QChar(27) || k == QChar(13) || k == QChar(3))) {
-        modGeneral::iKKFlag = 1;
-        return true;
-    }
-    if (k == QChar(27) && bDistanceMeasureFlag) {
-        mnuGelDistanceMeasuringToolMethod();
-        return true;
-    }
-    if (modGel::iGelProgressFlag == 20) {
-        if (k == QChar(27)) {
-            modGeneral::iKKFlag = 27;
-            return true;
-        }
-        if (k == QChar(13)) {
-            modGeneral::iKKFlag = 1;
-            return true;
-        }
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------- measuring and calibration
 
 void formGel::DSMeasureBackground()

@@ -1,5 +1,6 @@
 // Presses, drags and releases on the gel picture in the drawing stage: new boxes,
 // clone sets, the refusals and the limits.
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
@@ -226,4 +227,53 @@ TEST_F(GelWindowTest, CloneSpacingArrowsReSpaceTheSetAroundTheCurrentBox)
     // The standard method switch.
     w->mnuGelStandardDrawingModeMethod();
     EXPECT_EQ(modGel::iGelDrawMethod, 1);
+}
+
+namespace {
+
+void key(formGel* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent ev(QEvent::KeyPress, qtKey, mods);
+    QCoreApplication::sendEvent(w->centralWidget(), &ev);
+}
+
+} // namespace
+
+TEST_F(GelWindowTest, ArrowKeysStepTheHeldGestureByOneOrTen)
+{
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 1;
+    gesture(w, {15, 10}, {40, 40});
+    ASSERT_EQ(modGel::iGelNum, 1);
+    // Hold the left edge.
+    XYCanvas* pb = w->PictureBoxGelMain();
+    const QPoint p(w->RectangleShapeSegBox[1].left, w->ImageToPicture(15, 25).y());
+    w->PictureBoxGelMain_MouseMove(pb, p.x(), p.y());
+    ASSERT_EQ(w->iSegBoxDragType, 2);
+    w->PictureBoxGelMain_MouseDown(pb, p.x(), p.y());
+    key(w, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 5);
+    EXPECT_TRUE(w->bSegBoxKeyDownFlag);
+    key(w, Qt::Key_Left, Qt::ShiftModifier); // to -5: refused whole
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 5);
+    EXPECT_EQ(modGeneral::imVX, 5);
+    key(w, Qt::Key_Up); // a side edge takes no vertical step
+    EXPECT_EQ(modGel::iGelBoxTop[1], 10);
+    EXPECT_EQ(modGeneral::imVY, 25);
+    key(w, Qt::Key_Right);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 6);
+    w->PictureBoxGelMain_MouseUp(pb, p.x(), p.y());
+    EXPECT_FALSE(w->bSegBoxKeyDownFlag);
+    // Without a held gesture the arrows change nothing.
+    key(w, Qt::Key_Right);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 6);
+
+    // Esc and Enter end the density step's wait.
+    modGel::iGelProgressFlag = 20;
+    modGeneral::iKKFlag = 0;
+    key(w, Qt::Key_Escape);
+    EXPECT_EQ(modGeneral::iKKFlag, 27);
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(modGeneral::iKKFlag, 1);
+    modGel::iGelProgressFlag = 0;
 }
