@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "digitizer/formXY_widgets.h"
@@ -23,6 +24,14 @@ public:
     // The caption naming the current step and the highlight frame round it.
     QLabel* LabelGelToolsDrawMessage() const { return label_; }
     XYRect* RectangleLabelGelToolsDrawMessage() const { return frame_; }
+    // The name of the box a clone set is taken from.
+    QLineEdit* LabelNumericUpDownCloneFrom() const { return cloneFrom_; }
+    // The clone arrows (shown with clone drawing) and the spacing fields.
+    QWidget* NumericUpDownCloneFrom() const { return arrows_[0]; }
+    QWidget* NumericUpDownCloneHoriz() const { return arrows_[1]; }
+    QWidget* NumericUpDownCloneVert() const { return arrows_[2]; }
+    QLineEdit* NumericUpDownCloneHorizTextField() const { return spacing_[0]; }
+    QLineEdit* NumericUpDownCloneVertTextField() const { return spacing_[1]; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -30,6 +39,9 @@ protected:
 private:
     QLabel* label_ = nullptr;
     XYRect* frame_ = nullptr;
+    QLineEdit* cloneFrom_ = nullptr;
+    QWidget* arrows_[3] = {};
+    QLineEdit* spacing_[2] = {};
 };
 
 class PanelGelToolsDistancex : public GelPanel {

@@ -26,6 +26,22 @@ PanelGelToolsDrawx::PanelGelToolsDrawx(QWidget* parent) : GelPanel(parent)
     label_->setObjectName(QStringLiteral("LabelGelToolsDrawMessage"));
     label_->setFont(xyFont(11, true));
     label_->setAlignment(Qt::AlignCenter);
+    cloneFrom_ = new QLineEdit(this);
+    cloneFrom_->setObjectName(QStringLiteral("LabelNumericUpDownCloneFrom"));
+    cloneFrom_->setReadOnly(true);
+    cloneFrom_->hide();
+    const char* arrowNames[3] = {"NumericUpDownCloneFrom", "NumericUpDownCloneHoriz", "NumericUpDownCloneVert"};
+    for (int i = 0; i < 3; ++i) {
+        arrows_[i] = new QWidget(this);
+        arrows_[i]->setObjectName(QString::fromLatin1(arrowNames[i]));
+        arrows_[i]->hide();
+    }
+    const char* fieldNames[2] = {"NumericUpDownCloneHorizTextField", "NumericUpDownCloneVertTextField"};
+    for (int i = 0; i < 2; ++i) {
+        spacing_[i] = new QLineEdit(this);
+        spacing_[i]->setObjectName(QString::fromLatin1(fieldNames[i]));
+        spacing_[i]->hide();
+    }
 }
 
 void PanelGelToolsDrawx::resizeEvent(QResizeEvent* e)

@@ -273,6 +273,7 @@ public:
     void DrawSegBoxAll();
     void PBRemoveSegHighlight(int index);
     void PBSaveLineControlPositions();
+    void PBRestoreLineControlPositions();
     void PBCreateDensityMainBitmap();
     void PBCreateDensityBottomBitmap();
     void PBCreateACGTBitmap();
@@ -288,6 +289,40 @@ public:
     // Starts or stops the auto-scroll for a drag at picture point (x, y).
     void PBScrollDragSegBox(int x, int y);
 
+    // ---------------------------------------------------------------- boxes: creation, drawing, setup grid,
+    // hit test and z-order
+    void CreateNewSegBox(qint64 i, qint64 cursorX, qint64 cursorY, qint64 dx, qint64 dy);
+    void CreateSegBoxAll();
+    void DrawSegBox(int i);
+    void DrawSegLabel(int i);
+    void CreateYPositionLinesAll();
+    void DeleteYPositionLinesAll();
+    void SelectSequenceName(int i);
+    void DrawSetupGridRow(int i);
+    void DrawSetupGridAll();
+    void SelectSetupGridRow(int i);
+    void SetSegBoxIndex(qint64 x, qint64 y);
+    void SetSegBoxDragType(qint64 x, qint64 y);
+    void mySendToBack(QWidget* control, QWidget* parent);
+    // The application-wide cursor (none set reads as the standard pointer).
+    static void SetAppCursor(Qt::CursorShape shape);
+    static Qt::CursorShape AppCursor();
+    // The outline of box i on the picture, as its rectangle shape holds it.
+    QRect SegBoxRect(int i) const;
+    // The gesture's tool branches (distance line, region, magnifier) as they stand.
+    void ToolMouseMove(int x, int y);
+    void ToolMouseUp();
+    // Removes box i's shapes, record and setup-grid row (the last box only).
+    void DiscardLastBox();
+    // Lays the clone set out from the current box's edges.
+    void LayOutCloneSet();
+    void DragSegBox(int index);
+    void mnuGelStandardDrawingModeMethod();
+    void mnuGelCloneDrawingModeMethod();
+    void NumericUpDownCloneFromMethod(int step);
+    void NumericUpDownCloneHorizMethod(int step);
+    void NumericUpDownCloneVertMethod(int step);
+
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
     std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;
@@ -296,9 +331,9 @@ public:
         shapeTutorial2, shapeTutorial3, shapeTutorial4;
     std::unique_ptr<Arr<Arr<int, 5>, 2001>> iTempLineShapeSegBox = std::make_unique<Arr<Arr<int, 5>, 2001>>();
     Arr<int, 5> iTempLineShapeDistance, iTempLineShapeRelMobYStart, iTempLineShapeRelMobYTracking;
-    std::unique_ptr<Arr<Arr<int, 5>, 1001>> iTempLineShapeDensityBaseline = std::make_unique<Arr<Arr<int, 5>, 1001>>();
-    std::unique_ptr<Arr<Arr<int, 5>, 1001>> iTempLineShapeDensityDragVertical1 = std::make_unique<Arr<Arr<int, 5>, 1001>>();
-    std::unique_ptr<Arr<Arr<int, 5>, 1001>> iTempLineShapeDensityDragVertical2 = std::make_unique<Arr<Arr<int, 5>, 1001>>();
+    std::unique_ptr<Arr<Arr<int, 5>, 2001>> iTempLineShapeDensityBaseline = std::make_unique<Arr<Arr<int, 5>, 2001>>();
+    std::unique_ptr<Arr<Arr<int, 5>, 2001>> iTempLineShapeDensityDragVertical1 = std::make_unique<Arr<Arr<int, 5>, 2001>>();
+    std::unique_ptr<Arr<Arr<int, 5>, 2001>> iTempLineShapeDensityDragVertical2 = std::make_unique<Arr<Arr<int, 5>, 2001>>();
 
     // Box selection, mouse and dragging.
     int iSegBoxIndex = 0, iSegBoxIndexOld = 0, iSegBoxDragType = 0;

@@ -1,6 +1,5 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command and zoom properties, the tool panels' values, the boxes'
-// layout, highlight and saved line positions, the density and calibration
+// the menu bindings of the view and distance items, the view command and zoom properties, the tool panels' values, the density and calibration
 // pictures of the redraw, the results grid, the drawing stage's
 // start and the region branch of the mouse handling on the main picture, the
 // background measuring and the intensity fit, the calibration loader, the menus
@@ -153,63 +152,6 @@ void formGel::SetZoomProperties()
 // The tool panels have no controls of their own yet: nothing to fill.
 void formGel::SetToolbarControlValues() {}
 
-// Each box's rectangle from its image edges, on the picture as shown.
-void formGel::DrawSegBoxAll()
-{
-    const int IW = modGeneral::iImageWidth, IH = modGeneral::iImageHeight;
-    const int PW = modGeneral::iPanelWidth, PH = modGeneral::iPanelHeight;
-    const int n = std::min<int>(modGel::iGelNum, int(RectangleShapeSegBox.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        const int l = gelview::ToPicture(modGel::iGelBoxLeft[i], IW, PW) + iShiftPixelX;
-        const int t = gelview::ToPicture(modGel::iGelBoxTop[i], IH, PH) + iShiftPixelY;
-        const int r = gelview::ToPicture(modGel::iGelBoxRight[i], IW, PW) + iShiftPixelX;
-        const int b = gelview::ToPicture(modGel::iGelBoxBottom[i], IH, PH) + iShiftPixelY;
-        GelShape& box = RectangleShapeSegBox[i];
-        box.place(l, t, r - l + 1, b - t + 1);
-        box.transparentFill = true;
-        if (i != iSegBoxIndexOld)
-            box.border = formMain::myQBColor(modSettingsGel::iGelBoxColor);
-        box.visible = true;
-        if (i < int(LabelSegBox.size())) {
-            GelShape& label = LabelSegBox[i];
-            label.left = l;
-            label.top = t - label.height - 1;
-            label.visible = !bHideSegLabel;
-        }
-    }
-    PictureBoxGelMain()->update();
-}
-
-void formGel::PBRemoveSegHighlight(int index)
-{
-    if (index <= 0 || modGel::iGelNum <= 0)
-        return;
-    if (index < int(RectangleShapeSegBox.size()))
-        RectangleShapeSegBox[index].border = formMain::myQBColor(modSettingsGel::iGelBoxColor);
-    if (index < int(LabelSegBox.size())) {
-        LabelSegBox[index].backColour = QColor(224, 224, 224);
-        LabelSegBox[index].borderWidth = 0;
-    }
-    GridGelSetup()->setListIndex(-1);
-    PictureBoxGelMain()->update();
-}
-
-void formGel::PBSaveLineControlPositions()
-{
-    auto save = [](Arr<int, 5>& to, const GelShape& s) {
-        to[1] = s.x1;
-        to[2] = s.y1;
-        to[3] = s.x2;
-        to[4] = s.y2;
-    };
-    save(iTempLineShapeDistance, shapeDistance);
-    save(iTempLineShapeRelMobYStart, shapeRelMobYStart);
-    save(iTempLineShapeRelMobYTracking, shapeRelMobYTracking);
-    const int n = std::min<int>(int(LineShapeSegBox.size()) - 1, 2001);
-    for (int i = 1; i <= n; ++i)
-        save((*iTempLineShapeSegBox)[i], LineShapeSegBox[i]);
-}
-
 // ---------------------------------------------------------------- density and calibration pictures
 
 void formGel::PBCreateDensityMainBitmap()
@@ -344,49 +286,7 @@ void formGel::PictureBoxGelMain_MouseUp(XYCanvas*, int, int)
 
 void formGel::PictureBoxGelMain_MouseEnter(XYCanvas*) { PanelGelMain()->setFocus(); }
 
-void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
-{
-    if (bSkipMouse || !QRect(QPoint(0, 0), PictureBoxGelMain()->size()).contains(x, y))
-        return;
-    if (!ButtonGelAnalyze()->isEnabled() && !bDistanceMeasureFlag && !bSetBackgroundFlag && !bHSBColorDefineFlag)
-        return;
-    const QPoint p = PictureToImage(x, y);
-    if (bHSBColorDefineFlag) {
-        modGeneral::imVX = p.x();
-        modGeneral::imVY = p.y();
-        IMMoveWithCrosshair();
-        return;
-    }
-    if (bDistanceMeasureFlag && iMouseButton == 1) {
-        modGeneral::imVX = imVXTemp = p.x();
-        modGeneral::imVY = imVYTemp = p.y();
-        shapeDistance.visible = false;
-        PictureBoxGelMain()->update();
-        PanelGelToolsDistance()->LabelDistanceXValue()->setText(QStringLiteral("0"));
-        PanelGelToolsDistance()->LabelDistanceYValue()->setText(QStringLiteral("0"));
-        PanelGelToolsDistance()->LabelDistanceZValue()->setText(QStringLiteral("0"));
-        iScrollDirection = 0;
-        TimerScrollGel()->setEnabledXY(false);
-        bSegBoxKeyDownFlag = false;
-        bSegBoxMouseDown = true;
-        bDragMouseDown = true;
-        IMMoveWithCrosshair();
-        return;
-    }
-    if (bSetBackgroundFlag) {
-        iScrollDirection = 0;
-        TimerScrollGel()->setEnabledXY(false);
-        imVXTemp = p.x();
-        imVYTemp = p.y();
-        iSetBackgroundLeft = iSetBackgroundRight = p.x();
-        iSetBackgroundTop = iSetBackgroundBottom = p.y();
-        shapeBackground.visible = false;
-        bDragMouseDown = true;
-        PictureBoxGelMain()->update();
-    }
-}
-
-void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
+void formGel::ToolMouseMove(int x, int y)
 {
     if (bSkipMouse || bSkipMove)
         return;
@@ -439,7 +339,7 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
     }
 }
 
-void formGel::PictureBoxGelMain_MouseUpMethod()
+void formGel::ToolMouseUp()
 {
     if (bDistanceMeasureFlag && bDragMouseDown) {
         bDragMouseDown = false;
@@ -566,30 +466,6 @@ void formGel::AcceptBackgroundRegion()
         }
         return;
     }
-}
-
-bool formGel::Event_KeyDown(const QString& key)
-{
-    const QChar k = key.isEmpty() ? QChar() : key[0];
-    if (modGel::iGelBackCorrection == 6 && bSetBackgroundFlag && (k == QChar(27) || k == QChar(13) || k == QChar(3))) {
-        modGeneral::iKKFlag = 1;
-        return true;
-    }
-    if (k == QChar(27) && bDistanceMeasureFlag) {
-        mnuGelDistanceMeasuringToolMethod();
-        return true;
-    }
-    if (modGel::iGelProgressFlag == 20) {
-        if (k == QChar(27)) {
-            modGeneral::iKKFlag = 27;
-            return true;
-        }
-        if (k == QChar(13)) {
-            modGeneral::iKKFlag = 1;
-            return true;
-        }
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------- measuring and calibration

@@ -164,6 +164,7 @@ void formGel::resizeEvent(QResizeEvent* e)
     QMainWindow::resizeEvent(e);
     if (bOpenRaised) {
         Busy busy(this);
+        PBRestoreLineControlPositions();
         Event_Resized();
     }
 }
@@ -295,7 +296,8 @@ void formGel::myBringToFront(QWidget* control, QWidget* parent)
 
 void formGel::myBringToFrontContainer(QWidget* panel, QWidget* parent)
 {
-    if (!panel || panel == ContainerControlFront)
+    // No panel is raised over a held press on a box or a baseline-end drag.
+    if (!panel || bSegBoxMouseDown || !cDensityDragVar.isEmpty() || panel == ContainerControlFront)
         return;
     if (parent && panel->parentWidget() != parent)
         reattach(client_, panel, parent);

@@ -1,0 +1,481 @@
+// formGel: the analysis boxes: their records and shapes, their placement and
+// labels, the normal look, the Y-position lines, the sequence letters, the setup
+// grid, the hit test under the pointer and the z-order of controls.
+#include <QApplication>
+#include <QPointer>
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/formMain.h"
+#include "common/Errors.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modMenuVariables.h"
+#include "common/modSettingsGel.h"
+#include "gel/GelBoxes.h"
+#include "gel/GelPanels.h"
+#include "gel/formGel.h"
+#include "gel/formGelMessages.h"
+
+using modGlobalMethods::GuardOptions;
+
+namespace {
+
+constexpr qint64 kShapeUB = 2001;
+
+// Box colour with the given transparency (0 opaque, 255 invisible).
+QColor Faint(const QColor& c, int transparency)
+{
+    QColor f = c;
+    f.setAlpha(255 - transparency);
+    return f;
+}
+
+// Element i of a shape set, made from the set's template (element 0): hidden, in
+// the template's look. Numbers beyond the sets' bound are refused.
+GelShape& NewElement(std::vector<GelShape>& set, qint64 i, const char* name)
+{
+    if (i < 1 || i > kShapeUB)
+        throw zerr::OutOfBoundsException(std::string(name) + " has no element " + std::to_string(i));
+    GelShape blank = set[0];
+    blank.visible = false;
+    if (qint64(set.size()) <= i)
+        set.resize(size_t(i + 1), blank);
+    set[size_t(i)] = blank;
+    return set[size_t(i)];
+}
+
+GelShape* Element(std::vector<GelShape>& set, int i)
+{
+    return i >= 1 && i < int(set.size()) ? &set[size_t(i)] : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- cursors
+
+void formGel::SetAppCursor(Qt::CursorShape shape)
+{
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(QCursor(shape));
+    else
+        QApplication::setOverrideCursor(QCursor(shape));
+}
+
+Qt::CursorShape formGel::AppCursor()
+{
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+}
+
+QRect formGel::SegBoxRect(int i) const
+{
+    if (i < 1 || i >= int(RectangleShapeSegBox.size()))
+        return {};
+    return RectangleShapeSegBox[size_t(i)].rect();
+}
+
+// ---------------------------------------------------------------- creation
+
+void formGel::CreateNewSegBox(qint64 i, qint64, qint64, qint64 dx, qint64 dy)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: CreateNewSegBox"), [&] {
+        const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+        const QColor faint = Faint(boxColour, 192);
+        if (modGel::iGelProgressFlag != 0)
+            return;
+        if (i < 1 || i > kShapeUB)
+            throw zerr::OutOfBoundsException("box " + std::to_string(i) + " is beyond the box arrays");
+        modGel::iGelBoxLeft[i] = modGel::iGelBoxRight[i] = int(modGeneral::imVX + dx);
+        modGel::iGelBoxTop[i] = modGel::iGelBoxBottom[i] = int(modGeneral::imVY + dy);
+        const gelboxes::Rect pr = gelboxes::BoxToPicture(
+            modGel::iGelBoxLeft[i], modGel::iGelBoxTop[i], modGel::iGelBoxLeft[i], modGel::iGelBoxTop[i],
+            modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth, modGeneral::iPanelHeight,
+            iShiftPixelX, iShiftPixelY);
+        const QPoint p(pr.left, pr.top);
+        GelShape& rect = NewElement(RectangleShapeSegBox, i, "ArrayRectangleShapeSegBox");
+        rect.place(p.x(), p.y(), 0, 0);
+        rect.visible = true;
+        rect.border = boxColour;
+        rect.transparentFill = true;
+        rect.enabled = false;
+        if (modSettingsGel::iGelScanMode == 3) {
+            rect.border = faint;
+            GelShape& oval = NewElement(OvalShapeSegBox, i, "ArrayOvalShapeSegBox");
+            oval.place(p.x(), p.y(), 0, 0);
+            oval.visible = true;
+            oval.border = boxColour;
+            oval.transparentFill = true;
+            oval.enabled = false;
+        }
+        GelShape& label = NewElement(LabelSegBox, i, "ArrayLabelSegBox");
+        label.visible = false;
+        label.enabled = false;
+        modGel::bSegName[i] = false;
+        modGel::cSegName[i] = myCStr(i);
+        label.text = modGel::cSegName[i];
+        label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+        modGel::iGelNum += 1;
+        iSegBoxIndex = modGel::iGelNum;
+        GridGelSetup()->addRowXY(QString());
+        bGridRowSkip = true;
+        PictureBoxGelMain()->update();
+    }, opt);
+}
+
+void formGel::CreateSegBoxAll()
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: CreateSegBoxAll"), [&] {
+        const int n = modGel::iGelNum;
+        if (n == 0)
+            return;
+        const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+        const bool dots = modSettingsGel::iGelScanMode == 3;
+        for (int i = 1; i <= n; ++i) {
+            GelShape& rect = NewElement(RectangleShapeSegBox, i, "ArrayRectangleShapeSegBox");
+            rect.visible = false;
+            rect.border = dots ? Faint(boxColour, 192) : boxColour;
+            rect.transparentFill = true;
+            rect.enabled = false;
+            if (dots) {
+                GelShape& oval = NewElement(OvalShapeSegBox, i, "ArrayOvalShapeSegBox");
+                oval.border = boxColour;
+                oval.transparentFill = true;
+                oval.enabled = false;
+            }
+            GelShape& label = NewElement(LabelSegBox, i, "ArrayLabelSegBox");
+            label.enabled = false;
+            label.text = modGel::cSegName[i];
+            label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+        }
+        for (int i = 1; i <= n; ++i)
+            GridGelSetup()->addRowXY(QString());
+        iSegBoxIndex = 1;
+        SelectSetupGridRow(1);
+        if (!modGeneral::bSkipSub)
+            PBDrawMain();
+        for (int j = 1; j <= n; ++j) {
+            RectangleShapeSegBox[size_t(j)].visible = true;
+            if (dots)
+                OvalShapeSegBox[size_t(j)].visible = true;
+            LabelSegBox[size_t(j)].visible = true;
+        }
+        GelMenuCheck();
+        PictureBoxGelMain()->update();
+    }, opt);
+}
+
+// ---------------------------------------------------------------- placement and labels
+
+void formGel::DrawSegBox(int i)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
+        const gelboxes::Rect r = gelboxes::BoxToPicture(
+            modGel::iGelBoxLeft[i], modGel::iGelBoxTop[i], modGel::iGelBoxRight[i], modGel::iGelBoxBottom[i],
+            modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth, modGeneral::iPanelHeight,
+            iShiftPixelX, iShiftPixelY);
+        GelShape* rect = ArrayRectangleShapeSegBox(i);
+        rect->place(r.left, r.top, r.width, r.height);
+        if (modSettingsGel::iGelScanMode == 3) {
+            GelShape* oval = ArrayOvalShapeSegBox(i);
+            oval->place(r.left, r.top, r.width, r.height);
+            oval->visible = rect->visible;
+        }
+        GelShape* label = ArrayLabelSegBox(i);
+        label->text = modGel::cSegName[i];
+        label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
+        if (modGel::iGelProgressFlag == 30 && GridGelResults()->rowCount() >= i)
+            GridGelResults()->setCell(i - 1, 0, modGel::cSegName[i]);
+        DrawSegLabel(i);
+        PictureBoxGelMain()->update();
+    }, opt);
+}
+
+void formGel::DrawSegLabel(int i)
+{
+    if (i == 0 || i > modGel::iGelNum)
+        return;
+    const GelShape* rect = ArrayRectangleShapeSegBox(i);
+    GelShape* label = ArrayLabelSegBox(i);
+    gelboxes::LabelPlace(modSettingsGel::iGelLabelPositions,
+                         gelboxes::Rect{rect->left, rect->top, rect->width, rect->height}, label->width, label->left,
+                         &label->left, &label->top);
+    DrawSetupGridRow(i);
+    PictureBoxGelMain()->update();
+}
+
+void formGel::PBRemoveSegHighlight(int i)
+{
+    if (i < 1 || modGel::iGelNum < 1)
+        return;
+    const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+    if (GelShape* rect = Element(RectangleShapeSegBox, i)) {
+        rect->border = boxColour;
+        if (modSettingsGel::iGelScanMode == 3)
+            rect->border = Faint(boxColour, 192);
+    }
+    if (modSettingsGel::iGelScanMode == 3)
+        if (GelShape* oval = Element(OvalShapeSegBox, i))
+            oval->border = boxColour;
+    if (GelShape* label = Element(LabelSegBox, i)) {
+        label->backColour = QColor(224, 224, 224);
+        label->borderWidth = 0;
+    }
+    GridGelSetup()->setListIndex(-1);
+    PictureBoxGelMain()->update();
+}
+
+// ---------------------------------------------------------------- Y-position lines
+
+void formGel::CreateYPositionLinesAll()
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: CreateYPositionLinesAll"), [&] {
+        if (modGel::iGelNum == 0)
+            return;
+        const QColor colour = Faint(formMain::myQBColor(modSettingsGel::iGelBoxColor), 128);
+        const int width = ArrayLineShapeSegBox(0)->borderWidth;
+        for (int i = 1; i <= modGel::iGelNum; ++i) {
+            GelShape& line = NewElement(LineShapeSegBox, i, "ArrayLineShapeSegBox");
+            line.visible = false;
+            line.border = colour;
+            line.borderWidth = width;
+            line.enabled = false;
+        }
+    }, opt);
+}
+
+void formGel::DeleteYPositionLinesAll()
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DeleteYPositionLinesAll"), [&] {
+        if (modGel::iGelNum == 0)
+            return;
+        // A closed line is gone: only the template stays.
+        LineShapeSegBox.resize(1);
+        PictureBoxGelMain()->update();
+    }, opt);
+}
+
+// ---------------------------------------------------------------- sequence letters
+
+void formGel::SelectSequenceName(int i)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    QPointer<formGel> self(this);
+    modGlobalMethods::guard(QStringLiteral("formGel: SelectSequenceName"), [&] {
+        auto ask = [&](int lane) {
+            modGeneral::iMessageSendFlag1 = lane;
+            modMenuVariables::cMessagePage = QStringLiteral("GelSequenceName");
+            modGlobalMethods::ShowModalCentered(formGelMessages::instance(), this);
+            if (!self)
+                return false;
+            App::DoEvents();
+            SelectSetupGridRow(lane);
+            DrawSegBox(lane);
+            return bool(self);
+        };
+        if (modGel::iGelDrawMethod == 1 && i > 0)
+            if (!ask(i))
+                return;
+        if (modGel::iGelDrawMethod == 2)
+            for (int j = 1; j <= modGel::iGelNum; ++j)
+                if (!ask(j))
+                    return;
+    }, opt);
+}
+
+// ---------------------------------------------------------------- setup grid
+
+void formGel::DrawSetupGridRow(int i)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DrawSetupGridRow"), [&] {
+        if (modGel::iGelProgressFlag != 0 && modGel::iGelProgressFlag != 30)
+            return;
+        XYListBox* grid = GridGelSetup();
+        if (i < 1 || grid->rowCount() < i)
+            return;
+        grid->setCell(i - 1, 0, modGel::cSegName[i]);
+        grid->setCell(i - 1, 1, myCStr(modGel::iGelBoxLeft[i]));
+        grid->setCell(i - 1, 2, myCStr(modGel::iGelBoxTop[i]));
+        grid->setCell(i - 1, 3, myCStr(modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i]));
+        grid->setCell(i - 1, 4, myCStr(modGel::iGelBoxBottom[i] - modGel::iGelBoxTop[i]));
+    }, opt);
+}
+
+void formGel::DrawSetupGridAll()
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DrawSetupGridAll"), [&] {
+        XYListBox* grid = GridGelSetup();
+        for (int i = 1; i <= modGel::iGelNum; ++i) {
+            if (grid->rowCount() < i)
+                continue;
+            grid->setCell(i - 1, 0, modGel::cSegName[i]);
+            grid->setCell(i - 1, 1, myCStr(modGel::iGelBoxLeft[i]));
+            grid->setCell(i - 1, 2, myCStr(modGel::iGelBoxTop[i]));
+            grid->setCell(i - 1, 3, myCStr(modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i]));
+            grid->setCell(i - 1, 4, myCStr(modGel::iGelBoxBottom[i] - modGel::iGelBoxTop[i]));
+        }
+    }, opt);
+}
+
+void formGel::SelectSetupGridRow(int i)
+{
+    XYListBox* grid = GridGelSetup();
+    if (modGel::iGelProgressFlag != 0 || i < 1 || grid->rowCount() < i)
+        return;
+    if (QTableWidgetItem* it = grid->item(i - 1, 0))
+        grid->scrollToItem(it, QAbstractItemView::PositionAtTop);
+    grid->setListIndex(i - 1);
+    if (modGel::iGelDrawMethod == 2) {
+        iNumericUpDownCloneFrom = i;
+        PanelGelToolsDraw()->LabelNumericUpDownCloneFrom()->setText(modGel::cSegName[i]);
+    }
+}
+
+// ---------------------------------------------------------------- hit test
+
+void formGel::SetSegBoxIndex(qint64 x, qint64 y)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: SetSegBoxIndex"), [&] {
+        if (modGel::iGelProgressFlag != 0 || modGel::iGelNum < 1)
+            return;
+        bool found = false;
+        const int hit = gelboxes::FindBox(RectangleShapeSegBox, modGel::iGelNum, int(x), int(y), &found);
+        if (hit > 0)
+            iSegBoxIndex = hit;
+        if (!found) {
+            XYCanvas* pic = PictureBoxGelMain();
+            if (iSegBoxDragType != 0 || pic->cursor().shape() == Qt::ArrowCursor || AppCursor() == Qt::ArrowCursor) {
+                pic->setCursor(Qt::ArrowCursor);
+                iSegBoxDragType = 0;
+                SetAppCursor(Qt::ArrowCursor);
+            }
+            return;
+        }
+        if (iSegBoxIndex != iSegBoxIndexOld) {
+            const QColor highlight = formMain::myQBColor(modSettingsGel::iGelBoxColorHighlight);
+            ArrayRectangleShapeSegBox(iSegBoxIndex)->border = highlight;
+            if (modSettingsGel::iGelScanMode == 3)
+                ArrayOvalShapeSegBox(iSegBoxIndex)->border = highlight;
+            PBRemoveSegHighlight(iSegBoxIndexOld);
+            if (iSegBoxIndex <= GridGelSetup()->rowCount())
+                SelectSetupGridRow(iSegBoxIndex);
+            iSegBoxIndexOld = iSegBoxIndex;
+            PictureBoxGelMain()->update();
+        }
+        SetSegBoxDragType(x, y);
+    }, opt);
+}
+
+void formGel::SetSegBoxDragType(qint64 x, qint64 y)
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: SetSegBoxDragType"), [&] {
+        if (modGel::iGelProgressFlag != 0)
+            return;
+        const GelShape* s = ArrayRectangleShapeSegBox(iSegBoxIndex);
+        const bool single = modSettingsGel::iGelScanMode == 1 && modSettingsGel::iGelLaneWidthMode == 2;
+        gelboxes::DragType d;
+        if (gelboxes::NextDragType(gelboxes::Rect{s->left, s->top, s->width, s->height}, iSegBoxCursorRange,
+                                   int(x), int(y), iSegBoxDragType, single, &d)) {
+            SetAppCursor(d.cursor);
+            iSegBoxDragType = d.type;
+        }
+    }, opt);
+}
+
+// ---------------------------------------------------------------- redraw of every box
+
+void formGel::DrawSegBoxAll()
+{
+    for (int i = 1; i <= modGel::iGelNum; ++i)
+        if (Element(RectangleShapeSegBox, i) && Element(LabelSegBox, i))
+            DrawSegBox(i);
+}
+
+// ---------------------------------------------------------------- z-order
+
+void formGel::mySendToBack(QWidget* control, QWidget* parent)
+{
+    if (!control || !parent || control == ControlBack)
+        return;
+    if (control->parentWidget() != parent) {
+        const bool shown = !control->isHidden();
+        control->setParent(parent);
+        control->setVisible(shown);
+    }
+    control->lower();
+    ControlBack = control;
+    ControlFront = nullptr;
+}
+
+// ---------------------------------------------------------------- line positions kept across resizing
+
+namespace {
+
+void SaveLine(Arr<int, 5>& to, const GelShape& s)
+{
+    to[1] = s.x1;
+    to[2] = s.y1;
+    to[3] = s.x2;
+    to[4] = s.y2;
+}
+
+void RestoreLine(GelShape& s, const Arr<int, 5>& from)
+{
+    s.x1 = from[1];
+    s.y1 = from[2];
+    s.x2 = from[3];
+    s.y2 = from[4];
+}
+
+} // namespace
+
+void formGel::PBSaveLineControlPositions()
+{
+    SaveLine(iTempLineShapeDistance, shapeDistance);
+    SaveLine(iTempLineShapeRelMobYStart, shapeRelMobYStart);
+    SaveLine(iTempLineShapeRelMobYTracking, shapeRelMobYTracking);
+    // The density profile's peak lines have no shapes on its panel yet.
+    if (modGel::iGelProgressFlag == 30)
+        for (int j = 1; j <= std::min<int>(modGel::iGelNum, int(LineShapeSegBox.size()) - 1); ++j)
+            SaveLine((*iTempLineShapeSegBox)[j], LineShapeSegBox[size_t(j)]);
+}
+
+void formGel::PBRestoreLineControlPositions()
+{
+    RestoreLine(shapeDistance, iTempLineShapeDistance);
+    RestoreLine(shapeRelMobYStart, iTempLineShapeRelMobYStart);
+    RestoreLine(shapeRelMobYTracking, iTempLineShapeRelMobYTracking);
+    if (modGel::iGelProgressFlag == 30)
+        for (int j = 1; j <= std::min<int>(modGel::iGelNum, int(LineShapeSegBox.size()) - 1); ++j)
+            RestoreLine(LineShapeSegBox[size_t(j)], (*iTempLineShapeSegBox)[j]);
+}

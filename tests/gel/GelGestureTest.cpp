@@ -1,0 +1,279 @@
+// Presses, drags and releases on the gel picture in the drawing stage: new boxes,
+// clone sets, the refusals and the limits.
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "GelWindowFixture.h"
+#include "gel/GelBoxes.h"
+#include "gel/GelPanels.h"
+
+namespace {
+
+QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
+
+// Press at image point a, drag through image point b, release there.
+void gesture(formGel* w, QPoint a, QPoint b)
+{
+    XYCanvas* pb = w->PictureBoxGelMain();
+    const QPoint pa = w->ImageToPicture(a.x(), a.y()), pbp = w->ImageToPicture(b.x(), b.y());
+    w->PictureBoxGelMain_MouseMove(pb, pa.x(), pa.y());
+    w->PictureBoxGelMain_MouseDown(pb, pa.x(), pa.y());
+    if (pbp != pa)
+        w->PictureBoxGelMain_MouseDrag(pb, pbp.x(), pbp.y());
+    w->PictureBoxGelMain_MouseUp(pb, pbp.x(), pbp.y());
+}
+
+} // namespace
+
+TEST(GelBoxes, CloneLayoutNamesColumnsAndRows)
+{
+    const QChar dot(0x00B7);
+    auto segs = gelboxes::CloneLayout(2, 3, 2, 20, 15);
+    ASSERT_EQ(segs.size(), 6u);
+    const char* names[] = {"1.1", "2.1", "3.1", "1.2", "2.2", "3.2"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(segs[size_t(i)].name, QString::fromLatin1(names[i]).replace(QLatin1Char('.'), dot)) << i;
+    EXPECT_EQ(segs[4].dx, 20);
+    EXPECT_EQ(segs[4].dy, 15);
+    EXPECT_EQ(segs[4].column, 2);
+    EXPECT_EQ(segs[4].row, 2);
+    auto lanes = gelboxes::CloneLayout(1, 4, 0, 100, 0);
+    ASSERT_EQ(lanes.size(), 4u);
+    EXPECT_EQ(lanes[3].dx, 300);
+    EXPECT_EQ(lanes[3].name, QStringLiteral("4") + dot);
+    EXPECT_EQ(gelboxes::CloneCount(2, 100, 100), 10000);
+    EXPECT_EQ(gelboxes::CloneCount(1, 7, 0), 7);
+}
+
+TEST_F(GelWindowTest, ClickWithoutDragIsDiscardedAndOnePixelBoxKept)
+{
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 1;
+    gesture(w, {50, 40}, {50, 40});
+    EXPECT_EQ(modGel::iGelNum, 0);
+    EXPECT_EQ(w->GridGelSetup()->rowCount(), 0);
+    gesture(w, {50, 40}, {80, 40}); // one axis only
+    EXPECT_EQ(modGel::iGelNum, 0);
+    EXPECT_FALSE(w->bSegBoxMouseDown);
+    EXPECT_FALSE(w->bDragMouseDown);
+
+    gesture(w, {50, 40}, {51, 41});
+    ASSERT_EQ(modGel::iGelNum, 1);
+    EXPECT_EQ(QRect(QPoint(modGel::iGelBoxLeft[1], modGel::iGelBoxTop[1]),
+                    QPoint(modGel::iGelBoxRight[1], modGel::iGelBoxBottom[1])),
+              QRect(QPoint(50, 40), QPoint(51, 41)));
+    EXPECT_TRUE(w->LabelSegBox[1].visible);
+    EXPECT_EQ(w->GridGelSetup()->cell(0, 3), QStringLiteral("1"));
+
+    // Dragged up and to the left: the edges still run from small to large.
+    gesture(w, {150, 140}, {120, 100});
+    ASSERT_EQ(modGel::iGelNum, 2);
+    EXPECT_EQ(modGel::iGelBoxLeft[2], 120);
+    EXPECT_EQ(modGel::iGelBoxRight[2], 150);
+    EXPECT_EQ(modGel::iGelBoxTop[2], 100);
+    EXPECT_EQ(modGel::iGelBoxBottom[2], 140);
+    EXPECT_EQ(w->iSegBoxIndex, 2);
+    EXPECT_EQ(w->GridGelSetup()->listIndex(), 1);
+    EXPECT_EQ(modGel::iGelBoxCloneColumn[2], 0);
+}
+
+TEST_F(GelWindowTest, CloneSegmentsAreNamedAndShortSetsDiscarded)
+{
+    modSettingsGel::iGelScanMode = 2;
+    modSettingsGel::iGelCloneSegColNumber = 3;
+    modSettingsGel::iGelCloneSegRowNumber = 2;
+    modSettingsGel::iGelCloneSegHoriz = 40;
+    modSettingsGel::iGelCloneSegVert = 30;
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 2;
+    // 2 image pixels are 4 points here: under 5 points high, the set is dropped.
+    gesture(w, {10, 10}, {30, 12});
+    EXPECT_EQ(modGel::iGelNum, 0);
+    EXPECT_EQ(w->GridGelSetup()->rowCount(), 0);
+    EXPECT_EQ(w->iSegBoxIndex, 0);
+
+    gesture(w, {10, 10}, {30, 25});
+    ASSERT_EQ(modGel::iGelNum, 6);
+    const QChar dot(0x00B7);
+    EXPECT_EQ(modGel::cSegName[1], QStringLiteral("1") + dot + QStringLiteral("1"));
+    EXPECT_EQ(modGel::cSegName[6], QStringLiteral("3") + dot + QStringLiteral("2"));
+    EXPECT_TRUE(modGel::bSegName[6]);
+    // Every box follows the drag at its place in the set.
+    EXPECT_EQ(modGel::iGelBoxLeft[6], 90);
+    EXPECT_EQ(modGel::iGelBoxRight[6], 110);
+    EXPECT_EQ(modGel::iGelBoxTop[6], 40);
+    EXPECT_EQ(modGel::iGelBoxBottom[6], 55);
+    EXPECT_EQ(modGel::iGelBoxLeft[2], 50);
+    EXPECT_EQ(modGel::iGelBoxTop[2], 10);
+    EXPECT_EQ(w->LabelSegBox[4].text, QStringLiteral("1") + dot + QStringLiteral("2"));
+    EXPECT_EQ(modGel::iGelBoxCloneColumn[5], 2);
+    EXPECT_EQ(modGel::iGelBoxCloneRow[5], 2);
+
+    // A second set while boxes exist: the switch question; OK switches, nothing drawn.
+    script.answer(2, QStringLiteral("Switch Drawing Method"));
+    gesture(w, {200, 200}, {220, 220});
+    EXPECT_EQ(modGel::iGelNum, 6);
+    EXPECT_EQ(modGel::iGelDrawMethod, 2);
+    script.answer(1, QStringLiteral("Switch Drawing Method"));
+    gesture(w, {200, 200}, {220, 220});
+    EXPECT_EQ(modGel::iGelNum, 6);
+    EXPECT_EQ(modGel::iGelDrawMethod, 1);
+}
+
+TEST_F(GelWindowTest, BoxAndLaneLimitsRefuseBeforeAnyBoxIsMade)
+{
+    modSettingsGel::iGelScanMode = 2;
+    modSettingsGel::iGelCloneSegColNumber = 100;
+    modSettingsGel::iGelCloneSegRowNumber = 100;
+    modSettingsGel::iGelCloneSegHoriz = 1;
+    modSettingsGel::iGelCloneSegVert = 1;
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 2;
+    // 100 x 100 is past the 2000 box slots: refused whole.
+    script.answer(1, QStringLiteral("Segment Limit"));
+    gesture(w, {10, 10}, {30, 30});
+    EXPECT_EQ(modGel::iGelNum, 0);
+    EXPECT_EQ(w->GridGelSetup()->rowCount(), 0);
+    EXPECT_EQ(script.messages().back().text, QStringLiteral("The maximum number of Segments is 2000."));
+
+    // 2000 boxes in standard drawing: the next press is refused.
+    modGel::iGelDrawMethod = 1;
+    modGel::iGelNum = 2000;
+    script.answer(1, QStringLiteral("Segment Limit"));
+    gesture(w, {200, 200}, {220, 220});
+    EXPECT_EQ(modGel::iGelNum, 2000);
+    modGel::iGelNum = 0;
+}
+
+TEST_F(GelWindowTest, SequenceModeHoldsFourLanes)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelSequenceMode = 2;
+    modSettingsGel::iGelCloneLaneNumber = 6;
+    modSettingsGel::iGelCloneLaneHoriz = 30;
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 2;
+    // A clone set of six lanes is cut to the four letters, with the 4-lane message;
+    // then each lane asks for its letter.
+    script.answer(1, QStringLiteral("Sequence Mode Lane Limit"));
+    for (int i = 0; i < 4; ++i)
+        script.onModal([](QWidget* page) { page->close(); });
+    gesture(w, {10, 10}, {20, 200});
+    EXPECT_EQ(modGel::iGelNum, 4);
+    EXPECT_EQ(modGel::iGelBoxLeft[4], 100);
+    // A fifth lane in standard drawing is refused.
+    modGel::iGelDrawMethod = 1;
+    script.answer(1, QStringLiteral("Sequence Mode Lane Limit"));
+    gesture(w, {250, 10}, {260, 200});
+    EXPECT_EQ(modGel::iGelNum, 4);
+}
+
+TEST_F(GelWindowTest, GrabbedBoxMovesAndResizesByItsGrip)
+{
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 1;
+    gesture(w, {50, 40}, {80, 90});
+    ASSERT_EQ(modGel::iGelNum, 1);
+    // Body: a move keeps the size.
+    gesture(w, {65, 65}, {75, 60});
+    EXPECT_EQ(modGel::iGelNum, 1);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 60);
+    EXPECT_EQ(modGel::iGelBoxRight[1], 90);
+    EXPECT_EQ(modGel::iGelBoxTop[1], 35);
+    EXPECT_EQ(modGel::iGelBoxBottom[1], 85);
+    // Bottom-right corner, pressed a pixel inside: the drag starts on the corner.
+    gesture(w, {89, 84}, {100, 95});
+    EXPECT_EQ(modGel::iGelBoxRight[1], 100);
+    EXPECT_EQ(modGel::iGelBoxBottom[1], 95);
+    EXPECT_EQ(w->GridGelSetup()->cell(0, 3), QStringLiteral("40"));
+    const QRect r = w->RectangleShapeSegBox[1].rect();
+    EXPECT_EQ(r.left(), w->ImageToPicture(60, 0).x() + w->iShiftPixelX);
+    EXPECT_EQ(r.width(), 80);
+}
+
+TEST_F(GelWindowTest, CloneSpacingArrowsReSpaceTheSetAroundTheCurrentBox)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelCloneLaneNumber = 3;
+    modSettingsGel::iGelCloneLaneHoriz = 30;
+    formGel* w = openGel(plainGel());
+    w->mnuGelCloneDrawingModeMethod();
+    gesture(w, {10, 10}, {20, 200});
+    ASSERT_EQ(modGel::iGelNum, 3);
+    PanelGelToolsDrawx* panel = w->PanelGelToolsDraw();
+    panel->show();
+    panel->NumericUpDownCloneHoriz()->show();
+    panel->NumericUpDownCloneFrom()->show();
+    // Lane 2 is the reference: lanes 1 and 3 stand one new spacing from it.
+    w->iNumericUpDownCloneFrom = 3;
+    w->NumericUpDownCloneFromMethod(1);
+    EXPECT_EQ(w->iSegBoxIndex, 2);
+    w->iNumericUpDownCloneHoriz = 30;
+    w->NumericUpDownCloneHorizMethod(5);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 35);
+    EXPECT_EQ(panel->NumericUpDownCloneHorizTextField()->text(), QStringLiteral("35"));
+    EXPECT_EQ(modGel::iGelBoxLeft[2], 40);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 5);
+    EXPECT_EQ(modGel::iGelBoxRight[3], 85);
+    // Never below 1.
+    w->NumericUpDownCloneHorizMethod(-100);
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 1);
+    // A lane drawn singly cannot be the reference.
+    modGel::iGelBoxCloneColumn[2] = 0;
+    script.answer(1, QStringLiteral("Horizontal Spacing"));
+    w->NumericUpDownCloneHorizMethod(4);
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 1);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 5);
+    // The standard method switch.
+    w->mnuGelStandardDrawingModeMethod();
+    EXPECT_EQ(modGel::iGelDrawMethod, 1);
+}
+
+namespace {
+
+void key(formGel* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent ev(QEvent::KeyPress, qtKey, mods);
+    QCoreApplication::sendEvent(w->centralWidget(), &ev);
+}
+
+} // namespace
+
+TEST_F(GelWindowTest, ArrowKeysStepTheHeldGestureByOneOrTen)
+{
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 1;
+    gesture(w, {15, 10}, {40, 40});
+    ASSERT_EQ(modGel::iGelNum, 1);
+    // Hold the left edge.
+    XYCanvas* pb = w->PictureBoxGelMain();
+    const QPoint p(w->RectangleShapeSegBox[1].left, w->ImageToPicture(15, 25).y());
+    w->PictureBoxGelMain_MouseMove(pb, p.x(), p.y());
+    ASSERT_EQ(w->iSegBoxDragType, 2);
+    w->PictureBoxGelMain_MouseDown(pb, p.x(), p.y());
+    key(w, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 5);
+    EXPECT_TRUE(w->bSegBoxKeyDownFlag);
+    key(w, Qt::Key_Left, Qt::ShiftModifier); // to -5: refused whole
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 5);
+    EXPECT_EQ(modGeneral::imVX, 5);
+    key(w, Qt::Key_Up); // a side edge takes no vertical step
+    EXPECT_EQ(modGel::iGelBoxTop[1], 10);
+    EXPECT_EQ(modGeneral::imVY, 25);
+    key(w, Qt::Key_Right);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 6);
+    w->PictureBoxGelMain_MouseUp(pb, p.x(), p.y());
+    EXPECT_FALSE(w->bSegBoxKeyDownFlag);
+    // Without a held gesture the arrows change nothing.
+    key(w, Qt::Key_Right);
+    EXPECT_EQ(modGel::iGelBoxLeft[1], 6);
+
+    // Esc and Enter end the density step's wait.
+    modGel::iGelProgressFlag = 20;
+    modGeneral::iKKFlag = 0;
+    key(w, Qt::Key_Escape);
+    EXPECT_EQ(modGeneral::iKKFlag, 27);
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(modGeneral::iKKFlag, 1);
+    modGel::iGelProgressFlag = 0;
+}
