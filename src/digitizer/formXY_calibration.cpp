@@ -113,6 +113,20 @@ void formXY::DSValueToPixel(float x, float y)
     iDrawPointY1 = static_cast<int>(xycal::ViewRow(v, p.py));
 }
 
+void formXY::DSPixelsToValues(std::span<const int> px, std::span<const int> py, std::span<float> x, std::span<float> y)
+{
+    xycal::PixelsToValues(s_setup, currentFactors(this), px, py, x, y, !bLogFlag);
+}
+
+void formXY::DSValuesToPixels(std::span<const float> x, std::span<const float> y, std::span<float> px,
+                              std::span<float> py, std::span<int> viewX, std::span<int> viewY)
+{
+    xycal::ValuesToPixels(s_setup, currentFactors(this), x, y, px, py);
+    const xycal::View v{modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth,
+                        modGeneral::iPanelHeight, iShiftPixelX, iShiftPixelY};
+    xycal::ViewPoints(v, px, py, viewX, viewY);
+}
+
 // ---------------------------------------------------------------- reference colour
 
 void formXY::IMRGBtoHSB(qint64 r, qint64 g, qint64 b, qint64 target)
