@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <limits>
 
 namespace xycal {
@@ -119,8 +122,15 @@ namespace {
 constexpr double kIntSpan = 2147483648.0;
 
 // The untilted and tilted forward loops; yDouble: the Y min logarithm is taken here in double.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define XYCAL_INLINE inline __attribute__((always_inline))
+#define XYCAL_AVX2 1
+#else
+#define XYCAL_INLINE inline
+#endif
+
 template <bool yDouble>
-void forwardLoop(const int* __restrict px, const int* __restrict py, float* __restrict xo, float* __restrict yo, std::size_t n, double x0, double y0,
+XYCAL_INLINE void forwardLoop(const int* __restrict px, const int* __restrict py, float* __restrict xo, float* __restrict yo, std::size_t n, double x0, double y0,
                  const Factors& f, double xBase, double yBaseD, float yBaseF)
 {
     const double tanT = f.tanTheta, qD = f.qCal, cosD = f.cosTheta, fx = f.factorX;
@@ -152,7 +162,7 @@ void logInto(const float* in, float* out, std::size_t n)
         out[i] = single(std::log(static_cast<double>(in[i])));
 }
 
-void inverseLoop(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
+XYCAL_INLINE void inverseLoop(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
                  const Factors& f)
 {
     const float xbF = f.xBase, ybF = f.yBase;
@@ -177,6 +187,60 @@ void inverseLoop(const float* xi, const float* yi, float* pxo, float* pyo, std::
     }
 }
 
+// Each loop compiled twice: for any x86-64 and, chosen at run time, with AVX2's wider vectors
+// (no FMA: every step rounds as written).
+template <bool yDouble>
+void forwardAny(const int* px, const int* py, float* xo, float* yo, std::size_t n, double x0, double y0,
+                const Factors& f, double xBase, double yBaseD, float yBaseF)
+{
+    forwardLoop<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+}
+void inverseAny(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
+                const Factors& f)
+{
+    inverseLoop(xi, yi, pxo, pyo, n, s, f);
+}
+#ifdef XYCAL_AVX2
+template <bool yDouble>
+__attribute__((target("avx2"))) void forwardAvx2(const int* px, const int* py, float* xo, float* yo, std::size_t n,
+                                                 double x0, double y0, const Factors& f, double xBase,
+                                                 double yBaseD, float yBaseF)
+{
+    forwardLoop<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+}
+__attribute__((target("avx2"))) void inverseAvx2(const float* xi, const float* yi, float* pxo, float* pyo,
+                                                 std::size_t n, const AxisSetup& s, const Factors& f)
+{
+    inverseLoop(xi, yi, pxo, pyo, n, s, f);
+}
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+template <bool yDouble>
+void forward(const int* px, const int* py, float* xo, float* yo, std::size_t n, double x0, double y0,
+             const Factors& f, double xBase, double yBaseD, float yBaseF)
+{
+#ifdef XYCAL_AVX2
+    if (hasAvx2())
+        return forwardAvx2<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+#endif
+    forwardAny<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+}
+
+void inverse(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
+             const Factors& f)
+{
+#ifdef XYCAL_AVX2
+    if (hasAvx2())
+        return inverseAvx2(xi, yi, pxo, pyo, n, s, f);
+#endif
+    inverseAny(xi, yi, pxo, pyo, n, s, f);
+}
+
 // RoundInt narrowed to int: within the range the truncation and the exact remainder decide
 // the half steps away from zero; outside it 0.
 inline int roundNarrow(double v)
@@ -195,9 +259,54 @@ inline int shifted(int r, std::uint32_t shift) { return static_cast<int>(static_
 // A scaled view multiplies by the ratio in place of dividing and multiplying: the two differ by
 // a few units in the last place, which moves the rounding only for a value within a hair of a
 // half (or near the range's ends); such pairs take the exact steps.
+#ifdef XYCAL_AVX2
+// viewAxis's steps four points at a time; returns how many points it did.
+__attribute__((target("avx2"))) std::size_t viewAxisAvx2(const float* p, int* out, std::size_t n, bool scaled,
+                                                         double im, double pa, std::uint32_t sh)
+{
+    const __m256d lo = _mm256_set1_pd(-kIntSpan), hi = _mm256_set1_pd(kIntSpan - 1);
+    const __m256d half = _mm256_set1_pd(0.5), mhalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0);
+    const __m256d ratio = _mm256_set1_pd(pa / im), hair = _mm256_set1_pd(0x1p-45), big = _mm256_set1_pd(0x1p30);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m128i shV = _mm_set1_epi32(static_cast<int>(sh));
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m256d v = _mm256_cvtps_pd(_mm_loadu_ps(p + i));
+        if (scaled)
+            v = _mm256_mul_pd(v, ratio);
+        const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(v, lo, _CMP_GT_OQ), _mm256_cmp_pd(v, hi, _CMP_LT_OQ));
+        const __m256d w = _mm256_and_pd(v, inRange);
+        const __m256d t = _mm256_round_pd(w, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d d = _mm256_sub_pd(w, t);
+        if (scaled) {
+            const __m256d size = _mm256_andnot_pd(sign, v);
+            const __m256d fromHalf = _mm256_andnot_pd(sign, _mm256_sub_pd(_mm256_andnot_pd(sign, d), half));
+            const __m256d risky = _mm256_or_pd(_mm256_cmp_pd(fromHalf, _mm256_mul_pd(size, hair), _CMP_LE_OQ),
+                                               _mm256_cmp_pd(size, big, _CMP_GT_OQ));
+            if (_mm256_movemask_pd(risky)) {
+                for (std::size_t k = i; k < i + 4; ++k)
+                    out[k] = shifted(roundNarrow(static_cast<double>(p[k]) / im * pa), sh);
+                continue;
+            }
+        }
+        const __m256d up = _mm256_and_pd(_mm256_cmp_pd(d, half, _CMP_GE_OQ), one);
+        const __m256d down = _mm256_and_pd(_mm256_cmp_pd(d, mhalf, _CMP_LE_OQ), one);
+        const __m128i r = _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(t, up), down));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(r, shV));
+    }
+    return i;
+}
+#endif
+
 void viewAxis(const float* p, int* out, std::size_t n, int image, int panel, std::int64_t shift)
 {
     const bool scaled = panel != image;
+#ifdef XYCAL_AVX2
+    if (hasAvx2()) {
+        const std::size_t done = viewAxisAvx2(p, out, n, panel != image, image, panel, static_cast<std::uint32_t>(shift));
+        p += done, out += done, n -= done;
+    }
+#endif
     const double im = image, pa = panel;
     const std::uint32_t sh = static_cast<std::uint32_t>(shift);
     std::size_t i = 0;
@@ -257,9 +366,9 @@ void PixelsToValues(const AxisSetup& s, const Factors& f, std::span<const int> p
         xBase = std::log(xBase);
     const double x0 = static_cast<double>(s.xPosXmin), y0 = static_cast<double>(s.yPosXmin);
     if (logBase && LogY(s.scaleType))
-        forwardLoop<true>(px.data(), py.data(), x.data(), y.data(), n, x0, y0, f, xBase, std::log(yBase), 0);
+        forward<true>(px.data(), py.data(), x.data(), y.data(), n, x0, y0, f, xBase, std::log(yBase), 0);
     else
-        forwardLoop<false>(px.data(), py.data(), x.data(), y.data(), n, x0, y0, f, xBase, 0, s.yValYmin);
+        forward<false>(px.data(), py.data(), x.data(), y.data(), n, x0, y0, f, xBase, 0, s.yValYmin);
     if (LogX(s.scaleType))
         expInPlace(x.data(), n);
     if (LogY(s.scaleType))
@@ -281,7 +390,7 @@ void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float>
         logInto(yi, py.data(), n);
         yi = py.data();
     }
-    inverseLoop(xi, yi, px.data(), py.data(), n, s, f);
+    inverse(xi, yi, px.data(), py.data(), n, s, f);
 }
 
 void ViewPoints(const View& v, std::span<const float> px, std::span<const float> py, std::span<int> col,
