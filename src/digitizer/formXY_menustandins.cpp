@@ -1,6 +1,6 @@
-// Least working forms of the point-editing, automatic-digitizing and colour
-// routines that the menu commands call, until their own files take them over:
-// clearing the data, deleting the last point, pausing, and picking the data colour.
+// Least working forms of the point-editing and automatic-digitizing routines that
+// the menu commands call, until their own files take them over: clearing the data,
+// deleting the last point and pausing.
 #include <QAction>
 
 #include "common/modGlobalMethods.h"
@@ -35,12 +35,4 @@ void formXY::DSDigPause()
         mnuXYPause()->setText(QStringLiteral("Pause"));
         mnuXYPauseAutomaticDigitizing()->setText(QStringLiteral("Pause Automatic Digitizing | Switch to Manual Mode"));
     }
-}
-
-void formXY::mnuXYSetDataLineColorMethod()
-{
-    // Frees the colour icon so a new colour can be picked.
-    modXY::iXPosColor = 0;
-    modXY::iYPosColor = 0;
-    PBSetIconLayout();
 }
