@@ -121,7 +121,7 @@ namespace {
 
 constexpr double kIntSpan = 2147483648.0;
 
-// The untilted and tilted forward loops; yDouble: the Y min logarithm is taken here in double.
+// The loops are inlined into a plain and an AVX2 copy each (below).
 #if defined(__GNUC__) && defined(__x86_64__)
 #define XYCAL_INLINE inline __attribute__((always_inline))
 #define XYCAL_AVX2 1
@@ -129,9 +129,11 @@ constexpr double kIntSpan = 2147483648.0;
 #define XYCAL_INLINE inline
 #endif
 
+// The forward loop; yDouble: the Y min logarithm is taken here in double.
 template <bool yDouble>
-XYCAL_INLINE void forwardLoop(const int* __restrict px, const int* __restrict py, float* __restrict xo, float* __restrict yo, std::size_t n, double x0, double y0,
-                 const Factors& f, double xBase, double yBaseD, float yBaseF)
+XYCAL_INLINE void forwardLoop(const int* __restrict px, const int* __restrict py, float* __restrict xo,
+                              float* __restrict yo, std::size_t n, double x0, double y0, const Factors& f,
+                              double xBase, double yBaseD, float yBaseF)
 {
     const double tanT = f.tanTheta, qD = f.qCal, cosD = f.cosTheta, fx = f.factorX;
     const float qF = f.qCal, sinF = f.sinTheta, cosF = f.cosTheta, fy = f.factorY;
@@ -162,8 +164,8 @@ void logInto(const float* in, float* out, std::size_t n)
         out[i] = single(std::log(static_cast<double>(in[i])));
 }
 
-XYCAL_INLINE void inverseLoop(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
-                 const Factors& f)
+XYCAL_INLINE void inverseLoop(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n,
+                              const AxisSetup& s, const Factors& f)
 {
     const float xbF = f.xBase, ybF = f.yBase;
     const double xb = f.xBase, yb = f.yBase, qD = f.qCal, x0 = static_cast<double>(s.xPosXmin);
