@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "BenchChart.h"
@@ -80,7 +81,8 @@ std::vector<std::pair<int, int>> points()
     return v;
 }
 
-void forward(benchmark::State& state, int scaleType, bool tilted)
+// The window's many-point conversions (as redrawing every point uses them); one: one point a call.
+void forward(benchmark::State& state, int scaleType, bool tilted, bool one = false)
 {
     formXY* w = window();
     setup(scaleType, tilted);
@@ -91,37 +93,53 @@ void forward(benchmark::State& state, int scaleType, bool tilted)
     modXY::sYValYmax = (scaleType == 2 || scaleType == 4) ? std::log(100.0f) : 100.0f;
     w->bLogFlag = true;
     w->DSSetDrawVariables();
-    const auto pts = points();
+    std::vector<int> px, py;
+    for (const auto& [x, y] : points())
+        px.push_back(x), py.push_back(y);
+    std::vector<float> vx(kPoints), vy(kPoints);
     for (auto _ : state) {
-        double sum = 0;
-        for (const auto& [x, y] : pts) {
-            w->DSPixelToValue(x, y);
-            sum += w->sXTTTemp + w->sYTTTemp;
+        if (one) {
+            for (int i = 0; i < kPoints; ++i) {
+                w->DSPixelToValue(px[i], py[i]);
+                vx[i] = w->sXTTTemp;
+                vy[i] = w->sYTTTemp;
+            }
+        } else {
+            w->DSPixelsToValues(px, py, vx, vy);
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(vx.data());
+        benchmark::DoNotOptimize(vy.data());
+        benchmark::ClobberMemory();
     }
     w->bLogFlag = false;
 }
 
-void inverse(benchmark::State& state, int scaleType, bool tilted)
+void inverse(benchmark::State& state, int scaleType, bool tilted, bool one = false)
 {
     formXY* w = window();
     setup(scaleType, tilted);
     w->bLogFlag = false;
     w->DSSetDrawVariables();
-    std::vector<std::pair<float, float>> values;
-    values.reserve(kPoints);
+    std::vector<float> vx, vy;
     for (const auto& [x, y] : points()) {
         w->DSPixelToValue(x, y);
-        values.emplace_back(w->sXTTTemp, w->sYTTTemp);
+        vx.push_back(w->sXTTTemp), vy.push_back(w->sYTTTemp);
     }
+    std::vector<float> px(kPoints), py(kPoints);
+    std::vector<int> cx(kPoints), cy(kPoints);
     for (auto _ : state) {
-        double sum = 0;
-        for (const auto& [x, y] : values) {
-            w->DSValueToPixel(x, y);
-            sum += w->sValueToPixelX + w->sValueToPixelY;
+        if (one) {
+            for (int i = 0; i < kPoints; ++i) {
+                w->DSValueToPixel(vx[i], vy[i]);
+                px[i] = w->sValueToPixelX, py[i] = w->sValueToPixelY;
+                cx[i] = w->iDrawPointX1, cy[i] = w->iDrawPointY1;
+            }
+        } else {
+            w->DSValuesToPixels(vx, vy, px, py, cx, cy);
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(px.data());
+        benchmark::DoNotOptimize(cy.data());
+        benchmark::ClobberMemory();
     }
 }
 
@@ -144,12 +162,54 @@ void BM_ForwardPure(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
+// The tilted inverse split in its two halves: values to image pixels, image pixels to the view.
+void BM_InverseTiltedImagePart(benchmark::State& state)
+{
+    setup(1, true);
+    xycal::AxisSetup a;
+    a.xPosXmin = modXY::iXPosXmin, a.yPosXmin = modXY::iYPosXmin, a.xPosXmax = modXY::iXPosXmax;
+    a.yPosXmax = modXY::iYPosXmax, a.xPosYmin = modXY::iXPosYmin, a.yPosYmin = modXY::iYPosYmin;
+    a.xPosYmax = modXY::iXPosYmax, a.yPosYmax = modXY::iYPosYmax;
+    a.xValXmax = 1000, a.yValYmax = 100, a.thetaRadians = modXY::sThetaRadians;
+    const xycal::Factors f = xycal::SetDrawVariables(a);
+    std::vector<float> vx, vy;
+    for (const auto& [x, y] : points()) {
+        const xycal::Forward r = xycal::PixelToValue(a, f, x, y);
+        vx.push_back(r.x), vy.push_back(r.y);
+    }
+    std::vector<float> px(kPoints), py(kPoints);
+    for (auto _ : state) {
+        xycal::ValuesToPixels(a, f, vx, vy, px, py);
+        benchmark::DoNotOptimize(px.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_InverseTiltedViewPart(benchmark::State& state)
+{
+    window();
+    std::vector<float> px, py;
+    for (const auto& [x, y] : points())
+        px.push_back(x + 0.3f), py.push_back(y - 0.3f);
+    std::vector<int> cx(kPoints), cy(kPoints);
+    const xycal::View v{modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth,
+                        modGeneral::iPanelHeight, 0, 0};
+    state.SetLabel(std::to_string(v.panelWidth) + "x" + std::to_string(v.panelHeight) + " view");
+    for (auto _ : state) {
+        xycal::ViewPoints(v, px, py, cx, cy);
+        benchmark::DoNotOptimize(cx.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_ForwardLinear(benchmark::State& s) { forward(s, 1, false); }
 void BM_ForwardTilted(benchmark::State& s) { forward(s, 1, true); }
 void BM_ForwardLogLog(benchmark::State& s) { forward(s, 4, false); }
 void BM_InverseLinear(benchmark::State& s) { inverse(s, 1, false); }
 void BM_InverseTilted(benchmark::State& s) { inverse(s, 1, true); }
 void BM_InverseLogLog(benchmark::State& s) { inverse(s, 4, false); }
+void BM_ForwardTiltedOneByOne(benchmark::State& s) { forward(s, 1, true, true); }
+void BM_InverseTiltedOneByOne(benchmark::State& s) { inverse(s, 1, true, true); }
 
 // A plain double affine map of the same points, both ways.
 void BM_AffineMap(benchmark::State& state)
@@ -211,11 +271,11 @@ void BM_IMRGBtoHSBChartBaseline(benchmark::State& state)
 }
 
 // The walk down column 100 from row 200 to the black line 3750 rows below, pace 0.
-void BM_ThicknessWalk(benchmark::State& state)
+void thicknessWalk(benchmark::State& state, int startRow)
 {
     formXY* w = window();
     xysetup::SetThicknessPaceMs(0);
-    modXY::iXPosFlat = 100, modXY::iYPosFlat = 200;
+    modXY::iXPosFlat = 100, modXY::iYPosFlat = startRow;
     modXY::cForeColor = QColor(0, 0, 0);
     for (auto _ : state) {
         w->iLocalExit = 0;
@@ -225,6 +285,11 @@ void BM_ThicknessWalk(benchmark::State& state)
     }
     xysetup::SetThicknessPaceMs(10);
 }
+void BM_ThicknessWalk(benchmark::State& s) { thicknessWalk(s, 200); }
+// The same measurement from two rows above the line: what the measurement costs besides the
+// walk (messages, cursor, one round of events, the setup grid); BM_ThicknessWalk less this is
+// the walk itself.
+void BM_ThicknessWalkTwoRows(benchmark::State& s) { thicknessWalk(s, kH - 52); }
 
 // The same rows tested directly in the raw image.
 void BM_ThicknessColumnPixels(benchmark::State& state)
@@ -245,7 +310,8 @@ void BM_ThicknessColumnPixels(benchmark::State& state)
     }
 }
 
-// The same rows with the magnification box moved to each, as the walk must.
+// The same rows with the magnification box refilled at each (what the walk did before it moved
+// only the box's place).
 void BM_ThicknessColumnMoves(benchmark::State& state)
 {
     formXY* w = window();
@@ -272,9 +338,14 @@ BENCHMARK(BM_ForwardLogLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InverseLinear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InverseTilted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InverseLogLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InverseTiltedImagePart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InverseTiltedViewPart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForwardTiltedOneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InverseTiltedOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IMRGBtoHSBChart)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IMRGBtoHSBChartBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ThicknessWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThicknessWalkTwoRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessColumnPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessColumnMoves)->Unit(benchmark::kMillisecond);
 

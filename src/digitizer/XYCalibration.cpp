@@ -2,6 +2,12 @@
 #include "digitizer/XYCalibration.h"
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <limits>
 
 namespace xycal {
@@ -107,6 +113,293 @@ std::int64_t ViewRow(const View& v, double py)
     if (v.panelHeight == v.imageHeight)
         return RoundInt(py) + v.shiftY;
     return RoundInt(py / v.imageHeight * v.panelHeight) + v.shiftY;
+}
+
+// ---------------------------------------------------------------- many points
+
+namespace {
+
+constexpr double kIntSpan = 2147483648.0;
+
+// The loops are inlined into a plain and an AVX2 copy each (below).
+#if defined(__GNUC__) && defined(__x86_64__)
+#define XYCAL_INLINE inline __attribute__((always_inline))
+#define XYCAL_AVX2 1
+#else
+#define XYCAL_INLINE inline
+#endif
+
+// The forward loop; yDouble: the Y min logarithm is taken here in double.
+template <bool yDouble>
+XYCAL_INLINE void forwardLoop(const int* __restrict px, const int* __restrict py, float* __restrict xo,
+                              float* __restrict yo, std::size_t n, double x0, double y0, const Factors& f,
+                              double xBase, double yBaseD, float yBaseF)
+{
+    const double tanT = f.tanTheta, qD = f.qCal, cosD = f.cosTheta, fx = f.factorX;
+    const float qF = f.qCal, sinF = f.sinTheta, cosF = f.cosTheta, fy = f.factorY;
+    for (std::size_t i = 0; i < n; ++i) {
+        // px - xPosXmin is exact in double: both fit in 32 bits (checked by the caller).
+        const double dX = static_cast<double>(px[i]) - x0;
+        const double dY = static_cast<double>(py[i]) - y0;
+        const float aCal = single(dX * tanT);
+        const float rCal = single(dY - qD - static_cast<double>(aCal));
+        const float p = (qF + rCal) * sinF;
+        xo[i] = single(xBase + fx * (dX / cosD + static_cast<double>(p)));
+        if constexpr (yDouble)
+            yo[i] = single(static_cast<double>((cosF * rCal) * fy) + yBaseD);
+        else
+            yo[i] = ((cosF * rCal) * fy) + yBaseF;
+    }
+}
+
+void expInPlace(float* v, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        v[i] = single(std::exp(static_cast<double>(v[i])));
+}
+
+void logInto(const float* in, float* out, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = single(std::log(static_cast<double>(in[i])));
+}
+
+XYCAL_INLINE void inverseLoop(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n,
+                              const AxisSetup& s, const Factors& f)
+{
+    const float xbF = f.xBase, ybF = f.yBase;
+    const double xb = f.xBase, yb = f.yBase, qD = f.qCal, x0 = static_cast<double>(s.xPosXmin);
+    const double y0 = static_cast<double>(s.yPosXmin), fx = f.factorX, fy = f.factorY;
+    const double sn = f.sinTheta, c = f.cosTheta, t = f.tanTheta;
+    if (s.thetaRadians == 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const float dX = xi[i] - xbF;
+            const float dY = yi[i] - ybF;
+            pxo[i] = single(static_cast<double>(dX) / fx * c + x0);
+            pyo[i] = single(static_cast<double>(dY) / fy + y0 + qD);
+        }
+        return;
+    }
+    const double cFy = c * fy, y0q = y0 + qD;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double b = (static_cast<double>(yi[i]) - yb) / cFy;
+        const double dx = c * ((static_cast<double>(xi[i]) - xb) / fx - sn * (b + qD));
+        pxo[i] = single(x0 + dx);
+        pyo[i] = single(y0q + b + dx * t);
+    }
+}
+
+// Each loop compiled twice: for any x86-64 and, chosen at run time, with AVX2's wider vectors
+// (no FMA: every step rounds as written).
+template <bool yDouble>
+void forwardAny(const int* px, const int* py, float* xo, float* yo, std::size_t n, double x0, double y0,
+                const Factors& f, double xBase, double yBaseD, float yBaseF)
+{
+    forwardLoop<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+}
+void inverseAny(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
+                const Factors& f)
+{
+    inverseLoop(xi, yi, pxo, pyo, n, s, f);
+}
+#ifdef XYCAL_AVX2
+template <bool yDouble>
+__attribute__((target("avx2"))) void forwardAvx2(const int* px, const int* py, float* xo, float* yo, std::size_t n,
+                                                 double x0, double y0, const Factors& f, double xBase,
+                                                 double yBaseD, float yBaseF)
+{
+    forwardLoop<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+}
+__attribute__((target("avx2"))) void inverseAvx2(const float* xi, const float* yi, float* pxo, float* pyo,
+                                                 std::size_t n, const AxisSetup& s, const Factors& f)
+{
+    inverseLoop(xi, yi, pxo, pyo, n, s, f);
+}
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+template <bool yDouble>
+void forward(const int* px, const int* py, float* xo, float* yo, std::size_t n, double x0, double y0,
+             const Factors& f, double xBase, double yBaseD, float yBaseF)
+{
+#ifdef XYCAL_AVX2
+    if (hasAvx2())
+        return forwardAvx2<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+#endif
+    forwardAny<yDouble>(px, py, xo, yo, n, x0, y0, f, xBase, yBaseD, yBaseF);
+}
+
+void inverse(const float* xi, const float* yi, float* pxo, float* pyo, std::size_t n, const AxisSetup& s,
+             const Factors& f)
+{
+#ifdef XYCAL_AVX2
+    if (hasAvx2())
+        return inverseAvx2(xi, yi, pxo, pyo, n, s, f);
+#endif
+    inverseAny(xi, yi, pxo, pyo, n, s, f);
+}
+
+// RoundInt narrowed to int: within the range the truncation and the exact remainder decide
+// the half steps away from zero; outside it 0.
+inline int roundNarrow(double v)
+{
+    if (!(v > -kIntSpan && v < kIntSpan - 1))
+        return 0;
+    const int t = static_cast<int>(v);
+    const double d = v - static_cast<double>(t);
+    return t + (d >= 0.5 ? 1 : 0) - (d <= -0.5 ? 1 : 0);
+}
+
+// The window keeps a view pixel in an int: RoundInt + shift, narrowed.
+inline int shifted(int r, std::uint32_t shift) { return static_cast<int>(static_cast<std::uint32_t>(r) + shift); }
+
+// The same steps two points at a time (the vectoriser leaves the selects of this loop alone).
+// A scaled view multiplies by the ratio in place of dividing and multiplying: the two differ by
+// a few units in the last place, which moves the rounding only for a value within a hair of a
+// half (or near the range's ends); such pairs take the exact steps.
+#ifdef XYCAL_AVX2
+// viewAxis's steps four points at a time; returns how many points it did.
+__attribute__((target("avx2"))) std::size_t viewAxisAvx2(const float* p, int* out, std::size_t n, bool scaled,
+                                                         double im, double pa, std::uint32_t sh)
+{
+    const __m256d lo = _mm256_set1_pd(-kIntSpan), hi = _mm256_set1_pd(kIntSpan - 1);
+    const __m256d half = _mm256_set1_pd(0.5), mhalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0);
+    const __m256d ratio = _mm256_set1_pd(pa / im), hair = _mm256_set1_pd(0x1p-45), big = _mm256_set1_pd(0x1p30);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m128i shV = _mm_set1_epi32(static_cast<int>(sh));
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m256d v = _mm256_cvtps_pd(_mm_loadu_ps(p + i));
+        if (scaled)
+            v = _mm256_mul_pd(v, ratio);
+        const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(v, lo, _CMP_GT_OQ), _mm256_cmp_pd(v, hi, _CMP_LT_OQ));
+        const __m256d w = _mm256_and_pd(v, inRange);
+        const __m256d t = _mm256_round_pd(w, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d d = _mm256_sub_pd(w, t);
+        if (scaled) {
+            const __m256d size = _mm256_andnot_pd(sign, v);
+            const __m256d fromHalf = _mm256_andnot_pd(sign, _mm256_sub_pd(_mm256_andnot_pd(sign, d), half));
+            const __m256d risky = _mm256_or_pd(_mm256_cmp_pd(fromHalf, _mm256_mul_pd(size, hair), _CMP_LE_OQ),
+                                               _mm256_cmp_pd(size, big, _CMP_GT_OQ));
+            if (_mm256_movemask_pd(risky)) {
+                for (std::size_t k = i; k < i + 4; ++k)
+                    out[k] = shifted(roundNarrow(static_cast<double>(p[k]) / im * pa), sh);
+                continue;
+            }
+        }
+        const __m256d up = _mm256_and_pd(_mm256_cmp_pd(d, half, _CMP_GE_OQ), one);
+        const __m256d down = _mm256_and_pd(_mm256_cmp_pd(d, mhalf, _CMP_LE_OQ), one);
+        const __m128i r = _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(t, up), down));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(r, shV));
+    }
+    return i;
+}
+#endif
+
+void viewAxis(const float* p, int* out, std::size_t n, int image, int panel, std::int64_t shift)
+{
+    const bool scaled = panel != image;
+#ifdef XYCAL_AVX2
+    if (hasAvx2()) {
+        const std::size_t done = viewAxisAvx2(p, out, n, panel != image, image, panel, static_cast<std::uint32_t>(shift));
+        p += done, out += done, n -= done;
+    }
+#endif
+    const double im = image, pa = panel;
+    const std::uint32_t sh = static_cast<std::uint32_t>(shift);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128d lo = _mm_set1_pd(-kIntSpan), hi = _mm_set1_pd(kIntSpan - 1);
+    const __m128d half = _mm_set1_pd(0.5), mhalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0);
+    const __m128d ratio = _mm_set1_pd(pa / im), hair = _mm_set1_pd(0x1p-45), big = _mm_set1_pd(0x1p30);
+    const __m128d sign = _mm_set1_pd(-0.0);
+    const __m128i shV = _mm_set1_epi32(static_cast<int>(sh));
+    for (; i + 2 <= n; i += 2) {
+        __m128d v = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i))));
+        if (scaled)
+            v = _mm_mul_pd(v, ratio);
+        const __m128d inRange = _mm_and_pd(_mm_cmpgt_pd(v, lo), _mm_cmplt_pd(v, hi));
+        const __m128d w = _mm_and_pd(v, inRange);
+        const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(w));
+        const __m128d d = _mm_sub_pd(w, t);
+        if (scaled) {
+            const __m128d size = _mm_andnot_pd(sign, v);
+            const __m128d fromHalf = _mm_andnot_pd(sign, _mm_sub_pd(_mm_andnot_pd(sign, d), half));
+            const __m128d risky = _mm_or_pd(_mm_cmple_pd(fromHalf, _mm_mul_pd(size, hair)), _mm_cmpgt_pd(size, big));
+            if (_mm_movemask_pd(risky)) {
+                out[i] = shifted(roundNarrow(static_cast<double>(p[i]) / im * pa), sh);
+                out[i + 1] = shifted(roundNarrow(static_cast<double>(p[i + 1]) / im * pa), sh);
+                continue;
+            }
+        }
+        const __m128d up = _mm_and_pd(_mm_cmpge_pd(d, half), one);
+        const __m128d down = _mm_and_pd(_mm_cmple_pd(d, mhalf), one);
+        const __m128i r = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(t, up), down));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(r, shV));
+    }
+#endif
+    for (; i < n; ++i) {
+        const double v = scaled ? static_cast<double>(p[i]) / im * pa : static_cast<double>(p[i]);
+        out[i] = shifted(roundNarrow(v), sh);
+    }
+}
+
+} // namespace
+
+void PixelsToValues(const AxisSetup& s, const Factors& f, std::span<const int> px, std::span<const int> py,
+                    std::span<float> x, std::span<float> y, bool logBase)
+{
+    const std::size_t n = px.size();
+    constexpr std::int64_t k = 2147483648LL;
+    if (s.xPosXmin < -k || s.xPosXmin > k || s.yPosXmin < -k || s.yPosXmin > k) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Forward r = PixelToValue(s, f, px[i], py[i], logBase);
+            x[i] = r.x;
+            y[i] = r.y;
+        }
+        return;
+    }
+    double xBase = s.xValXmin, yBase = s.yValYmin;
+    if (logBase && LogX(s.scaleType))
+        xBase = std::log(xBase);
+    const double x0 = static_cast<double>(s.xPosXmin), y0 = static_cast<double>(s.yPosXmin);
+    if (logBase && LogY(s.scaleType))
+        forward<true>(px.data(), py.data(), x.data(), y.data(), n, x0, y0, f, xBase, std::log(yBase), 0);
+    else
+        forward<false>(px.data(), py.data(), x.data(), y.data(), n, x0, y0, f, xBase, 0, s.yValYmin);
+    if (LogX(s.scaleType))
+        expInPlace(x.data(), n);
+    if (LogY(s.scaleType))
+        expInPlace(y.data(), n);
+}
+
+void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float> x, std::span<const float> y,
+                    std::span<float> px, std::span<float> py)
+{
+    const std::size_t n = x.size();
+    const float* xi = x.data();
+    const float* yi = y.data();
+    // The logarithms go to the outputs first and are converted in place there.
+    if (LogX(s.scaleType)) {
+        logInto(xi, px.data(), n);
+        xi = px.data();
+    }
+    if (LogY(s.scaleType)) {
+        logInto(yi, py.data(), n);
+        yi = py.data();
+    }
+    inverse(xi, yi, px.data(), py.data(), n, s, f);
+}
+
+void ViewPoints(const View& v, std::span<const float> px, std::span<const float> py, std::span<int> col,
+                std::span<int> row)
+{
+    viewAxis(px.data(), col.data(), px.size(), v.imageWidth, v.panelWidth, v.shiftX);
+    viewAxis(py.data(), row.data(), py.size(), v.imageHeight, v.panelHeight, v.shiftY);
 }
 
 void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax)

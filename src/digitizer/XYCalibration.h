@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace xycal {
 
@@ -63,6 +64,18 @@ std::int64_t ViewRow(const View& v, double py);
 
 // The nearest whole number, halves away from zero; 0 outside the 32-bit range.
 std::int64_t RoundInt(double v);
+
+// Many points at once, bit for bit what PixelToValue, ValueToPixel and ViewColumn/ViewRow give
+// one at a time (the same single and double steps in the same order), with the setup's
+// constants worked out once so the loops vectorise. The spans of one call have equal lengths;
+// outputs must not overlap the inputs. ViewPoints gives the view pixels as the window keeps
+// them (narrowed to int).
+void PixelsToValues(const AxisSetup& s, const Factors& f, std::span<const int> px, std::span<const int> py,
+                    std::span<float> x, std::span<float> y, bool logBase = false);
+void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float> x, std::span<const float> y,
+                    std::span<float> px, std::span<float> py);
+void ViewPoints(const View& v, std::span<const float> px, std::span<const float> py, std::span<int> col,
+                std::span<int> row);
 
 // The logFlag protocol on one axis pair: the live values become logarithms at a run's start
 // (or on entering Add mode) and get the typed values back at its end. typed holds the ...Temp

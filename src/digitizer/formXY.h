@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <memory>
+#include <span>
 
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
@@ -353,6 +354,11 @@ public:
     void DSSetDrawVariables();
     void DSPixelToValue(qint64 px, qint64 py);
     void DSValueToPixel(float x, float y);
+    // Many points at once (redrawing every point and the like), bit for bit what the two above
+    // give one at a time: values, image pixels and view pixels (iDrawPointX1/Y1).
+    void DSPixelsToValues(std::span<const int> px, std::span<const int> py, std::span<float> x, std::span<float> y);
+    void DSValuesToPixels(std::span<const float> x, std::span<const float> y, std::span<float> px, std::span<float> py,
+                          std::span<int> viewX, std::span<int> viewY);
     void IMRGBtoHSB(qint64 r, qint64 g, qint64 b, qint64 target);
     void DSDigSet();
     void DrawSetupGrid();

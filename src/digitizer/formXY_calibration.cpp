@@ -1,6 +1,7 @@
 // The digitizing window's calibration methods: the factors, the conversions between
 // image pixels and axis values, the typed axis values and the reference colour.
 #include <QApplication>
+#include <algorithm>
 
 #include "app/App.h"
 #include "common/ColorHSB.h"
@@ -111,6 +112,26 @@ void formXY::DSValueToPixel(float x, float y)
                         modGeneral::iPanelHeight, iShiftPixelX, iShiftPixelY};
     iDrawPointX1 = static_cast<int>(xycal::ViewColumn(v, p.px));
     iDrawPointY1 = static_cast<int>(xycal::ViewRow(v, p.py));
+}
+
+void formXY::DSPixelsToValues(std::span<const int> px, std::span<const int> py, std::span<float> x, std::span<float> y)
+{
+    xycal::PixelsToValues(s_setup, currentFactors(this), px, py, x, y, !bLogFlag);
+}
+
+void formXY::DSValuesToPixels(std::span<const float> x, std::span<const float> y, std::span<float> px,
+                              std::span<float> py, std::span<int> viewX, std::span<int> viewY)
+{
+    const xycal::Factors f = currentFactors(this);
+    const xycal::View v{modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth,
+                        modGeneral::iPanelHeight, iShiftPixelX, iShiftPixelY};
+    // In blocks, so the image pixels are still in the cache when the view pixels are made.
+    constexpr std::size_t kBlock = 1024;
+    for (std::size_t i = 0; i < x.size(); i += kBlock) {
+        const std::size_t k = std::min(kBlock, x.size() - i);
+        xycal::ValuesToPixels(s_setup, f, x.subspan(i, k), y.subspan(i, k), px.subspan(i, k), py.subspan(i, k));
+        xycal::ViewPoints(v, px.subspan(i, k), py.subspan(i, k), viewX.subspan(i, k), viewY.subspan(i, k));
+    }
 }
 
 // ---------------------------------------------------------------- reference colour

@@ -220,11 +220,23 @@ void formXY::DSMeasureThickness()
         enum class Step { Go, Closing, DataFail, GridFail, BoxFail };
         bool gridPass = false;
         // Events before every paced step; without a pace (benchmarks) every few milliseconds.
+        const int paceMs = xysetup::ThicknessPaceMs();
         QElapsedTimer sinceEvents;
         sinceEvents.start();
         bool firstStep = true;
+        unsigned rows = 0;
+        // Without a pace the walk moves only the box's place (all the pixel test reads) and fills
+        // its picture before events go through and where the walk stops, so nothing paints or
+        // reads a picture behind the place.
+        bool boxBehind = false;
+        auto catchUp = [&] {
+            if (boxBehind)
+                IMMoveWithoutCrosshair();
+            boxBehind = false;
+        };
         auto step = [&]() -> Step {
-            if (xysetup::ThicknessPaceMs() > 0 || firstStep || sinceEvents.elapsed() >= 5) {
+            if (paceMs > 0 || firstStep || ((++rows & 63) == 0 && sinceEvents.elapsed() >= 5)) {
+                catchUp();
                 App::DoEvents();
                 sinceEvents.restart();
                 firstStep = false;
@@ -235,9 +247,14 @@ void formXY::DSMeasureThickness()
                 return Step::Closing;
             }
             ++modGeneral::imVY;
-            IMMoveWithoutCrosshair();
-            if (xysetup::ThicknessPaceMs() > 0)
-                App::Delay(xysetup::ThicknessPaceMs());
+            if (paceMs > 0) {
+                IMMoveWithoutCrosshair();
+                App::Delay(paceMs);
+            } else {
+                modGeneral::imScaleLeft = modGeneral::imVX - modGeneral::iIMWidthHalf;
+                modGeneral::imScaleTop = modGeneral::imVY - modGeneral::iIMHeightHalf;
+                boxBehind = true;
+            }
             if (modGeneral::iKKFlag == 27 || (!gridPass && modGeneral::imVY >= modGeneral::iImageHeight))
                 return Step::DataFail;
             if (gridPass && modGeneral::imVY >= modGeneral::iImageHeight)
@@ -261,21 +278,20 @@ void formXY::DSMeasureThickness()
             PBLocateEraser();
             ButtonXYErase()->setEnabled(false);
             App::SetWaitCursor();
-            for (;;) {
-                const Step s = step();
-                if (s != Step::Go)
-                    return s;
-                if (IMGetPixel3())
-                    break;
-            }
+            auto walk = [&](bool onLine) -> Step {
+                for (;;) {
+                    const Step s = step();
+                    if (s != Step::Go || IMGetPixel3() == onLine) {
+                        catchUp();
+                        return s;
+                    }
+                }
+            };
+            if (const Step s = walk(true); s != Step::Go)
+                return s;
             const int first = modGeneral::imVY;
-            for (;;) {
-                const Step s = step();
-                if (s != Step::Go)
-                    return s;
-                if (!IMGetPixel3())
-                    break;
-            }
+            if (const Step s = walk(false); s != Step::Go)
+                return s;
             thickness = modGeneral::imVY - first;
             PBShowCrosshair();
             App::SetArrowCursor();

@@ -45,8 +45,9 @@ bool formXY::IMGetPixel3()
         modXY::sGPA = 0;
         return false;
     }
-    const QColor c = QColor::fromRgb(reinterpret_cast<const QRgb*>(bmpGetPixel.constScanLine(y))[x]);
-    const int r = c.red(), g = c.green(), b = c.blue();
+    // The walks call this once a row: the pixel as an opaque QRgb, no QColor per call.
+    const QRgb px = reinterpret_cast<const QRgb*>(bmpGetPixel.constScanLine(y))[x] | 0xff000000u;
+    const int r = qRed(px), g = qGreen(px), b = qBlue(px);
     const int type = modSettingsXY::iXYColorType;
     const int imageType = modGeneral::iXYImageColorType;
     const int filter = modSettingsXY::iXYGridFilter;
@@ -59,7 +60,7 @@ bool formXY::IMGetPixel3()
     const int range = modSettingsXY::iXYGrayScaleRange;
     bool data = false;
     if (type == 1) {
-        data = c.rgb() == modXY::cForeColor.rgb();
+        data = px == modXY::cForeColor.rgb();
     } else if (type == 2 || (type == 4 && imageType == 2)) {
         const bool match = std::abs((255 - r) - modXY::iRGB4A) <= range && std::abs((255 - g) - modXY::iRGB5A) <= range
                            && std::abs((255 - b) - modXY::iRGB6A) <= range;
@@ -70,7 +71,7 @@ bool formXY::IMGetPixel3()
         data = std::abs(modXY::iHSB4 - modXY::iHSB4A) < 20 && std::abs(modXY::iHSB5 - modXY::iHSB5A) < 20
                && std::abs(modXY::iHSB6 - modXY::iHSB6A) < 20;
     } else if (type == 4 && imageType == 1) {
-        data = c.rgb() != modXY::cBackColor.rgb();
+        data = px != modXY::cBackColor.rgb();
     } else if (type == 4 && imageType == 3) {
         data = std::abs(r - modXY::iRGB4A) + std::abs(g - modXY::iRGB5A) + std::abs(b - modXY::iRGB6A) > 30;
     }

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace xycal;
 
@@ -38,6 +43,8 @@ AxisSetup running(AxisSetup s)
     s.logFlag = true;
     return s;
 }
+
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 } // namespace
 
@@ -138,4 +145,82 @@ TEST(XYCalibration, ViewPixelsAndTheLogarithmRoundTrip)
     MakeLogarithmsLive(1, a, b, c, d);
     EXPECT_EQ(a, 2.0f);
     EXPECT_EQ(d, 5.0f);
+}
+
+// The many-point conversions must give exactly what the single-point ones give: every scale
+// type, tilts both ways, logarithms live or not, points off the image, an odd count (the
+// loops' tails) and values a logarithmic axis cannot take.
+TEST(XYCalibration, ManyPointsGiveTheSinglePointResultsBitForBit)
+{
+    std::mt19937 rng(12);
+    std::uniform_int_distribution<int> pix(-500, 8600);
+    std::uniform_real_distribution<float> val(-50.0f, 2000.0f);
+    const std::size_t n = 4099;
+    std::vector<int> px(n), py(n);
+    for (std::size_t i = 0; i < n; ++i)
+        px[i] = pix(rng), py[i] = pix(rng);
+    const float tilts[] = {0, 1e-4f, -1e-4f, 5e-4f, 0.05f, -0.05f, 0.5f};
+    for (int type = 1; type <= 4; ++type)
+        for (float tilt : tilts)
+            for (bool live : {true, false}) {
+                AxisSetup s;
+                s.xPosXmin = 100, s.yPosXmin = 8000, s.xPosXmax = 8100, s.yPosXmax = 8000;
+                s.xPosYmin = 100, s.yPosYmin = 8000, s.xPosYmax = 100, s.yPosYmax = 10;
+                s.xValXmin = s.xValXminTemp = LogX(type) ? 0.5f : -3.0f;
+                s.xValXmax = 1500;
+                s.yValYmin = s.yValYminTemp = LogY(type) ? 0.01f : 2.5f;
+                s.yValYmax = 700;
+                s.scaleType = type;
+                s.thetaRadians = tilt;
+                if (live)
+                    s = running(s);
+                const Factors f = SetDrawVariables(s);
+                std::vector<float> x(n), y(n);
+                PixelsToValues(s, f, px, py, x, y, !live);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const Forward one = PixelToValue(s, f, px[i], py[i], !live);
+                    ASSERT_TRUE(sameBits(x[i], one.x) && sameBits(y[i], one.y))
+                        << "type " << type << " tilt " << tilt << " live " << live << " pixel " << px[i] << "," << py[i];
+                }
+                // Back: the values just made, then arbitrary ones (negatives and 0 on log axes).
+                std::vector<float> vx = x, vy = y;
+                for (std::size_t i = 0; i < n / 2; ++i)
+                    vx[i] = val(rng), vy[i] = val(rng);
+                vx[1] = 0, vy[2] = -1;
+                std::vector<float> bx(n), by(n);
+                ValuesToPixels(s, f, vx, vy, bx, by);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const ImagePoint one = ValueToPixel(s, f, vx[i], vy[i]);
+                    ASSERT_TRUE(sameBits(bx[i], one.px) && sameBits(by[i], one.py))
+                        << "type " << type << " tilt " << tilt << " value " << vx[i] << "," << vy[i];
+                }
+            }
+}
+
+TEST(XYCalibration, ManyViewPixelsRoundAsTheSingleOnes)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> p = {0.5f, -0.5f, 1.5f, -1.5f, 2.4999998f, -2.4999998f, 150.5f, -0.0f, 0.49999997f,
+                            2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483520.0f, 3e9f, -3e9f, inf, -inf,
+                            std::numeric_limits<float>::quiet_NaN(), 7999.5f, -7999.5f};
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> d(-9000.0f, 9000.0f);
+    // Whole, half and quarter pixels land on halves of the scaled views.
+    const float part[] = {0.0f, 0.5f, 0.25f, 0.75f};
+    for (int i = 0; i < 4001; ++i)
+        p.push_back(i % 5 == 4 ? d(rng) : std::round(d(rng)) + part[i % 5]);
+    const View views[] = {{8000, 6000, 8000, 6000, 3, -2},
+                          {8000, 6000, 500, 400, -17, 40},
+                          {1000, 800, 2000, 1600, 0, 0},
+                          {6000, 4000, 569, 500, 1, 1},
+                          {3, 7, 1, 11, 0, 0},
+                          {8000, 6000, 8000, 6000, (std::int64_t{1} << 32) + 5, -(std::int64_t{1} << 33)}};
+    for (const View& v : views) {
+        std::vector<int> col(p.size()), row(p.size());
+        ViewPoints(v, p, p, col, row);
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            ASSERT_EQ(col[i], static_cast<int>(ViewColumn(v, p[i]))) << p[i] << " panel " << v.panelWidth;
+            ASSERT_EQ(row[i], static_cast<int>(ViewRow(v, p[i]))) << p[i] << " panel " << v.panelHeight;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <QLineEdit>
+#include <vector>
 
 #include "app/formInputBox.h"
 #include "common/ColorHSB.h"
@@ -429,6 +430,31 @@ TEST_F(XYCalibrationWindowTest, WindowConversionsRoundTripThroughTheFields)
     EXPECT_NEAR(w->sValueToPixelY, 250, 1e-3);
     EXPECT_EQ(w->iDrawPointX1, 153);
     EXPECT_EQ(w->iDrawPointY1, 129);  // 125 rounded + 4
+
+    // Many points at once: exactly the single-point fields, halves of the view included.
+    modXY::sThetaRadians = 0.01f;
+    w->DSSetDrawVariables();
+    std::vector<int> px, py;
+    for (int i = 0; i < 37; ++i)
+        px.push_back(-20 + 23 * i), py.push_back(610 - 17 * i);
+    std::vector<float> vx(px.size()), vy(px.size()), ix(px.size()), iy(px.size());
+    std::vector<int> cx(px.size()), cy(px.size());
+    w->DSPixelsToValues(px, py, vx, vy);
+    vx[3] = 5.0f, vy[3] = 50.0f;
+    w->DSValuesToPixels(vx, vy, ix, iy, cx, cy);
+    for (size_t i = 0; i < px.size(); ++i) {
+        w->DSPixelToValue(px[i], py[i]);
+        if (i != 3) {
+            EXPECT_EQ(vx[i], w->sXTTTemp) << i;
+            EXPECT_EQ(vy[i], w->sYTTTemp) << i;
+        }
+        w->DSValueToPixel(vx[i], vy[i]);
+        EXPECT_EQ(ix[i], w->sValueToPixelX) << i;
+        EXPECT_EQ(iy[i], w->sValueToPixelY) << i;
+        EXPECT_EQ(cx[i], w->iDrawPointX1) << i;
+        EXPECT_EQ(cy[i], w->iDrawPointY1) << i;
+    }
+    modXY::sThetaRadians = 0;
 
     // Log-log with the logarithms live: the forward conversion gives the typed values back.
     modSettingsXY::iXYScaleType = 4;

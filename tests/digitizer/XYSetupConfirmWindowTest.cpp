@@ -13,6 +13,7 @@
 #include "common/modOther.h"
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "digitizer/XYSamples.h"
+#include "digitizer/XYImage.h"
 #include "digitizer/XYSetupChecks.h"
 #include "formXYTestSupport.h"
 
@@ -182,6 +183,12 @@ TEST_F(XYSetupConfirmWindowTest, ThicknessBelowTheFlatIcons)
         int data, grid, half, exit;
         const char* message;  // title of the one message, or none
     };
+    // The walk moves only the box's place row by row; where it stops the picture must match.
+    auto boxShowsItsPlace = [w] {
+        QImage expect(w->bmpImagemanXYMain.size(), QImage::Format_ARGB32_Premultiplied);
+        xyimage::FillMagnifier(expect, w->bmpGetPixel, modGeneral::imScaleLeft, modGeneral::imScaleTop);
+        return modGeneral::imScaleTop == modGeneral::imVY - modGeneral::iIMHeightHalf && expect == w->bmpImagemanXYMain;
+    };
     const Case cases[] = {
         {17, 0, 1, 3, 0, 2, 0, nullptr},            // two rows above a 3-row line
         {21, 0, 1, 1, 0, 1, 0, nullptr},            // inside the line: only the rows below count
@@ -206,6 +213,7 @@ TEST_F(XYSetupConfirmWindowTest, ThicknessBelowTheFlatIcons)
         EXPECT_EQ(w->LabelXYMessageMain()->text(), label);
         EXPECT_TRUE(w->ButtonXYDigitize()->isEnabled());
         EXPECT_EQ(script.pending(), 0) << c.flatY;
+        EXPECT_TRUE(boxShowsItsPlace()) << c.flatY;
     }
     EXPECT_NE(script.messages()[0].text.indexOf(QStringLiteral("Grid Line is 1.33.")), -1);
 
@@ -220,6 +228,7 @@ TEST_F(XYSetupConfirmWindowTest, ThicknessBelowTheFlatIcons)
         EXPECT_EQ(w->iLocalExit, 2);
         EXPECT_EQ(modXY::iDataLineThickness + modXY::iGridLineThickness + modXY::iLineThickness, 0);
         EXPECT_EQ(modGeneral::imVY, 95);  // crosshair back on the Flat icon
+        EXPECT_TRUE(boxShowsItsPlace());
         EXPECT_EQ(script.messages().back().code, 48);
     }
     // Grid line not found.
