@@ -44,77 +44,37 @@ void formXY::DSDigSet()
 void formXY::DSInputScalePolar() {}
 void formXY::DSDemoCheck3() {}
 
-namespace {
-bool toImagePixel(int x, int y, int& px, int& py)
-{
-    if (x < 0 || y < 0 || x > modGeneral::iPanelWidth || y > modGeneral::iPanelHeight || modGeneral::iPanelWidth <= 0
-        || modGeneral::iPanelHeight <= 0)
-        return false;
-    px = std::clamp(static_cast<int>(static_cast<double>(x) * modGeneral::iImageWidth / modGeneral::iPanelWidth), 0,
-                    modGeneral::iImageWidth - 1);
-    py = std::clamp(static_cast<int>(static_cast<double>(y) * modGeneral::iImageHeight / modGeneral::iPanelHeight), 0,
-                    modGeneral::iImageHeight - 1);
-    return true;
-}
-} // namespace
-
-void formXY::PictureBoxXYMain_MouseDownMethod(int x, int y)
-{
-    const QCursor* app = QApplication::overrideCursor();
-    if (app && app->shape() == Qt::WaitCursor)
-        return;
-    int px = 0, py = 0;
-    if (!toImagePixel(x, y, px, py))
-        return;
-    modGeneral::imVX = px;
-    modGeneral::imVY = py;
-    IMMoveWithCrosshair();
-}
-
-void formXY::PictureBoxXYMain_MouseMoveMethod(int x, int y)
-{
-    if (modGeneral::iVSDum3 != 0)
-        return;
-    int px = 0, py = 0;
-    if (!toImagePixel(x, y, px, py))
-        return;
-    modGeneral::iVSDum3 = 1;
-    modGeneral::imVX = px;
-    modGeneral::imVY = py;
-    IMMoveWithCrosshair();
-    QPointer<formXY> self(this);
-    App::DoEvents();
-    if (self)
-        modGeneral::iVSDum3 = 0;
-}
-
-void formXY::PictureBoxXYMain_MouseUpMethod() { iMouseButton = 0; }
-
-void formXY::ButtonXYErase_ClickMethod()
-{
-    if (modXY::iXYNum == 0) {
-        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-            QStringLiteral("No digitized data points currently in memory."), 64, QStringLiteral("No Data Points"));
-        return;
-    }
-    XYCanvas* erase = PanelXYCurrentValues()->ButtonXYErase();
-    const bool entering = !erase->showsPicture(ImageEraseStop()->backdrop());
-    erase->setBackdrop(entering ? ImageEraseStop()->backdrop() : ImageErase()->backdrop());
-    erase->setToolTip(entering ? QStringLiteral("Stop Erase (x,y) data points") : QStringLiteral("Erase (x,y) data points"));
-    ShapeEraserBox()->setVisible(entering);
-}
-
-void formXY::ButtonXYAdd_ClickMethod()
-{
-    // Adding points by hand comes with manual digitizing.
-}
-
 void formXY::ButtonXYDigitize_ClickMethod()
 {
     // Digitizing comes with the automatic digitizing routines.
 }
 
-void formXY::mnuXYShiftMethod()
+// ---------------------------------------------------------------- automatic digitizing
+// The least of the pixel routines that the manual symbol search calls, until automatic
+// digitizing brings the real ones: offsets are never folded, the guard does nothing, and a
+// data pixel is one of the data colour (or of the gray range for the grayscale type).
+
+void formXY::IMRange() {}
+
+void formXY::DSDigPixelTest() {}
+
+bool formXY::IMGetPixel3()
 {
-    // Shifting points comes with point editing.
+    bGetPixelTemp = false;
+    const int x = modGeneral::imScaleLeft + modGeneral::iIMWidthHalf + modXY::iTXA;
+    const int y = modGeneral::imScaleTop + modGeneral::iIMHeightHalf + modXY::iTYA;
+    if (x < 0 || y < 0 || x >= bmpGetPixel.width() || y >= bmpGetPixel.height())
+        return false;
+    const QRgb c = reinterpret_cast<const QRgb*>(bmpGetPixel.constScanLine(y))[x];
+    bool data = false;
+    if (modSettingsXY::iXYColorType == 2) {
+        const int range = modSettingsXY::iXYGrayScaleRange;
+        data = std::abs((255 - qRed(c)) - modXY::iRGB4A) <= range;
+    } else if (modSettingsXY::iXYColorType == 4) {
+        data = (c & 0xFFFFFF) != (modXY::cBackColor.rgb() & 0xFFFFFF);
+    } else {
+        data = (c & 0xFFFFFF) == (modXY::cForeColor.rgb() & 0xFFFFFF);
+    }
+    bGetPixelTemp = data;
+    return data;
 }

@@ -182,19 +182,27 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
     EXPECT_TRUE(w->PictureBoxXYMain_MouseDown(pb, modGeneral::iPanelWidth + 5, 1));
     EXPECT_EQ(modGeneral::imVX, before);
 
-    // Drags at the remembered position are dropped; plain moves always go through.
+    // Drags at the remembered position are dropped; plain moves always go through. A
+    // contextual drag in manual multi-point mode moves the crosshair and asks for a point.
+    modSettingsXY::iXYScanModeType = 4;
+    modSettingsXY::iXYManualMethod = 2;
+    w->iMouseButton = 2;
     w->iMouseTempX = 10;
     w->iMouseTempY = 20;
     modGeneral::imVX = -1;
     w->PictureBoxXYMain_MouseDrag(pb, 10, 20);
     EXPECT_EQ(modGeneral::imVX, -1);
+    EXPECT_EQ(w->iSelectPoint, 0);
     w->PictureBoxXYMain_MouseDrag(pb, 11, 20);
     EXPECT_EQ(w->iMouseTempX, 11);
     EXPECT_NE(modGeneral::imVX, -1);
+    EXPECT_EQ(w->iSelectPoint, 1);
     modGeneral::imVX = -1;
     w->PictureBoxXYMain_MouseMove(pb, 11, 20);
     EXPECT_NE(modGeneral::imVX, -1);
     EXPECT_EQ(w->iMouseTempX, 11);
+    w->iSelectPoint = 0;
+    w->iMouseButton = 0;
 }
 
 TEST_F(FormXYTest, TheWheelMovesAVisibleBarOnlyWithinItsRange)
