@@ -1,6 +1,7 @@
 // Keys, mouse, wheel, timers and resizing of the open digitizing window, seen
 // through the crosshair, its read-out and the layout.
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -165,8 +166,9 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
     const int y = modGeneral::iPanelHeight / 2;
     mouse(pb, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_EQ(w->iMouseButton, 1);
-    EXPECT_EQ(modGeneral::imVX, x * 400 / modGeneral::iPanelWidth);
-    EXPECT_EQ(modGeneral::imVY, y * 300 / modGeneral::iPanelHeight);
+    // The view position less the half-pixel shift, scaled to the image and rounded.
+    EXPECT_EQ(modGeneral::imVX, std::lround((x - w->iShiftPixelX) * (400.0 / modGeneral::iPanelWidth)));
+    EXPECT_EQ(modGeneral::imVY, std::lround((y - w->iShiftPixelY) * (300.0 / modGeneral::iPanelHeight)));
     EXPECT_TRUE(readout(w).startsWith(QStringLiteral("(%1,").arg(modGeneral::imVX)));
     mouse(pb, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_EQ(w->iMouseButton, 0);
