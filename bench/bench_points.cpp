@@ -2,11 +2,11 @@
 // all marks against QPainter drawing the same marks at known places, the data grid against
 // formatting its 200000 numbers alone, and erasing half the points against one inverse
 // conversion pass over all of them.
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "BenchMain.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
@@ -154,11 +154,6 @@ BENCHMARK(BM_InverseConversionPass)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QtBench bench(argc, argv);
+    return bench.run();
 }
