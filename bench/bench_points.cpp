@@ -55,7 +55,7 @@ void fillPoints()
     for (int i = 1; i <= kN; ++i) {
         const int k = i * 7919 % 400;
         modXY::sXTT[i] = static_cast<float>(i % 2 ? k : 400 + k) + 0.25f;
-        modXY::sYTT[i] = static_cast<float>(i * 104729 % 600) + 0.5f;
+        modXY::sYTT[i] = static_cast<float>(static_cast<long long>(i) * 104729 % 600) + 0.5f;
     }
     modXY::iXYNum = kN;
     modXY::iXYNumOld = 0;
