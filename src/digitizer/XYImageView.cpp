@@ -210,6 +210,22 @@ void ViewPicture::addPointBatch(std::vector<QPoint>&& at, const QColor& c, int s
     marks_.push_back({Mark::Batch, box, {}, {}, c, c, int(batches_.size()) - 1});
 }
 
+void ViewPicture::addPoint(const QPoint& at, const QColor& c, int size, int shift)
+{
+    if (size < 1)
+        return;
+    if (!marks_.empty() && marks_.back().kind == Mark::Batch) {
+        Mark& m = marks_.back();
+        Batch& b = batches_[size_t(m.width)];
+        if (!b.bars && b.colour == c && b.size == size && b.shift == shift && b.antialias == antialias_) {
+            b.at.push_back(at);
+            m.box = m.box.united(QRect(at.x() - shift, at.y() - shift, size, size));
+            return;
+        }
+    }
+    addPointBatch({at}, c, size, shift);
+}
+
 void ViewPicture::addBarBatch(std::vector<QPoint>&& at, int footY, const QColor& c)
 {
     if (at.empty())

@@ -103,6 +103,9 @@ public:
     // that is asked for.
     void addPointBatch(std::vector<QPoint>&& at, const QColor& c, int size, int shift);
     void addBarBatch(std::vector<QPoint>&& at, int footY, const QColor& c);
+    // One more disc: joins the last batch when that is the last mark and has the same style,
+    // so points stored one by one during a run stay one mark.
+    void addPoint(const QPoint& at, const QColor& c, int size, int shift);
 
     // Draws the part `region` of the picture at its own place on p.
     void paint(QPainter& p, const QRect& region) const;

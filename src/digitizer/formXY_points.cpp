@@ -32,13 +32,7 @@ xycal::View currentView(const formXY* w)
 // One point mark of the current size at (x, y) on the kept picture.
 void pointMark(formXY* w, int x, int y, const QColor& c)
 {
-    const int s = modSettingsXY::iXYPointSize;
-    if (s < 1)
-        return;
-    if (s == 1)
-        w->gphPersist.fillRect(QRect(x, y, 1, 1), c);
-    else
-        w->gphPersist.fillEllipse(QRect(x - w->iXYPenShift, y - w->iXYPenShift, s, s), QColor(Qt::transparent), c);
+    w->gphPersist.addPoint(QPoint(x, y), c, modSettingsXY::iXYPointSize, w->iXYPenShift);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ TEST_F(XYPointsWindowTest, StoredPointsAreListedAsXYOrPolarRows)
     ASSERT_FALSE(grid->isVisible());
 
     storeAt(200, 150); // x 75, y 50
+    const int marks = w->gphPersist.markCount();
     storeAt(215, 150); // x 82.5
     EXPECT_EQ(modXY::iXYNum, 2);
     EXPECT_FLOAT_EQ(modXY::sXTT[1], 75);
@@ -43,6 +44,10 @@ TEST_F(XYPointsWindowTest, StoredPointsAreListedAsXYOrPolarRows)
     modGeneral::sPolarVar[7] = 2;
     storeAt(50, 248);
     EXPECT_EQ(cells(grid, 4), QStringLiteral("5||"));
+
+    // Points stored one by one join one overlay mark, however many there are.
+    EXPECT_EQ(w->gphPersist.markCount(), marks);
+    EXPECT_EQ(viewPixel(215, 149), qRgb(255, 0, 0));
 
     // The full rebuild gives the same rows, the last selected and scrolled to.
     modGeneral::sPolarVar[7] = 0;
