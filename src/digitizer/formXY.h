@@ -337,6 +337,19 @@ public:
     void DSInputScale();
     void DSInputScalePolar();
     void DSDemoCheck3();
+    // ---- before a run: setup confirmation, line thickness, Begin/End test, tilt pages
+    void DSConfirmSetup();
+    void DSConfirmSetupPolar();
+    void DSTilt();
+    void DSTiltPolar();
+    void DSMeasureThickness();
+    void DSCheckBeginEnd();
+    // ---- sample images: option check when readied, Show Me All
+    void DSDemoCheck2();
+    void DSShowMeAll();
+    // ---- the data-pixel test and the Erase button's place, as the setup measurements use them
+    bool IMGetPixel3();
+    void PBLocateEraser();
     // ---- calibration: factors, conversions, reference colour, setup grid
     void DSSetDrawVariables();
     void DSPixelToValue(qint64 px, qint64 py);
@@ -372,7 +385,6 @@ public:
     void PBDrawPoint2();
     void PBDrawPoint2Bar();
     void PBDrawPoint3();
-    void PBLocateEraser();
     // ---- erase and shift modes (formXY_erase.cpp); each mode is the picture its button shows
     bool EraseModeOn() const;
     bool ShiftModeOn() const;
@@ -393,7 +405,6 @@ public:
     // ---- automatic digitizing, as the manual pass calls it
     void IMRange();
     void DSDigPixelTest();
-    bool IMGetPixel3();
     void PictureBoxXYMain_MouseDownMethod(int x, int y);
     void PictureBoxXYMain_MouseMoveMethod(int x, int y);
     void PictureBoxXYMain_MouseUpMethod();

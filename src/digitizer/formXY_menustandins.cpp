@@ -1,6 +1,5 @@
-// Least working forms of the point-editing, automatic-digitizing and colour
-// routines that the menu commands call, until their own files take them over:
-// pausing and picking the data colour.
+// Least working form of the automatic-digitizing routine that the menu commands call,
+// until its own file takes it over: pausing.
 #include <QAction>
 
 #include "common/modGlobalMethods.h"
@@ -17,12 +16,4 @@ void formXY::DSDigPause()
         mnuXYPause()->setText(QStringLiteral("Pause"));
         mnuXYPauseAutomaticDigitizing()->setText(QStringLiteral("Pause Automatic Digitizing | Switch to Manual Mode"));
     }
-}
-
-void formXY::mnuXYSetDataLineColorMethod()
-{
-    // Frees the colour icon so a new colour can be picked.
-    modXY::iXPosColor = 0;
-    modXY::iYPosColor = 0;
-    PBSetIconLayout();
 }
