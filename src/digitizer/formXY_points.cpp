@@ -184,6 +184,31 @@ void formXY::mnuXYClearCurrentxyDataMethod()
 
 // ---------------------------------------------------------------- Erase button place
 
+namespace {
+// Keeps the Erase button in the lower right corner of the message panel when that panel is
+// resized with the window (the strip's own anchors do the same there).
+class EraserCorner : public QObject {
+public:
+    EraserCorner(QWidget* host, QWidget* button) : QObject(host), button_(button)
+    {
+        setObjectName(QStringLiteral("xyEraserCorner"));
+        host->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* host = qobject_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Resize && host && button_ && button_->parentWidget() == host)
+            button_->move(host->width() - button_->width() - 2, host->height() - button_->height() - 2);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> button_;
+};
+} // namespace
+
 void formXY::PBLocateEraser()
 {
     PanelXYCurrentValuesx* strip = PanelXYCurrentValues();
@@ -198,6 +223,8 @@ void formXY::PBLocateEraser()
     } else {
         host = PanelXYMessageMain();
         size = host->size();
+        if (!host->findChild<QObject*>(QStringLiteral("xyEraserCorner"), Qt::FindDirectChildrenOnly))
+            new EraserCorner(host, erase);
     }
     const bool hidden = erase->isHidden();
     if (erase->parentWidget() != host) {

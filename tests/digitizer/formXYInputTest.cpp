@@ -276,8 +276,11 @@ TEST_F(FormXYTest, ResizingKeepsTheRightColumnAndRelaysOutOnce)
     EXPECT_EQ(place(w->PanelXYMain()), QRect(1, 1, 798, 625));
     EXPECT_EQ(place(w->PanelXYMessageMain()), QRect(1, 628, 798, 71));
     EXPECT_EQ(place(w->PanelXYCurrentValues()), QRect(1, 628, 798, 71));
-    // The Erase button keeps its distance to the strip's right edge.
-    EXPECT_EQ(w->PanelXYCurrentValues()->ButtonXYErase()->geometry().right(), 798 - 1 - 1);
+    // The Erase button keeps its place 2 points in from the lower right corner of the panel it lies on.
+    XYCanvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
+    EXPECT_EQ(erase->geometry().right(), erase->parentWidget()->width() - 2 - 1);
+    EXPECT_EQ(erase->geometry().bottom(), erase->parentWidget()->height() - 2 - 1);
+    EXPECT_EQ(rootRect(w->Client(), erase).right(), 798 - 2);
     // The relayout timer runs once and records the new size.
     pump(250);
     EXPECT_EQ(w->iResizeWidth, 1000);
