@@ -17,6 +17,7 @@
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
+#include "digitizer/XYDataGrid.h"
 #include "digitizer/XYImageView.h"
 #include "digitizer/formXY_menulist.h"
 #include "digitizer/formXY_widgets.h"
@@ -128,7 +129,7 @@ public:
     XYListBox* GridXYSetup() const;
     XYRect* RectangleCell0() const;
     XYRect* RectangleCell1() const;
-    XYListBox* GridXYData() const;
+    XYDataGrid* GridXYData() const;
     XYRect* PanelXYStatusBkg() const;
     XYCanvas* PictureBoxXYModeArrow() const;
     XYCanvas* PictureBoxXYMode() const;
@@ -175,7 +176,7 @@ public:
     bool ImagemanXYMain_MouseDown(XYCanvas* sender, int x, int y);
     bool ButtonXYAdd_MouseDown(XYCanvas* sender, int x, int y);
     bool GridXYSetup_MouseDown(XYListBox* sender, int x, int y);
-    bool GridXYData_MouseDown(XYListBox* sender, int x, int y);
+    bool GridXYData_MouseDown(XYDataGrid* sender, int x, int y);
     bool PictureBoxXYModeArrow_MouseDown(XYCanvas* sender, int x, int y);
     bool PictureBoxXYMode_MouseDown(XYCanvas* sender, int x, int y);
     void TimerDemoXY_Action(XYTimer* sender);
@@ -363,6 +364,53 @@ public:
     void DSDigSet();
     void DrawSetupGrid();
     void DrawDataGrid();
+    // ---- the point store (formXY_pointstore.cpp): every route that stores a point ends here.
+    // Who stores: the line-following step, the raster scan, the symbol scan, the manual store.
+    enum class XYStorer { LineFollow, Raster, RasterSymbol, Manual };
+    // The data limit, tested before every store attempt: false (and the "Data Memory Full"
+    // message in the loops' or the searches' wording) once 100000 points are held.
+    bool DSTestDataRoom(bool searchWording);
+    // Pixel to axis values: sXTTTemp, sYTTTemp and the working values (iDeltaX, sRCal, ...).
+    void DSStoreConvert(qint64 x, qint64 y);
+    // Appends (sXTTTemp, sYTTTemp) and shows it as the storer does: crosshair, mark, grid row,
+    // first-point commands, save prompt, status labels; the manual store's departures included.
+    // Refuses (false) when the data set is full, so it never grows past 100000 points.
+    bool DSStoreAppend(XYStorer storer);
+    // The whole sequence for a position: the scratch position (iXATemp/iYATemp; the line
+    // follower's iXATemp/iYATemp2), the conversion and the append.
+    bool DSStorePoint(qint64 x, qint64 y, XYStorer storer);
+    // The commands that data make available, enabled when the first point is stored.
+    void DSEnableDataCommands();
+    // Appends the grid row of point iXYNum (rebuilds the grid when it is out of step).
+    void DrawDataGridAdd();
+    // sPolarVar(9), (10) -> r in sPolarVar(11), the angle in sPolarVar(12).
+    void ConvertPolar();
+    // ---- marks of the stored points, delete and clear (formXY_points.cpp)
+    // The view position of point n into iDrawPointX1/Y1 (false: it has none to draw at).
+    bool DSPointView(int n);
+    void PBDrawPoint2();
+    void PBDrawPoint2Bar();
+    void PBDrawPoint3();
+    // ---- erase and shift modes (formXY_erase.cpp); each mode is the picture its button shows
+    bool EraseModeOn() const;
+    bool ShiftModeOn() const;
+    bool AddModeOn() const;
+    void DSDigErase();
+    void DSDigShift();
+    // Erases the points whose view position lies in the box (relative to the picture, left and
+    // top edges inside) in one pass; the calibration is the caller's. Returns how many went.
+    int DSErasePointsInBox(int left, int top, int width, int height);
+    // ---- manual digitizing and Add mode (formXY_manual.cpp)
+    void DSDigManual();
+    void DSDigSearchManual();
+    void DSDigSearchManualSymbol();
+    void DSAddLeave(const QString& keptMessage);
+    // A main-picture position to the image pixel under it, kept on the image.
+    int ViewToImageX(int x);
+    int ViewToImageY(int y);
+    // ---- automatic digitizing, as the manual pass calls it
+    void IMRange();
+    void DSDigPixelTest();
     void PictureBoxXYMain_MouseDownMethod(int x, int y);
     void PictureBoxXYMain_MouseMoveMethod(int x, int y);
     void PictureBoxXYMain_MouseUpMethod();
@@ -450,6 +498,9 @@ public:
         iCountXY10 = 0, iCountXY11 = 0, iCountXY12 = 0, iCountXY13 = 0;
     int iMouseButton = 0;
     int iDeletePoint = 0;
+    int iManualLoops = 0;          // manual-mode loops running (nested in one another)
+    bool bAddEndRequest = false;   // iCountXY8 was raised by leaving Add mode
+    bool bAddLogFlag = false;      // Add mode made the logarithms live
     // Symbol scans: collected pixels (1..30001) and found symbol boxes (1..10001).
     std::unique_ptr<Arr<int, 30001>> iRasterX = std::make_unique<Arr<int, 30001>>();
     std::unique_ptr<Arr<int, 30001>> iRasterY = std::make_unique<Arr<int, 30001>>();

@@ -31,8 +31,6 @@ void ShowTutorialMessageXY(const QString& step) { formFloating::instance()->Show
 
 // ---------------------------------------------------------------- calibration, points
 
-
-
 // The data-pixel test as the setup measurements need it: the colour test of the colour type,
 // or the gray level against the intensity threshold; the thickness and horizontal/vertical
 // filters come with automatic digitizing.
@@ -79,99 +77,16 @@ bool formXY::IMGetPixel3()
     return data;
 }
 
-// The Erase button keeps its place in the strip; only the focus goes back to the picture.
-void formXY::PBLocateEraser()
-{
-    if (PanelXYMain())
-        PanelXYMain()->setFocus();
-}
-
-void formXY::DrawDataGrid()
-{
-    XYListBox* grid = GridXYData();
-    grid->setRowCount(0);
-    for (int i = 1; i <= modXY::iXYNum; ++i) {
-        grid->setCell(i - 1, 0, QString::number(i));
-        grid->setCell(i - 1, 1, myCStr(modXY::sXTT[i]));
-        grid->setCell(i - 1, 2, myCStr(modXY::sYTT[i]));
-    }
-    if (modXY::iXYNum > 0) {
-        grid->setVisible(true);
-        grid->scrollToBottom();
-    }
-}
-
-namespace {
-bool toImagePixel(int x, int y, int& px, int& py)
-{
-    if (x < 0 || y < 0 || x > modGeneral::iPanelWidth || y > modGeneral::iPanelHeight || modGeneral::iPanelWidth <= 0
-        || modGeneral::iPanelHeight <= 0)
-        return false;
-    px = std::clamp(static_cast<int>(static_cast<double>(x) * modGeneral::iImageWidth / modGeneral::iPanelWidth), 0,
-                    modGeneral::iImageWidth - 1);
-    py = std::clamp(static_cast<int>(static_cast<double>(y) * modGeneral::iImageHeight / modGeneral::iPanelHeight), 0,
-                    modGeneral::iImageHeight - 1);
-    return true;
-}
-} // namespace
-
-void formXY::PictureBoxXYMain_MouseDownMethod(int x, int y)
-{
-    const QCursor* app = QApplication::overrideCursor();
-    if (app && app->shape() == Qt::WaitCursor)
-        return;
-    int px = 0, py = 0;
-    if (!toImagePixel(x, y, px, py))
-        return;
-    modGeneral::imVX = px;
-    modGeneral::imVY = py;
-    IMMoveWithCrosshair();
-}
-
-void formXY::PictureBoxXYMain_MouseMoveMethod(int x, int y)
-{
-    if (modGeneral::iVSDum3 != 0)
-        return;
-    int px = 0, py = 0;
-    if (!toImagePixel(x, y, px, py))
-        return;
-    modGeneral::iVSDum3 = 1;
-    modGeneral::imVX = px;
-    modGeneral::imVY = py;
-    IMMoveWithCrosshair();
-    QPointer<formXY> self(this);
-    App::DoEvents();
-    if (self)
-        modGeneral::iVSDum3 = 0;
-}
-
-void formXY::PictureBoxXYMain_MouseUpMethod() { iMouseButton = 0; }
-
-void formXY::ButtonXYErase_ClickMethod()
-{
-    if (modXY::iXYNum == 0) {
-        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-            QStringLiteral("No digitized data points currently in memory."), 64, QStringLiteral("No Data Points"));
-        return;
-    }
-    XYCanvas* erase = PanelXYCurrentValues()->ButtonXYErase();
-    const bool entering = !erase->showsPicture(ImageEraseStop()->backdrop());
-    erase->setBackdrop(entering ? ImageEraseStop()->backdrop() : ImageErase()->backdrop());
-    erase->setToolTip(entering ? QStringLiteral("Stop Erase (x,y) data points") : QStringLiteral("Erase (x,y) data points"));
-    ShapeEraserBox()->setVisible(entering);
-}
-
-void formXY::ButtonXYAdd_ClickMethod()
-{
-    // Adding points by hand comes with manual digitizing.
-}
-
 void formXY::ButtonXYDigitize_ClickMethod()
 {
     // Digitizing comes with the automatic digitizing routines.
 }
 
-void formXY::mnuXYShiftMethod()
-{
-    // Shifting points comes with point editing.
-}
+// ---------------------------------------------------------------- automatic digitizing
+// The least of the pixel routines that the manual symbol search calls besides IMGetPixel3,
+// until automatic digitizing brings the real ones: offsets are never folded and the guard
+// does nothing.
+
+void formXY::IMRange() {}
+
+void formXY::DSDigPixelTest() {}

@@ -1,6 +1,7 @@
 // Keys, mouse, wheel, timers and resizing of the open digitizing window, seen
 // through the crosshair, its read-out and the layout.
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -165,8 +166,9 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
     const int y = modGeneral::iPanelHeight / 2;
     mouse(pb, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_EQ(w->iMouseButton, 1);
-    EXPECT_EQ(modGeneral::imVX, x * 400 / modGeneral::iPanelWidth);
-    EXPECT_EQ(modGeneral::imVY, y * 300 / modGeneral::iPanelHeight);
+    // The view position less the half-pixel shift, scaled to the image and rounded.
+    EXPECT_EQ(modGeneral::imVX, std::lround((x - w->iShiftPixelX) * (400.0 / modGeneral::iPanelWidth)));
+    EXPECT_EQ(modGeneral::imVY, std::lround((y - w->iShiftPixelY) * (300.0 / modGeneral::iPanelHeight)));
     EXPECT_TRUE(readout(w).startsWith(QStringLiteral("(%1,").arg(modGeneral::imVX)));
     mouse(pb, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_EQ(w->iMouseButton, 0);
@@ -182,19 +184,27 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
     EXPECT_TRUE(w->PictureBoxXYMain_MouseDown(pb, modGeneral::iPanelWidth + 5, 1));
     EXPECT_EQ(modGeneral::imVX, before);
 
-    // Drags at the remembered position are dropped; plain moves always go through.
+    // Drags at the remembered position are dropped; plain moves always go through. A
+    // contextual drag in manual multi-point mode moves the crosshair and asks for a point.
+    modSettingsXY::iXYScanModeType = 4;
+    modSettingsXY::iXYManualMethod = 2;
+    w->iMouseButton = 2;
     w->iMouseTempX = 10;
     w->iMouseTempY = 20;
     modGeneral::imVX = -1;
     w->PictureBoxXYMain_MouseDrag(pb, 10, 20);
     EXPECT_EQ(modGeneral::imVX, -1);
+    EXPECT_EQ(w->iSelectPoint, 0);
     w->PictureBoxXYMain_MouseDrag(pb, 11, 20);
     EXPECT_EQ(w->iMouseTempX, 11);
     EXPECT_NE(modGeneral::imVX, -1);
+    EXPECT_EQ(w->iSelectPoint, 1);
     modGeneral::imVX = -1;
     w->PictureBoxXYMain_MouseMove(pb, 11, 20);
     EXPECT_NE(modGeneral::imVX, -1);
     EXPECT_EQ(w->iMouseTempX, 11);
+    w->iSelectPoint = 0;
+    w->iMouseButton = 0;
 }
 
 TEST_F(FormXYTest, TheWheelMovesAVisibleBarOnlyWithinItsRange)
@@ -266,8 +276,11 @@ TEST_F(FormXYTest, ResizingKeepsTheRightColumnAndRelaysOutOnce)
     EXPECT_EQ(place(w->PanelXYMain()), QRect(1, 1, 798, 625));
     EXPECT_EQ(place(w->PanelXYMessageMain()), QRect(1, 628, 798, 71));
     EXPECT_EQ(place(w->PanelXYCurrentValues()), QRect(1, 628, 798, 71));
-    // The Erase button keeps its distance to the strip's right edge.
-    EXPECT_EQ(w->PanelXYCurrentValues()->ButtonXYErase()->geometry().right(), 798 - 1 - 1);
+    // The Erase button keeps its place 2 points in from the lower right corner of the panel it lies on.
+    XYCanvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
+    EXPECT_EQ(erase->geometry().right(), erase->parentWidget()->width() - 2 - 1);
+    EXPECT_EQ(erase->geometry().bottom(), erase->parentWidget()->height() - 2 - 1);
+    EXPECT_EQ(rootRect(w->Client(), erase).right(), 798 - 2);
     // The relayout timer runs once and records the new size.
     pump(250);
     EXPECT_EQ(w->iResizeWidth, 1000);
