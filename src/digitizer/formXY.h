@@ -27,6 +27,7 @@ class QMenu;
 class QMenuBar;
 class QuitMenuItem;
 class QPainter;
+namespace xydig { class Engine; }
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
@@ -351,6 +352,38 @@ public:
     void ButtonXYAdd_ClickMethod();
     void ButtonXYDigitize_ClickMethod();
     void mnuXYShiftMethod();
+    // ---- automatic digitizing: the Digitize command, pixel tests, runs, pause
+    void DSBarConvert();
+    void DSAccept();
+    bool IMGetPixel3();
+    bool IMGetPixel4(qint64 dx, qint64 dy, qint64 mode);
+    void IMGetPixel2();
+    void IMGetPixel2A();
+    void IMRange();
+    void DSDigPixelTest();
+    void DSDigAuto();
+    void DSDigDelay();
+    void DSDigSearchAuto();
+    void DSDigAutoOverlap();
+    void DSDigSearchMid();
+    void DSDigAutoOverlapSlope();
+    void DSDigSearchDownStep();
+    void DSDigSearchUpStep();
+    void DSDigSearchDown();
+    void DSDigSearchUp();
+    void DSDigRaster();
+    void DSDigSearchRaster();
+    void DSDigSearchRasterSymbol();
+    // The searches' engine, bound to this window's run state (made on first use).
+    xydig::Engine& DigEngine();
+    // True once the window has begun to close: a run then touches it no more.
+    bool CloseStarted() const;
+    // ---- neighbours the runs call (setup check, manual loop, grid row, eraser place)
+    void DSConfirmSetup();
+    void DSConfirmSetupPolar();
+    void DSDigManual();
+    void DrawDataGridAdd();
+    void PBLocateEraser();
     // Menu actions of the axis-setup file: the save window's pages, then a refresh.
     bool _mnuXYSaveAxisSetupParameters_Action();
     bool _mnuXYLoadAxisSetupParameters_Action();
@@ -458,6 +491,8 @@ public:
     bool bTutorialFlag = false;
     // The graphics of the icon canvas being painted, while its Paint event runs.
     QPainter* pIconGraphics = nullptr;
+    std::shared_ptr<xydig::Engine> digEngine_;
+    std::shared_ptr<void> digHost_;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -1,6 +1,6 @@
 // Least working forms of the point-editing, automatic-digitizing and colour
 // routines that the menu commands call, until their own files take them over:
-// clearing the data, deleting the last point, pausing, and picking the data colour.
+// clearing the data, deleting the last point and picking the data colour.
 #include <QAction>
 
 #include "common/modGlobalMethods.h"
@@ -23,18 +23,6 @@ void formXY::DSDigDelete()
     if (modXY::iXYNum > 0)
         --modXY::iXYNum;
     DrawDataGrid();
-}
-
-void formXY::DSDigPause()
-{
-    if (iPauseFlag == 1) {
-        mnuXYPause()->setText(QStringLiteral("Continue"));
-        mnuXYPauseAutomaticDigitizing()->setText(QStringLiteral("Continue | Resume Automatic Digitizing"));
-        MenuUpdateEnabled(QStringLiteral("mnuXYDelete.Enabled = True"));
-    } else {
-        mnuXYPause()->setText(QStringLiteral("Pause"));
-        mnuXYPauseAutomaticDigitizing()->setText(QStringLiteral("Pause Automatic Digitizing | Switch to Manual Mode"));
-    }
 }
 
 void formXY::mnuXYSetDataLineColorMethod()

@@ -124,12 +124,58 @@ void formXY::ButtonXYAdd_ClickMethod()
     // Adding points by hand comes with manual digitizing.
 }
 
-void formXY::ButtonXYDigitize_ClickMethod()
-{
-    // Digitizing comes with the automatic digitizing routines.
-}
-
 void formXY::mnuXYShiftMethod()
 {
     // Shifting points comes with point editing.
+}
+
+// ---------------------------------------------------------------- run neighbours
+// The setup check before a run: until the calibration's own check comes, it accepts the
+// setup and takes the End limits from the End icon.
+void formXY::DSConfirmSetup()
+{
+    if (modSettingsXY::iXYLineDirection == 2) {
+        modXY::iXPosEnd1 = modXY::iXPosEnd;
+        modXY::iXPosEnd2 = modGeneral::iImageWidth;
+    } else {
+        modXY::iXPosEnd1 = 0;
+        modXY::iXPosEnd2 = modXY::iXPosEnd;
+    }
+}
+
+void formXY::DSConfirmSetupPolar() {}
+
+// Manual mode as a pause runs it: waits for the continue mark or the run's end.
+void formXY::DSDigManual()
+{
+    QPointer<formXY> self(this);
+    App::WaitUntil([&] { return !self || self->CloseStarted() || self->iCountXY8 == 1 || self->iLocalExit == 1; });
+    if (self)
+        iCountXY8 = 0;
+}
+
+// The data grid's row of the newest point.
+void formXY::DrawDataGridAdd()
+{
+    const int n = modXY::iXYNum;
+    if (n < 1)
+        return;
+    XYListBox* grid = GridXYData();
+    grid->setCell(n - 1, 0, myCStr(n));
+    grid->setCell(n - 1, 1, myCStr(modXY::sXTT[n]));
+    grid->setCell(n - 1, 2, myCStr(modXY::sYTT[n]));
+    grid->setListIndex(n - 1);
+    if (grid->isHidden())
+        grid->show();
+}
+
+// The Erase button back in the strip's lower right corner.
+void formXY::PBLocateEraser()
+{
+    XYCanvas* erase = ButtonXYErase();
+    QWidget* strip = erase->parentWidget();
+    if (strip)
+        erase->move(strip->width() - erase->width(), strip->height() - erase->height() - 2);
+    erase->raise();
+    PanelXYMain()->setFocus();
 }
