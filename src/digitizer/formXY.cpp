@@ -364,7 +364,13 @@ void formXY::_CreateControls2()
     setup->onMouseDown = [this, setup](int x, int y) { Busy b(this); return GridXYSetup_MouseDown(setup, x, y); };
     MakeRect("RectangleCell0", setup, 737, 218, 10, 10, false, true, "LT", QColor(0xFF, 0, 0));
     MakeRect("RectangleCell1", setup, 737, 229, 10, 10, false, true, "LT", QColor(0, 0, 0xFF));
-    XYListBox* data = makeGrid("GridXYData", 626, 235, false, {28, 37, 36}, true);
+    auto* data = new XYDataGrid(client_);
+    Register("GridXYData", data);
+    data->setColumnPercents({28, 37, 36});
+    data->setFont(xyFont(9));
+    data->horizontalHeader()->setFont(xyFont(9));
+    data->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Place(data, client_, 626, 235, 198, 271, false, true, "TRB");
     data->onMouseDown = [this, data](int x, int y) { Busy b(this); return GridXYData_MouseDown(data, x, y); };
 
     XYRect* status = MakeRect("PanelXYStatusBkg", client_, 600, 475, 198, 50, true, true, "RB",
@@ -463,7 +469,7 @@ XYCanvas* formXY::ButtonXYAdd() const { return Find<XYCanvas>("ButtonXYAdd"); }
 XYListBox* formXY::GridXYSetup() const { return Find<XYListBox>("GridXYSetup"); }
 XYRect* formXY::RectangleCell0() const { return Find<XYRect>("RectangleCell0"); }
 XYRect* formXY::RectangleCell1() const { return Find<XYRect>("RectangleCell1"); }
-XYListBox* formXY::GridXYData() const { return Find<XYListBox>("GridXYData"); }
+XYDataGrid* formXY::GridXYData() const { return Find<XYDataGrid>("GridXYData"); }
 XYRect* formXY::PanelXYStatusBkg() const { return Find<XYRect>("PanelXYStatusBkg"); }
 XYCanvas* formXY::PictureBoxXYModeArrow() const { return Find<XYCanvas>("PictureBoxXYModeArrow"); }
 XYCanvas* formXY::PictureBoxXYMode() const { return Find<XYCanvas>("PictureBoxXYMode"); }

@@ -16,6 +16,7 @@
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
+#include "digitizer/XYDataGrid.h"
 #include "digitizer/XYImageView.h"
 #include "digitizer/formXY_menulist.h"
 #include "digitizer/formXY_widgets.h"
@@ -128,7 +129,7 @@ public:
     XYListBox* GridXYSetup() const;
     XYRect* RectangleCell0() const;
     XYRect* RectangleCell1() const;
-    XYListBox* GridXYData() const;
+    XYDataGrid* GridXYData() const;
     XYRect* PanelXYStatusBkg() const;
     XYCanvas* PictureBoxXYModeArrow() const;
     XYCanvas* PictureBoxXYMode() const;
@@ -175,7 +176,7 @@ public:
     bool ImagemanXYMain_MouseDown(XYCanvas* sender, int x, int y);
     bool ButtonXYAdd_MouseDown(XYCanvas* sender, int x, int y);
     bool GridXYSetup_MouseDown(XYListBox* sender, int x, int y);
-    bool GridXYData_MouseDown(XYListBox* sender, int x, int y);
+    bool GridXYData_MouseDown(XYDataGrid* sender, int x, int y);
     bool PictureBoxXYModeArrow_MouseDown(XYCanvas* sender, int x, int y);
     bool PictureBoxXYMode_MouseDown(XYCanvas* sender, int x, int y);
     void TimerDemoXY_Action(XYTimer* sender);
@@ -345,6 +346,27 @@ public:
     void DSDigSet();
     void DrawSetupGrid();
     void DrawDataGrid();
+    // ---- the point store (formXY_pointstore.cpp): every route that stores a point ends here.
+    // Who stores: the line-following step, the raster scan, the symbol scan, the manual store.
+    enum class XYStorer { LineFollow, Raster, RasterSymbol, Manual };
+    // The data limit, tested before every store attempt: false (and the "Data Memory Full"
+    // message in the loops' or the searches' wording) once 100000 points are held.
+    bool DSTestDataRoom(bool searchWording);
+    // Pixel to axis values: sXTTTemp, sYTTTemp and the working values (iDeltaX, sRCal, ...).
+    void DSStoreConvert(qint64 x, qint64 y);
+    // Appends (sXTTTemp, sYTTTemp) and shows it as the storer does: crosshair, mark, grid row,
+    // first-point commands, save prompt, status labels; the manual store's departures included.
+    // Refuses (false) when the data set is full, so it never grows past 100000 points.
+    bool DSStoreAppend(XYStorer storer);
+    // The whole sequence for a position: the scratch position (iXATemp/iYATemp; the line
+    // follower's iXATemp/iYATemp2), the conversion and the append.
+    bool DSStorePoint(qint64 x, qint64 y, XYStorer storer);
+    // The commands that data make available, enabled when the first point is stored.
+    void DSEnableDataCommands();
+    // Appends the grid row of point iXYNum (rebuilds the grid when it is out of step).
+    void DrawDataGridAdd();
+    // sPolarVar(9), (10) -> r in sPolarVar(11), the angle in sPolarVar(12).
+    void ConvertPolar();
     void PictureBoxXYMain_MouseDownMethod(int x, int y);
     void PictureBoxXYMain_MouseMoveMethod(int x, int y);
     void PictureBoxXYMain_MouseUpMethod();

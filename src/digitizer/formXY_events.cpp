@@ -197,7 +197,7 @@ bool formXY::GridXYSetup_MouseDown(XYListBox* sender, int, int)
     return false;
 }
 
-bool formXY::GridXYData_MouseDown(XYListBox* sender, int, int)
+bool formXY::GridXYData_MouseDown(XYDataGrid* sender, int, int)
 {
     sender->setListIndex(-1);
     if (modGeneral::iWarningTemp4 == 0) {

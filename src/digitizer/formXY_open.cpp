@@ -152,7 +152,7 @@ void formXY::OpenPrepare()
         setup->setHeading(c, setupHeads[c]);
         setup->setColumnAlignmentXY(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
-    XYListBox* data = GridXYData();
+    XYDataGrid* data = GridXYData();
     const QString dataHeads[3] = {QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
     for (int c = 0; c < 3; ++c) {
         data->setHeading(c, dataHeads[c]);

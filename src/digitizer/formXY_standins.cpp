@@ -44,21 +44,6 @@ void formXY::DSDigSet()
 void formXY::DSInputScalePolar() {}
 void formXY::DSDemoCheck3() {}
 
-void formXY::DrawDataGrid()
-{
-    XYListBox* grid = GridXYData();
-    grid->setRowCount(0);
-    for (int i = 1; i <= modXY::iXYNum; ++i) {
-        grid->setCell(i - 1, 0, QString::number(i));
-        grid->setCell(i - 1, 1, myCStr(modXY::sXTT[i]));
-        grid->setCell(i - 1, 2, myCStr(modXY::sYTT[i]));
-    }
-    if (modXY::iXYNum > 0) {
-        grid->setVisible(true);
-        grid->scrollToBottom();
-    }
-}
-
 namespace {
 bool toImagePixel(int x, int y, int& px, int& py)
 {

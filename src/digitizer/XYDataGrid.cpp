@@ -1,0 +1,196 @@
+// The data grid's model and view.
+#include "digitizer/XYDataGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+XYDataGridModel::XYDataGridModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    align_.fill(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int XYDataGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int XYDataGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+
+QVariant XYDataGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()) || index.column() > 2)
+        return {};
+    if (role == Qt::DisplayRole)
+        return rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(align_[static_cast<size_t>(index.column())]);
+    return {};
+}
+
+QVariant XYDataGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > 2)
+        return {};
+    if (role == Qt::DisplayRole)
+        return heads_[static_cast<size_t>(section)];
+    if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(align_[static_cast<size_t>(section)]);
+    return {};
+}
+
+void XYDataGridModel::setHeading(int column, const QString& text)
+{
+    if (column < 0 || column > 2)
+        return;
+    heads_[static_cast<size_t>(column)] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString XYDataGridModel::heading(int column) const
+{
+    return column >= 0 && column <= 2 ? heads_[static_cast<size_t>(column)] : QString();
+}
+
+void XYDataGridModel::setAlignment(int column, Qt::Alignment a)
+{
+    if (column < 0 || column > 2)
+        return;
+    align_[static_cast<size_t>(column)] = a | Qt::AlignVCenter;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    if (!rows_.empty())
+        emit dataChanged(index(0, column), index(static_cast<int>(rows_.size()) - 1, column));
+}
+
+void XYDataGridModel::setRows(std::vector<Row>&& rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void XYDataGridModel::appendRow(Row row)
+{
+    const int r = static_cast<int>(rows_.size());
+    beginInsertRows({}, r, r);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+void XYDataGridModel::setRowCount(int rows)
+{
+    rows = std::max(0, rows);
+    const int n = static_cast<int>(rows_.size());
+    if (rows == n)
+        return;
+    if (rows == 0) {
+        setRows({});
+    } else if (rows < n) {
+        beginRemoveRows({}, rows, n - 1);
+        rows_.resize(static_cast<size_t>(rows));
+        endRemoveRows();
+    } else {
+        beginInsertRows({}, n, rows - 1);
+        rows_.resize(static_cast<size_t>(rows));
+        endInsertRows();
+    }
+}
+
+void XYDataGridModel::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || column < 0 || column > 2)
+        return;
+    if (row >= static_cast<int>(rows_.size()))
+        setRowCount(row + 1);
+    rows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i);
+}
+
+QString XYDataGridModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column > 2)
+        return {};
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+// ---------------------------------------------------------------- view
+
+XYDataGrid::XYDataGrid(QWidget* parent) : QTableView(parent), model_(new XYDataGridModel(this))
+{
+    setModel(model_);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+}
+
+void XYDataGrid::setColumnPercents(const std::vector<int>& percents)
+{
+    percents_ = percents;
+    fitColumns();
+}
+
+int XYDataGrid::listIndex() const
+{
+    const auto rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void XYDataGrid::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    selectRow(row);
+    scrollTo(model_->index(row, 0));
+}
+
+void XYDataGrid::setTopRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int XYDataGrid::topRow() const { return rowAt(0); }
+
+void XYDataGrid::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    fitColumns();
+}
+
+void XYDataGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    const bool taken = onMouseDown ? onMouseDown(pt.x(), pt.y()) : false;
+    if (!taken && isEnabled())
+        QTableView::mousePressEvent(e);
+}
+
+void XYDataGrid::fitColumns()
+{
+    const int w = viewport()->width();
+    int used = 0;
+    const int n = static_cast<int>(percents_.size());
+    for (int c = 0; c < n; ++c) {
+        int cw = w * percents_[static_cast<size_t>(c)] / 100;
+        if (c == n - 1)
+            cw = std::max(1, w - used);
+        setColumnWidth(c, cw);
+        used += cw;
+    }
+}
