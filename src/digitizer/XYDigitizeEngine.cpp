@@ -38,7 +38,7 @@ RunState RunStore::refs()
                     iRasterT1, iRasterT2};
 }
 
-Engine::Engine(const QImage* image, RunState state, Host& host) : S(state), H(host), img_(image) {}
+Engine::Engine(const QImage* image, RunState state, Host& host) : S(state), H(host), img_(image) { BindImage(); }
 
 // ---------------------------------------------------------------- small helpers
 
@@ -47,8 +47,7 @@ void Engine::Yield()
     // The loops ask for events at every row; a clock read each time would cost more than
     // the pixel test, so the clock is read every 32 asks.
     if (yieldMs_ > 0) {
-        static thread_local unsigned counter = 0;
-        if ((++counter & 31u) != 0)
+        if ((++yieldCounter_ & 31u) != 0)
             return;
         const std::int64_t now = nowNs();
         if (now - lastYieldNs_ < std::int64_t(yieldMs_) * 1000000)
@@ -58,19 +57,18 @@ void Engine::Yield()
     H.DoEvents();
 }
 
-int Engine::TestX() const { return modXY::iXA + modXY::iTXA; }
-int Engine::TestY() const { return modXY::iYA + modXY::iTYA; }
 
-bool Engine::Inside(int x, int y) const
+void Engine::BindImage()
 {
-    return img_ && x >= 0 && y >= 0 && x < img_->width() && y < img_->height();
+    bits_ = img_ && !img_->isNull() ? img_->constBits() : nullptr;
+    bpl_ = bits_ ? img_->bytesPerLine() : 0;
+    width_ = bits_ ? img_->width() : 0;
+    height_ = bits_ ? img_->height() : 0;
+    lastRaw_ = 0;
 }
 
-void Engine::RangeIfShown()
-{
-    if (modSettingsXY::iXYSpeed != 0)
-        IMRange();
-}
+
+
 
 void Engine::Status(const QString& text)
 {
@@ -105,6 +103,18 @@ void Engine::TogglePause()
 
 // ---------------------------------------------------------------- pixel tests
 
+colorhsb::HSB Engine::Hsb(int r, int g, int b)
+{
+    // Neighbouring pixels mostly share a colour: the last conversion is kept.
+    const QRgb key = qRgb(r, g, b);
+    if (!hsbValid_ || key != hsbKey_) {
+        hsb_ = colorhsb::RGBtoHSB(r, g, b);
+        hsbKey_ = key;
+        hsbValid_ = true;
+    }
+    return hsb_;
+}
+
 bool Engine::ClassifyColour(QRgb c)
 {
     int r = qRed(c), g = qGreen(c), b = qBlue(c);
@@ -130,12 +140,15 @@ bool Engine::ClassifyColour(QRgb c)
             && std::abs(b - modXY::iRGB6A) <= range;
     }
     case 3: {
-        const colorhsb::HSB h = colorhsb::RGBtoHSB(r, g, b);
+        const colorhsb::HSB h = Hsb(r, g, b);
         modXY::iHSB4 = h.hue;
         modXY::iHSB5 = h.saturation;
         modXY::iHSB6 = h.brightness;
         // Hues meet at 0/360: 359 and 1 lie 2 degrees apart.
-        return colorhsb::HueDistance(h.hue, modXY::iHSB4A) < 20 && std::abs(h.saturation - modXY::iHSB5A) < 20
+        int dh = std::abs(h.hue - modXY::iHSB4A);
+        if (dh >= 360)
+            dh %= 360;
+        return std::min(dh, 360 - dh) < 20 && std::abs(h.saturation - modXY::iHSB5A) < 20
             && std::abs(h.brightness - modXY::iHSB6A) < 20;
     }
     case 4:
@@ -147,7 +160,7 @@ bool Engine::ClassifyColour(QRgb c)
                 || std::abs(b - modXY::iRGB6A) > range;
         }
         if (m == 3) {
-            const colorhsb::HSB h = colorhsb::RGBtoHSB(r, g, b);
+            const colorhsb::HSB h = Hsb(r, g, b);
             modXY::iHSB4 = h.hue;
             modXY::iHSB5 = h.saturation;
             modXY::iHSB6 = h.brightness;
@@ -170,12 +183,19 @@ bool Engine::IMGetPixel4(int dx, int dy, int mode)
             modXY::sGPA = 0;
             return false;
         }
-        c = Pixel(x, y);
-        modXY::cRGBRaw = QColor::fromRgb(c);
+        c = Pixel(x, y) | 0xff000000u;
+        ++reads_;
+        // A colour object per pixel costs more than the test: made only when the colour changes.
+        if (c != lastRaw_) {
+            modXY::cRGBRaw = QColor::fromRgb(c);
+            modXY::cRGBRawA = modXY::cRGBRaw;
+            lastRaw_ = c;
+        }
     } else {
         c = modXY::cRGBRaw.rgb();
+        modXY::cRGBRawA = modXY::cRGBRaw;
+        lastRaw_ = 0;
     }
-    modXY::cRGBRawA = modXY::cRGBRaw;
     return ClassifyColour(c);
 }
 
@@ -193,6 +213,7 @@ bool Engine::IMGetPixel3()
         } else {
             const QRgb c = Pixel(x, y);
             modXY::cRGBRaw = modXY::cRGBRawA = QColor::fromRgb(c);
+            lastRaw_ = 0;
             modXY::iRGB4 = qRed(c);
             modXY::iRGB5 = qGreen(c);
             modXY::iRGB6 = qBlue(c);
@@ -340,10 +361,8 @@ void Engine::IMRange()
     }
 }
 
-void Engine::DSDigPixelTest()
+void Engine::PixelTestOutside()
 {
-    if (Inside(TestX(), TestY()))
-        return;
     IMRange();
     H.DoEvents();
     if (Inside(TestX(), TestY()))
@@ -576,17 +595,18 @@ void Engine::DSDigSearchAuto()
 {
     S.iCountXY6 = 0;
     {
-        const bool semi = modSettingsXY::iXYScanModeType == 2;
-        const QString middle = semi ? QStringLiteral("Semi-Auto Line Follow") : QStringLiteral("Automatic Line Follow");
-        QString text = Arrows(middle);
-        if (modSettingsXY::iXYSpeed == 0) {
-            text += QStringLiteral(" (Turbo)");
-            if (H.StatusText() != text) {
-                H.SetStatusText(text);
+        const bool turbo = modSettingsXY::iXYSpeed == 0;
+        const int key = (modSettingsXY::iXYScanModeType == 2 ? 4 : 0) + (modSettingsXY::iXYLineDirection == 1 ? 2 : 0)
+                        + (turbo ? 1 : 0);
+        if (key != statusKey_) {
+            const QString middle = key & 4 ? QStringLiteral("Semi-Auto Line Follow") : QStringLiteral("Automatic Line Follow");
+            statusText_ = Arrows(middle) + (turbo ? QStringLiteral(" (Turbo)") : QString());
+            statusKey_ = key;
+        }
+        if (H.StatusText() != statusText_) {
+            H.SetStatusText(statusText_);
+            if (turbo)
                 H.SetTurboLabels();
-            }
-        } else if (H.StatusText() != text) {
-            H.SetStatusText(text);
         }
     }
     DSDigPixelTest();
@@ -1004,17 +1024,17 @@ void Engine::DSDigSearchUp()
 
 void Engine::RasterStatus()
 {
-    const bool symbols = modSettingsXY::iXYScanModeValue == 8;
-    QString text = symbols ? QStringLiteral("Symbol Raster Scan") : QStringLiteral("Standard Raster Scan");
-    if (modSettingsXY::iXYSpeed != 0) {
-        if (H.StatusText() != text)
-            H.SetStatusText(text);
-    } else {
-        text += QStringLiteral(" (Turbo)");
-        if (H.StatusText() != text) {
-            H.SetStatusText(text);
+    const bool turbo = modSettingsXY::iXYSpeed == 0;
+    const int key = 100 + (modSettingsXY::iXYScanModeValue == 8 ? 2 : 0) + (turbo ? 1 : 0);
+    if (key != statusKey_) {
+        statusText_ = (key & 2 ? QStringLiteral("Symbol Raster Scan") : QStringLiteral("Standard Raster Scan"))
+                      + (turbo ? QStringLiteral(" (Turbo)") : QString());
+        statusKey_ = key;
+    }
+    if (H.StatusText() != statusText_) {
+        H.SetStatusText(statusText_);
+        if (turbo)
             H.SetTurboLabels();
-        }
     }
     S.iCountXY6 = 0;
 }
@@ -1118,21 +1138,30 @@ void Engine::DSDigSearchRaster()
 
 void Engine::MarkBox(const SymbolBox& b)
 {
-    if (!img_ || img_->isNull())
+    if (!bits_)
         return;
     if (mask_.empty()) {
-        maskW_ = img_->width();
-        maskH_ = img_->height();
+        // Only pixels of the scan area are ever tested against the boxes.
+        maskX0_ = std::clamp(std::min(modXY::iXPosLLeft, modXY::iXPosURight), 0, width_ - 1);
+        maskY0_ = std::clamp(std::min(modXY::iYPosURight, modXY::iYPosLLeft), 0, height_ - 1);
+        const int x1 = std::clamp(std::max(modXY::iXPosLLeft, modXY::iXPosURight), 0, width_ - 1);
+        const int y1 = std::clamp(std::max(modXY::iYPosURight, modXY::iYPosLLeft), 0, height_ - 1);
+        maskW_ = x1 - maskX0_ + 1;
+        maskH_ = y1 - maskY0_ + 1;
         mask_.assign(static_cast<std::size_t>(maskW_) * maskH_, 0);
     }
-    const int x1 = std::max(b.x1, 0), x2 = std::min(b.x2, maskW_ - 1);
-    const int y1 = std::max(b.y1, 0), y2 = std::min(b.y2, maskH_ - 1);
+    const int x1 = std::max(b.x1 - maskX0_, 0), x2 = std::min(b.x2 - maskX0_, maskW_ - 1);
+    const int y1 = std::max(b.y1 - maskY0_, 0), y2 = std::min(b.y2 - maskY0_, maskH_ - 1);
+    if (x2 < x1)
+        return;
     for (int y = y1; y <= y2; ++y)
-        std::fill_n(mask_.begin() + static_cast<std::ptrdiff_t>(y) * maskW_ + x1, std::max(0, x2 - x1 + 1), 1);
+        std::fill_n(mask_.begin() + static_cast<std::ptrdiff_t>(y) * maskW_ + x1, x2 - x1 + 1, 1);
 }
 
 bool Engine::InBox(int x, int y) const
 {
+    x -= maskX0_;
+    y -= maskY0_;
     if (mask_.empty() || x < 0 || y < 0 || x >= maskW_ || y >= maskH_)
         return false;
     return mask_[static_cast<std::size_t>(y) * maskW_ + x] != 0;

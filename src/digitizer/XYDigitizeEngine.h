@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QImage>
+
+#include "common/ColorHSB.h"
+#include "common/modSettingsXY.h"
+#include "common/modXY.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -117,7 +121,11 @@ public:
     void IMGetPixel2();
     void IMGetPixel2A();
     void IMRange();
-    void DSDigPixelTest();
+    void DSDigPixelTest()
+    {
+        if (!Inside(TestX(), TestY()))
+            PixelTestOutside();
+    }
     // Colour test of one pixel value (no reading, no globals but the references).
     bool ClassifyColour(QRgb c);
 
@@ -144,6 +152,10 @@ public:
     void TogglePause();
     // Symbol boxes stored in this run.
     const std::vector<SymbolBox>& Boxes() const { return boxes_; }
+    // Takes the image's pixels afresh (after the image was loaded or converted).
+    void BindImage();
+    // Pixels read from the image since the engine was made (for measuring).
+    std::int64_t PixelReads() const { return reads_; }
     // Minimum time between two event passes of the computing loops.
     void SetYieldIntervalMs(int ms) { yieldMs_ = ms; }
 
@@ -153,19 +165,38 @@ private:
     Host& H;
     const QImage* img_;
     int yieldMs_ = 4;
+    std::int64_t reads_ = 0;
     std::int64_t lastYieldNs_ = 0;
     std::vector<SymbolBox> boxes_;
     std::vector<std::uint8_t> mask_; // image-sized: 1 inside a stored box
-    int maskW_ = 0, maskH_ = 0;
-    QString lastStatus_;
+    int maskX0_ = 0, maskY0_ = 0, maskW_ = 0, maskH_ = 0;
+    QString statusText_;
+    int statusKey_ = -1;
+    colorhsb::HSB hsb_;
+    QRgb hsbKey_ = 0;
+    bool hsbValid_ = false;
+    colorhsb::HSB Hsb(int r, int g, int b);
 
     // One pass of the event loop when the time slice is spent.
     void Yield();
-    int TestX() const;
-    int TestY() const;
-    bool Inside(int x, int y) const;
-    QRgb Pixel(int x, int y) const { return reinterpret_cast<const QRgb*>(img_->constScanLine(y))[x]; }
-    void RangeIfShown();
+    unsigned yieldCounter_ = 0;
+    void PixelTestOutside();
+    int TestX() const { return modXY::iXA + modXY::iTXA; }
+    int TestY() const { return modXY::iYA + modXY::iTYA; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    QRgb Pixel(int x, int y) const
+    {
+        return reinterpret_cast<const QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * bpl_)[x];
+    }
+    const uchar* bits_ = nullptr;
+    qsizetype bpl_ = 0;
+    int width_ = 0, height_ = 0;
+    QRgb lastRaw_ = 0;
+    void RangeIfShown()
+    {
+        if (modSettingsXY::iXYSpeed != 0)
+            IMRange();
+    }
     void Status(const QString& text);
     QString Arrows(const QString& middle) const;
     bool AtUpper(int row) const;

@@ -400,11 +400,10 @@ public:
     xydig::Engine& DigEngine();
     // True once the window has begun to close: a run then touches it no more.
     bool CloseStarted() const;
-    // ---- neighbours the runs call (setup check, manual loop, grid row, eraser place)
+    // ---- neighbours the runs call (setup check, manual loop, eraser place)
     void DSConfirmSetup();
     void DSConfirmSetupPolar();
     void DSDigManual();
-    void DrawDataGridAdd();
     void PBLocateEraser();
     // Menu actions of the axis-setup file: the save window's pages, then a refresh.
     bool _mnuXYSaveAxisSetupParameters_Action();

@@ -205,38 +205,12 @@ void WindowHost::StorePoint(int x, int yRow)
 {
     if (Dead())
         return;
-    formXY* w = w_;
-    modXY::iXATemp = x;
-    modXY::iYATemp = yRow;
-    w->DSPixelToValue(x, yRow);
-    ++modXY::iXYNum;
-    modXY::sXTT[modXY::iXYNum] = w->sXTTTemp;
-    modXY::sYTT[modXY::iXYNum] = w->sYTTTemp;
-    const bool turbo = modSettingsXY::iXYSpeed == 0;
-    if (!turbo) {
-        w->PBShowCrosshair2();
-        w->PBDrawPoint();
-        w->DrawDataGridAdd();
-    }
-    if (modXY::iXYNum == 1) {
-        w->MenuUpdateEnabled(QStringLiteral("mnuXYSaveCurrentxyData.Enabled = True"));
-        w->ToolItem(0)->setEnabled(true);
-        w->ToolItem(1)->setEnabled(true);
-        w->MenuUpdateEnabled(QStringLiteral("mnusubXYToClipboard.Enabled = True"));
-        w->MenuUpdateEnabled(QStringLiteral("mnusubXYToFile.Enabled = True"));
-        w->MenuUpdateEnabled(QStringLiteral("mnuXYClearCurrentxyData.Enabled = True"));
-        w->ToolItem(2)->setEnabled(true);
-        w->MenuUpdateEnabled(QStringLiteral("mnuXYAdjust.Enabled = True"));
-        w->ToolItem(3)->setEnabled(true);
-        w->MenuUpdateEnabled(QStringLiteral("mnuXYExitToGraphingScreen.Enabled = True"));
-    }
-    modGeneral::bSavePrompt = true;
-    if (!turbo) {
-        PanelXYCurrentValuesx* p = w->PanelXYCurrentValues();
-        p->LabelXYCurrentN()->setText(w->myCStr(modXY::iXYNum));
-        p->LabelXYCurrentX()->setText(w->myCStr(modXY::sXTT[modXY::iXYNum]));
-        p->LabelXYCurrentY()->setText(w->myCStr(modXY::sYTT[modXY::iXYNum]));
-    }
+    const bool line = modSettingsXY::iXYScanModeType == 1 || modSettingsXY::iXYScanModeType == 2;
+    const bool symbol = modSettingsXY::iXYScanModeValue == 8;
+    w_->DSStorePoint(x, yRow,
+                     line     ? formXY::XYStorer::LineFollow
+                     : symbol ? formXY::XYStorer::RasterSymbol
+                              : formXY::XYStorer::Raster);
 }
 
 } // namespace
@@ -256,6 +230,7 @@ xydig::Engine& formXY::DigEngine()
         digEngine_ = std::make_shared<xydig::Engine>(&bmpGetPixel, s, *host);
         digHost_ = host;
     }
+    digEngine_->BindImage();
     return *digEngine_;
 }
 
@@ -292,9 +267,9 @@ void formXY::ButtonXYDigitize_ClickMethod()
             && PanelXYCurrentValues()->isVisible()) {
             iSelectPoint = 1;
             if (modXY::iXYNum > 0) {
-                XYListBox* grid = GridXYData();
-                if (QTableWidgetItem* it = grid->item(modXY::iXYNum - 1, 0))
-                    grid->scrollToItem(it, QAbstractItemView::PositionAtTop);
+                XYDataGrid* grid = GridXYData();
+                if (modXY::iXYNum - 1 < grid->rowCount())
+                    grid->setTopRow(modXY::iXYNum - 1);
             }
             PanelXYMain()->setFocus();
             return;

@@ -33,7 +33,7 @@ void formXY::DSDigPause()
         const int type = modSettingsXY::iXYScanModeType;
         QLabel* other = PanelXYCurrentValues()->LabelXYMessageOther();
         if (iPauseFlag == 1) {
-            XYListBox* grid = GridXYData();
+            XYDataGrid* grid = GridXYData();
             if (modSettingsXY::iXYSpeed == 0) {
                 // A Turbo run has drawn nothing and listed nothing.
                 IMScaleFull();
@@ -42,10 +42,8 @@ void formXY::DSDigPause()
                     DrawDataGrid();
             }
             if (modXY::iXYNum > 0) {
-                if (QTableWidgetItem* it = grid->item(modXY::iXYNum - 1, 0)) {
-                    grid->scrollToItem(it);
+                if (modXY::iXYNum - 1 < grid->rowCount())
                     grid->setListIndex(modXY::iXYNum - 1);
-                }
             }
             if (LinepbXYIMHoriz()->isHidden()) {
                 LinepbXYIMHoriz()->show();

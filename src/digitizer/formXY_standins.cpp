@@ -139,21 +139,6 @@ void formXY::DSDigManual()
         iCountXY8 = 0;
 }
 
-// The data grid's row of the newest point.
-void formXY::DrawDataGridAdd()
-{
-    const int n = modXY::iXYNum;
-    if (n < 1)
-        return;
-    XYListBox* grid = GridXYData();
-    grid->setCell(n - 1, 0, myCStr(n));
-    grid->setCell(n - 1, 1, myCStr(modXY::sXTT[n]));
-    grid->setCell(n - 1, 2, myCStr(modXY::sYTT[n]));
-    grid->setListIndex(n - 1);
-    if (grid->isHidden())
-        grid->show();
-}
-
 // The Erase button back in the strip's lower right corner.
 void formXY::PBLocateEraser()
 {
