@@ -39,4 +39,40 @@ QString DataMemoryFullText(FullWording wording, const QString& maxText)
         + QStringLiteral("Save and Clear Current data from the Options Menu to continue digitizing.");
 }
 
+bool ViewPosition(const xycal::View& v, float px, float py, int& vx, int& vy)
+{
+    if (!std::isfinite(px) || !std::isfinite(py))
+        return false;
+    const double sx = v.panelWidth == v.imageWidth ? double(px) : double(px) / v.imageWidth * v.panelWidth;
+    const double sy = v.panelHeight == v.imageHeight ? double(py) : double(py) / v.imageHeight * v.panelHeight;
+    // Within the checked rounding's range, with room for the half-pixel shift.
+    constexpr double lim = 2147483647.0 - 65536.0;
+    if (!(sx > -lim && sx < lim && sy > -lim && sy < lim))
+        return false;
+    vx = static_cast<int>(xycal::RoundInt(sx) + v.shiftX);
+    vy = static_cast<int>(xycal::RoundInt(sy) + v.shiftY);
+    return true;
+}
+
+int ErasePoints(std::span<float> x, std::span<float> y, int& n, int& nOld, std::span<const unsigned char> erase)
+{
+    const int oldLimit = nOld;
+    int kept = 0, removed = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (erase[static_cast<size_t>(i)]) {
+            ++removed;
+            if (i <= oldLimit)
+                --nOld;
+            continue;
+        }
+        ++kept;
+        if (kept != i) {
+            x[static_cast<size_t>(kept)] = x[static_cast<size_t>(i)];
+            y[static_cast<size_t>(kept)] = y[static_cast<size_t>(i)];
+        }
+    }
+    n = kept;
+    return removed;
+}
+
 } // namespace xypoints

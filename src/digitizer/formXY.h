@@ -367,6 +367,27 @@ public:
     void DrawDataGridAdd();
     // sPolarVar(9), (10) -> r in sPolarVar(11), the angle in sPolarVar(12).
     void ConvertPolar();
+    // ---- marks of the stored points, delete and clear (formXY_points.cpp)
+    // The view position of point n into iDrawPointX1/Y1 (false: it has none to draw at).
+    bool DSPointView(int n);
+    void PBDrawPoint2();
+    void PBDrawPoint2Bar();
+    void PBDrawPoint3();
+    void PBLocateEraser();
+    // ---- erase and shift modes (formXY_erase.cpp); each mode is the picture its button shows
+    bool EraseModeOn() const;
+    bool ShiftModeOn() const;
+    bool AddModeOn() const;
+    void DSDigErase();
+    void DSDigShift();
+    // ---- manual digitizing and Add mode (formXY_manual.cpp)
+    void DSDigManual();
+    void DSDigSearchManual();
+    void DSDigSearchManualSymbol();
+    void DSAddLeave(const QString& keptMessage);
+    // A main-picture position to the image pixel under it, kept on the image.
+    int ViewToImageX(int x);
+    int ViewToImageY(int y);
     void PictureBoxXYMain_MouseDownMethod(int x, int y);
     void PictureBoxXYMain_MouseMoveMethod(int x, int y);
     void PictureBoxXYMain_MouseUpMethod();
@@ -400,11 +421,9 @@ public:
     xydig::Engine& DigEngine();
     // True once the window has begun to close: a run then touches it no more.
     bool CloseStarted() const;
-    // ---- neighbours the runs call (setup check, manual loop, eraser place)
+    // ---- neighbours the runs call (setup check)
     void DSConfirmSetup();
     void DSConfirmSetupPolar();
-    void DSDigManual();
-    void PBLocateEraser();
     // Menu actions of the axis-setup file: the save window's pages, then a refresh.
     bool _mnuXYSaveAxisSetupParameters_Action();
     bool _mnuXYLoadAxisSetupParameters_Action();
@@ -485,6 +504,9 @@ public:
         iCountXY10 = 0, iCountXY11 = 0, iCountXY12 = 0, iCountXY13 = 0;
     int iMouseButton = 0;
     int iDeletePoint = 0;
+    int iManualLoops = 0;          // manual-mode loops running (nested in one another)
+    bool bAddEndRequest = false;   // iCountXY8 was raised by leaving Add mode
+    bool bAddLogFlag = false;      // Add mode made the logarithms live
     // Symbol scans: collected pixels (1..30001) and found symbol boxes (1..10001).
     std::unique_ptr<Arr<int, 30001>> iRasterX = std::make_unique<Arr<int, 30001>>();
     std::unique_ptr<Arr<int, 30001>> iRasterY = std::make_unique<Arr<int, 30001>>();

@@ -1,6 +1,7 @@
 // Keys, mouse, wheel, timers and resizing of the open digitizing window, seen
 // through the crosshair, its read-out and the layout.
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -165,8 +166,9 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
     const int y = modGeneral::iPanelHeight / 2;
     mouse(pb, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_EQ(w->iMouseButton, 1);
-    EXPECT_EQ(modGeneral::imVX, x * 400 / modGeneral::iPanelWidth);
-    EXPECT_EQ(modGeneral::imVY, y * 300 / modGeneral::iPanelHeight);
+    // The view position less the half-pixel shift, scaled to the image and rounded.
+    EXPECT_EQ(modGeneral::imVX, std::lround((x - w->iShiftPixelX) * (400.0 / modGeneral::iPanelWidth)));
+    EXPECT_EQ(modGeneral::imVY, std::lround((y - w->iShiftPixelY) * (300.0 / modGeneral::iPanelHeight)));
     EXPECT_TRUE(readout(w).startsWith(QStringLiteral("(%1,").arg(modGeneral::imVX)));
     mouse(pb, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_EQ(w->iMouseButton, 0);
@@ -182,19 +184,27 @@ TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
     EXPECT_TRUE(w->PictureBoxXYMain_MouseDown(pb, modGeneral::iPanelWidth + 5, 1));
     EXPECT_EQ(modGeneral::imVX, before);
 
-    // Drags at the remembered position are dropped; plain moves always go through.
+    // Drags at the remembered position are dropped; plain moves always go through. A
+    // contextual drag in manual multi-point mode moves the crosshair and asks for a point.
+    modSettingsXY::iXYScanModeType = 4;
+    modSettingsXY::iXYManualMethod = 2;
+    w->iMouseButton = 2;
     w->iMouseTempX = 10;
     w->iMouseTempY = 20;
     modGeneral::imVX = -1;
     w->PictureBoxXYMain_MouseDrag(pb, 10, 20);
     EXPECT_EQ(modGeneral::imVX, -1);
+    EXPECT_EQ(w->iSelectPoint, 0);
     w->PictureBoxXYMain_MouseDrag(pb, 11, 20);
     EXPECT_EQ(w->iMouseTempX, 11);
     EXPECT_NE(modGeneral::imVX, -1);
+    EXPECT_EQ(w->iSelectPoint, 1);
     modGeneral::imVX = -1;
     w->PictureBoxXYMain_MouseMove(pb, 11, 20);
     EXPECT_NE(modGeneral::imVX, -1);
     EXPECT_EQ(w->iMouseTempX, 11);
+    w->iSelectPoint = 0;
+    w->iMouseButton = 0;
 }
 
 TEST_F(FormXYTest, TheWheelMovesAVisibleBarOnlyWithinItsRange)
@@ -337,6 +347,8 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
     w->cDefautButton = QStringLiteral("ButtonXYDigitize");
     key(w->PanelXYMain(), Qt::Key_Enter); // the keypad Enter is not Return
     EXPECT_EQ(pushes, 0);
+    // The push runs the command, which refuses the unplaced setup.
+    script.answer(1, QStringLiteral("Incomplete Setup"));
     key(w->PanelXYMain(), Qt::Key_Return);
     EXPECT_EQ(pushes, 1);
 
@@ -347,7 +359,7 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
     script.answer(1, QStringLiteral("No Data Points"));
     mouse(erase, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     mouse(erase, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    ASSERT_EQ(script.messages().size(), 1u);
+    ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(script.messages().back().text, QStringLiteral("No digitized data points currently in memory."));
     EXPECT_EQ(script.messages().back().code, 64);
 }

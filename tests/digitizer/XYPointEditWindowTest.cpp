@@ -1,0 +1,359 @@
+// Marks of the stored points on the view, deleting the last point, erasing and shifting
+// under the box, the two mode toggles, Clear, and the Erase button's place.
+#include "XYPointsWindowTest.h"
+
+#include <cmath>
+
+namespace {
+const QRgb kRed = qRgb(255, 0, 0);
+bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+} // namespace
+
+TEST_F(XYPointsWindowTest, MarksSitOnTheViewAtOneToOneFittedAndZoomed)
+{
+    openChart(9, 4);
+    axes(0, 150, 0, 100);
+    modXY::iXYNum = 2;
+    modXY::sXTT[1] = 75;  // image (200, 150)
+    modXY::sYTT[1] = 50;
+    modXY::sXTT[2] = 0;   // image (50, 250)
+    modXY::sYTT[2] = 0;
+    w->PBDrawMain();
+    EXPECT_EQ(viewPixel(200, 150), kRed);
+    EXPECT_EQ(viewPixel(50, 250), kRed);
+    EXPECT_NE(viewPixel(201, 150), kRed);
+
+    // Zoom 4: several view pixels per image pixel and the mark in the middle of its cell.
+    w->mnuXYSetMainImageViewMethod(4);
+    ASSERT_GT(modGeneral::iPanelWidth, 4 * 400);
+    ASSERT_GT(w->iShiftPixelX, 1);
+    const int zx = static_cast<int>(std::lround(modGeneral::iPanelWidth * (200.0 / 400))) + w->iShiftPixelX;
+    const int zy = static_cast<int>(std::lround(modGeneral::iPanelHeight * (150.0 / 300))) + w->iShiftPixelY;
+    EXPECT_EQ(viewPixel(zx, zy), kRed);
+    EXPECT_NE(viewPixel(zx - w->iShiftPixelX, zy - w->iShiftPixelY), kRed);
+
+    // Fitted into the panel: scaled positions.
+    w->mnuXYSetMainImageViewMethod(1);
+    const int vx = static_cast<int>(std::lround(modGeneral::iPanelWidth * (200.0 / 400)));
+    const int vy = static_cast<int>(std::lround(modGeneral::iPanelHeight * (150.0 / 300)));
+    EXPECT_EQ(viewPixel(vx + w->iShiftPixelX, vy + w->iShiftPixelY), kRed);
+
+    // Size 3: a disc in the box from (x - 2, y - 2); the redraw leaves the buttons usable.
+    w->mnuXYSetMainImageViewMethod(100);
+    modSettingsXY::iXYPointSize = 3;
+    w->PBSetXYPenColors();
+    w->iXYPenShift = 2;
+    w->PBDrawMain();
+    EXPECT_TRUE(isRed(viewPixel(199, 149)));
+    EXPECT_FALSE(isRed(viewPixel(201, 151)));
+    EXPECT_TRUE(w->ButtonXYAdd()->isEnabled());
+
+    // Bar graph: a line from each point down to the row of the minimum pair.
+    modSettingsXY::iXYPointSize = 1;
+    w->PBSetXYPenColors();
+    modSettingsXY::iXYScanModeValue = 4;
+    w->PBDrawMain();
+    EXPECT_EQ(viewPixel(200, 200), kRed);
+    EXPECT_EQ(viewPixel(200, 250), kRed);
+    EXPECT_NE(viewPixel(200, 140), kRed);
+    modSettingsXY::iXYScanModeValue = 9;
+
+    // Nothing to draw with the X icons on one column: the label stays as it is.
+    w->LabelXYMessageMain()->setText(QStringLiteral("kept"));
+    modXY::iXPosXmax = modXY::iXPosXmin;
+    const int marks = w->gphPersist.markCount();
+    w->PBDrawAllPoints();
+    EXPECT_EQ(w->gphPersist.markCount(), marks);
+    EXPECT_EQ(w->LabelXYMessageMain()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(XYPointsWindowTest, PointsWithoutAPlaceAreNotDrawnAtColumnZero)
+{
+    openChart(9, 4);
+    axes(1, 1000, 1, 100, 4);
+    modXY::iXYNum = 3;
+    modXY::sXTT[1] = 10;
+    modXY::sYTT[1] = 10;
+    modXY::sXTT[2] = -5; // no logarithm
+    modXY::sYTT[2] = 10;
+    modXY::sXTT[3] = 10;
+    modXY::sYTT[3] = 0; // no logarithm either
+    w->PBDrawMain();
+    EXPECT_EQ(w->gphPersist.markCount(), 1) << "only the first point has a place";
+    // Linear axes: a value whose view position is beyond the integer range.
+    axes(0, 150, 0, 100);
+    modXY::sYTT[3] = 1e30f;
+    w->PBDrawMain();
+    EXPECT_EQ(w->gphPersist.markCount(), 2);
+    for (int y = 0; y < 300; ++y)
+        ASSERT_NE(viewPixel(0, y), kRed) << y;
+    // Erasing and shifting pass such points by.
+    modXY::iXYNum = 1;
+    modXY::sXTT[1] = -75; // column 50 - 150: off the view to the left, placed but not at 0
+    modXY::sYTT[1] = 1e30f;
+    modXY::iXYNum = 1;
+    w->ButtonXYErase()->setVisible(true);
+    w->ButtonXYErase_ClickMethod();
+    w->PictureBoxXYMain_MouseMoveMethod(0, 150);
+    w->iMouseButton = 1;
+    w->PictureBoxXYMain_MouseDownMethod(0, 150);
+    EXPECT_EQ(modXY::iXYNum, 1);
+    w->ButtonXYErase_ClickMethod();
+}
+
+TEST_F(XYPointsWindowTest, DeleteLandsOnTheMarkOnLinearLogAndTiltedAxes)
+{
+    struct Case { const char* name; float x0, x1, y0, y1; int scale; float theta; };
+    const Case cases[] = {{"linear", 0, 150, 0, 100, 1, 0},
+                          {"log-log", 1, 1000, 10, 10000, 4, 0},
+                          {"tilted", 0, 150, 0, 100, 1, 0.05f}};
+    openChart(9, 4);
+    for (const Case& c : cases) {
+        axes(c.x0, c.x1, c.y0, c.y1, c.scale, c.theta);
+        modXY::iXYNum = 0;
+        modXY::iXYNumOld = 0;
+        w->GridXYData()->setRows({});
+        w->bLogFlag = true; // as a run holds them: logarithms live
+        xycal::MakeLogarithmsLive(c.scale, modXY::sXValXmin, modXY::sXValXmax, modXY::sYValYmin, modXY::sYValYmax);
+        w->DSSetDrawVariables();
+        storeAt(120, 90);
+        storeAt(230, 170);
+        ASSERT_EQ(w->GridXYData()->rowCount(), 2) << c.name;
+        modGeneral::imVX = modGeneral::imVY = 5;
+        w->DSDigDelete();
+        EXPECT_EQ(modGeneral::imVX, 230) << c.name;
+        EXPECT_EQ(modGeneral::imVY, 170) << c.name;
+        EXPECT_EQ(modXY::iXA, 230) << c.name;
+        EXPECT_EQ(modXY::iXYNum, 1) << c.name;
+        EXPECT_EQ(w->GridXYData()->rowCount(), 1) << c.name;
+        EXPECT_EQ(w->GridXYData()->listIndex(), -1) << c.name;
+        EXPECT_EQ(viewPixel(230, 170), qRgb(200, 200, 200)) << c.name;
+        EXPECT_EQ(w->PanelXYCurrentValues()->LabelXYCurrentN()->text(), QStringLiteral("1"));
+        w->bLogFlag = false;
+    }
+    // Gray points are deleted in blue; the only point leaves an empty grid and "0".
+    modSettingsXY::iXYPointColor = 8;
+    w->DSDigDelete();
+    EXPECT_EQ(viewPixel(120, 90), qRgb(0, 0, 255));
+    EXPECT_EQ(modXY::iXYNum, 0);
+    EXPECT_EQ(w->GridXYData()->rowCount(), 0);
+    EXPECT_EQ(w->PanelXYCurrentValues()->LabelXYCurrentN()->text(), QStringLiteral("0"));
+}
+
+namespace {
+// Puts the active box's centre over image pixel (x, y) as a mouse move does, then presses.
+void pressBoxAt(formXY* w, int x, int y, bool contextual = false)
+{
+    w->PictureBoxXYMain_MouseMoveMethod(x, y);
+    w->iMouseButton = contextual ? 2 : 1;
+    w->PictureBoxXYMain_MouseDownMethod(x, y);
+    w->iMouseButton = 0;
+}
+} // namespace
+
+TEST_F(XYPointsWindowTest, EraseTakesThePointsInTheBoxEdgesIncludedLeftAndTopOnly)
+{
+    openChart(9, 4);
+    axes(0, 150, 0, 100);
+    // A 25 x 25 box centred on (100, 150) covers columns 87..111 and rows 137..161.
+    const int cols[] = {100, 101, 102, 103, 104, 105, 106};
+    for (int c : cols)
+        storeAt(c, 150);
+    storeAt(87, 150);  // left edge: inside
+    storeAt(112, 150); // right edge: outside
+    storeAt(100, 137); // top edge: inside
+    storeAt(100, 162); // bottom edge: outside
+    modXY::iXYNumOld = 5;
+    w->ButtonXYErase()->setVisible(true);
+    w->ButtonXYErase_ClickMethod();
+    ASSERT_TRUE(w->EraseModeOn());
+    pressBoxAt(w, 100, 150);
+    EXPECT_EQ(modXY::iXYNum, 2);
+    EXPECT_FLOAT_EQ(modXY::sXTT[1], (112 - 50) * 0.5f);
+    EXPECT_FLOAT_EQ(modXY::sYTT[2], (250 - 162) * 0.5f);
+    EXPECT_EQ(modXY::iXYNumOld, 0) << "five of the old points went";
+    EXPECT_EQ(w->GridXYData()->rowCount(), 2);
+    EXPECT_EQ(w->LabelXYMessageMain()->text().left(10), QStringLiteral("Move the E")) << "instructions back";
+
+    // A box with nothing in it: the data stay, the notice shows a second, the texts come back.
+    const QString before = w->LabelXYMessageMain()->text();
+    QString during;
+    QTimer::singleShot(300, w, [&] { during = w->LabelXYMessageMain()->text(); });
+    pressBoxAt(w, 300, 60, true);
+    EXPECT_EQ(modXY::iXYNum, 2);
+    EXPECT_EQ(during, QStringLiteral("No Digitized Data Points Found") + QChar(13) + QStringLiteral("in Search Region..."));
+    EXPECT_EQ(w->LabelXYMessageMain()->text(), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A contextual press erases like a plain one; the last points going leave the mode on.
+    pressBoxAt(w, 112, 162, true);
+    EXPECT_EQ(modXY::iXYNum, 0);
+    EXPECT_TRUE(w->EraseModeOn());
+    w->ButtonXYErase_ClickMethod();
+    EXPECT_FALSE(w->EraseModeOn()) << "left without a message";
+}
+
+TEST_F(XYPointsWindowTest, ShiftMovesYOnePixelAndKeepsXOnLinearTiltedAndLogAxes)
+{
+    struct Case { const char* name; float x0, x1, y0, y1; int scale; float theta; };
+    const Case cases[] = {{"linear", 0, 150, 0, 100, 1, 0},
+                          {"tilted", 0, 150, 0, 100, 1, 0.03f},
+                          {"log y", 0, 150, 1, 1000, 2, 0}};
+    openChart(9, 4);
+    for (const Case& c : cases) {
+        axes(c.x0, c.x1, c.y0, c.y1, c.scale, c.theta);
+        modXY::iXYNum = 0;
+        storeAt(150, 150);
+        // An edited point between pixels: x must not snap.
+        modXY::sXTT[1] += 0.123f;
+        const float x = modXY::sXTT[1];
+        const float y = modXY::sYTT[1];
+        w->DSSetDrawVariables();
+        const double perPixel = static_cast<double>(w->sCosTheta) * w->sFactorY;
+        if (!w->ShiftModeOn())
+            w->mnuXYShiftMethod();
+        ASSERT_TRUE(w->ShiftModeOn()) << c.name;
+        pressBoxAt(w, 150, 150); // plain press: one pixel down
+        EXPECT_EQ(modXY::sXTT[1], x) << c.name;
+        if (c.scale == 2)
+            EXPECT_NEAR(std::log(modXY::sYTT[1]) - std::log(y), perPixel, 1e-5) << c.name;
+        else
+            EXPECT_NEAR(modXY::sYTT[1] - y, perPixel, 1e-4) << c.name;
+        EXPECT_LT(modXY::sYTT[1], y) << c.name << ": down is a smaller value";
+        pressBoxAt(w, 150, 151, true); // contextual: back up
+        EXPECT_NEAR(modXY::sYTT[1], y, 1e-4 * std::fabs(y) + 1e-5) << c.name;
+        EXPECT_GT(modXY::sYTT[1], 0) << c.name;
+    }
+    w->mnuXYShiftMethod();
+    EXPECT_FALSE(w->ShiftModeOn());
+}
+
+TEST_F(XYPointsWindowTest, TogglesRestoreTextsVisibilityAndMenus)
+{
+    openChart(9, 4);
+    axes(0, 150, 0, 100);
+    XYCanvas* erase = w->ButtonXYErase();
+    QLabel* other = w->PanelXYCurrentValues()->LabelXYMessageOther();
+    QAction* shift = w->ToolItem(4);
+
+    // No data: refused, nothing changes.
+    script.answer(1, QStringLiteral("No Data Points"));
+    w->ButtonXYErase_ClickMethod();
+    EXPECT_FALSE(w->EraseModeOn());
+    EXPECT_FALSE(w->ShapeEraserBox()->isVisibleTo(w));
+    script.answer(1, QStringLiteral("No digitized data points currently in memory."));
+    w->mnuXYShiftMethod();
+    EXPECT_EQ(shift->text(), QStringLiteral("Shift Data"));
+
+    storeAt(100, 100);
+    const QString main = QStringLiteral("line one") + QChar(13) + QStringLiteral("line two");
+    w->LabelXYMessageMain()->setText(main);
+    other->setText(QStringLiteral("other"));
+    other->setVisible(false);
+    w->XYMenuOn();
+    w->ToolItem(15)->setEnabled(false);
+    w->ButtonXYErase_ClickMethod();
+    EXPECT_TRUE(w->EraseModeOn());
+    EXPECT_EQ(erase->toolTip(), QStringLiteral("Stop Erase (x,y) data points"));
+    EXPECT_FALSE(w->mnuXYExit()->isEnabled());
+    EXPECT_TRUE(w->mnuXYOptions()->isEnabled());
+    EXPECT_FALSE(w->ButtonXYDigitize()->isEnabled());
+    EXPECT_EQ(rootRect(w->Client(), w->ShapeEraserBox()).left(), rootRect(w->Client(), w->PictureBoxXYMain()).left() - 100);
+    EXPECT_FALSE(other->isHidden());
+
+    // The shift toggle ends erase mode first; leaving shift gives back the texts from before erasing.
+    w->mnuXYShiftMethod();
+    EXPECT_FALSE(w->EraseModeOn());
+    EXPECT_TRUE(w->ShiftModeOn());
+    EXPECT_EQ(shift->text(), QStringLiteral("Stop Shift"));
+    EXPECT_EQ(shift->toolTip(), QStringLiteral("Stop Shift Data Vertically"));
+    EXPECT_TRUE(erase->isHidden());
+    // Arrow keys move nothing, Esc leaves.
+    modGeneral::imVX = 100;
+    key(w->PanelXYMain(), Qt::Key_Right);
+    EXPECT_EQ(modGeneral::imVX, 100);
+    key(w->PanelXYMain(), Qt::Key_Escape);
+    EXPECT_FALSE(w->ShiftModeOn());
+    EXPECT_EQ(shift->text(), QStringLiteral("Shift Data"));
+    EXPECT_EQ(w->LabelXYMessageMain()->text(), main);
+    EXPECT_EQ(other->text(), QStringLiteral("other"));
+    EXPECT_TRUE(other->isHidden());
+    EXPECT_FALSE(erase->isHidden()) << "shown on leaving whatever it was";
+    EXPECT_TRUE(w->mnuXYExit()->isEnabled());
+    EXPECT_TRUE(w->ToolItem(15)->isEnabled());
+
+    // Menus off at entry stay off; a running digitizing caption keeps the icons locked.
+    w->XYMenuOff();
+    w->ButtonXYDigitize()->setText(QStringLiteral("Digitize Point"));
+    w->ButtonXYErase_ClickMethod();
+    w->ButtonXYErase_ClickMethod();
+    EXPECT_FALSE(w->mnuXYExit()->isEnabled());
+    EXPECT_FALSE(w->mnuXYOptions()->isEnabled());
+    EXPECT_FALSE(w->IconXmin()->isEnabled());
+    w->ButtonXYDigitize()->setText(QStringLiteral("Digitize"));
+}
+
+TEST_F(XYPointsWindowTest, ClearAsksThenLeavesTheModesAndEmptiesEverything)
+{
+    openChart(9, 4);
+    axes(0, 150, 0, 100);
+    storeAt(100, 100);
+    storeAt(110, 100);
+    w->ButtonXYErase()->setVisible(true);
+    script.answer(2, QStringLiteral("Clear (x,y) Data..."));
+    w->mnuXYClearCurrentxyDataMethod();
+    EXPECT_EQ(modXY::iXYNum, 2);
+    EXPECT_EQ(w->GridXYData()->rowCount(), 2);
+
+    w->mnuXYShiftMethod();
+    ASSERT_TRUE(w->ShiftModeOn());
+    modXY::iXYNumOld = 1;
+    script.answer(1, QStringLiteral("Clear Data"));
+    w->mnuXYClearCurrentxyDataMethod();
+    EXPECT_EQ(script.messages().back().code, 33);
+    EXPECT_FALSE(w->ShiftModeOn());
+    EXPECT_EQ(modXY::iXYNum, 0);
+    EXPECT_EQ(modXY::iXYNumOld, 0);
+    EXPECT_EQ(modXY::sXTT[1], 0);
+    EXPECT_EQ(modXY::sYTT[2], 0);
+    EXPECT_EQ(w->GridXYData()->rowCount(), 0);
+    EXPECT_TRUE(w->GridXYData()->isHidden());
+    EXPECT_TRUE(w->ButtonXYErase()->isHidden());
+    EXPECT_FALSE(w->ToolItem(4)->isEnabled());
+    EXPECT_FALSE(w->ToolItem(14)->isEnabled());
+    EXPECT_EQ(w->ToolItem(4)->text(), QStringLiteral("Shift Data"));
+
+    modGeneral::sPolarVar[7] = 1;
+    script.answer(2, QStringLiteral("Clear (r, ") + QChar(216) + QStringLiteral(") Data..."));
+    w->mnuXYClearCurrentxyDataMethod();
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(XYPointsWindowTest, TheEraseButtonLiesOnTheVisiblePanelsCorner)
+{
+    openChart(9, 4);
+    XYCanvas* erase = w->ButtonXYErase();
+    QWidget* strip = w->PanelXYCurrentValues();
+    QWidget* message = w->PanelXYMessageMain();
+    strip->setVisible(true);
+    message->setVisible(false);
+    erase->setVisible(false);
+    w->PBLocateEraser();
+    EXPECT_EQ(erase->pos(), QPoint(strip->width() - 52, strip->height() - 32));
+    EXPECT_TRUE(erase->isHidden()) << "a hidden button stays hidden";
+    w->PBLocateEraser();
+    EXPECT_EQ(erase->pos(), QPoint(strip->width() - 52, strip->height() - 32));
+    strip->setVisible(false);
+    message->setVisible(true);
+    erase->setVisible(true);
+    erase->setEnabled(false);
+    w->PBLocateEraser();
+    EXPECT_EQ(erase->parentWidget(), message);
+    EXPECT_EQ(erase->pos(), QPoint(message->width() - 52, message->height() - 32));
+    EXPECT_FALSE(erase->isHidden());
+    EXPECT_FALSE(erase->isEnabled());
+    EXPECT_EQ(w->ControlFront, erase);
+    strip->setVisible(true);
+    w->PBLocateEraser();
+    EXPECT_NE(erase->parentWidget(), message);
+}
