@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchMain.h"
+
 #include "common/CheckedConversions.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
@@ -224,11 +226,6 @@ BENCHMARK(BM_PasteBaseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QtBench bench(argc, argv);
+    return bench.run();
 }

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
+
+#include "BenchChart.h"
+#include "BenchMain.h"
 #include <cmath>
 
 #include "common/modGeneral.h"
@@ -12,48 +15,9 @@
 
 namespace {
 
-constexpr int kW = 6000, kH = 4000;
-
-// A scanned-looking chart: grid, axes, a few anti-aliased curves, mild paper noise.
-QImage chart()
-{
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 200, 200), 2));
-    for (int x = 200; x < kW; x += 400)
-        p.drawLine(x, 100, x, kH - 100);
-    for (int y = 100; y < kH; y += 400)
-        p.drawLine(200, y, kW - 100, y);
-    p.setPen(QPen(Qt::black, 6));
-    p.drawLine(200, kH - 100, kW - 100, kH - 100);
-    p.drawLine(200, 100, 200, kH - 100);
-    const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 140, 0)};
-    for (int c = 0; c < 3; ++c) {
-        QPainterPath path;
-        for (int x = 200; x < kW - 100; x += 10) {
-            const double y = kH / 2 + (c + 1) * 500 * std::sin(x / (700.0 + 300 * c));
-            if (x == 200)
-                path.moveTo(x, y);
-            else
-                path.lineTo(x, y);
-        }
-        p.setPen(QPen(colours[c], 5));
-        p.drawPath(path);
-    }
-    p.end();
-    quint32 seed = 7;
-    for (int y = 0; y < kH; y += 3) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kW; x += 5) {
-            seed = seed * 1664525u + 1013904223u;
-            if ((seed >> 24) < 8 && line[x] == 0xFFFFFFFFu)
-                line[x] = qRgb(245, 245, 245);
-        }
-    }
-    return img;
-}
+using benchchart::chart;
+using benchchart::kH;
+using benchchart::kW;
 
 formXY* window(int viewType)
 {
@@ -156,11 +120,6 @@ BENCHMARK(BM_IconLayoutAndDrawFitPainted)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QtBench bench(argc, argv);
+    return bench.run();
 }
