@@ -5,6 +5,8 @@
 #include <cmath>
 #include <pthread.h>
 
+#include <QBuffer>
+
 namespace {
 
 struct Errors {
@@ -627,4 +629,71 @@ TEST_F(DigitizeEngineTest, LargeSymbolsManySymbolsAndTheFarRow)
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages[0], QStringLiteral("Raster Symbol Limit"));
     EXPECT_GE(host.pauses, 1);
+}
+
+TEST_F(DigitizeEngineTest, TiltedAndNoisyJpegCurvesStayWithinOnePercent)
+{
+    // Within 1 % of the axis range: the graph's 300 rows give 3 pixels.
+    const double pi = 3.14159265358979;
+    const double tilt = 1.5 * pi / 180;
+    const auto g = [](double t) { return 40 * std::sin(t / 60.0); };
+    // The curve (t, 150 + g(t)) turned by the tilt about (350, 150); its row at column x.
+    const auto tilted = [&](double x) {
+        double lo = x - 50, hi = x + 50;
+        for (int i = 0; i < 60; ++i) {
+            const double t = 0.5 * (lo + hi);
+            const double X = 350 + (t - 350) * std::cos(tilt) - g(t) * std::sin(tilt);
+            (X < x ? lo : hi) = t;
+        }
+        const double t = 0.5 * (lo + hi);
+        return 150 + (t - 350) * std::sin(tilt) + g(t) * std::cos(tilt);
+    };
+    const auto flat = [](double x) { return 150 + 40 * std::sin(x / 60.0); };
+
+    struct Case {
+        const char* name;
+        bool jpeg;
+    } cases[] = {{"tilted 1.5 degrees", false}, {"noisy JPEG quality 60", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        host.points.clear();
+        QImage im;
+        if (!c.jpeg) {
+            im = curveImage(700, 300, tilted, 3, true);
+        } else {
+            im = curveImage(700, 300, flat, 3, true);
+            unsigned seed = 12345;
+            for (int y = 0; y < im.height(); ++y)
+                for (int x = 0; x < im.width(); ++x) {
+                    seed = seed * 1103515245u + 12345u;
+                    const int n = static_cast<int>((seed >> 16) % 61) - 30;
+                    const int v = std::clamp(qRed(im.pixel(x, y)) + n, 0, 255);
+                    im.setPixel(x, y, qRgb(v, v, v));
+                }
+            QByteArray bytes;
+            QBuffer buf(&bytes);
+            buf.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(im.save(&buf, "JPG", 60));
+            ASSERT_TRUE(im.loadFromData(bytes, "JPG"));
+        }
+        useImage(im);
+        const auto& truth = c.jpeg ? std::function<double(double)>(flat) : std::function<double(double)>(tilted);
+        modSettingsXY::iXYColorType = 2;
+        modXY::iRGB4A = modXY::iRGB5A = modXY::iRGB6A = 255;
+        modSettingsXY::iXYGrayScaleRange = 110;
+        modSettingsXY::iXYPointMethod = 3;
+        modXY::iXPosBegin = 20;
+        modXY::iYPosBegin = static_cast<int>(truth(20));
+        modXY::iXPosEnd1 = 0;
+        modXY::iXPosEnd2 = 680;
+        modXY::iYPosULim = modXY::iYPosULimDashed = 5;
+        modXY::iYPosLLim = modXY::iYPosLLimDashed = 295;
+        modXY::iLineThickness = 2;
+        eng->DSDigAuto();
+        const Errors e = against(host.points, truth);
+        std::printf("[accuracy] %s: %d points, rms %.3f px, max %.2f px\n", c.name, e.n, e.rms, e.max);
+        EXPECT_GE(e.n, 650);
+        EXPECT_LE(e.max, 3.0);
+    }
 }
