@@ -697,3 +697,51 @@ TEST_F(DigitizeEngineTest, TiltedAndNoisyJpegCurvesStayWithinOnePercent)
         EXPECT_LE(e.max, 3.0);
     }
 }
+
+TEST_F(DigitizeEngineTest, SemiAutomaticDashedRunStartsAtThePressAndFollowsTheMouse)
+{
+    // Dashes along row 50: 12 pixels drawn, 4 left out.
+    QImage im(400, 100, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    for (int x = 0; x < 400; ++x)
+        if (x % 16 < 12)
+            for (int y = 49; y <= 51; ++y)
+                im.setPixel(x, y, qRgb(0, 0, 0));
+    useImage(im);
+    modSettingsXY::iXYScanModeType = 2;
+    modSettingsXY::iXYScanModeValue = 5;
+    modSettingsXY::iXYDashedMethod = 1;
+    modSettingsXY::iXYSpeed = 1;
+    modXY::iXPosBegin = 300; // not where the run starts
+    modXY::iYPosBegin = 50;
+    modXY::iXPosEnd2 = 390;
+    modXY::iYPosULim = modXY::iYPosULimDashed = -1;
+    modXY::iYPosLLim = modXY::iYPosLLimDashed = 99;
+    modXY::iLineThickness = 2;
+    int waitsAtMouse = 0;
+    host.onEvents = [&] {
+        if (run.iCountXY4 == 99 && modGeneral::iKKFlag != 99) {
+            // The right press that starts the run.
+            modGeneral::imVX = 20;
+            modGeneral::imVY = 50;
+            modGeneral::iKKFlag = 99;
+            return;
+        }
+        if (run.iCountXY4 == 1 && modGeneral::iVSDumCount == 1 && modGeneral::iVSDum == 0) {
+            // The right button held with the mouse at column 200.
+            modGeneral::iVSDum = 1;
+            run.imVXTemp = 200;
+            run.imVYTemp = 50;
+        }
+        if (modXY::iXA + modXY::iTXA > 200 && ++waitsAtMouse > 20)
+            run.iLocalExit = 1; // the window closes while the search waits for the mouse
+    };
+    eng->DSDigAuto();
+    ASSERT_FALSE(host.points.empty());
+    EXPECT_EQ(host.points.front().x, 20);
+    EXPECT_LE(host.points.back().x, 200);
+    EXPECT_GE(host.points.back().x, 190);
+    for (const StoredPoint& p : host.points)
+        EXPECT_EQ(p.y, 50);
+    EXPECT_GT(waitsAtMouse, 20);
+}
