@@ -54,6 +54,7 @@ void Engine::Yield()
             return;
         lastYieldNs_ = now;
     }
+    statusSeen_ = false;
     H.DoEvents();
 }
 
@@ -74,8 +75,10 @@ void Engine::Status(const QString& text)
 {
     if (modSettingsXY::iXYSpeed == 0)
         return;
-    if (H.StatusText() != text)
+    if (H.StatusText() != text) {
         H.SetStatusText(text);
+        statusSeen_ = false;
+    }
 }
 
 QString Engine::Arrows(const QString& middle) const
@@ -98,6 +101,7 @@ void Engine::TogglePause()
     if (S.iPauseFlag == 1)
         S.iCountXY8 = 1;
     S.iPauseFlag = S.iPauseFlag == 0 ? 1 : 0;
+    statusSeen_ = false;
     H.Pause();
 }
 
@@ -346,6 +350,7 @@ void Engine::IMRange()
         H.View();
     }
     if (modSettingsXY::iXYScanModeType == 2 && modSettingsXY::iXYDashedMethod == 1) {
+        statusSeen_ = false;
         H.DoEvents();
         modGeneral::iVSDumCount = 1;
         // The search advances only while the user leads it with the right button held.
@@ -356,6 +361,7 @@ void Engine::IMRange()
             return modGeneral::iVSDum == 0 || (modSettingsXY::iXYLineDirection == 1 && S.imVXTemp < x)
                 || (modSettingsXY::iXYLineDirection == 2 && x < S.imVXTemp);
         };
+        statusSeen_ = false;
         if (held())
             H.WaitUntil([&] { return !held(); }, -1);
     }
@@ -364,6 +370,7 @@ void Engine::IMRange()
 void Engine::PixelTestOutside()
 {
     IMRange();
+    statusSeen_ = false;
     H.DoEvents();
     if (Inside(TestX(), TestY()))
         return;
@@ -384,6 +391,7 @@ void Engine::DSDigDelay()
     t.start();
     modGeneral::dTimeValue = static_cast<double>(t.msecsSinceReference()) * 1000.0;
     // At most two waits: a quit request ends the event loop at once and must not spin here.
+    statusSeen_ = false;
     for (int pass = 0; pass < 2 && t.elapsed() <= w && S.iLocalExit != 1; ++pass)
         H.WaitUntil([&] { return t.elapsed() > w || S.iLocalExit == 1; }, static_cast<int>(w - t.elapsed() + 1));
 }
@@ -395,6 +403,7 @@ void Engine::AutomaticPause(int reason)
         S.iCountXY8 = 1;
     S.iPauseFlag = S.iPauseFlag == 0 ? 1 : 0;
     H.Beep();
+    statusSeen_ = false;
     H.Pause();
     S.iSearchVar5 = reason == 2 ? 99 : 0;
     H.HideMessageOther();
@@ -485,6 +494,7 @@ void Engine::DSDigAuto()
                                + QStringLiteral("Begin Digitizing. Hold Right Mouse Button") + kCR
                                + QStringLiteral("and Move Along Curve to Digitize.") + kCR
                                + QStringLiteral("Release Right Mouse Button to Pause"));
+        statusSeen_ = false;
         H.WaitUntil([this] { return modGeneral::iKKFlag == 99 || S.iLocalExit == 1; }, -1);
         modXY::iXA = modGeneral::imVX;
         modXY::iYA = modGeneral::imVY;
@@ -522,6 +532,7 @@ void Engine::DSDigAuto()
         const int modeNow = modSettingsXY::iXYScanModeValue;
         if (modeNow == 2 && modSettingsXY::iXYMultiLine == 1 && modXY::iPauseBarNum > 0) {
             if (modXY::iXYResolution != 1) {
+                statusSeen_ = false;
                 modGeneral::iMessageButton = H.MsgBox(
                     QStringLiteral("Digitizing Resolution must be set to 1 Scanner Unit to recognize Pause Bars.")
                         + kCR + kCR + QStringLiteral("Digitizing Resolution has been changed to 1 Scanner Unit."),
@@ -549,6 +560,7 @@ void Engine::DSDigAuto()
         if (modeNow == 2 && modSettingsXY::iXYMultiLine == 3 && S.iSearchVar3 == 2)
             CrossingJump();
         if (modXY::iXYNum > 99999) {
+            statusSeen_ = false;
             modGeneral::iMessageButton = H.MsgBox(
                 QStringLiteral("Data Memory Full: Maximum number of digitized data points is ")
                     + QString::number(100000) + QStringLiteral(".") + kCR + kCR
@@ -599,15 +611,17 @@ void Engine::DSDigSearchAuto()
         const int key = (modSettingsXY::iXYScanModeType == 2 ? 4 : 0) + (modSettingsXY::iXYLineDirection == 1 ? 2 : 0)
                         + (turbo ? 1 : 0);
         if (key != statusKey_) {
+            statusSeen_ = false;
             const QString middle = key & 4 ? QStringLiteral("Semi-Auto Line Follow") : QStringLiteral("Automatic Line Follow");
             statusText_ = Arrows(middle) + (turbo ? QStringLiteral(" (Turbo)") : QString());
             statusKey_ = key;
         }
-        if (H.StatusText() != statusText_) {
+        if (!statusSeen_ && H.StatusText() != statusText_) {
             H.SetStatusText(statusText_);
             if (turbo)
                 H.SetTurboLabels();
         }
+        statusSeen_ = true;
     }
     DSDigPixelTest();
     bool climb = IMGetPixel3();
@@ -1027,15 +1041,18 @@ void Engine::RasterStatus()
     const bool turbo = modSettingsXY::iXYSpeed == 0;
     const int key = 100 + (modSettingsXY::iXYScanModeValue == 8 ? 2 : 0) + (turbo ? 1 : 0);
     if (key != statusKey_) {
+        statusSeen_ = false;
         statusText_ = (key & 2 ? QStringLiteral("Symbol Raster Scan") : QStringLiteral("Standard Raster Scan"))
                       + (turbo ? QStringLiteral(" (Turbo)") : QString());
         statusKey_ = key;
     }
-    if (H.StatusText() != statusText_) {
+    // Between two event passes nobody else writes the label: one look at it is enough.
+    if (!statusSeen_ && H.StatusText() != statusText_) {
         H.SetStatusText(statusText_);
         if (turbo)
             H.SetTurboLabels();
     }
+    statusSeen_ = true;
     S.iCountXY6 = 0;
 }
 
@@ -1086,6 +1103,7 @@ void Engine::DSDigRaster()
             DSDigDelay();
         Yield();
         if (modXY::iXYNum > 99999) {
+            statusSeen_ = false;
             modGeneral::iMessageButton = H.MsgBox(QStringLiteral("Data Memory Full: ") + kCR + kCR
                                                       + QStringLiteral("Maximum Number of Data Points = ")
                                                       + QString::number(100000) + kCR + kCR
@@ -1169,6 +1187,7 @@ bool Engine::InBox(int x, int y) const
 
 void Engine::SymbolAbort()
 {
+    statusSeen_ = false;
     modGeneral::iMessageButton = H.MsgBox(
         QStringLiteral("The current Symbol extends beyond the Upper/Lower Raster Scan limit.") + kCR + kCR
             + QStringLiteral("Current Symbol Aborted."),

@@ -172,6 +172,7 @@ private:
     int maskX0_ = 0, maskY0_ = 0, maskW_ = 0, maskH_ = 0;
     QString statusText_;
     int statusKey_ = -1;
+    bool statusSeen_ = false;
     colorhsb::HSB hsb_;
     QRgb hsbKey_ = 0;
     bool hsbValid_ = false;
