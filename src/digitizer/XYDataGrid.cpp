@@ -22,7 +22,7 @@ QVariant XYDataGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()) || index.column() > 2)
         return {};
     if (role == Qt::DisplayRole)
-        return rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+        return cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return static_cast<int>(align_[static_cast<size_t>(index.column())]);
     return {};
@@ -66,14 +66,15 @@ void XYDataGridModel::setRows(std::vector<Row>&& rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    texts_.clear();
     endResetModel();
 }
 
-void XYDataGridModel::appendRow(Row row)
+void XYDataGridModel::appendRow(const Row& row)
 {
     const int r = static_cast<int>(rows_.size());
     beginInsertRows({}, r, r);
-    rows_.push_back(std::move(row));
+    rows_.push_back(row);
     endInsertRows();
 }
 
@@ -88,10 +89,14 @@ void XYDataGridModel::setRowCount(int rows)
     } else if (rows < n) {
         beginRemoveRows({}, rows, n - 1);
         rows_.resize(static_cast<size_t>(rows));
+        for (auto it = texts_.begin(); it != texts_.end();)
+            it = it->first / 3 >= rows ? texts_.erase(it) : std::next(it);
         endRemoveRows();
     } else {
         beginInsertRows({}, n, rows - 1);
-        rows_.resize(static_cast<size_t>(rows));
+        rows_.resize(static_cast<size_t>(rows), Row{0, 0, 0, false});
+        for (int r = n; r < rows; ++r)
+            texts_[qint64(r) * 3] = QString();
         endInsertRows();
     }
 }
@@ -102,7 +107,7 @@ void XYDataGridModel::setCell(int row, int column, const QString& text)
         return;
     if (row >= static_cast<int>(rows_.size()))
         setRowCount(row + 1);
-    rows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+    texts_[qint64(row) * 3 + column] = text;
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i);
 }
@@ -111,7 +116,18 @@ QString XYDataGridModel::cell(int row, int column) const
 {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column > 2)
         return {};
-    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    if (!texts_.empty()) {
+        const auto it = texts_.find(qint64(row) * 3 + column);
+        if (it != texts_.end())
+            return it->second;
+    }
+    const Row& r = rows_[static_cast<size_t>(row)];
+    if (column == 0)
+        return QString::number(r.n);
+    if (!r.values)
+        return {};
+    const float v = column == 1 ? r.a : r.b;
+    return format_ ? format_(v) : QString::number(static_cast<double>(v), 'g', 9);
 }
 
 // ---------------------------------------------------------------- view

@@ -6,12 +6,19 @@
 #include <QTableView>
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
+// Rows are held as numbers (the point number and two values) and made into text when a
+// row is shown or read, so a rebuild of 100000 rows allocates no text at all.
 class XYDataGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using Row = std::array<QString, 3>;
+    struct Row {
+        int n = 0;
+        float a = 0, b = 0;
+        bool values = true; // false: the two value cells are empty
+    };
     explicit XYDataGridModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -19,18 +26,23 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The text of a value (the window's checked conversion).
+    void setFormatter(std::function<QString(float)> f) { format_ = std::move(f); }
     void setHeading(int column, const QString& text);
     QString heading(int column) const;
     void setAlignment(int column, Qt::Alignment a);
     // Replaces every row in one step (one reset for the view).
     void setRows(std::vector<Row>&& rows);
-    void appendRow(Row row);
+    void appendRow(const Row& row);
     void setRowCount(int rows);
+    // A cell given as text (kept until its row goes).
     void setCell(int row, int column, const QString& text);
     QString cell(int row, int column) const;
 
 private:
     std::vector<Row> rows_;
+    std::unordered_map<qint64, QString> texts_; // row * 3 + column
+    std::function<QString(float)> format_;
     std::array<QString, 3> heads_;
     std::array<Qt::Alignment, 3> align_;
 };
@@ -51,8 +63,8 @@ public:
     void setCell(int row, int column, const QString& text) { model_->setCell(row, column, text); }
     QString cell(int row, int column) const { return model_->cell(row, column); }
     void setRows(std::vector<XYDataGridModel::Row>&& rows) { model_->setRows(std::move(rows)); }
-    void appendRow(XYDataGridModel::Row row) { model_->appendRow(std::move(row)); }
-    void addRowXY(const QString& first) { model_->appendRow({first, QString(), QString()}); }
+    void appendRow(const XYDataGridModel::Row& row) { model_->appendRow(row); }
+    void setFormatter(std::function<QString(float)> f) { model_->setFormatter(std::move(f)); }
     int listIndex() const;
     void setListIndex(int row); // -1: none; otherwise selects and scrolls it into view
     // The first visible row (the list box's scroll position).

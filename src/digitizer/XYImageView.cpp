@@ -158,6 +158,7 @@ void ViewPicture::clear()
 {
     raw_ = nullptr;
     marks_.clear();
+    batches_.clear();
     reduced_ = QImage();
     reducedKey_ = 0;
 }
@@ -166,6 +167,7 @@ void ViewPicture::drawImage(const QImage* raw)
 {
     // The opaque image covers everything drawn before it.
     marks_.clear();
+    batches_.clear();
     raw_ = (raw && !raw->isNull()) ? raw : nullptr;
 }
 
@@ -183,6 +185,94 @@ void ViewPicture::drawLine(const QPoint& a, const QPoint& b, const QColor& c, in
 {
     const QRect box = QRect(a, b).normalized().adjusted(-width, -width, width, width);
     marks_.push_back({Mark::Line, box, a, b, c, c, width});
+}
+
+void ViewPicture::addPointBatch(std::vector<QPoint>&& at, const QColor& c, int size, int shift)
+{
+    if (at.empty() || size < 1)
+        return;
+    QRect box;
+    int x0 = at.front().x(), x1 = x0, y0 = at.front().y(), y1 = y0;
+    for (const QPoint& q : at) {
+        x0 = std::min(x0, q.x());
+        x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y());
+        y1 = std::max(y1, q.y());
+    }
+    box = QRect(QPoint(x0 - shift, y0 - shift), QPoint(x1 - shift + size - 1, y1 - shift + size - 1));
+    Batch b;
+    b.colour = c;
+    b.size = size;
+    b.shift = shift;
+    b.antialias = antialias_;
+    b.at = std::move(at);
+    batches_.push_back(std::move(b));
+    marks_.push_back({Mark::Batch, box, {}, {}, c, c, int(batches_.size()) - 1});
+}
+
+void ViewPicture::addBarBatch(std::vector<QPoint>&& at, int footY, const QColor& c)
+{
+    if (at.empty())
+        return;
+    int x0 = at.front().x(), x1 = x0, y0 = footY, y1 = footY;
+    for (const QPoint& q : at) {
+        x0 = std::min(x0, q.x());
+        x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y());
+        y1 = std::max(y1, q.y());
+    }
+    Batch b;
+    b.bars = true;
+    b.colour = c;
+    b.footY = footY;
+    b.antialias = antialias_;
+    b.at = std::move(at);
+    batches_.push_back(std::move(b));
+    marks_.push_back({Mark::Batch, QRect(QPoint(x0 - 1, y0 - 1), QPoint(x1 + 1, y1 + 1)), {}, {}, c, c,
+                      int(batches_.size()) - 1});
+}
+
+void ViewPicture::paintBatch(QPainter& p, const Batch& b, const QRect& area) const
+{
+    // Only the marks that reach the area, handed to the painter in one call.
+    if (b.bars) {
+        QVector<QLine> lines;
+        for (const QPoint& q : b.at) {
+            if (q.x() < area.left() - 1 || q.x() > area.right() + 1)
+                continue;
+            if (std::max(q.y(), b.footY) < area.top() - 1 || std::min(q.y(), b.footY) > area.bottom() + 1)
+                continue;
+            lines.append(QLine(q.x(), q.y(), q.x(), b.footY));
+        }
+        p.setRenderHint(QPainter::Antialiasing, b.antialias);
+        p.setPen(QPen(b.colour, 1));
+        p.drawLines(lines);
+        return;
+    }
+    const QRect reach = area.adjusted(-b.size, -b.size, b.size, b.size);
+    if (b.size == 1) {
+        QPolygon dots;
+        for (const QPoint& q : b.at)
+            if (reach.contains(q))
+                dots.append(q);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(b.colour, 1));
+        p.drawPoints(dots);
+        return;
+    }
+    // One disc drawn once, then placed at every position.
+    QImage disc(b.size, b.size, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    {
+        QPainter d(&disc);
+        d.setRenderHint(QPainter::Antialiasing, b.antialias);
+        d.setPen(Qt::NoPen);
+        d.setBrush(b.colour);
+        d.drawEllipse(QRect(0, 0, b.size, b.size));
+    }
+    for (const QPoint& q : b.at)
+        if (reach.contains(q))
+            p.drawImage(q.x() - b.shift, q.y() - b.shift, disc);
 }
 
 void ViewPicture::paint(QPainter& p, const QRect& region) const
@@ -227,6 +317,10 @@ void ViewPicture::paint(QPainter& p, const QRect& region) const
         case Mark::Line:
             p.setPen(QPen(m.pen, m.width));
             p.drawLine(m.a, m.b);
+            break;
+        case Mark::Batch:
+            paintBatch(p, batches_[size_t(m.width)], area);
+            p.setRenderHint(QPainter::Antialiasing, antialias_);
             break;
         }
     }

@@ -97,6 +97,12 @@ public:
     void fillEllipse(const QRect& r, const QColor& pen, const QColor& brush);
     void drawLine(const QPoint& a, const QPoint& b, const QColor& c, int width = 1);
     int markCount() const { return int(marks_.size()); }
+    // Many marks of one style as one mark (the stored points of a redraw): discs of `size`
+    // (one pixel for size 1) whose boxes start `shift` up and left of each position, or bars
+    // from each position down (or up) to the row `footY`. Painted in one pass over the part
+    // that is asked for.
+    void addPointBatch(std::vector<QPoint>&& at, const QColor& c, int size, int shift);
+    void addBarBatch(std::vector<QPoint>&& at, int footY, const QColor& c);
 
     // Draws the part `region` of the picture at its own place on p.
     void paint(QPainter& p, const QRect& region) const;
@@ -110,12 +116,22 @@ public:
     const QImage& reducedCopy() const;
 
 private:
+    struct Batch {
+        bool bars = false;
+        QColor colour;
+        int size = 1, shift = 0, footY = 0;
+        bool antialias = false;
+        std::vector<QPoint> at;
+    };
+    void paintBatch(QPainter& p, const Batch& b, const QRect& area) const;
+    std::vector<Batch> batches_;
+
     struct Mark {
-        enum Kind { Rect, Ellipse, Line } kind;
+        enum Kind { Rect, Ellipse, Line, Batch } kind;
         QRect box;     // bounding box (Line: from top-left to bottom-right corner points)
         QPoint a, b;
         QColor pen, brush;
-        int width = 1;
+        int width = 1;   // Batch: its index in batches_
     };
     QSize size_;
     const QImage* raw_ = nullptr;

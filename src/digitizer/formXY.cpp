@@ -367,6 +367,8 @@ void formXY::_CreateControls2()
     auto* data = new XYDataGrid(client_);
     Register("GridXYData", data);
     data->setColumnPercents({28, 37, 36});
+    // Values become text through the window's checked conversion when they are shown.
+    data->setFormatter([this](float v) { return myCStr(v); });
     data->setFont(xyFont(9));
     data->horizontalHeader()->setFont(xyFont(9));
     data->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

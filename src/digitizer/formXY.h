@@ -380,6 +380,9 @@ public:
     bool AddModeOn() const;
     void DSDigErase();
     void DSDigShift();
+    // Erases the points whose view position lies in the box (relative to the picture, left and
+    // top edges inside) in one pass; the calibration is the caller's. Returns how many went.
+    int DSErasePointsInBox(int left, int top, int width, int height);
     // ---- manual digitizing and Add mode (formXY_manual.cpp)
     void DSDigManual();
     void DSDigSearchManual();

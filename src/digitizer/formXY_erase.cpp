@@ -247,18 +247,8 @@ void formXY::DSDigErase()
             return;
         DSSetDrawVariables();
         const xypoints::Box box = boxOnPicture(this, ShapeEraserBox());
-        const int n = modXY::iXYNum;
-        std::vector<unsigned char> inside(static_cast<size_t>(n) + 1, 0);
-        bool any = false;
-        for (int i = 1; i <= n; ++i) {
-            if (DSPointView(i) && box.contains(iDrawPointX1, iDrawPointY1)) {
-                inside[static_cast<size_t>(i)] = 1;
-                any = true;
-            }
-        }
+        const bool any = DSErasePointsInBox(box.left, box.top, box.width, box.height) > 0;
         if (any) {
-            xypoints::ErasePoints(std::span<float>(modXY::sXTT.data(), 100002), std::span<float>(modXY::sYTT.data(), 100002),
-                                  modXY::iXYNum, modXY::iXYNumOld, inside);
             PBDrawMain();
             DrawDataGrid();
         }
@@ -266,6 +256,25 @@ void formXY::DSDigErase()
         if (!any)
             frame.nothingFound();
     }, editGuard(this));
+}
+
+int formXY::DSErasePointsInBox(int left, int top, int width, int height)
+{
+    const xypoints::Box box{left, top, width, height};
+    const int n = modXY::iXYNum;
+    std::vector<unsigned char> inside(static_cast<size_t>(n) + 1, 0);
+    bool any = false;
+    for (int i = 1; i <= n; ++i) {
+        if (DSPointView(i) && box.contains(iDrawPointX1, iDrawPointY1)) {
+            inside[static_cast<size_t>(i)] = 1;
+            any = true;
+        }
+    }
+    if (!any)
+        return 0;
+    // One compaction, however many points go.
+    return xypoints::ErasePoints(std::span<float>(modXY::sXTT.data(), 100002), std::span<float>(modXY::sYTT.data(), 100002),
+                                 modXY::iXYNum, modXY::iXYNumOld, inside);
 }
 
 void formXY::DSDigShift()

@@ -102,15 +102,17 @@ void formXY::PBDrawAllPoints()
             int fx = 0;
             footOk = xypoints::ViewPosition(currentView(this), sValueToPixelX, sValueToPixelY, fx, iDrawPointY2);
         }
+        // The positions are computed once per redraw; the view paints them as one overlay.
+        std::vector<QPoint> at;
+        at.reserve(static_cast<size_t>(std::max(0, modXY::iXYNum)));
         for (int i = 1; i <= modXY::iXYNum; ++i) {
-            if (!DSPointView(i))
-                continue; // no place on the view: not drawn at column 0
-            if (!bars)
-                pointMark(this, iDrawPointX1, iDrawPointY1, xyBrush.PenColor);
-            else if (footOk)
-                gphPersist.drawLine(QPoint(iDrawPointX1, iDrawPointY1), QPoint(iDrawPointX1, iDrawPointY2),
-                                    xyPen.PenColor, 1);
+            if (DSPointView(i)) // no place on the view: not drawn at column 0
+                at.emplace_back(iDrawPointX1, iDrawPointY1);
         }
+        if (!bars)
+            gphPersist.addPointBatch(std::move(at), xyBrush.PenColor, modSettingsXY::iXYPointSize, iXYPenShift);
+        else if (footOk)
+            gphPersist.addBarBatch(std::move(at), iDrawPointY2, xyPen.PenColor);
         PictureBoxXYMain()->update();
         if (!EraseModeOn())
             ButtonXYDigitize()->setEnabled(true);

@@ -149,20 +149,23 @@ namespace {
 XYDataGridModel::Row gridRow(formXY* w, int n)
 {
     XYDataGridModel::Row row;
-    row[0] = w->myCStr(n);
+    row.n = n;
     const float polar = modGeneral::sPolarVar[7];
     if (polar == 0.0f) {
-        row[1] = w->myCStr(modXY::sXTT[n]);
-        row[2] = w->myCStr(modXY::sYTT[n]);
+        row.a = modXY::sXTT[n];
+        row.b = modXY::sYTT[n];
     } else if (polar == 1.0f) {
         modGeneral::sPolarVar[9] = modXY::sXTT[n];
         modGeneral::sPolarVar[10] = modXY::sYTT[n];
         w->ConvertPolar();
-        row[1] = w->myCStr(modGeneral::sPolarVar[11]);
-        row[2] = w->myCStr(modGeneral::sPolarVar[12]);
+        row.a = modGeneral::sPolarVar[11];
+        row.b = modGeneral::sPolarVar[12];
+    } else {
+        row.values = false;
     }
     return row;
 }
+
 } // namespace
 
 void formXY::DrawDataGrid()

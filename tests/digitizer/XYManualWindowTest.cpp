@@ -23,30 +23,48 @@ TEST_F(XYPointsWindowTest, AddModeTakesPointsFromPressesDragsAndSpaceAndEscLeave
     w->ButtonXYAdd()->setVisible(true); // as the opening shows it in the modes that add points
     QString instructions;
     int typeInside = 0;
-    soon(w, 30, [&] {
-        instructions = w->PanelXYCurrentValues()->LabelXYMessageOther()->text();
-        typeInside = modSettingsXY::iXYScanModeType;
-        mouse(pb, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(120, 100)); // moves only
+    // Each step waits until the loop has taken the one before (a point stored, no request left).
+    struct Step { int pointsBefore; std::function<void()> act; };
+    std::vector<Step> steps = {
+        {0, [&] {
+             instructions = w->PanelXYCurrentValues()->LabelXYMessageOther()->text();
+             typeInside = modSettingsXY::iXYScanModeType;
+             mouse(pb, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(120, 100)); // moves only
+             mouse(pb, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(120, 100));
+         }},
+        {0, [&] {
+             mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(200, 150));
+             mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(200, 150));
+         }},
+        {1, [&] { key(keys, Qt::Key_Space, QStringLiteral(" ")); }}, // at 201: the increment moved it
+        {2, [&] {
+             // A press and a drag before the next pass: the requests merge into one point, at 240.
+             mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(230, 130));
+             mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(240, 130));
+         }},
+        {3, [&] {
+             mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(240, 130)); // same place: no point
+             mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(250, 130));
+         }},
+        {4, [&] {
+             mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(250, 130));
+             key(keys, Qt::Key_Escape);
+         }},
+    };
+    size_t next = 0;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, w, [&] {
+        if (next < steps.size() && w->iSelectPoint == 0 && modXY::iXYNum == steps[next].pointsBefore)
+            steps[next++].act();
     });
-    soon(w, 60, [&] { mouse(pb, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(120, 100)); });
-    soon(w, 90, [&] { mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(200, 150)); });
-    soon(w, 120, [&] { mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(200, 150)); });
-    soon(w, 150, [&] { key(keys, Qt::Key_Space, QStringLiteral(" ")); }); // at 201: the increment moved it
-    soon(w, 180, [&] {
-        // A press and a drag before the next pass: the requests merge into one point, at 240.
-        mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(230, 130));
-        mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(240, 130));
-    });
-    soon(w, 210, [&] {
-        mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(240, 130)); // same place: no point
-        mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(250, 130));
-    });
-    soon(w, 240, [&] { mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(250, 130)); });
-    soon(w, 270, [&] { key(keys, Qt::Key_Escape); });
-    soon(w, 3000, [&] { w->iLocalExit = 1; }); // a safety net: the loop must have ended long before
+    driver.start();
+    soon(w, 5000, [&] { w->iLocalExit = 1; }); // a safety net: the loop must have ended long before
     w->ButtonXYAdd_ClickMethod();
 
+    driver.stop();
     ASSERT_EQ(w->iLocalExit, 0) << "Esc ended the loop";
+    EXPECT_EQ(next, steps.size());
     EXPECT_EQ(typeInside, 4);
     EXPECT_TRUE(instructions.endsWith(QStringLiteral("(Press Esc to Exit Manual Mode)")));
     const float xs[] = {75, 75.5f, 95, 100};

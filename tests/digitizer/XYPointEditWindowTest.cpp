@@ -78,13 +78,24 @@ TEST_F(XYPointsWindowTest, PointsWithoutAPlaceAreNotDrawnAtColumnZero)
     modXY::sYTT[2] = 10;
     modXY::sXTT[3] = 10;
     modXY::sYTT[3] = 0; // no logarithm either
+    auto redPixels = [&] {
+        const QImage view = w->gphPersist.render(QRect(0, 0, 400, 300));
+        int n = 0;
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x)
+                n += view.pixel(x, y) == kRed;
+        return n;
+    };
     w->PBDrawMain();
-    EXPECT_EQ(w->gphPersist.markCount(), 1) << "only the first point has a place";
+    EXPECT_EQ(viewPixel(150, 150), kRed);
+    EXPECT_EQ(redPixels(), 1) << "only the first point has a place";
     // Linear axes: a value whose view position is beyond the integer range.
     axes(0, 150, 0, 100);
     modXY::sYTT[3] = 1e30f;
     w->PBDrawMain();
-    EXPECT_EQ(w->gphPersist.markCount(), 2);
+    EXPECT_EQ(viewPixel(70, 230), kRed);
+    EXPECT_EQ(viewPixel(40, 230), kRed);
+    EXPECT_EQ(redPixels(), 2);
     for (int y = 0; y < 300; ++y)
         ASSERT_NE(viewPixel(0, y), kRed) << y;
     // Erasing and shifting pass such points by.
