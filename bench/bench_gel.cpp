@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -45,23 +46,28 @@ const QImage& boxImage()
     return img;
 }
 
+// The sums are worked out in functions of their own so that the compiler keeps them
+// in a register (a sum handed to DoNotOptimize may stay in memory along the loop).
+double plainSum(const QImage& img)
+{
+    double sum = 0;
+    for (int y = 0; y < kBox; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < kBox; ++x)
+            sum += 255 - qRed(line[x]);
+    }
+    return sum;
+}
+
 void BM_PlainInvertedRedSum(benchmark::State& state)
 {
     const QImage& img = boxImage();
-    for (auto _ : state) {
-        double sum = 0;
-        for (int y = 0; y < kBox; ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            for (int x = 0; x < kBox; ++x)
-                sum += 255 - qRed(line[x]);
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainSum(img));
 }
 
-// The window's reader as a measuring loop drives it: the base point and the
-// offsets of every sample, then IMGetPixel and the value for the sums.
-void readBox(benchmark::State& state, int colorMode, int kind)
+// The 2000 x 2000 box on the window with the settings and levels of a measurement.
+void setUpBox(int colorMode, int kind)
 {
     formGel* w = formGel::instanceUnopened();
     w->bmpGetPixel = boxImage();
@@ -94,6 +100,14 @@ void readBox(benchmark::State& state, int colorMode, int kind)
     modGeneral::iIMWidthHalf = modGeneral::iIMHeightHalf = 94;
     modXY::iXA = modXY::iYA = 0;
     w->IMView();
+}
+
+// The window's reader as a measuring loop drives it: the base point and the
+// offsets of every sample, then IMGetPixel and the value for the sums.
+void readBox(benchmark::State& state, int colorMode, int kind)
+{
+    formGel* w = formGel::instanceUnopened();
+    setUpBox(colorMode, kind);
     for (auto _ : state) {
         double sum = 0;
         for (int y = 0; y < kBox; ++y) {
@@ -111,6 +125,40 @@ void readBox(benchmark::State& state, int colorMode, int kind)
 
 void BM_IMGetPixelGrayKind4(benchmark::State& state) { readBox(state, 2, 4); }
 void BM_IMGetPixelHsbKind6(benchmark::State& state) { readBox(state, 3, 6); }
+
+// The same box row by row, as the measuring loops read it. (The row's additions in a
+// function of their own: no register keeps a double across the reader's call, and the
+// compiler would otherwise keep the sum in memory along the row.)
+[[gnu::noinline]] double addRow(double sum, const double* values, int n)
+{
+    for (int x = 0; x < n; ++x)
+        sum += values[x];
+    return sum;
+}
+
+double rowSum(formGel* w, std::vector<float>& values, std::vector<double>& sums)
+{
+    double sum = 0;
+    for (int y = 0; y < kBox; ++y) {
+        w->IMGetPixelRow(y, 0, kBox, values.data(), sums.data());
+        sum = addRow(sum, sums.data(), kBox);
+    }
+    return sum;
+}
+
+void readBoxRows(benchmark::State& state, int colorMode, int kind)
+{
+    formGel* w = formGel::instanceUnopened();
+    setUpBox(colorMode, kind);
+    std::vector<float> values(kBox);
+    std::vector<double> sums(kBox);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rowSum(w, values, sums));
+    modXY::iTXA = modXY::iTYA = 0;
+}
+
+void BM_IMGetPixelRowGrayKind4(benchmark::State& state) { readBoxRows(state, 2, 4); }
+void BM_IMGetPixelRowHsbKind6(benchmark::State& state) { readBoxRows(state, 3, 6); }
 
 // The same arithmetic without the window's globals, colour and warnings.
 void BM_ReadValueGrayKind4(benchmark::State& state)
@@ -163,6 +211,8 @@ void BM_ConvertToGray(benchmark::State& state)
 BENCHMARK(BM_PlainInvertedRedSum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IMGetPixelGrayKind4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IMGetPixelHsbKind6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IMGetPixelRowGrayKind4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IMGetPixelRowHsbKind6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadValueGrayKind4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWritePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToGray)->Unit(benchmark::kMillisecond);

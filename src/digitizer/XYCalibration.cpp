@@ -30,6 +30,8 @@ Factors SetDrawVariables(const AxisSetup& s)
     const double rowSpan = static_cast<double>(s.yPosYmax - s.yPosYmin);
     f.factorX = single(static_cast<double>(s.xValXmax - s.xValXmin) / colSpan * c);
     f.factorY = single(c * (static_cast<double>(s.yValYmax - s.yValYmin) / rowSpan));
+    f.xBase = LogX(s.scaleType) ? single(std::log(static_cast<double>(s.xValXminTemp))) : s.xValXminTemp;
+    f.yBase = LogY(s.scaleType) ? single(std::log(static_cast<double>(s.yValYminTemp))) : s.yValYminTemp;
     if (s.logFlag)
         return f;  // the live values of logarithmic axes are already logarithms
     if (LogY(s.scaleType)) {
@@ -70,34 +72,26 @@ Forward PixelToValue(const AxisSetup& s, const Factors& f, std::int64_t px, std:
 
 ImagePoint ValueToPixel(const AxisSetup& s, const Factors& f, float x, float y)
 {
-    float xb = s.xValXminTemp, yb = s.yValYminTemp;
-    if (LogY(s.scaleType)) {
+    const float xb = f.xBase, yb = f.yBase;
+    if (LogY(s.scaleType))
         y = single(std::log(static_cast<double>(y)));
-        yb = single(std::log(static_cast<double>(yb)));
-    }
-    if (LogX(s.scaleType)) {
+    if (LogX(s.scaleType))
         x = single(std::log(static_cast<double>(x)));
-        xb = single(std::log(static_cast<double>(xb)));
-    }
-    const float dX = x - xb;
-    const float dY = y - yb;
     const double sn = f.sinTheta, c = f.cosTheta, t = f.tanTheta;
     ImagePoint p;
     if (s.thetaRadians == 0) {
+        const float dX = x - xb;
+        const float dY = y - yb;
         p.px = single(dX / static_cast<double>(f.factorX) * c + static_cast<double>(s.xPosXmin));
         p.py = single(dY / static_cast<double>(f.factorY) + static_cast<double>(s.yPosXmin) + f.qCal);
         return p;
     }
-    // The row follows from the x equation through the column, hence the separate untilted branch.
-    const float a = f.factorX * f.sinTheta;
-    const float b = f.cosTheta * f.factorY;
-    const float cc = f.sinTheta * f.cosTheta;
-    const double u = dX / static_cast<double>(a);
-    const double v = dY / static_cast<double>(b);
-    const double w = static_cast<double>(s.xPosXmin) / cc;
-    p.px = single(sn * (c * (((u - v) + w) - f.qCal)));
-    p.py = single(w + ((((u + static_cast<double>(s.yPosXmin)) + single(t * p.px)) - static_cast<double>(s.xPosXmin) * t)
-                       - p.px / static_cast<double>(cc)));
+    // The exact inverse of the forward conversion: the offset from the line through the Y min
+    // icon first, then the column, then the row from the tilted axis through the column.
+    const double b = (static_cast<double>(y) - yb) / (c * static_cast<double>(f.factorY));
+    const double dx = c * ((static_cast<double>(x) - xb) / static_cast<double>(f.factorX) - sn * (b + f.qCal));
+    p.px = single(static_cast<double>(s.xPosXmin) + dx);
+    p.py = single(static_cast<double>(s.yPosXmin) + f.qCal + b + dx * t);
     return p;
 }
 
@@ -127,15 +121,16 @@ void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, fl
     }
 }
 
-void RestoreFromLogarithms(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax)
+void RestoreFromLogarithms(int scaleType, const float typed[4], float& xMin, float& xMax, float& yMin, float& yMax)
 {
+    // The typed copies, not exp(single(ln v)), which may miss the typed value in its last place.
     if (LogY(scaleType)) {
-        yMin = single(std::exp(static_cast<double>(yMin)));
-        yMax = single(std::exp(static_cast<double>(yMax)));
+        yMin = typed[2];
+        yMax = typed[3];
     }
     if (LogX(scaleType)) {
-        xMin = single(std::exp(static_cast<double>(xMin)));
-        xMax = single(std::exp(static_cast<double>(xMax)));
+        xMin = typed[0];
+        xMax = typed[1];
     }
 }
 

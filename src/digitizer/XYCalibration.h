@@ -30,6 +30,9 @@ constexpr bool LogX(int scaleType) { return scaleType == 3 || scaleType == 4; }
 // logarithm units.
 struct Factors {
     float sinTheta = 0, cosTheta = 1, tanTheta = 0, qCal = 0, factorX = 0, factorY = 0;
+    // The typed X min and Y min values as the inverse takes them: single(ln v) on a
+    // logarithmic axis, worked out once here rather than for every point.
+    float xBase = 0, yBase = 0;
 };
 Factors SetDrawVariables(const AxisSetup& s);
 
@@ -43,7 +46,8 @@ struct Forward {
 };
 Forward PixelToValue(const AxisSetup& s, const Factors& f, std::int64_t px, std::int64_t py, bool logBase = false);
 
-// The inverse conversion to an image pixel, from the values as typed whatever logFlag says.
+// The inverse conversion to an image pixel, from the values as typed whatever logFlag says;
+// the exact inverse of PixelToValue at any tilt.
 struct ImagePoint {
     float px = 0, py = 0;
 };
@@ -60,10 +64,11 @@ std::int64_t ViewRow(const View& v, double py);
 // The nearest whole number, halves away from zero; 0 outside the 32-bit range.
 std::int64_t RoundInt(double v);
 
-// The logFlag protocol on one axis pair: the live values become logarithms at a run's start and
-// exponentials at its end (which may differ from the typed values in the last place).
+// The logFlag protocol on one axis pair: the live values become logarithms at a run's start
+// (or on entering Add mode) and get the typed values back at its end. typed holds the ...Temp
+// copies: X min, X max, Y min, Y max.
 void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
-void RestoreFromLogarithms(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
+void RestoreFromLogarithms(int scaleType, const float typed[4], float& xMin, float& xMax, float& yMin, float& yMax);
 
 // A typed axis value. Blank (or Cancel) is Empty; the numeric test takes an optional sign,
 // digits and at most one decimal mark of either kind, and nothing else (no exponents, group

@@ -338,6 +338,19 @@ public:
     void DSInputScale();
     void DSInputScalePolar();
     void DSDemoCheck3();
+    // ---- before a run: setup confirmation, line thickness, Begin/End test, tilt pages
+    void DSConfirmSetup();
+    void DSConfirmSetupPolar();
+    void DSTilt();
+    void DSTiltPolar();
+    void DSMeasureThickness();
+    void DSCheckBeginEnd();
+    // ---- sample images: option check when readied, Show Me All
+    void DSDemoCheck2();
+    void DSShowMeAll();
+    // ---- the data-pixel test and the Erase button's place, as the setup measurements use them
+    bool IMGetPixel3();
+    void PBLocateEraser();
     // ---- calibration: factors, conversions, reference colour, setup grid
     void DSSetDrawVariables();
     void DSPixelToValue(qint64 px, qint64 py);

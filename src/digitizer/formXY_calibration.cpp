@@ -16,6 +16,8 @@ namespace {
 
 const QChar kCR(13);
 
+bool placed(qint64 x, qint64 y) { return x != 0 || y != 0; }
+
 xycal::AxisSetup axisSetup(bool logFlag)
 {
     xycal::AxisSetup s;
@@ -48,9 +50,17 @@ modGlobalMethods::GuardOptions calibrationGuard(formXY* w)
     return options;
 }
 
+// The axis setup and the inverse's base values as the last DSSetDrawVariables took them: the
+// conversions run thousands of times between two calls and rely on it having run since the
+// last change (one window at a time).
+xycal::AxisSetup s_setup;
+float s_xBase = 0, s_yBase = 0;
+
 xycal::Factors currentFactors(const formXY* w)
 {
     xycal::Factors f;
+    f.xBase = s_xBase;
+    f.yBase = s_yBase;
     f.sinTheta = w->sSinTheta;
     f.cosTheta = w->sCosTheta;
     f.tanTheta = w->sTanTheta;
@@ -67,20 +77,23 @@ xycal::Factors currentFactors(const formXY* w)
 void formXY::DSSetDrawVariables()
 {
     modGlobalMethods::guard(QStringLiteral("formXY: DSSetDrawVariables"), [&] {
-        const xycal::Factors f = xycal::SetDrawVariables(axisSetup(bLogFlag));
+        s_setup = axisSetup(bLogFlag);
+        const xycal::Factors f = xycal::SetDrawVariables(s_setup);
         sSinTheta = f.sinTheta;
         sCosTheta = f.cosTheta;
         sTanTheta = f.tanTheta;
         sQCal = f.qCal;
         sFactorX = f.factorX;
         sFactorY = f.factorY;
+        s_xBase = f.xBase;
+        s_yBase = f.yBase;
     }, calibrationGuard(this));
 }
 
 void formXY::DSPixelToValue(qint64 px, qint64 py)
 {
     // With the logarithms not live (the shift command) the base values are taken as linear.
-    const xycal::Forward r = xycal::PixelToValue(axisSetup(bLogFlag), currentFactors(this), px, py, !bLogFlag);
+    const xycal::Forward r = xycal::PixelToValue(s_setup, currentFactors(this), px, py, !bLogFlag);
     iDeltaX = static_cast<int>(r.deltaX);
     iDeltaY = static_cast<int>(r.deltaY);
     sACal = r.aCal;
@@ -91,7 +104,7 @@ void formXY::DSPixelToValue(qint64 px, qint64 py)
 
 void formXY::DSValueToPixel(float x, float y)
 {
-    const xycal::ImagePoint p = xycal::ValueToPixel(axisSetup(bLogFlag), currentFactors(this), x, y);
+    const xycal::ImagePoint p = xycal::ValueToPixel(s_setup, currentFactors(this), x, y);
     sValueToPixelX = p.px;
     sValueToPixelY = p.py;
     const xycal::View v{modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth,
@@ -315,6 +328,166 @@ void formXY::DSInputScale()
             if (listRow >= 0 && listRow < grid->rowCount())
                 grid->setCell(listRow, 3, myCStr(*a->temp));
             *a->flag = 1;
+            return;
+        }
+    }, calibrationGuard(this));
+}
+
+// ---------------------------------------------------------------- polar values
+
+void formXY::DSInputScalePolar()
+{
+    modGlobalMethods::guard(QStringLiteral("formXY: DSInputScalePolar"), [&] {
+        using namespace modXY;
+        XYCanvas* icon = pbSender.data();
+        if (bTutorialFlag && formTutorial)
+            formTutorial->hide();
+        modGeneral::cInput.clear();
+        const QString th(QChar(0x00D8));
+        struct Polar {
+            XYCanvas* icon;
+            int* px;
+            int* py;
+        };
+        const Polar origin{IconOrigin(), &iXPosOrigin, &iYPosOrigin};
+        const Polar one{IconRTheta1(), &iXPosRTheta1, &iYPosRTheta1};
+        const Polar two{IconRTheta2(), &iXPosRTheta2, &iYPosRTheta2};
+        // Both icons placed by the (0, 0) rule, row 0 included.
+        auto conflict = [&](const Polar& a, const Polar& b) {
+            return (icon == a.icon || icon == b.icon) && placed(*a.px, *a.py) && placed(*b.px, *b.py)
+                   && *a.px == *b.px && *a.py == *b.py;
+        };
+        const Polar* dropped = icon == IconOrigin() ? &origin : icon == IconRTheta1() ? &one
+                               : icon == IconRTheta2()                              ? &two
+                                                                                    : nullptr;
+        if (!dropped)
+            return;
+        const QString title = QStringLiteral("Polar Position Conflict");
+        if (conflict(origin, one) || conflict(origin, two)) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("The (r, ") + th + QStringLiteral(") location cannot be the same as the Origin location."),
+                48, title);
+            *dropped->px = 0;
+            *dropped->py = 0;
+            return;
+        }
+        if (conflict(one, two)) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("This (r, ") + th + QStringLiteral(") location cannot be the same as the other (r, ") + th
+                    + QStringLiteral(") location."),
+                48, title);
+            *dropped->px = 0;
+            *dropped->py = 0;
+            return;
+        }
+        if (dropped == &origin)
+            return;
+
+        const bool first = dropped == &one;
+        float& r = first ? sXValRTheta1 : sXValRTheta2;
+        float& theta = first ? sYValRTheta1 : sYValRTheta2;
+        XYListBox* grid = GridXYSetup();
+        const int listRow = (first ? iIconRTheta1Row : iIconRTheta2Row) - 1;
+        const bool hasRow = listRow >= 0 && listRow < grid->rowCount();
+        auto cell = [&]() { return hasRow ? myCStr(grid->cell(listRow, 3)) : QString(); };
+        auto setCell = [&](const QString& t) {
+            if (hasRow)
+                grid->setCell(listRow, 3, t);
+        };
+        const QString promptTitle = QStringLiteral("Enter/Edit Polar Setup Values");
+        auto warn = [](const QString& text, int code, const QString& t) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, t);
+        };
+        // The numeric and number-format checks shared by both prompts; false after a message.
+        auto checked = [&](const QString& answer, float& value) {
+            const xycal::AxisEntry e = xycal::ParseAxisValue(answer, modGeneral::iNumberFormat);
+            if (e.kind == xycal::AxisText::NonNumeric) {
+                warn(QStringLiteral("The value entered must only contain numeric data."), 48,
+                     QStringLiteral("Non-Numeric Data"));
+                return false;
+            }
+            if (e.kind == xycal::AxisText::WrongSeparator) {
+                warn(modGeneral::iNumberFormat == 1
+                         ? QStringLiteral("The operating system is currently in international number format | "
+                                          "decimal points = comma (,).")
+                               + kCR + kCR + QStringLiteral("Values entered should not contain periods (.).")
+                         : QStringLiteral("The operating system is currently in standard number format | decimal "
+                                          "points = period (.).")
+                               + kCR + kCR + QStringLiteral("Values entered should not contain commas (,)."),
+                     64, QStringLiteral("Number Format"));
+                return false;
+            }
+            value = e.value;
+            return true;
+        };
+        auto cancel = [&] {
+            if (cell().isEmpty()) {
+                *dropped->px = 0;
+                *dropped->py = 0;
+                r = 0;
+                theta = 0;
+            }
+        };
+
+        for (;;) {
+            modGeneral::cInput.clear();
+            if (placed(*dropped->px, *dropped->py)) {
+                if (!cell().isEmpty())
+                    setCell(myCStr(r));
+                modGeneral::cInput = InputBox(QStringLiteral("Enter the value of r (distance from Origin)..."),
+                                              promptTitle, cell());
+            }
+            const QString answer = modGeneral::cInput;
+            if (answer.trimmed().isEmpty()) {
+                cancel();
+                return;
+            }
+            float value = 0;
+            if (!checked(answer, value))
+                continue;
+            if (value <= 0) {
+                warn(QStringLiteral("The r value must be greater than 0."), 48, QStringLiteral("r Value"));
+                continue;
+            }
+            r = value;
+            break;
+        }
+        const int units = modSettingsXY::iXYAngleUnits;
+        for (;;) {
+            modGeneral::cInput.clear();
+            if (placed(*dropped->px, *dropped->py)) {
+                if (!cell().isEmpty())
+                    setCell(myCStr(theta));
+                modGeneral::cMessage = QStringLiteral("Enter the value of Theta (angle from Origin)...") + kCR + kCR
+                                       + (units == 2 ? QStringLiteral("Radians: 0 - 6.283185")
+                                                     : QStringLiteral("Degrees: 0 - 360"));
+                modGeneral::cInput = InputBox(modGeneral::cMessage, promptTitle, cell());
+            }
+            const QString answer = modGeneral::cInput;
+            if (answer.trimmed().isEmpty()) {
+                cancel();
+                return;
+            }
+            float value = 0;
+            if (!checked(answer, value))
+                continue;
+            if (value < 0) {
+                warn(QStringLiteral("The Theta value must be greater than or equal to 0 (all angle values are positive)."),
+                     48, QStringLiteral("Theta Value"));
+                continue;
+            }
+            if (units == 1 && value >= 360.0f) {
+                warn(QStringLiteral("The Theta value must be less than 360 degrees."), 48, QStringLiteral("Theta Value"));
+                continue;
+            }
+            if (units == 2 && static_cast<double>(value) >= 6.283185) {
+                warn(QStringLiteral("The Theta value must be less than 2 pi (6.283185) radians."), 48,
+                     QStringLiteral("Theta Value"));
+                continue;
+            }
+            theta = value;
+            setCell(QStringLiteral("(") + myCStr(r).trimmed() + QStringLiteral(", ") + myCStr(theta).trimmed()
+                    + QStringLiteral(")"));
             return;
         }
     }, calibrationGuard(this));

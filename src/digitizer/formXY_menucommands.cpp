@@ -17,6 +17,7 @@
 #include "digitizer/messages/formXYMessages.h"
 #include "files/formSave.h"
 #include "help/formXYHelp.h"
+#include "resources/Pictures.h"
 #include "startup/formSplash.h"
 
 namespace {
@@ -541,6 +542,27 @@ bool formXY::_mnuXYSetSymbolSearchWindowSize_Action()
 
 // ---------------------------------------------------------------- colours, icons, information
 
+void formXY::mnuXYSetDataLineColorMethod()
+{
+    QPointer<formXY> self(this);
+    modGlobalMethods::GuardOptions opt;
+    opt.onCancel = [self] {
+        if (self)
+            self->CloseFormXY();
+    };
+    modGlobalMethods::guard(QStringLiteral("formXY: mnuXYSetDataLineColor_Click"), [&] {
+        // Freed even while the other icons stay locked; it stays put until dragged.
+        IconColor()->setEnabled(true);
+        IconColor()->setBackdrop(Pictures::xySetupIconColor());
+        if (modSettingsXY::iXYColorType != 4)
+            message(QStringLiteral("Locate the Color Icon Directly on the Data Color You Want to Digitize."), 64,
+                    QStringLiteral("Color Icon"));
+        else
+            message(QStringLiteral("Locate the Color Icon Directly on the Background Color You Want to Ignore."), 64,
+                    QStringLiteral("Color Icon"));
+    }, opt);
+}
+
 bool formXY::_mnuXYSetDataLineColor_Action()
 {
     return command(this, "mnuXYSetDataLineColor_Click", [&] { mnuXYSetDataLineColorMethod(); });
@@ -597,11 +619,12 @@ bool formXY::_mnuXYCurrentSettingsAndImageInfo_Action()
 bool formXY::_mnuXYCopyScreenImage_Action()
 {
     return command(this, "mnuXYCopyScreenImage_Click", [&] {
-        QImage shot(width(), height(), QImage::Format_ARGB32);
+        // The content area (Width x Height) as shown: the menubar and frame are not in it.
+        QImage shot(Width(), Height(), QImage::Format_ARGB32);
         shot.fill(Qt::white);
         {
             QPainter p(&shot);
-            render(&p);
+            client_->render(&p);
         }
         ui::responder().setClipboardImage(shot);
         App::DoEvents();

@@ -2,6 +2,8 @@
 // the check marks that show the settings in force.
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
+#include <iterator>
 
 #include "common/Errors.h"
 #include "common/modGeneral.h"
@@ -15,8 +17,25 @@
 
 // ---------------------------------------------------------------- accessors
 
+namespace {
+
+// The menubar is one for the run and its items stay put, so a lookup by name is made
+// once; an item that has gone is looked up again. (A search of the tree by name for
+// every access made the check-state refresh, which runs inside automatic line
+// following, mostly a walk of the menubar.)
+QAction* cachedItem(const formXY* w, const QString& name)
+{
+    static QHash<QString, QPointer<QAction>> items;
+    QPointer<QAction>& a = items[name];
+    if (!a)
+        a = w->MenuItem(name);
+    return a.data();
+}
+
+} // namespace
+
 #define FORMXY_DEFINE_ITEM(n) \
-    QAction* formXY::n() const { return MenuItem(QStringLiteral(#n)); }
+    QAction* formXY::n() const { return cachedItem(this, QStringLiteral(#n)); }
 FORMXY_MORE_MENU_ITEMS(FORMXY_DEFINE_ITEM)
 #undef FORMXY_DEFINE_ITEM
 
@@ -101,11 +120,15 @@ void formXY::MenuUpdateEnabled(const QString& command)
 
 void formXY::Event_EnableMenuItems()
 {
-    for (const Flagged& f : kFlagged) {
-        QAction* item = (this->*f.item)();
-        if (!item)
+    // The flagged items as found the last time (the menubar is one for the run).
+    static QPointer<QAction> items[std::size(kFlagged)];
+    for (std::size_t i = 0; i < std::size(kFlagged); ++i) {
+        const Flagged& f = kFlagged[i];
+        if (!items[i])
+            items[i] = (this->*f.item)();
+        if (!items[i])
             throw zerr::NilObjectException(f.name);
-        item->setEnabled(modOther::bMenuXY[f.slot]);
+        items[i]->setEnabled(modOther::bMenuXY[f.slot]);
     }
 }
 
@@ -160,7 +183,7 @@ void formXY::AddMenuHandlers()
 void formXY::XYMenuClear()
 {
     for (const char* top : {"mnuXYOptions", "mnuXYDelete", "mnuXYPause", "mnuXYHelp", "mnuXYExit"}) {
-        QAction* menu = MenuItem(QString::fromLatin1(top));
+        QAction* menu = cachedItem(this, QString::fromLatin1(top));
         const int n = MenuTree::Count(menu);
         for (int i = 0; i < n; ++i) {
             QAction* item = MenuTree::Item(menu, i);
@@ -258,12 +281,12 @@ void formXY::XYMenuCheck()
         // Resolution.
         const int res = modXY::iXYResolution;
         if (res >= 1 && res <= 10)
-            SetChecked(MenuItem(QStringLiteral("mnusubXYScannerUnit%1").arg(res)), true);
+            SetChecked(cachedItem(this, QStringLiteral("mnusubXYScannerUnit%1").arg(res)), true);
 
         // Speed and view: the entry, the toolbar drop-down, the submenu's picture.
         if (iXYSpeed >= 0 && iXYSpeed <= 5) {
             const QString n = QString::number(iXYSpeed);
-            SetChecked(MenuItem(QStringLiteral("mnusubXYSpeed") + n), true);
+            SetChecked(cachedItem(this, QStringLiteral("mnusubXYSpeed") + n), true);
             MenuUpdateToolbarDropDown(QStringLiteral("tbrXYSpeed%1.Checked = True").arg(n));
             mnuXYSetDigitizingSpeed()->setIcon(
                 QIcon(MenuTree::pictureByName(("mnuIconSpeedGauge" + n).toLatin1().constData())));
@@ -276,7 +299,7 @@ void formXY::XYMenuCheck()
             if (iXYViewType != v.type)
                 continue;
             const QString s = QString::fromLatin1(v.suffix);
-            SetChecked(MenuItem(QStringLiteral("mnusubXYView") + s), true);
+            SetChecked(cachedItem(this, QStringLiteral("mnusubXYView") + s), true);
             MenuUpdateToolbarDropDown(QStringLiteral("tbrXYView%1.Checked = True").arg(s));
             mnuXYSetMainImageView()->setIcon(picture(v.icon));
         }
@@ -286,7 +309,7 @@ void formXY::XYMenuCheck()
         bool square = false;
         for (int size : {5, 10, 25, 50, 100})
             if (w == size && h == size) {
-                SetChecked(MenuItem(QStringLiteral("mnusubXYEraser%1").arg(size)), true);
+                SetChecked(cachedItem(this, QStringLiteral("mnusubXYEraser%1").arg(size)), true);
                 square = true;
             }
         if (!square)

@@ -35,13 +35,25 @@ private:
 class PanelGelToolsDistancex : public GelPanel {
     Q_OBJECT
 public:
-    using GelPanel::GelPanel;
+    explicit PanelGelToolsDistancex(QWidget* parent = nullptr);
+    // The read-outs beside the captions "X:", "Y:" and "Z:" ("0" when nothing is measured).
+    QLabel* LabelDistanceXValue() const { return values_[0]; }
+    QLabel* LabelDistanceYValue() const { return values_[1]; }
+    QLabel* LabelDistanceZValue() const { return values_[2]; }
+
+private:
+    QLabel* values_[3] = {};
 };
 
 class PanelGelToolsDensityx : public GelPanel {
     Q_OBJECT
 public:
-    using GelPanel::GelPanel;
+    explicit PanelGelToolsDensityx(QWidget* parent = nullptr);
+    // The Quantify / Continue picture button.
+    XYCanvas* ButtonDensityQuantify() const { return quantify_; }
+
+private:
+    XYCanvas* quantify_ = nullptr;
 };
 
 class PanelGelToolsResultsx : public GelPanel {

@@ -184,6 +184,25 @@ const float* GrayBaseTable(bool inverted, bool logarithmic)
 
 HsbCache::HsbCache() : entries_(kSize) {}
 
+RowValueCache::RowValueCache() : keys_(kSize, 0), colours_(kSize) {}
+
+void RowValueCache::prepare(const Settings& settings, const RowCorrection& corr, const float* base)
+{
+    if (valid_ && settings == settings_)
+        return;
+    settings_ = settings;
+    valid_ = true;
+    for (int k = 0; k < 256; ++k) {
+        Entry& e = levels_[k];
+        corr.apply(base[k], 0, e.value, e.sum, e.finished);
+        e.marked = (settings.colorMode == 2 && settings.inverted ? 255 - k : k) >= 254;
+    }
+    if (++generation_ == 0) {  // every key would read as current: start afresh
+        std::fill(keys_.begin(), keys_.end(), 0);
+        generation_ = 1;
+    }
+}
+
 namespace {
 
 // Solves the n x n system m * s = r (n <= 3) by elimination with pivoting.

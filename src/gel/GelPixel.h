@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "common/ColorHSB.h"
@@ -192,6 +193,148 @@ public:
 private:
     int divisor_ = 0;
     std::vector<double> quotients_;
+};
+
+// ---------------------------------------------------------------- the row reader's tables
+
+// The background correction of the reads of one row: the arithmetic of the reader's
+// shortcut with what is fixed along a row taken out.
+struct RowCorrection {
+    enum Mode { None, Level, ColumnLevel, Curve };
+    Mode mode = None;
+    int sumKind = 1;                     // kind for SumValue (1 while suspended)
+    double level = 0;                    // Level: kinds 2 and 3
+    float leftLevel = 0, rightLevel = 0; // ColumnLevel: kind 4, the row's edge levels
+    int left = 0, right = 0;
+    const double* u = nullptr;           // (x - left) / (right - left) for x in the box
+    unsigned uSize = 0;
+    float a = 0, b = 0, c = 0;           // Curve: kinds 5 to 7
+
+    template <Mode M>
+    inline void applyAs(double v, int x, float& value, double& sum, int& finished) const
+    {
+        Corrected r;
+        r.value = r.unfloored = v;
+        if constexpr (M == Curve) {
+            const float fv = float(v);
+            const float ab = a + b * fv;
+            r.value = r.unfloored = float(double(ab) + double(c) * (double(fv) * double(fv)));
+        } else if constexpr (M != None) {
+            double lv = level;
+            if constexpr (M == ColumnLevel) {
+                const unsigned i = unsigned(x - left);
+                const double t = i < uSize ? u[i] : double(x - left) / double(right - left);
+                lv = RoundHalfAway(leftLevel + double(rightLevel - leftLevel) * t);
+            }
+            r.unfloored = float(v - lv);
+            r.value = r.unfloored > 0.0 ? r.unfloored : 0.0;
+        }
+        r.value = float(r.value);
+        finished = Finish(r.value);
+        value = float(finished);
+        sum = SumValueFast(r, sumKind);
+    }
+    void apply(double v, int x, float& value, double& sum, int& finished) const
+    {
+        switch (mode) {
+        case None: applyAs<None>(v, x, value, sum, finished); break;
+        case Level: applyAs<Level>(v, x, value, sum, finished); break;
+        case ColumnLevel: applyAs<ColumnLevel>(v, x, value, sum, finished); break;
+        case Curve: applyAs<Curve>(v, x, value, sum, finished); break;
+        }
+    }
+};
+
+// The subtraction of a whole level (kinds 2 to 4) from the 256 linear levels, one
+// table per level met, kept while the base values and the sum's kind hold.
+class LevelTables {
+public:
+    static constexpr int kLowest = -1024, kHighest = 1279;
+    struct Table {
+        float value[256];
+        double sum[256];
+    };
+    void prepare(const float* base, int sumKind)
+    {
+        if (base == base_ && sumKind == sumKind_)
+            return;
+        base_ = base;
+        sumKind_ = sumKind;
+        tables_.clear();
+        tables_.resize(kHighest - kLowest + 1);
+    }
+    // The table of a level from kLowest to kHighest.
+    const Table* at(int level)
+    {
+        std::unique_ptr<Table>& t = tables_[std::size_t(level - kLowest)];
+        if (!t) {
+            t = std::make_unique<Table>();
+            RowCorrection corr;
+            corr.mode = RowCorrection::Level;
+            corr.level = level;
+            corr.sumKind = sumKind_;
+            int finished;
+            for (int k = 0; k < 256; ++k)
+                corr.applyAs<RowCorrection::Level>(base_[k], 0, t->value[k], t->sum[k], finished);
+        }
+        return t.get();
+    }
+
+private:
+    const float* base_ = nullptr;
+    int sumKind_ = 0;
+    std::vector<std::unique_ptr<Table>> tables_;
+};
+
+// The corrected reads of the 256 linear levels (a gray pixel's red, a whole HSB match)
+// and of the colours last seen, kept while the settings they were made under hold.
+// Not for a column level (kind 4): its reads depend on the column.
+class RowValueCache {
+public:
+    struct Settings {
+        int colorMode = 0;
+        bool inverted = false, logarithmic = false;
+        int refHue = 0, range = 0, divisor = 0;
+        RowCorrection::Mode mode = RowCorrection::None;
+        double level = 0;
+        float a = 0, b = 0, c = 0;
+        int sumKind = 0;
+        bool operator==(const Settings&) const = default;
+    };
+    struct Entry {
+        float value = 0;
+        int finished = 0;
+        double sum = 0;
+        bool marked = false;  // the linear value reached 254
+    };
+    RowValueCache();
+    // Makes the tables those of these settings; base: the base value of each linear level.
+    void prepare(const Settings& settings, const RowCorrection& corr, const float* base);
+    const Entry* levels() const { return levels_; }
+    // The entry of a colour seen under these settings, or nullptr.
+    const Entry* find(QRgb p) const
+    {
+        const std::uint32_t rgb = p & 0xFFFFFFu;
+        const std::uint32_t i = slot(rgb);
+        return keys_[i] == (std::uint64_t(generation_) << 32 | rgb) ? &colours_[i] : nullptr;
+    }
+    void fill(QRgb p, const Entry& e)
+    {
+        const std::uint32_t rgb = p & 0xFFFFFFu;
+        const std::uint32_t i = slot(rgb);
+        keys_[i] = std::uint64_t(generation_) << 32 | rgb;
+        colours_[i] = e;
+    }
+
+private:
+    static constexpr std::uint32_t kSize = 4096;
+    static std::uint32_t slot(std::uint32_t rgb) { return (rgb ^ (rgb >> 12) ^ (rgb >> 20)) & (kSize - 1); }
+    bool valid_ = false;
+    Settings settings_;
+    Entry levels_[256];
+    std::uint32_t generation_ = 1;
+    std::vector<std::uint64_t> keys_;  // generation << 32 | colour; generation 0 is empty
+    std::vector<Entry> colours_;
 };
 
 // ---------------------------------------------------------------- regions and fit

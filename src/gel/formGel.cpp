@@ -80,6 +80,7 @@ void formGel::Layout()
 {
     // The shared gel menubar first, then the window settings.
     menubar_ = installMenuBar(this, menus::mnuGel());
+    AddMenuHandlers();
     client_->setMinimumSize(kDesignWidth, kDesignHeight);
     client_->setMaximumSize(32000, 32000);
     client_->resize(kDesignWidth, kDesignHeight);
@@ -358,6 +359,12 @@ void formGel::_CreateControls1()
                               QColor(27, 143, 155), QColor(50, 120, 148));
     XYCanvas* im = MakeCanvas("ImagemanGelMain", shape1, 604, 4, 190, 190, true, true, "LT", QPixmap());
     im->onMouseDown = [this, im](int x, int y) { Busy b(this); return ImagemanGelMain_MouseDown(im, x, y); };
+    im->onPaint = [this, im](QPainter& g) {
+        g.fillRect(QRect(QPoint(0, 0), im->size()), Qt::white);
+        const QImage& box = MagnifierImage();
+        if (!box.isNull())
+            g.drawImage(0, 0, box);
+    };
     XYRect* h = MakeRect("LinepbGelIMHoriz", im, 604, 98, 190, 1, true, "LT", QColor(255, 0, 0));
     h->setEnabled(false);
     XYRect* v = MakeRect("LinepbGelIMVert", im, 698, 4, 1, 190, true, "LT", QColor(255, 0, 0));
@@ -405,18 +412,6 @@ void formGel::_CreateControls1()
     analyze->setFocusPolicy(Qt::NoFocus);
     Place(analyze, client_, 600, 527, 198, 71, true, true, "RB");
     connect(analyze, &QPushButton::clicked, this, [this, analyze] { Busy b(this); ButtonGelAnalyze_Action(analyze); });
-}
-
-void formGel::PaintMainPicture(QPainter& g)
-{
-    if (!gphMainPersist.isNull())
-        g.drawImage(0, 0, gphMainPersist);
-    for (const auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LineShapeSegBox, &LabelSegBox})
-        for (const GelShape& s : *set)
-            PaintGelShape(g, s);
-    for (const GelShape* s : {&shapeBackground, &shapeDistance, &shapeRelMobYStart, &shapeRelMobYTracking,
-                              &shapeTutorial2, &shapeTutorial4, &shapeTutorial3, &shapeTutorial1})
-        PaintGelShape(g, *s);
 }
 
 // ---------------------------------------------------------------- accessors

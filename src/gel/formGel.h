@@ -206,6 +206,12 @@ public:
 
     // ---------------------------------------------------------------- pixel value and background
     void IMGetPixel();
+    // The reads of image points (x, y), x = x0, x0 + step, ... below x1, in the frame
+    // of iXA/iYA: read i is what IMGetPixel gives with iTXA = x - iXA, iTYA = y - iYA,
+    // read after read (same dialogs and warnings), and the globals end as the last
+    // read leaves them. values[i] receives sGPA, sums[i] (when given) dGPASum.
+    // Returns the number of reads.
+    int IMGetPixelRow(int y, int x0, int x1, float* values, double* sums = nullptr, int step = 1);
     void IMRGBtoHSB(int r, int g, int b, int target);
     void DSBackSubtract();
     void DSDigKey();
@@ -218,6 +224,8 @@ public:
     void GelMenuOn();
     void GelMenuCheck();
     void MenuUpdateEnabled(const QString& command);
+    // Binds the gel menu items to the window's handlers.
+    void AddMenuHandlers();
     void mnuGelSetMainImageViewMethod(int viewType);
     void mnuGelDistanceMeasuringToolMethod();
     void PBSetPictureSize();
@@ -241,6 +249,44 @@ public:
     // Image point under a point of the main picture, and back.
     QPoint PictureToImage(int x, int y) const;
     QPoint ImageToPicture(int x, int y) const;
+
+    // ---------------------------------------------------------------- main view: picture size, scaling,
+    // redraw, scrolling, magnifier, distance tool, sequence strip
+    void TestScrollBarsRequired();
+    void PBSetScrollValues();
+    void PBCreateMainBitmapTest();
+    void PBCreateMainBitmap();
+    void ScrollValueChangedHMethod();
+    void ScrollValueChangedVMethod();
+    void DrawDistanceLine();
+    void PBDrawSequence();
+    void SetZoomProperties();
+    void myAutosizeLabel(QLabel* label);
+    // The magnifier's picture brought up to date (IMView draws it when it is next shown).
+    const QImage& MagnifierImage();
+    // The part of the main picture whose pixels the view picture holds (picture coordinates).
+    QRect MainPersistRect() const { return gphMainPersistRect_; }
+    // The part of the main picture that the view area shows (picture coordinates).
+    QRect VisiblePictureRect() const;
+    // Least forms of the neighbours' services the redraw and the tools call.
+    void SetToolbarControlValues();
+    void DrawSegBoxAll();
+    void PBRemoveSegHighlight(int index);
+    void PBSaveLineControlPositions();
+    void PBCreateDensityMainBitmap();
+    void PBCreateDensityBottomBitmap();
+    void PBCreateACGTBitmap();
+    void DSDensityMinMax();
+    void PBDrawDensityCurve();
+    void PBDrawResolveBoxes(int box);
+    void DSDensitySetBaselineNewPositions();
+    void DSDensityEraseArea();
+    void DSDensityFindArea();
+    void DSCalibrationMinMax();
+    void PBDrawCalibrationCurve();
+    void DrawResultsGridAll();
+    // Starts or stops the auto-scroll for a drag at picture point (x, y).
+    void PBScrollDragSegBox(int x, int y);
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
@@ -401,6 +447,9 @@ private:
     // IMGetPixel without its dialogs: false (nothing changed) when the read needs the
     // full path (no picture, outside it, a warning or the HSB reference to ask).
     bool ReadPixelFast(int& finished);
+    // Reads from..n-1 of IMGetPixelRow that need no dialog, with the globals written as
+    // the last of them leaves them; the index of the first read it left.
+    int ReadRowFast(int y, int x0, int step, int from, int n, float* values, double* sums);
     void SaturationCheck(int finished);
     // What the fast read keeps between reads; every entry is checked against its inputs.
     struct PixelReadCache {
@@ -410,6 +459,17 @@ private:
         int width = 0, height = 0;
         gelpixel::HsbCache hsb;
         gelpixel::HsbMatcher matcher;
+        gelpixel::RowValueCache rowValues;  // the row reader's
+        gelpixel::LevelTables levelTables;  // the row reader's, kind 4
+        // Reads begin..end-1 of a row share the level of table.
+        struct LevelRun {
+            int begin = 0, end = 0, level = 0;
+            const gelpixel::LevelTables::Table* table = nullptr;
+        };
+        std::vector<LevelRun> levelRuns;
+        // Lays out the levels of reads from..n-1 of a row in runs; false for a level out of
+        // the tables' range.
+        bool rowLevels(const gelpixel::RowCorrection& corr, const float* base, int x0, int step, int from, int n);
         // kind 3: the level of row y
         int k3Y = 0, k3Top = 0, k3Bottom = 0, k3EdgeTop = 0, k3EdgeBottom = 0;
         double k3Level = 0;
@@ -440,6 +500,17 @@ private:
     bool closing_ = false;
     bool handedBack_ = false;
     int lastStateEvent_ = 0;
-    double viewScale_ = 1.0;  // picture pixels per image pixel
+    // The view picture gphMainPersist holds the pixels of this part of the main
+    // picture only, drawn from this raw image at this picture size.
+    QRect gphMainPersistRect_;
+    qint64 gphMainPersistKey_ = 0;
+    QSize gphMainPersistPicture_;
+    void RenderViewport();
+    void DrawMagnifier(int cx, int cy);
+    bool magnifierDirty_ = false;
+    int magnifierX_ = 0, magnifierY_ = 0;
+    // What the distance tool keeps from entering to leaving: the prompt and its help page.
+    QString distanceSavedPrompt_;
+    int distanceSavedHelp_ = 0;
     Qt::KeyboardModifiers keyModifiers_;
 };

@@ -1,5 +1,7 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the main view (picture size, scaling, magnifier, redraw), the drawing stage's
+// the menu bindings of the view and distance items, the view command and zoom properties, the tool panels' values, the boxes'
+// layout, highlight and saved line positions, the density and calibration
+// pictures of the redraw, the results grid, the drawing stage's
 // start and the region branch of the mouse handling on the main picture, the
 // background measuring and the intensity fit, the calibration loader, the menus
 // and toolbar, the setup pages' background kind, the tutorial steps, the help
@@ -18,7 +20,9 @@
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "gel/GelPanels.h"
+#include "gel/GelViewMapping.h"
 #include "gel/formGel.h"
+#include "app/formMain.h"
 #include "menus/toolbarGel.h"
 
 namespace {
@@ -37,28 +41,21 @@ int message(const QString& text, int code, const QString& title)
 
 void formGel::tbrGel_Open(toolbarGel*) {}
 void formGel::tbrGel_Action(toolbarGel*, QAction*) {}
-bool formGel::PictureBoxGelMain_MouseWheel(XYCanvas*, int, int, int, int) { return false; }
-void formGel::PictureBoxGelMain_MouseExit(XYCanvas*) {}
 void formGel::PictureBoxGelMain_DoubleClick(XYCanvas*, int, int) {}
-void formGel::ScrollBarVertical_ValueChanged(QScrollBar*) {}
-void formGel::ScrollBarHorizontal_ValueChanged(QScrollBar*) {}
 bool formGel::GridGelResults_CellClick(XYListBox*, int, int, int, int) { return true; }
 bool formGel::GridGelResults_HeaderPressed(XYListBox*, int) { return true; }
 void formGel::GridGelResults_DoubleClick(XYListBox*) {}
 void formGel::GridGelResults_Change(XYListBox* sender) { sender->setListIndex(-1); }
 void formGel::ButtonGelMessageMainHelp_Action(QToolButton*) {}
-bool formGel::ImagemanGelMain_MouseDown(XYCanvas*, int, int) { return true; }
 bool formGel::PictureBoxGelModeArrow_MouseDown(XYCanvas*, int, int) { return true; }
 bool formGel::PictureBoxGelMode_MouseDown(XYCanvas*, int, int) { return true; }
 bool formGel::GridGelSetup_CellClick(XYListBox*, int, int, int, int) { return true; }
 void formGel::GridGelSetup_DoubleClick(XYListBox*) {}
 void formGel::GridGelSetup_Change(XYListBox*) {}
 void formGel::TimerHighlight_Action(XYTimer*) {}
-void formGel::TimerScrollGel_Action(XYTimer*) {}
 void formGel::ButtonGelAnalyze_Action(QPushButton*) {}
 void formGel::SetToolTips() {}
 void formGel::DrawDirectionalArrow() {}
-void formGel::mnuGelDistanceMeasuringToolMethod() {}
 
 // ---------------------------------------------------------------- menus
 
@@ -73,6 +70,25 @@ void formGel::MenuUpdateEnabled(const QString& command)
     menuEnabled_.insert(name, on);
     if (QAction* item = MenuItem(name))
         item->setEnabled(on);
+}
+
+void formGel::AddMenuHandlers()
+{
+    // Only the items whose work is built: the views and the distance tool.
+    const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
+                                                 {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
+                                                 {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
+    for (const auto& [name, view] : views)
+        if (QAction* item = MenuItem(QString::fromLatin1(name)))
+            connect(item, &QAction::triggered, this, [this, view = view] {
+                Busy b(this);
+                mnuGelSetMainImageViewMethod(view);
+            });
+    if (QAction* item = MenuItem(QStringLiteral("mnuGelDistanceMeasuringTool")))
+        connect(item, &QAction::triggered, this, [this] {
+            Busy b(this);
+            mnuGelDistanceMeasuringToolMethod();
+        });
 }
 
 void formGel::GelMenuOff()
@@ -102,96 +118,150 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
 {
     if (bDragMouseDown)
         return;
-    modSettingsGel::iGelViewType = viewType == 0 ? 1 : viewType;
+    const int view = viewType == 0 ? 1 : viewType;
+    if (view == modSettingsGel::iGelViewType && (view == 2 || view == 4 || view == 8 || view == 100))
+        return;
+    modSettingsGel::iGelViewType = view;
+    SetZoomProperties();
     PBSetPictureSize();
-    IMScaleFull();
+    PBDrawMain();
+    GelMenuCheck();
+    PBSetScrollValues();
 }
 
-void formGel::PBSetPictureSize()
+void formGel::SetZoomProperties()
 {
-    if (bmpGetPixel.isNull())
+    XYCanvas* pic = PictureBoxGelMain();
+    const int view = modSettingsGel::iGelViewType;
+    if (view == -1) {
+        ScrollBarHorizontal()->hide();
+        ScrollBarVertical()->hide();
+        RectangleScroll()->hide();
+        pic->setGeometry(QRect(QPoint(0, 0), PanelGelMain()->size()));
+        Anchors().set(pic, XYAnchors::parse("LTRB"));
         return;
-    const int W = bmpGetPixel.width(), H = bmpGetPixel.height();
-    const QSize area = PanelGelMain()->size();
-    // Fit keeping the aspect ratio; actual size for view 100.
-    viewScale_ = modSettingsGel::iGelViewType == 100
-                     ? 1.0
-                     : std::max(1e-6, std::min(double(area.width()) / W, double(area.height()) / H));
-    XYCanvas* pb = PictureBoxGelMain();
-    pb->setGeometry(0, 0, std::max(1, int(std::lround(W * viewScale_))), std::max(1, int(std::lround(H * viewScale_))));
-}
-
-void formGel::IMScaleFull()
-{
-    if (!bImageLoaded)
-        return;
-    XYCanvas* pb = PictureBoxGelMain();
-    if (pb->width() != iPBWidthRef || pb->height() != iPBHeightRef || gphMainPersist.isNull()) {
-        // The view's own bitmap, made from the raw image; drawing on it never reaches the raw pixels.
-        gphMainPersist = bmpGetPixel.scaled(pb->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        iPBWidthRef = pb->width();
-        iPBHeightRef = pb->height();
     }
-    modGeneral::iPanelWidth = pb->width();
-    modGeneral::iPanelHeight = pb->height();
-    modGeneral::iIMWidth = ImagemanGelMain()->width() - 2;
-    modGeneral::iIMHeight = ImagemanGelMain()->height() - 2;
-    modGeneral::iIMWidthHalf = int(myCInt(modGeneral::iIMWidth * 0.5));
-    modGeneral::iIMHeightHalf = int(myCInt(modGeneral::iIMHeight * 0.5));
-    pb->update();
+    const bool bars = view > 1;
+    ScrollBarHorizontal()->setVisible(bars);
+    ScrollBarVertical()->setVisible(bars);
+    RectangleScroll()->setVisible(bars);
+    Anchors().set(pic, XYAnchors::parse("LT"));
+    ScrollBarHorizontal()->setValue(0);
+    ScrollBarVertical()->setValue(0);
 }
 
-void formGel::PBDrawMain()
+// The tool panels have no controls of their own yet: nothing to fill.
+void formGel::SetToolbarControlValues() {}
+
+// Each box's rectangle from its image edges, on the picture as shown.
+void formGel::DrawSegBoxAll()
 {
-    if (bDistanceMeasureFlag)
-        mnuGelDistanceMeasuringToolMethod();
-    IMScaleFull();
+    const int IW = modGeneral::iImageWidth, IH = modGeneral::iImageHeight;
+    const int PW = modGeneral::iPanelWidth, PH = modGeneral::iPanelHeight;
+    const int n = std::min<int>(modGel::iGelNum, int(RectangleShapeSegBox.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const int l = gelview::ToPicture(modGel::iGelBoxLeft[i], IW, PW) + iShiftPixelX;
+        const int t = gelview::ToPicture(modGel::iGelBoxTop[i], IH, PH) + iShiftPixelY;
+        const int r = gelview::ToPicture(modGel::iGelBoxRight[i], IW, PW) + iShiftPixelX;
+        const int b = gelview::ToPicture(modGel::iGelBoxBottom[i], IH, PH) + iShiftPixelY;
+        GelShape& box = RectangleShapeSegBox[i];
+        box.place(l, t, r - l + 1, b - t + 1);
+        box.transparentFill = true;
+        if (i != iSegBoxIndexOld)
+            box.border = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+        box.visible = true;
+        if (i < int(LabelSegBox.size())) {
+            GelShape& label = LabelSegBox[i];
+            label.left = l;
+            label.top = t - label.height - 1;
+            label.visible = !bHideSegLabel;
+        }
+    }
     PictureBoxGelMain()->update();
 }
 
-QPoint formGel::PictureToImage(int x, int y) const
+void formGel::PBRemoveSegHighlight(int index)
 {
-    return QPoint(int(std::floor(x / viewScale_)), int(std::floor(y / viewScale_)));
-}
-
-QPoint formGel::ImageToPicture(int x, int y) const
-{
-    return QPoint(int(std::lround(x * viewScale_)), int(std::lround(y * viewScale_)));
-}
-
-void formGel::IMView()
-{
-    modGeneral::imScaleLeft = modXY::iXA - modGeneral::iIMWidthHalf;
-    modGeneral::imScaleTop = modXY::iYA - modGeneral::iIMHeightHalf;
-}
-
-void formGel::IMRange()
-{
-    if (std::abs(modXY::iTXA) >= modGeneral::iIMWidthHalf - modGel::iGelResolution - 1) {
-        modXY::iXA += modXY::iTXA;
-        modXY::iTXA = 0;
-        IMView();
-    }
-    if (std::abs(modXY::iTYA) >= modGeneral::iIMHeightHalf - modGel::iGelResolution - 1) {
-        modXY::iYA += modXY::iTYA;
-        modXY::iTYA = 0;
-        IMView();
-    }
-}
-
-void formGel::IMMoveWithCrosshair()
-{
-    modGeneral::imScaleLeft = modGeneral::imVX - modGeneral::iIMWidthHalf;
-    modGeneral::imScaleTop = modGeneral::imVY - modGeneral::iIMHeightHalf;
-    ImagemanGelMain()->update();
-    if (bmpGetPixel.isNull())
+    if (index <= 0 || modGel::iGelNum <= 0)
         return;
-    IMGetPixel();
-    LabelGelCrosshairCoor()->setText(QStringLiteral("(") + myCStr(modGeneral::imVX) + QStringLiteral(",")
-                                     + myCStr(modGeneral::imVY) + QStringLiteral(") ") + myCStr(modXY::sGPA));
+    if (index < int(RectangleShapeSegBox.size()))
+        RectangleShapeSegBox[index].border = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+    if (index < int(LabelSegBox.size())) {
+        LabelSegBox[index].backColour = QColor(224, 224, 224);
+        LabelSegBox[index].borderWidth = 0;
+    }
+    GridGelSetup()->setListIndex(-1);
+    PictureBoxGelMain()->update();
 }
 
+void formGel::PBSaveLineControlPositions()
+{
+    auto save = [](Arr<int, 5>& to, const GelShape& s) {
+        to[1] = s.x1;
+        to[2] = s.y1;
+        to[3] = s.x2;
+        to[4] = s.y2;
+    };
+    save(iTempLineShapeDistance, shapeDistance);
+    save(iTempLineShapeRelMobYStart, shapeRelMobYStart);
+    save(iTempLineShapeRelMobYTracking, shapeRelMobYTracking);
+    const int n = std::min<int>(int(LineShapeSegBox.size()) - 1, 2001);
+    for (int i = 1; i <= n; ++i)
+        save((*iTempLineShapeSegBox)[i], LineShapeSegBox[i]);
+}
+
+// ---------------------------------------------------------------- density and calibration pictures
+
+void formGel::PBCreateDensityMainBitmap()
+{
+    const QSize size = PanelDensityMain()->size().expandedTo(QSize(1, 1));
+    gphDensityMainPersist = QPixmap(size);
+    gphDensityMainPersist.fill(Qt::white);
+}
+
+void formGel::PBCreateDensityBottomBitmap()
+{
+    const QSize size = PanelDensityBottom()->size().expandedTo(QSize(1, 1));
+    gphDensityBottomPersist = QPixmap(size);
+    gphDensityBottomPersist.fill(Qt::white);
+}
+
+void formGel::PBCreateACGTBitmap()
+{
+    XYCanvas* canvas = PanelACGT()->PictureBoxACGT();
+    gphACGTPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
+    gphACGTPersist.fill(Qt::white);
+    canvas->setBackdrop(gphACGTPersist);
+}
+
+void formGel::DSDensityMinMax() {}
+
+void formGel::PBDrawDensityCurve()
+{
+    iDensityGraphWidth = PanelDensityMain()->width() - 2 * iDensityGraphMarginX;
+    iDensityGraphHeight = PanelDensityMain()->height() - 2 * iDensityGraphMarginY;
+}
+
+void formGel::PBDrawResolveBoxes(int) {}
+void formGel::DSDensitySetBaselineNewPositions() {}
+
+void formGel::DSDensityEraseArea()
+{
+    PanelGelToolsDensity()->ButtonDensityQuantify()->setBackdrop(ImageDensityQuantify()->backdrop());
+}
+
+void formGel::DSDensityFindArea()
+{
+    XYCanvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
+    if (!quantify->showsPicture(ImageDensityQuantify()->backdrop()))
+        return;
+    iPeakIndex += iPeakCount;
+    quantify->setBackdrop(ImageDensityContinue()->backdrop());
+}
+
+void formGel::DSCalibrationMinMax() {}
+void formGel::PBDrawCalibrationCurve() {}
+void formGel::DrawResultsGridAll() {}
 // ---------------------------------------------------------------- drawing stage start
 
 void formGel::DSDigSet()
@@ -276,12 +346,30 @@ void formGel::PictureBoxGelMain_MouseEnter(XYCanvas*) { PanelGelMain()->setFocus
 
 void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
 {
+    if (bSkipMouse || !QRect(QPoint(0, 0), PictureBoxGelMain()->size()).contains(x, y))
+        return;
     if (!ButtonGelAnalyze()->isEnabled() && !bDistanceMeasureFlag && !bSetBackgroundFlag && !bHSBColorDefineFlag)
         return;
     const QPoint p = PictureToImage(x, y);
     if (bHSBColorDefineFlag) {
         modGeneral::imVX = p.x();
         modGeneral::imVY = p.y();
+        IMMoveWithCrosshair();
+        return;
+    }
+    if (bDistanceMeasureFlag && iMouseButton == 1) {
+        modGeneral::imVX = imVXTemp = p.x();
+        modGeneral::imVY = imVYTemp = p.y();
+        shapeDistance.visible = false;
+        PictureBoxGelMain()->update();
+        PanelGelToolsDistance()->LabelDistanceXValue()->setText(QStringLiteral("0"));
+        PanelGelToolsDistance()->LabelDistanceYValue()->setText(QStringLiteral("0"));
+        PanelGelToolsDistance()->LabelDistanceZValue()->setText(QStringLiteral("0"));
+        iScrollDirection = 0;
+        TimerScrollGel()->setEnabledXY(false);
+        bSegBoxKeyDownFlag = false;
+        bSegBoxMouseDown = true;
+        bDragMouseDown = true;
         IMMoveWithCrosshair();
         return;
     }
@@ -300,6 +388,31 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
 
 void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
 {
+    if (bSkipMouse || bSkipMove)
+        return;
+    if (bDistanceMeasureFlag) {
+        PictureBoxGelMain()->setCursor(CrossHairMouseCursor);
+        const QPoint p = PictureToImage(x, y);
+        if (!bSegBoxKeyDownFlag) {
+            modGeneral::imVX = p.x();
+            modGeneral::imVY = p.y();
+        }
+        IMMoveWithCrosshair();
+        if (bDragMouseDown && iMouseButton == 1) {
+            if (!shapeDistance.visible)
+                shapeDistance.visible = true;
+            DrawDistanceLine();
+            PBScrollDragSegBox(x, y);
+        }
+        return;
+    }
+    if (!bSetBackgroundFlag && !bHSBColorDefineFlag && iMouseButton == 0) {
+        // The magnifier and the read-out follow the pointer.
+        const QPoint p = PictureToImage(x, y);
+        modGeneral::imVX = p.x();
+        modGeneral::imVY = p.y();
+        IMMoveWithCrosshair();
+    }
     if (bSetBackgroundFlag && bDragMouseDown) {
         const QPoint p = PictureToImage(x, y);
         iSetBackgroundLeft = std::min(imVXTemp, p.x());
@@ -307,6 +420,7 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
         iSetBackgroundTop = std::min(imVYTemp, p.y());
         iSetBackgroundBottom = std::max(imVYTemp, p.y());
         DrawBackgroundBox();
+        PBScrollDragSegBox(x, y);
         return;
     }
     if (modGel::iGelProgressFlag == 0 && iMouseButton == 0 && modGeneral::iWarningTemp15 == 99) {
@@ -327,6 +441,14 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
 
 void formGel::PictureBoxGelMain_MouseUpMethod()
 {
+    if (bDistanceMeasureFlag && bDragMouseDown) {
+        bDragMouseDown = false;
+        bSegBoxMouseDown = false;
+        bSegBoxKeyDownFlag = false;
+        iScrollDirection = 0;
+        TimerScrollGel()->setEnabledXY(false);
+        return;
+    }
     if (bSetBackgroundFlag && bDragMouseDown) {
         bDragMouseDown = false;
         iScrollDirection = 0;
@@ -451,6 +573,10 @@ bool formGel::Event_KeyDown(const QString& key)
     const QChar k = key.isEmpty() ? QChar() : key[0];
     if (modGel::iGelBackCorrection == 6 && bSetBackgroundFlag && (k == QChar(27) || k == QChar(13) || k == QChar(3))) {
         modGeneral::iKKFlag = 1;
+        return true;
+    }
+    if (k == QChar(27) && bDistanceMeasureFlag) {
+        mnuGelDistanceMeasuringToolMethod();
         return true;
     }
     if (modGel::iGelProgressFlag == 20) {

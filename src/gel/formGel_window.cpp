@@ -110,10 +110,14 @@ void formGel::ResizedMethod()
 void formGel::TimerMemoryGel_Action(XYTimer* sender)
 {
     if (Width() != iResizeWidth || Height() != iResizeHeight) {
+        if (bImageLoaded) {
+            PictureBoxGelMain()->hide();
+            PBSetPictureSize();
+            PBDrawMain();
+        }
         iResizeWidth = Width();
         iResizeHeight = Height();
-        if (bImageLoaded)
-            PBDrawMain();
+        TestScrollBarsRequired();
     }
     sender->setEnabledXY(false);
 }

@@ -63,6 +63,30 @@ float ValueAtColumn(const Plot& p, int column)
     return static_cast<float>(q * (p.xmax - p.xmin)) + p.xmin;
 }
 
+namespace {
+// The value at offset num of den pixels from the min end of the axis.
+float valueAt(int num, int den, float lo, float hi, bool log)
+{
+    if (log) {
+        const double l = std::log(static_cast<double>(lo));
+        const double q = static_cast<double>(num) / den;
+        return static_cast<float>(std::exp(q * (std::log(static_cast<double>(hi)) - l) + l));
+    }
+    const float span = hi - lo;
+    return static_cast<float>(static_cast<double>(span) * num / den) + lo;
+}
+} // namespace
+
+float XAtColumn(const Plot& p, int column)
+{
+    return valueAt(column - p.frame1, p.width - p.frame2, p.xmin, p.xmax, LogX(p.scaleType));
+}
+
+float YAtRow(const Plot& p, int row)
+{
+    return valueAt(p.height - row - p.frame1, p.height - p.frame2, p.ymin, p.ymax, LogY(p.scaleType));
+}
+
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))

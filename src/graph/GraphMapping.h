@@ -28,6 +28,12 @@ int Row(const Plot& p, float y);
 // The x value (its natural logarithm on a logarithmic axis) at a canvas column, unrounded.
 float ValueAtColumn(const Plot& p, int column);
 
+// The data x and y at a canvas pixel: the inverse of Column and Row, so a value read off a
+// pixel maps back onto that pixel. The bounds' difference is formed in single precision,
+// the ratio in double, the last sum in single; logarithms and exponentials in double.
+float XAtColumn(const Plot& p, int column);
+float YAtRow(const Plot& p, int row);
+
 // Cuts the segment to the rectangle [left, right] x [top, bottom]; false when nothing of it
 // is inside or an end is not finite.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom);

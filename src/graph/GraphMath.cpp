@@ -318,35 +318,74 @@ double RoundToDecimals(double x, int decimals)
 
 namespace {
 
-// Natural cubic spline coefficients, in double, on sorted x without equal neighbours.
+// Natural cubic spline on sorted x without equal neighbours, in double: only the second-
+// derivative terms c are kept (one work block of 2n values); b and d of an interval follow
+// from c, x and y where the interval is evaluated.
 struct Spline {
-    std::vector<double> b, c, d;
+    std::vector<double> work;  // mu, then c
+
+    double at(std::span<const float> x, std::span<const float> y, std::ptrdiff_t j, double t) const
+    {
+        const double h = static_cast<double>(x[j + 1]) - x[j];
+        const double inv = 1.0 / h;
+        const double* c = work.data() + work.size() / 2;
+        const double c0 = c[j], c1 = c[j + 1];
+        const double b = (static_cast<double>(y[j + 1]) - y[j]) * inv - h * (c1 + 2.0 * c0) / 3.0;
+        const double d = (c1 - c0) * inv / 3.0;
+        return y[j] + t * (b + t * (c0 + t * d));
+    }
 };
 
 Spline naturalSpline(std::span<const float> x, std::span<const float> y)
 {
     const std::size_t n = x.size();
     Spline s;
-    s.b.assign(n, 0.0);
-    s.c.assign(n, 0.0);
-    s.d.assign(n, 0.0);
-    if (n < 2)
+    s.work.assign(2 * n, 0.0);
+    if (n < 3)
         return s;
-    std::vector<double> h(n, 0.0), mu(n, 0.0), z(n, 0.0);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        h[i] = static_cast<double>(x[i + 1]) - x[i];
-    // One forward sweep and one back substitution of the tridiagonal system.
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const double alpha = 3.0 * (static_cast<double>(y[i + 1]) - y[i]) / h[i]
-                             - 3.0 * (static_cast<double>(y[i]) - y[i - 1]) / h[i - 1];
-        const double l = 2.0 * (static_cast<double>(x[i + 1]) - x[i - 1]) - h[i - 1] * mu[i - 1];
-        mu[i] = h[i] / l;
-        z[i] = (alpha - h[i - 1] * z[i - 1]) / l;
+    double* mu = s.work.data();
+    double* c = s.work.data() + n;
+    auto step = [&](std::size_t i) { return static_cast<double>(x[i + 1]) - x[i]; };
+    auto slope = [&](std::size_t i, double h) { return (static_cast<double>(y[i + 1]) - y[i]) / h; };
+
+    // Rows 1 .. n - 2: h[i-1] c[i-1] + 2 (h[i-1] + h[i]) c[i] + h[i] c[i+1] = 3 (s[i] - s[i-1]),
+    // c[0] = c[n-1] = 0. Eliminated from both ends at once (rows 1 .. k from the top, k + 1 ..
+    // n - 2 from the bottom), so the two chains of divisions overlap; c holds the sweeps' right
+    // sides and mu their ratios until the halves meet.
+    const std::size_t rows = n - 2, k = rows / 2;
+    double hTop = step(0), sTop = slope(0, hTop);
+    double hBottom = step(n - 2), sBottom = slope(n - 2, hBottom);
+    for (std::size_t t = 0; t < rows - k; ++t) {
+        if (t < k) {
+            const std::size_t i = 1 + t;
+            const double h = step(i), sl = slope(i, h);
+            const double r = 1.0 / (2.0 * (hTop + h) - hTop * mu[i - 1]);
+            mu[i] = h * r;
+            c[i] = (3.0 * (sl - sTop) - hTop * c[i - 1]) * r;
+            hTop = h;
+            sTop = sl;
+        }
+        const std::size_t i = n - 2 - t;
+        const double h = step(i - 1), sl = slope(i - 1, h);
+        const double r = 1.0 / (2.0 * (h + hBottom) - hBottom * mu[i + 1]);
+        mu[i] = h * r;
+        c[i] = (3.0 * (sBottom - sl) - hBottom * c[i + 1]) * r;
+        hBottom = h;
+        sBottom = sl;
     }
-    for (std::size_t j = n - 1; j-- > 0;) {
-        s.c[j] = z[j] - mu[j] * s.c[j + 1];
-        s.b[j] = (static_cast<double>(y[j + 1]) - y[j]) / h[j] - h[j] * (s.c[j + 1] + 2.0 * s.c[j]) / 3.0;
-        s.d[j] = (s.c[j + 1] - s.c[j]) / (3.0 * h[j]);
+    // Where the halves meet: c[k] = z - mu[k] c[k+1] and c[k+1] = w - mu[k+1] c[k].
+    if (k >= 1) {
+        const double ck = (c[k] - mu[k] * c[k + 1]) / (1.0 - mu[k] * mu[k + 1]);
+        c[k + 1] -= mu[k + 1] * ck;
+        c[k] = ck;
+    }
+    for (std::size_t t = 1; t < rows - k; ++t) {
+        if (t < k) {
+            const std::size_t i = k - t;
+            c[i] -= mu[i] * c[i + 1];
+        }
+        const std::size_t i = k + 1 + t;
+        c[i] -= mu[i] * c[i - 1];
     }
     return s;
 }
@@ -387,7 +426,7 @@ Points Resample(std::span<const float> x, std::span<const float> y, double start
                 j = xv < x[0] ? 0 : n - 2;
             const double t = xv - x[j];
             if (cubic)
-                yv = y[j] + t * (sp.b[j] + t * (sp.c[j] + t * sp.d[j]));
+                yv = sp.at(x, y, j, t);
             else
                 yv = y[j] + (static_cast<double>(y[j + 1]) - y[j]) * (t / (static_cast<double>(x[j + 1]) - x[j]));
             if (j > 2)

@@ -1,51 +1,70 @@
-// PanelGraphButtonsCursorx: the least of the cursor panel: the two cursor buttons, whose
-// pictures show the active cursor, and four step arrows drawn as plain triangles.
+// PanelGraphButtonsCursorx: the cursor button bar under the plot.
 #include "graph/PanelGraphButtonsCursorx.h"
 
-#include <QPainter>
-#include <QPolygon>
-
 #include "digitizer/formXY_widgets.h"
+#include "digitizer/messages/MessageWidgets.h"
 #include "graph/formGraph.h"
 #include "resources/Pictures.h"
 
 PanelGraphButtonsCursorx::PanelGraphButtonsCursorx(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelGraphButtonsCursor"));
-    lc_ = new XYCanvas(this);
-    lc_->setObjectName(QStringLiteral("ButtonGraphLC"));
-    lc_->setBackdrop(Pictures::btnGraphLCOff());
-    lc_->setGeometry(60, 0, 50, 43);
-    lc_->onMouseDown = [](int, int) { formGraph::instance()->mnuGraphCursorLC_ClickMethod(); return true; };
-    rc_ = new XYCanvas(this);
-    rc_->setObjectName(QStringLiteral("ButtonGraphRC"));
-    rc_->setBackdrop(Pictures::btnGraphRCOff());
-    rc_->setGeometry(119, 0, 50, 43);
-    rc_->onMouseDown = [](int, int) { formGraph::instance()->mnuGraphCursorRC_ClickMethod(); return true; };
-    struct Arrow { const char* name; int left, step; };
-    const Arrow arrows[] = {{"ButtonGraphLeft10", 0, -10}, {"ButtonGraphLeft", 30, -1},
-                            {"ButtonGraphRight", 174, 1}, {"ButtonGraphRight10", 204, 10}};
-    for (const Arrow& a : arrows) {
+    setGeometry(0, 0, 229, 43);
+    setFocusPolicy(Qt::NoFocus);
+    auto canvas = [this](const char* name, const QPixmap& face, int left, const char* tip) {
         auto* c = new XYCanvas(this);
-        c->setObjectName(QString::fromLatin1(a.name));
-        c->setGeometry(a.left, 10, 25, 23);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setBackdrop(face);
+        c->setGeometry(left, 1, 40, 41);
+        c->setToolTip(QString::fromLatin1(tip));
+        c->setFocusPolicy(Qt::NoFocus);
+        return c;
+    };
+    lc_ = canvas("ButtonGraphLC", Pictures::btnGraphLCOff(), 3, "Select Left Cursor");
+    lc_->onMouseDown = [this](int, int) { return ButtonGraphLC_MouseDown(); };
+    rc_ = canvas("ButtonGraphRC", Pictures::btnGraphRCOff(), 188, "Select Right Cursor");
+    rc_->onMouseDown = [this](int, int) { return ButtonGraphRC_MouseDown(); };
+    struct Arrow { const char* name; const char* text; int left, width, step; const char* tip; };
+    static const Arrow arrows[4] = {{"ButtonGraphArrowLBig", "<<", 48, 35, -10, "Move Cursor Left"},
+                                    {"ButtonGraphArrowLSmall", "<", 88, 25, -1, nullptr},
+                                    {"ButtonGraphArrowRSmall", ">", 118, 25, 1, "Move Cursor Right"},
+                                    {"ButtonGraphArrowRBig", ">>", 148, 35, 10, "Move Cursor Right"}};
+    for (int i = 0; i < 4; ++i) {
+        const Arrow& a = arrows[i];
+        auto* l = new MsgLabel(this);
+        l->setObjectName(QString::fromLatin1(a.name));
+        l->setGeometry(a.left, 3, a.width, 35);
+        l->setText(QString::fromLatin1(a.text));
+        l->setFont(msgui::systemFont(12));
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        msgui::setTextColor(l, Qt::black);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        if (a.tip)
+            l->setToolTip(QString::fromLatin1(a.tip));
         const int step = a.step;
-        c->onPaint = [c, step](QPainter& g) {
-            g.setRenderHint(QPainter::Antialiasing);
-            g.setBrush(QColor(40, 40, 40));
-            const int w = c->width(), h = c->height();
-            QPolygon p;
-            if (step < 0)
-                p << QPoint(w - 4, 3) << QPoint(w - 4, h - 3) << QPoint(4, h / 2);
-            else
-                p << QPoint(4, 3) << QPoint(4, h - 3) << QPoint(w - 4, h / 2);
-            g.drawPolygon(p);
-        };
-        c->onMouseDown = [step](int, int) {
-            formGraph* w = formGraph::instance();
-            w->iCursorMove = step;
-            w->PBMoveCursorKeyboard();
-            return true;
-        };
+        l->onMouseDown = [this, step] { return ButtonGraphArrow_MouseDown(step); };
+        arrows_[i] = l;
     }
+}
+
+bool PanelGraphButtonsCursorx::ButtonGraphLC_MouseDown()
+{
+    formGraph::instance()->mnuGraphCursorLC_ClickMethod();
+    return true;
+}
+
+bool PanelGraphButtonsCursorx::ButtonGraphRC_MouseDown()
+{
+    formGraph::instance()->mnuGraphCursorRC_ClickMethod();
+    return true;
+}
+
+bool PanelGraphButtonsCursorx::ButtonGraphArrow_MouseDown(int step)
+{
+    formGraph* w = formGraph::instance();
+    w->iCursorMove = step;
+    w->PBMoveCursorKeyboard();
+    w->GridGraphData()->setFocus();
+    return true;
 }

@@ -1,11 +1,12 @@
-// PanelGraphMainx: the least of the plot panel (canvas, cursor markers, eraser box) and
-// the canvas's mouse contract; the plot drawing itself comes with the plot.
+// PanelGraphMainx: the plot panel: the canvas that shows the plot picture and takes the
+// mouse, the two cursor markers and the eraser box over it.
 #include "graph/PanelGraphMainx.h"
 
 #include <QPainter>
 
 #include "digitizer/formXY_widgets.h"
 #include "graph/formGraph.h"
+#include "resources/Pictures.h"
 
 PanelGraphMainx::PanelGraphMainx(QWidget* parent) : QWidget(parent)
 {
@@ -29,21 +30,33 @@ PanelGraphMainx::PanelGraphMainx(QWidget* parent) : QWidget(parent)
             formGraph::instance()->PictureBoxGraphMain_MouseMoveMethod(x, y);
     };
     picture_->setMouseTracking(true);
-    lc_ = new XYRect(this);
-    lc_->setObjectName(QStringLiteral("PictureBoxGraphLC"));
-    lc_->resize(2, 100);
-    rc_ = new XYRect(this);
-    rc_->setObjectName(QStringLiteral("PictureBoxGraphRC"));
-    rc_->resize(2, 100);
+    // The markers and the box let every mouse event through to the canvas beneath.
+    auto marker = [this](const char* name, int left) {
+        auto* m = new XYRect(this);
+        m->setObjectName(QString::fromLatin1(name));
+        m->setGeometry(left, 443, 1, 20);
+        m->setFill(QColor(0xFF, 0, 0));
+        m->setBorder(0, Qt::black, Qt::black);
+        m->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m->setEnabled(false);
+        m->hide();
+        return m;
+    };
+    lc_ = marker("PictureBoxGraphLC", 10);
+    rc_ = marker("PictureBoxGraphRC", 569);
     eraser_ = new XYCanvas(this);
     eraser_->setObjectName(QStringLiteral("ShapeGraphEraserBox"));
-    eraser_->setDrawBackdrop(false);
-    eraser_->onPaint = [this](QPainter& g) {
-        g.setPen(Qt::black);
-        g.drawRect(eraser_->rect().adjusted(0, 0, -1, -1));
-    };
+    eraser_->setBackdrop(Pictures::xyEraserBox());
+    eraser_->setGeometry(6, 412, 25, 25);
+    eraser_->setFocusPolicy(Qt::NoFocus);
+    eraser_->onPaint = [this](QPainter& g) { ShapeGraphEraserBox_Paint(g); };
     eraser_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     eraser_->hide();
+}
+
+void PanelGraphMainx::ShapeGraphEraserBox_Paint(QPainter& g)
+{
+    g.drawPixmap(QRect(0, 0, eraser_->width(), eraser_->height()), Pictures::xyEraserBox());
 }
 
 void PanelGraphMainx::setBackColour(const QColor& c)

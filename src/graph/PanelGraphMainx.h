@@ -1,12 +1,12 @@
 // PanelGraphMainx: the plot panel of the graph window: the plot canvas, the two cursor
-// markers and the eraser box. For now only the controls the window relies on; the
-// plot's own drawing and mouse work come with the plot.
+// markers and the eraser box (children of the canvas once the window opens).
 #pragma once
 
 #include <QWidget>
 
 class XYCanvas;
 class XYRect;
+class QPainter;
 
 class PanelGraphMainx : public QWidget {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
     XYRect* PictureBoxGraphRC() const { return rc_; }
     XYCanvas* ShapeGraphEraserBox() const { return eraser_; }
     void setBackColour(const QColor& c);
+    // The eraser box's face: its picture stretched over the whole box.
+    void ShapeGraphEraserBox_Paint(QPainter& g);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -1,4 +1,5 @@
-// PanelGraphScalex: the graph editor's scale page (plotted ranges and axis type).
+// PanelGraphScalex: the graph editor's Set Scale page: the four range boxes, the four scale
+// types (a log type is refused while the data hold values it cannot show) and its buttons.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,7 @@ public:
     MsgLabel* LabelGraphScaleTitle() const { return m_title; }
     // k = 1..4: X min, X max, Y min, Y max.
     QLineEdit* TextBoxScale(int k) const { return m_fields[k - 1]; }
+    MsgLabel* LabelGraphScale(int k) const { return m_labels[k - 1]; }
     QGroupBox* GroupBoxGraphScale() const { return m_group; }
     // k = 1..4: Linear, Semi-Log (X-Linear), Semi-Log (Y-Linear), Log-Log.
     QRadioButton* RadioButtonGraphScale(int k) const { return m_radios[k - 1]; }
@@ -29,8 +31,12 @@ public:
     void ButtonGraphScaleFull_Action();
     void ButtonGraphScaleCancel_Action();
 
+    // Checks the radio button of the scale type in force (none for another value).
+    void CheckScaleTypeInForce();
+
 private:
     MsgLabel* m_title;
+    MsgLabel* m_labels[4];
     QLineEdit* m_fields[4];
     QGroupBox* m_group;
     QRadioButton* m_radios[4];

@@ -7,7 +7,9 @@
 #include <QRadioButton>
 
 #include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
+#include "common/modXY.h"
 #include "digitizer/messages/MessageGuard.h"
 #include "digitizer/messages/MessageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
@@ -21,30 +23,38 @@ PanelGraphSmoothDerivx::PanelGraphSmoothDerivx(QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     m_title = label(this, "LabelGraphSmoothDerivTitle", QStringLiteral("Smooth/Derivative Data"), 0, 4, 281, 20, 16,
                     true, Qt::AlignHCenter | Qt::AlignTop);
-    label(this, "LabelGraphSmoothDeriv1", QStringLiteral("n-Point Smoothing"), 10, 30, 130, 16);
-    m_combo = place<QComboBox>(this, "ComboBoxGraphSmoothDeriv", 150, 28, 120, 22);
-    for (int n = 5; n <= 25; n += 2)
-        m_combo->addItem(QString::number(n) + QStringLiteral(" Point"));
-    m_group1 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv1", 8, 56, 265, 80);
+    m_group1 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv1", 8, 82, 265, 74);
     m_group1->setTitle(QStringLiteral("Smooth Type"));
-    m_group2 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv2", 8, 140, 265, 98);
-    m_group2->setTitle(QStringLiteral("Derivative Type"));
+    m_group1->setFont(systemFont(12));
     static const char* const captions[7] = {"Standard n-Point Smooth", "Weighted Quadratic Cubic Smooth",
                                             "Weighted Quartic Quintic Smooth", "Standard 1st Derivative (dy/dx)",
                                             "1st Deriv Weighted Quadratic Smooth ", "1st Deriv Weighted Cubic Quartic Smooth",
                                             "2nd Deriv Weighted Quadratic Cubic Smooth"};
-    for (int i = 0; i < 7; ++i) {
+    static const int widths[7] = {174, 221, 216, 213, 255, 253, 255};
+    auto radio = [&](int i, QGroupBox* g, int row, double pt) {
         const QByteArray name = "RadioButtonGraphSmoothDeriv" + QByteArray::number(i + 1);
-        QGroupBox* g = i < 3 ? m_group1 : m_group2;
-        const int row = i < 3 ? i : i - 3;
-        m_radios[i] = place<QRadioButton>(g, name.constData(), 10, 18 + 19 * row, 245, 18);
+        // Inside its group: the place is the group's own.
+        m_radios[i] = place<QRadioButton>(g, name.constData(), 3, 16 + 18 * row, widths[i], 17);
         m_radios[i]->setText(QString::fromLatin1(captions[i]));
+        m_radios[i]->setFont(systemFont(pt));
         const int k = i + 1;
         onClick(m_radios[i],
                 [this, k] { guarded("RadioButtonGraphSmoothDeriv_Action", [&] { RadioButtonGraphSmoothDeriv_Action(k); }); });
-    }
-    m_ok = button(this, "ButtonGraphSmoothDerivOK", QStringLiteral("OK"), 110, 244, 75, 20);
-    m_cancel = button(this, "ButtonGraphSmoothDerivCancel", QStringLiteral("Cancel"), 196, 244, 75, 20);
+    };
+    for (int i = 0; i < 3; ++i)
+        radio(i, m_group1, i, 12);
+    m_ok = button(this, "ButtonGraphSmoothDerivOK", QStringLiteral("OK"), 197, 32, 75, 20);
+    m_cancel = button(this, "ButtonGraphSmoothDerivCancel", QStringLiteral("Cancel"), 197, 60, 75, 20);
+    label(this, "LabelGraphSmoothDeriv1", QStringLiteral("n-Point Smoothing"), 11, 31, 115, 15);
+    m_combo = place<QComboBox>(this, "ComboBoxGraphSmoothDeriv", 10, 49, 125, 21);
+    for (int n = 5; n <= 25; n += 2)
+        m_combo->addItem(QString::number(n) + QStringLiteral(" Point"));
+    m_combo->setCurrentIndex(0);
+    m_group2 = place<QGroupBox>(this, "GroupBoxGraphSmoothDeriv2", 9, 173, 265, 92);
+    m_group2->setTitle(QStringLiteral("Derivative Type"));
+    m_group2->setFont(systemFont(12));
+    for (int i = 3; i < 7; ++i)
+        radio(i, m_group2, i - 3, 11);
     onClick(m_ok, [this] { guarded("ButtonGraphSmoothDerivOK_Action", [this] { ButtonGraphSmoothDerivOK_Action(); }); });
     onClick(m_cancel,
             [this] { guarded("ButtonGraphSmoothDerivCancel_Action", [this] { ButtonGraphSmoothDerivCancel_Action(); }); });
@@ -60,8 +70,35 @@ void PanelGraphSmoothDerivx::RadioButtonGraphSmoothDeriv_Action(int k)
 
 void PanelGraphSmoothDerivx::ButtonGraphSmoothDerivOK_Action()
 {
-    // The refusals of windows too small for a method come with the graph data operations.
-    modGraph::iGraphSmoothNumber = m_combo->currentIndex();
+    const int n = m_combo->currentIndex();
+    const bool smooth = modGraph::cSmoothChoice == QLatin1String("Smooth");
+    const bool derivative = modGraph::cSmoothChoice == QLatin1String("Derivative");
+    const QString title = smooth ? QStringLiteral("Smooth Data") : QStringLiteral("Derivative Data");
+    if (smooth && modGraph::iGraphSmoothType == 3 && n < 1) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The n-Point Smoothing value must be greater than 5 for a Weighted Quartic Quintic Smooth."), 64,
+            QStringLiteral("Smooth Data"));
+        return;
+    }
+    if (derivative && modGraph::iGraphDerivativeType == 4 && n <= 2) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The n-Point Smoothing value must be greater than 9 for a 2nd Derivative Weighted Quadratic "
+                           "Cubic Smooth."),
+            64, QStringLiteral("Derivative Data"));
+        return;
+    }
+    // A window wider than the data set leaves no point to replace it with.
+    const int points = 2 * n + 5;
+    const bool usesWindow = smooth || (derivative && modGraph::iGraphDerivativeType != 1);
+    if (usesWindow && points > modXY::iXYNum) {
+        formXYMessages* w = formXYMessages::instance();
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The data set holds ") + w->myCStr(modXY::iXYNum).trimmed()
+                + QStringLiteral(" points: the n-Point Smoothing value must not be greater than the number of data points."),
+            64, title);
+        return;
+    }
+    modGraph::iGraphSmoothNumber = n;
     modGeneral::iMessageReturnFlag1 = 1;
     formXYMessages::instance()->CloseFormXYMessages();
 }

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 
 #include "common/Errors.h"
 #include "digitizer/formXY_widgets.h"
+#include "graph/GraphDataList.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/PanelGraphButtonsGridx.h"
 #include "graph/PanelGraphButtonsMainx.h"
@@ -166,9 +168,12 @@ void formGraph::_CreateControls0()
         list->setFont(xyFont(points));
         return list;
     };
-    XYListBox* grid = makeList("GridGraphData", 10.5);
+    auto* grid = new GraphDataList(client_);
+    Register("GridGraphData", grid);
+    grid->setColumnPercents({25, 38, 38});
+    grid->setFont(xyFont(10.5));
     Place(grid, client_, 3, 27, 200, H - 238, "LTB");
-    connect(grid, &QTableWidget::itemSelectionChanged, this, [this] { GridGraphData_Change(); });
+    grid->onSelectionChanged = [this] { GridGraphData_Change(); };
     // The list has the focus most of the time: its keys go to the window's key handler first.
     grid->installEventFilter(this);
     XYListBox* temp = makeList("GridGraphDataTemp", 12);
@@ -229,7 +234,7 @@ QLabel* formGraph::LabelGraphYMax() const { return Find<QLabel>("LabelGraphYMax"
 QLabel* formGraph::LabelGraphYMin() const { return Find<QLabel>("LabelGraphYMin"); }
 QLabel* formGraph::LabelGraphXMin() const { return Find<QLabel>("LabelGraphXMin"); }
 QLabel* formGraph::LabelGraphXMax() const { return Find<QLabel>("LabelGraphXMax"); }
-XYListBox* formGraph::GridGraphData() const { return Find<XYListBox>("GridGraphData"); }
+GraphDataList* formGraph::GridGraphData() const { return Find<GraphDataList>("GridGraphData"); }
 XYListBox* formGraph::GridGraphDataTemp() const { return Find<XYListBox>("GridGraphDataTemp"); }
 XYCanvas* formGraph::PanelGraphMessage() const { return Find<XYCanvas>("PanelGraphMessage"); }
 XYLabel* formGraph::LabelGraphMessage() const { return Find<XYLabel>("LabelGraphMessage"); }

@@ -12,8 +12,13 @@
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
+#include "graph/GraphDataList.h"
+#include "graph/GraphMapping.h"
+#include "graph/GraphUndo.h"
 
 class AnchorSet;
+class GraphDataList;
+class QPainter;
 class MenuTree;
 class PanelGraphButtonsCursorx;
 class PanelGraphButtonsGridx;
@@ -64,7 +69,7 @@ public:
     QLabel* LabelGraphYMin() const;
     QLabel* LabelGraphXMin() const;
     QLabel* LabelGraphXMax() const;
-    XYListBox* GridGraphData() const;
+    GraphDataList* GridGraphData() const;
     XYListBox* GridGraphDataTemp() const;
     XYCanvas* PanelGraphMessage() const;
     XYLabel* LabelGraphMessage() const;
@@ -154,6 +159,7 @@ public:
     void ButtonGraphSmooth_ClickMethod(QObject* clicked);
     void ButtonGraphLeast_ClickMethod();
     void PictureBoxGraphMain_MouseMoveMethod(int x, int y);
+    void PBMoveCursorMouse(int x);
 
     // ---- working methods
     void CloseFormGraph();
@@ -183,14 +189,48 @@ public:
     // Plot, cursors and data steps.
     void PBGraphView();
     void PBDrawGraphMain();
+    void PBCreateGraphBitmap();
+    void PBDrawGraphData();
+    void PBDrawGraphFrame();
+    void PBDrawGraphLine();
+    void PBDrawGraphPoint();
+    void PBDrawGraphPointHighlight();
+    void PBDrawGraphLineHighlight();
     void DrawGraphDataGrid();
+    void ClearSelectionGraph();
     void PBSetGraphPenColors();
+    void PBSetSmoothingMode();
+    int GSGetXP(float x) const;
+    int GSGetYP(float y) const;
+    void GSSetCursorLocations();
+    void PBDrawCursor();
     void PBLCOn();
     void PBRCOn();
+    // The mapping of the plot as it stands (extent, scale type, canvas size).
+    graphmap::Plot PlotMapping() const;
+    // A segment between canvas positions in double, cut to the picture before rounding; the
+    // line pen (shifted by its width) or, highlighted, the highlight pen. Nothing is drawn when
+    // an end is not finite (a value without a logarithm).
+    void PBDrawGraphLineF(double x1, double y1, double x2, double y2, bool highlight);
+    // Shows gphGraphPersist on the canvas: the drawers' picture, in one step.
+    void ShowGraphPersist();
+    void GSEraseData();
     void TestSortStatus();
     void GSDetermineMinMax(int mode);
     void GSSortXData(int direction, int mode);
     void GSStoreUndoValues(int index);
+    // Empties the undo store and disables Undo: every command that replaces the data set
+    // calls it, since a stored position means nothing in another data set.
+    void GSResetUndo();
+
+    // Graph data operations: identical-x check, coefficient table, smoothing and derivatives.
+    void GSDetermineSameX(int mode);
+    // Reads the table iSmoothRecordNumber lines into the coefficient file; false when the
+    // file could not be read (the error has been reported).
+    bool GSLoadSavitData();
+    void GSSmoothSymmetric();
+    void GSSmoothNonSymmetric();
+    void GSSmoothStandardDerivative();
 
     // Bounds of the client area (the shared stored bounds) and the window state.
     int Left() const;
@@ -229,14 +269,14 @@ public:
     int iGraphSortXFlag = 0;
     int iIdenticalXFlag = 0;
     bool bIdenticalXFlag = false;
-    int iGraphUndoIndex = 0;
-    Arr<int, 1001> iGraphUndoN;
-    Arr<float, 1001> sGraphUndoX;
-    Arr<float, 1001> sGraphUndoY;
+    // The undo store of deleted points, newest last.
+    GraphUndo graphUndo;
     int iSmoothingConstant[15][13] = {};
     Arr<int, 16> iSmoothingSum;
     int iSmoothRecordNumber = 0;
     bool bSmoothSymmetric = false;
+    // Every line of the table last loaded held a whole number.
+    bool bSmoothTableWellFormed = false;
     int iNumTemp = 0;
     // Kind of each temporary entry beside the shared arrays: true for an area.
     Arr<bool, 1001> bGraphFileArea;
@@ -261,6 +301,17 @@ private:
     void CloseAfterCancel();
     QString MessageLabelRemembered;
     bool bEraseRemembered = false;
+    // The picture's drawing surface: one painter kept open while drawers draw, its
+    // anti-aliasing and the pen width last set (the highlight line keeps that width).
+    QPainter& GraphSurface();
+    void EndGraphSurface();
+    std::unique_ptr<QPainter> graphPainter_;
+    bool graphAntialias_ = false;
+    qint64 graphSurfacePenWidth_ = 1;
+    // A marker disc drawn once per colour, size and anti-aliasing, then copied per point.
+    const QImage& MarkerSprite(const QColor& colour, int size);
+    QImage graphMarkerSprite_;
+    quint64 graphMarkerSpriteKey_ = 0;
 
     QWidget* client_ = nullptr;
     MenuTree* menubar_ = nullptr;

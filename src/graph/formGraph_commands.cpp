@@ -233,6 +233,10 @@ bool formGraph::_mnuGraphLoadxyData_Action()
                     MsgBox(QStringLiteral("Graphing (x,y) data requires at least 2 data points..."), 64,
                            QStringLiteral("Insufficient Data"));
         }
+        // Stored deletions belong to the data set they came from.
+        if (modXY::iXYNum != keptNum || !std::equal(keptX.begin() + 1, keptX.end(), &modXY::sXTT[1])
+            || !std::equal(keptY.begin() + 1, keptY.end(), &modXY::sYTT[1]))
+            GSResetUndo();
         GraphMenuCheck();
         if (ScaleTypeRefuses(modGraph::iGraphScaleType)) {
             modGeneral::iMessageButton = MsgBox(
@@ -292,6 +296,7 @@ void formGraph::mnuGraphSetGraphColorsMethod()
     plot->PictureBoxGraphRC()->setFill(formMain::myQBColor(modSettingsGraph::iGraphCursorColor));
     PBSetGraphPenColors();
     PBDrawGraphMain();
+    PBSetSmoothingMode();
 }
 
 bool formGraph::_mnuGraphCustomerSupport_Action()

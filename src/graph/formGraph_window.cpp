@@ -25,6 +25,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "digitizer/formXY_widgets.h"
+#include "graph/GraphDataList.h"
 #include "graph/PanelGraphMainx.h"
 #include "graph/formGraph.h"
 #include "menus/toolbarGraph.h"
@@ -128,7 +129,7 @@ void formGraph::Event_Open()
         plot->PictureBoxGraphRC()->setParent(plot->PictureBoxGraphMain());
         plot->ShapeGraphEraserBox()->setParent(plot->PictureBoxGraphMain());
 
-        XYListBox* grid = GridGraphData();
+        GraphDataList* grid = GridGraphData();
         grid->setHeading(0, QStringLiteral(" "));
         grid->setHeading(1, QStringLiteral("X:"));
         grid->setHeading(2, QStringLiteral("Y:"));

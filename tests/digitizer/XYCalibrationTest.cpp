@@ -126,11 +126,14 @@ TEST(XYCalibration, ViewPixelsAndTheLogarithmRoundTrip)
     EXPECT_EQ(RoundInt(-2.5), -3);
 
     float x0 = 1, x1 = 1000, y0 = 0.1f, y1 = 100;
+    const float typed[4] = {x0, x1, y0, y1};
     MakeLogarithmsLive(4, x0, x1, y0, y1);
     EXPECT_NEAR(x1, std::log(1000.0), 1e-6);
-    RestoreFromLogarithms(4, x0, x1, y0, y1);
-    EXPECT_NEAR(x1, 1000.0f, 1e-3);
-    EXPECT_NEAR(y0, 0.1f, 1e-7);
+    // exp(single(ln 1000)) is 1000.0001: the typed copies come back, bit for bit.
+    EXPECT_NE(static_cast<float>(std::exp(static_cast<double>(x1))), 1000.0f);
+    RestoreFromLogarithms(4, typed, x0, x1, y0, y1);
+    EXPECT_EQ(x1, 1000.0f);
+    EXPECT_EQ(y0, 0.1f);
     float a = 2, b = 3, c = 4, d = 5;
     MakeLogarithmsLive(1, a, b, c, d);
     EXPECT_EQ(a, 2.0f);

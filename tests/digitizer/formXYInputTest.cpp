@@ -367,6 +367,9 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
 TEST_F(FormXYTest, KeysReachTheWindowWithoutAFocusedControl)
 {
     formXY* w = openOn(graphImage(QStringLiteral("nofocus.png"), 400, 300));
+    // The opening ends with the focus on the main panel; take it away.
+    if (QWidget* f = w->focusWidget())
+        f->clearFocus();
     const int x = modGeneral::imVX;
     key(w, Qt::Key_Right);
     EXPECT_EQ(modGeneral::imVX, x + 1);

@@ -374,7 +374,8 @@ TEST_F(GraphWindowTest, PageCommandsNameTheirPagesAndApplyTheColours)
     w->mnuGraphSetGraphColors()->trigger();
     EXPECT_EQ(w->PanelGraphMain()->palette().color(QPalette::Window), formMain::myQBColor(4));
     EXPECT_EQ(w->PanelGraphMain()->PictureBoxGraphLC()->fill(), formMain::myQBColor(12));
-    EXPECT_EQ(w->gphGraphPersist.pixelColor(0, 0), formMain::myQBColor(4));
+    // The picture leaves its inside empty: the panel's colour is the plot's background.
+    EXPECT_EQ(w->gphGraphPersist.pixelColor(w->gphGraphPersist.width() / 2, 4).alpha(), 0);
 
     script.answer(1, QStringLiteral("Screen Image"));
     w->mnuGraphCopyScreenImage()->trigger();
@@ -387,6 +388,12 @@ TEST_F(GraphWindowTest, MainStripPressesRunTheirOperations)
 {
     formGraph* w = openOn(6);
     PanelGraphButtonsMainx* p = w->PanelGraphButtonsMain();
+    // Each opens the options page; Cancel there changes nothing.
+    for (int i = 0; i < 2; ++i)
+        script.onModal([](QWidget* page) {
+            EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("GraphSmoothDeriv"));
+            page->findChild<QPushButton*>(QStringLiteral("ButtonGraphSmoothDerivCancel"))->click();
+        });
     press(p->LabelGraphDerivative(), Qt::LeftButton);
     EXPECT_EQ(modGraph::cSmoothChoice, QStringLiteral("Derivative"));
     press(p->ButtonGraphSmooth(), Qt::LeftButton);

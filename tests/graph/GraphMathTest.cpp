@@ -390,6 +390,40 @@ TEST(GraphMathResample, SplineFollowsACurveAndRoundingKeepsLargeX)
     EXPECT_DOUBLE_EQ(RoundToDecimals(1.5, 0), 1.5);
 }
 
+// The natural spline's defining equations, solved plainly in long double, against Resample
+// evaluated at the knots' midpoints: uneven x, counts odd and even, from the smallest up.
+TEST(GraphMathResample, SplineMatchesAPlainSolveOfItsEquations)
+{
+    for (int n : {3, 4, 5, 6, 11, 200, 201}) {
+        std::vector<float> x(n), y(n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = static_cast<float>(i + 0.3 * std::sin(i * 1.7));
+            y[i] = static_cast<float>(std::cos(i * 0.9) * 3 + i);
+        }
+        std::vector<long double> h(n - 1), c(n, 0), mu(n, 0), z(n, 0);
+        for (int i = 0; i + 1 < n; ++i)
+            h[i] = static_cast<long double>(x[i + 1]) - x[i];
+        for (int i = 1; i + 1 < n; ++i) {
+            const long double rhs = 3 * ((y[i + 1] - static_cast<long double>(y[i])) / h[i]
+                                         - (y[i] - static_cast<long double>(y[i - 1])) / h[i - 1]);
+            const long double l = 2 * (h[i - 1] + h[i]) - h[i - 1] * mu[i - 1];
+            mu[i] = h[i] / l;
+            z[i] = (rhs - h[i - 1] * z[i - 1]) / l;
+        }
+        for (int j = n - 2; j >= 0; --j)
+            c[j] = z[j] - mu[j] * c[j + 1];
+        for (int j = 0; j + 1 < n; ++j) {
+            const long double t = h[j] / 2;
+            const long double b = (y[j + 1] - static_cast<long double>(y[j])) / h[j] - h[j] * (c[j + 1] + 2 * c[j]) / 3;
+            const long double d = (c[j + 1] - c[j]) / (3 * h[j]);
+            const long double expected = y[j] + t * (b + t * (c[j] + t * d));
+            const double mid = (static_cast<double>(x[j]) + x[j + 1]) / 2;
+            const Points p = Resample(x, y, mid, 1.0, 1, 1, 0);
+            EXPECT_NEAR(p.y[0], static_cast<double>(expected), 1e-5) << n << " " << j;
+        }
+    }
+}
+
 TEST(GraphMathArea, WorkedValuesAndAStraightLine)
 {
     const std::vector<float> x1 = {1, 2, 3};

@@ -31,9 +31,10 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowOnTheDataSetOverTheHiddenCaller)
         EXPECT_EQ(w->GridGraphData()->heading(1), QStringLiteral("X:"));
         EXPECT_EQ(w->iLCP, 1);
         EXPECT_EQ(w->iRCP, 5);
-        // The right cursor was the active one: its row is chosen and its item marked.
-        EXPECT_EQ(w->GridGraphData()->listIndex(), 4);
-        EXPECT_TRUE(w->mnusubGraphCursorRC()->isChecked());
+        // The first view makes the left cursor active, whichever was active before.
+        EXPECT_EQ(modGraph::iGraphCursor, 1);
+        EXPECT_EQ(w->GridGraphData()->listIndex(), 0);
+        EXPECT_TRUE(w->mnusubGraphCursorLC()->isChecked());
         EXPECT_TRUE(w->PanelGraphMain()->PictureBoxGraphLC()->isVisible());
         EXPECT_TRUE(w->mnusubGraphXLowToHigh()->isChecked());
         EXPECT_EQ(w->LabelGraphXMax()->text(), QStringLiteral("5"));
@@ -104,15 +105,19 @@ TEST_F(GraphWindowTest, UnsortedDataAsksToSortAfterTheWindowIsShown)
     fromMain([](formGraph* w) { EXPECT_EQ(w->iGraphSortXFlag, 3); });
     EXPECT_EQ(modXY::sXTT[2], 3.0f);
 
-    // Rising, falling or all equal: no question (an unexpected box would fail).
+    // Rising, falling or all equal: no sort question (an unexpected box would fail); all equal
+    // only warns about the identical neighbours.
     const size_t before = script.messages().size();
     for (auto data : {std::initializer_list<std::pair<float, float>>{{1, 1}, {2, 2}, {3, 3}},
-                      std::initializer_list<std::pair<float, float>>{{3, 1}, {2, 2}, {1, 3}},
-                      std::initializer_list<std::pair<float, float>>{{2, 1}, {2, 2}, {2, 3}}}) {
+                      std::initializer_list<std::pair<float, float>>{{3, 1}, {2, 2}, {1, 3}}}) {
         setData(data);
         fromMain([](formGraph*) {});
     }
     EXPECT_EQ(script.messages().size(), before);
+    setData({{2, 1}, {2, 2}, {2, 3}});
+    script.answer(7, QStringLiteral("Identical X Values"));
+    fromMain([](formGraph*) {});
+    EXPECT_EQ(script.messages().size(), before + 1);
 }
 
 TEST_F(GraphWindowTest, StoredStateTwoOpensMaximisedAndStoresNoBounds)

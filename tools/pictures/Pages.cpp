@@ -64,9 +64,12 @@ QImage sizeStrip(bool lines)
         if (lines) {
             p.fillRect(x0 + 3, 13 - k / 2, 12, k, pal::ink);
         } else {
+            // The plot's marker: a disc k pixels across, centred in the cell.
+            p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(Qt::NoPen);
             p.setBrush(pal::ink);
-            p.drawRect(x0 + 9 - (k + 1) / 2, 13 - (k + 1) / 2, k + 1, k + 1);
+            p.drawEllipse(QRectF(x0 + 9.5 - k / 2.0, 13 - k / 2.0, k, k));
+            p.setRenderHint(QPainter::Antialiasing, false);
         }
     }
     p.fillRect(180, 0, 1, 26, pal::rule);

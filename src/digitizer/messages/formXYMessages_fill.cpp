@@ -94,23 +94,7 @@ void formXYMessages::SetXYSetColors()
     }
 }
 
-void formXYMessages::SetGraphSetColors()
-{
-    {
-        using namespace modSettingsGraph;
-        PanelGraphSetColorsx* p = PanelGraphSetColors();
-        const int values[8] = {iGraphBackColor,           iGraphPointColor,         iGraphLineColor, iGraphCursorColor,
-                               iGraphPointHighlightColor, iGraphLineHighlightColor, iGraphPointSize, iGraphLineSize};
-        for (int k = 1; k <= 8; ++k) {
-            QWidget* bar = p->PictureBoxGraphSetColors(k);
-            QWidget* marker = p->PictureBoxGraphSetColorsMarker(k);
-            const qint64 left = k <= 6 ? bar->x() + 3 + myCInt(18 * values[k - 1])
-                                       : bar->x() + 4 + myCInt(18 * values[k - 1] - 18);
-            marker->move(int(left), marker->y());
-        }
-        p->PictureBoxGraphSetColorsSample()->update();
-    }
-}
+void formXYMessages::SetGraphSetColors() { PanelGraphSetColors()->ShowSettings(); }
 
 void formXYMessages::TextBoxAdjust_TextChangedMethod()
 {

@@ -131,7 +131,8 @@ void formXYMessages::ShowXYMessage()
                 setWindowTitle(QStringLiteral("Set Scale"));
                 setUpScale();
                 p->setVisible(true);
-                setButtons(p->ButtonGraphScaleOK(), p->ButtonGraphScaleOK());
+                // Esc leaves the page as Cancel does, not as OK.
+                setButtons(p->ButtonGraphScaleOK(), p->ButtonGraphScaleCancel());
                 p->TextBoxScale(1)->setFocus();
                 found = true;
             } else if (is("GraphAdjust")) {
@@ -156,7 +157,7 @@ void formXYMessages::ShowXYMessage()
                 setWindowTitle(QStringLiteral("Least Squares Fit"));
                 setUpLeast();
                 p->setVisible(true);
-                setButtons(p->ButtonGraphLeastOK(), p->ButtonGraphLeastOK());
+                setButtons(p->ButtonGraphLeastOK(), p->ButtonGraphLeastCancel());
                 found = true;
             } else if (is("StartupGraphHelp")) {
                 PanelStartupGraphHelpx* p = PanelStartupGraphHelp();

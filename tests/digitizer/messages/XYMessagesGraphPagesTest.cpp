@@ -87,7 +87,8 @@ TEST_F(XYMessagesTest, ScaleSortAndLeastSelectTheCurrentChoice)
     EXPECT_EQ(modGraph::iGraphLeastFit, 2);
     keyToWindow(Qt::Key_Escape);
     EXPECT_TRUE(waitClosed());
-    EXPECT_EQ(modGeneral::iMessageReturnFlag1, 1) << "both flags on OK";
+    EXPECT_EQ(modGeneral::iMessageReturnFlag1, 0) << "Esc cancels the fit";
+    EXPECT_EQ(modGraph::iGraphLeastFit, 2) << "the radio button stored its choice at once";
 }
 
 TEST_F(XYMessagesTest, SmoothingPageTitles)
@@ -181,6 +182,9 @@ TEST_F(XYMessagesTest, XSpacingPriorityButtonsSwapTheEditableField)
     p->RadioButtonGraphAdjust(2)->click();
     EXPECT_EQ(modGraph::iGraphInterpolation, 2);
     p->ComboBoxGraphAdjust()->setCurrentIndex(3);
+    // OK checks the range against the data's X min and X max, which the command fills in.
+    p->LabelGraphAdjust2()->setText(QStringLiteral("1"));
+    p->LabelGraphAdjust5()->setText(QStringLiteral("3"));
     p->TextBoxAdjust(1)->setText(QStringLiteral("1"));
     p->TextBoxAdjust(2)->setText(QStringLiteral("3"));
     p->TextBoxAdjust(4)->setText(QStringLiteral("5"));

@@ -43,12 +43,12 @@ const PageRow kPages[] = {
     {"GraphEdit", "PanelGraphInsertEdit", "Edit Data Point", 182, 190, "ButtonGraphInsertEditOK",
      "ButtonGraphInsertEditCancel", "TextBoxInsertEdit1"},
     {"GraphSort", "PanelGraphSort", "Sort X Data", 172, 128, "ButtonGraphSortOK", "ButtonGraphSortCancel", nullptr},
-    {"GraphScale", "PanelGraphScale", "Set Scale", 231, 285, "ButtonGraphScaleOK", "ButtonGraphScaleOK", "TextBoxScale1"},
+    {"GraphScale", "PanelGraphScale", "Set Scale", 231, 285, "ButtonGraphScaleOK", "ButtonGraphScaleCancel", "TextBoxScale1"},
     {"GraphAdjust", "PanelGraphAdjust", "Adjust X Spacing", 225, 345, "ButtonGraphAdjustOK", "ButtonGraphAdjustCancel",
      "TextBoxAdjust1"},
     {"GraphSmoothDeriv", "PanelGraphSmoothDeriv", "Smooth Data", 281, 270, "ButtonGraphSmoothDerivOK",
      "ButtonGraphSmoothDerivCancel", nullptr},
-    {"GraphLeast", "PanelGraphLeast", "Least Squares Fit", 184, 138, "ButtonGraphLeastOK", "ButtonGraphLeastOK", nullptr},
+    {"GraphLeast", "PanelGraphLeast", "Least Squares Fit", 184, 138, "ButtonGraphLeastOK", "ButtonGraphLeastCancel", nullptr},
     {"StartupGraphHelp", "PanelStartupGraphHelp", "Graph Digitizing", 517, 280, "ButtonStartupGraphHelpOK",
      "ButtonStartupGraphHelpOK", nullptr},
 };
@@ -151,7 +151,8 @@ TEST_F(XYMessagesTest, ReturnAndEscPressTheFlaggedButtonsAndWindowCloseCountsAsC
         {"XYBeginEnd", Qt::Key_Return, false, 2, 0}, {"XYBeginEnd", Qt::Key_Escape, false, 0, 0},
         {"XYBeginEnd", 0, true, 0, 0},              {"XYShowMe", Qt::Key_Return, false, 1, 0},
         {"XYShowMe", Qt::Key_Escape, false, 2, 0},  {"XYShowMe", 0, true, 2, 0},
-        {"XYTilt", Qt::Key_Escape, false, 2, 0},
+        {"XYTilt", Qt::Key_Escape, false, 2, 0},   {"GraphLeast", Qt::Key_Escape, false, 0, 0},
+        {"GraphLeast", Qt::Key_Return, false, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.k));
