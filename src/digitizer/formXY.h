@@ -348,9 +348,6 @@ public:
     // ---- sample images: option check when readied, Show Me All
     void DSDemoCheck2();
     void DSShowMeAll();
-    // ---- the data-pixel test and the Erase button's place, as the setup measurements use them
-    bool IMGetPixel3();
-    void PBLocateEraser();
     // ---- calibration: factors, conversions, reference colour, setup grid
     void DSSetDrawVariables();
     void DSPixelToValue(qint64 px, qint64 py);
@@ -437,9 +434,6 @@ public:
     xydig::Engine& DigEngine();
     // True once the window has begun to close: a run then touches it no more.
     bool CloseStarted() const;
-    // ---- neighbours the runs call (setup check)
-    void DSConfirmSetup();
-    void DSConfirmSetupPolar();
     // Menu actions of the axis-setup file: the save window's pages, then a refresh.
     bool _mnuXYSaveAxisSetupParameters_Action();
     bool _mnuXYLoadAxisSetupParameters_Action();

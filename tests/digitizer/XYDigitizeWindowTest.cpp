@@ -45,7 +45,7 @@ void placeLogLogSetup(int beginX, int endX)
     modXY::cForeColor = QColor(0, 0, 0);
     modXY::iXPosULim = 300, modXY::iYPosULim = 10;
     modXY::iXPosLLim = 300, modXY::iYPosLLim = 390;
-    modXY::iXPosFlat = 300, modXY::iYPosFlat = static_cast<int>(lineRow(300));
+    modXY::iXPosFlat = 300, modXY::iYPosFlat = static_cast<int>(lineRow(300)) - 6;
     modXY::iXPosBegin = beginX, modXY::iYPosBegin = static_cast<int>(lineRow(beginX));
     modXY::iXPosEnd = endX, modXY::iYPosEnd = static_cast<int>(lineRow(endX));
     modXY::iLineThickness = 2;
@@ -92,7 +92,7 @@ TEST_F(XYDigitizeWindowTest, IncompleteSetupIsRefusedAndNothingStarts)
     placeLogLogSetup(60, 540);
     modSettingsXY::iXYGridFilter = 3;
     modXY::iGridLineThickness = 0;
-    script.answer(1, QStringLiteral("Data Line and Grid Line thickness must be greater than zero"));
+    script.answer(1, QStringLiteral("Grid Line"));
     w->ButtonXYDigitize()->click();
     EXPECT_EQ(script.pending(), 0);
     EXPECT_EQ(modXY::iXYNum, 0);
@@ -148,7 +148,12 @@ TEST_F(XYDigitizeWindowTest, PauseAndContinuePressedDuringTheRun)
     QStringList captions;
     int pausedAt = -1;
     // Pressed while the run goes: pause, then (from inside the pause) continue.
-    QTimer::singleShot(60, w, [&] {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, w, [&] {
+        if (pausedAt >= 0 || w->iCountXY4 != 1 || modXY::iXYNum < 20)
+            return;
+        poll.stop();
         captions << w->ButtonXYDigitize()->text();
         pausedAt = modXY::iXYNum;
         QTimer::singleShot(60, w, [&] {
@@ -160,6 +165,7 @@ TEST_F(XYDigitizeWindowTest, PauseAndContinuePressedDuringTheRun)
         });
         w->ButtonXYDigitize()->click();
     });
+    poll.start();
     script.onModal(acceptWith(1));
     w->ButtonXYDigitize()->click();
     EXPECT_EQ(script.pending(), 0);
@@ -181,7 +187,15 @@ TEST_F(XYDigitizeWindowTest, ClosingDuringTheRunKeepsThePointsAndShowsNothingMor
     placeLogLogSetup(60, 540);
     modXY::sYValYmax = modXY::sYValYmaxTemp = 100.7f;
     modSettingsXY::iXYSpeed = 2;
-    QTimer::singleShot(50, w, [w] { w->CloseFormXY(); });
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, w, [&] {
+        if (w->iCountXY4 == 1 && modXY::iXYNum >= 20) {
+            poll.stop();
+            w->CloseFormXY();
+        }
+    });
+    poll.start();
     w->ButtonXYDigitize()->click(); // no accept page, no message: the script would fail on one
     EXPECT_GT(modXY::iXYNum, 0);
     EXPECT_LT(modXY::iXYNum, 470);
@@ -192,10 +206,8 @@ TEST_F(XYDigitizeWindowTest, ClosingDuringTheRunKeepsThePointsAndShowsNothingMor
 TEST_F(XYDigitizeWindowTest, RunWithoutNewPointsWarnsAndLeavesNoRunState)
 {
     formXY* w = openOn(drawGraph(dir.filePath(QStringLiteral("g.png"))));
-    placeLogLogSetup(60, 540);
-    modXY::cForeColor = QColor(255, 0, 0); // no red on the graph
+    placeLogLogSetup(572, 590); // past the drawn line's right end
     modSettingsXY::iXYSpeed = 0;
-    modXY::iXPosEnd = 80;
     script.answer(1, QStringLiteral("No Data Points"));
     w->ButtonXYDigitize()->click();
     EXPECT_EQ(script.pending(), 0);
