@@ -29,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QuitMenuItem;
 class QPainter;
+namespace xydig { class Engine; }
 
 class formXY : public QMainWindow, public CheckedConversions {
     Q_OBJECT
@@ -348,9 +349,6 @@ public:
     // ---- sample images: option check when readied, Show Me All
     void DSDemoCheck2();
     void DSShowMeAll();
-    // ---- the data-pixel test and the Erase button's place, as the setup measurements use them
-    bool IMGetPixel3();
-    void PBLocateEraser();
     // ---- calibration: factors, conversions, reference colour, setup grid
     void DSSetDrawVariables();
     void DSPixelToValue(qint64 px, qint64 py);
@@ -391,6 +389,7 @@ public:
     void PBDrawPoint2();
     void PBDrawPoint2Bar();
     void PBDrawPoint3();
+    void PBLocateEraser();
     // ---- erase and shift modes (formXY_erase.cpp); each mode is the picture its button shows
     bool EraseModeOn() const;
     bool ShiftModeOn() const;
@@ -408,9 +407,6 @@ public:
     // A main-picture position to the image pixel under it, kept on the image.
     int ViewToImageX(int x);
     int ViewToImageY(int y);
-    // ---- automatic digitizing, as the manual pass calls it
-    void IMRange();
-    void DSDigPixelTest();
     void PictureBoxXYMain_MouseDownMethod(int x, int y);
     void PictureBoxXYMain_MouseMoveMethod(int x, int y);
     void PictureBoxXYMain_MouseUpMethod();
@@ -418,6 +414,32 @@ public:
     void ButtonXYAdd_ClickMethod();
     void ButtonXYDigitize_ClickMethod();
     void mnuXYShiftMethod();
+    // ---- automatic digitizing: the Digitize command, pixel tests, runs, pause
+    void DSBarConvert();
+    void DSAccept();
+    bool IMGetPixel3();
+    bool IMGetPixel4(qint64 dx, qint64 dy, qint64 mode);
+    void IMGetPixel2();
+    void IMGetPixel2A();
+    void IMRange();
+    void DSDigPixelTest();
+    void DSDigAuto();
+    void DSDigDelay();
+    void DSDigSearchAuto();
+    void DSDigAutoOverlap();
+    void DSDigSearchMid();
+    void DSDigAutoOverlapSlope();
+    void DSDigSearchDownStep();
+    void DSDigSearchUpStep();
+    void DSDigSearchDown();
+    void DSDigSearchUp();
+    void DSDigRaster();
+    void DSDigSearchRaster();
+    void DSDigSearchRasterSymbol();
+    // The searches' engine, bound to this window's run state (made on first use).
+    xydig::Engine& DigEngine();
+    // True once the window has begun to close: a run then touches it no more.
+    bool CloseStarted() const;
     // Menu actions of the axis-setup file: the save window's pages, then a refresh.
     bool _mnuXYSaveAxisSetupParameters_Action();
     bool _mnuXYLoadAxisSetupParameters_Action();
@@ -528,6 +550,8 @@ public:
     bool bTutorialFlag = false;
     // The graphics of the icon canvas being painted, while its Paint event runs.
     QPainter* pIconGraphics = nullptr;
+    std::shared_ptr<xydig::Engine> digEngine_;
+    std::shared_ptr<void> digHost_;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -350,6 +350,8 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
     w->cDefautButton = QStringLiteral("ButtonXYDigitize");
     key(w->PanelXYMain(), Qt::Key_Enter); // the keypad Enter is not Return
     EXPECT_EQ(pushes, 0);
+    // The push runs the command, which refuses the unplaced setup.
+    script.answer(1, QStringLiteral("Incomplete Setup"));
     key(w->PanelXYMain(), Qt::Key_Return);
     EXPECT_EQ(pushes, 1);
 
@@ -360,7 +362,7 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
     script.answer(1, QStringLiteral("No Data Points"));
     mouse(erase, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     mouse(erase, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    ASSERT_EQ(script.messages().size(), 1u);
+    ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(script.messages().back().text, QStringLiteral("No digitized data points currently in memory."));
     EXPECT_EQ(script.messages().back().code, 64);
 }
