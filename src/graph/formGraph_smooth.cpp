@@ -279,37 +279,28 @@ void formGraph::ButtonGraphSmooth_ClickMethod(QObject* clicked)
 
 // ---------------------------------------------------------------- the three methods
 
-void formGraph::GSSmoothSymmetric()
+namespace {
+// Both windows of the table run the same convolution; only their error location differs.
+void smoothAndOffer(formGraph* w, const char* location)
 {
     modGlobalMethods::GuardOptions opt;
-    opt.onCancel = [this] { CloseFormGraph(); };
-    modGlobalMethods::guard(QStringLiteral("formGraph: GSSmoothSymmetric"), [&] {
+    opt.onCancel = [w] { w->CloseFormGraph(); };
+    modGlobalMethods::guard(QString::fromLatin1(location), [&] {
         App::SetWaitCursor();
-        const graphmath::Points fresh = convolved(this);
+        const graphmath::Points fresh = convolved(w);
         App::SetArrowCursor();
         if (!allFinite(fresh)) {
             refuseNotFinite();
             return;
         }
-        previewAndReplace(this, fresh);
+        previewAndReplace(w, fresh);
     }, opt);
 }
+} // namespace
 
-void formGraph::GSSmoothNonSymmetric()
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.onCancel = [this] { CloseFormGraph(); };
-    modGlobalMethods::guard(QStringLiteral("formGraph: GSSmoothNonSymmetric"), [&] {
-        App::SetWaitCursor();
-        const graphmath::Points fresh = convolved(this);
-        App::SetArrowCursor();
-        if (!allFinite(fresh)) {
-            refuseNotFinite();
-            return;
-        }
-        previewAndReplace(this, fresh);
-    }, opt);
-}
+void formGraph::GSSmoothSymmetric() { smoothAndOffer(this, "formGraph: GSSmoothSymmetric"); }
+
+void formGraph::GSSmoothNonSymmetric() { smoothAndOffer(this, "formGraph: GSSmoothNonSymmetric"); }
 
 void formGraph::GSSmoothStandardDerivative()
 {
