@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "BenchMain.h"
+
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsGel.h"
@@ -219,12 +221,8 @@ BENCHMARK(BM_ConvertToGray)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    QtBench bench(argc, argv);
+    const int result = bench.run();
     delete formGel::instanceUnopened();
-    return 0;
+    return result;
 }
