@@ -6,6 +6,8 @@
 
 #include "digitizer/formXY_widgets.h"
 #include "gel/GelViewMapping.h"
+#include "common/CheckedConversions.h"
+#include "common/modGel.h"
 
 namespace gelboxes {
 
@@ -218,6 +220,97 @@ void RespaceClones(int* lo, int* hi, const int* column, const int* row, int n, i
         const int d = (place[i] - place[ref]) * spacing;
         lo[i] = lo[ref] + d;
         hi[i] = hi[ref] + d;
+    }
+}
+
+} // namespace gelboxes
+
+namespace gelboxes {
+
+void CopyOffset(int l, int t, int r, int b, int W, int H, int* dx, int* dy)
+{
+    int x = int(std::lround(W / 20.0));
+    int y = int(std::lround(H / 20.0));
+    if (r + x > W - 1)
+        x = l - x < 0 ? W - 1 - r : -x;
+    if (b + y > H - 1)
+        y = t - y < 0 ? H - 1 - b : -y;
+    *dx = x;
+    *dy = y;
+}
+
+void ClearBoxRecord(int i)
+{
+    modGel::cSegName[i] = QString();
+    modGel::bSegName[i] = false;
+    modGel::iGelBoxCloneColumn[i] = modGel::iGelBoxCloneRow[i] = 0;
+    modGel::iGelBoxLeft[i] = modGel::iGelBoxTop[i] = modGel::iGelBoxRight[i] = modGel::iGelBoxBottom[i] = 0;
+}
+
+void RemoveBoxRecord(int i, int n, const std::function<QString(int)>& number)
+{
+    using namespace modGel;
+    for (int j = i; j < n; ++j) {
+        iGelBoxLeft[j] = iGelBoxLeft[j + 1];
+        iGelBoxTop[j] = iGelBoxTop[j + 1];
+        iGelBoxRight[j] = iGelBoxRight[j + 1];
+        iGelBoxBottom[j] = iGelBoxBottom[j + 1];
+        iGelBoxCloneColumn[j] = iGelBoxCloneColumn[j + 1];
+        iGelBoxCloneRow[j] = iGelBoxCloneRow[j + 1];
+        bSegName[j] = bSegName[j + 1];
+        cSegName[j] = bSegName[j] ? cSegName[j + 1] : number(j);
+    }
+    ClearBoxRecord(n);
+}
+
+Typed WholeNumber(const QString& typed, qint64 lo, qint64 hi, const int* silence, qint64* value)
+{
+    if (typed.trimmed().isEmpty())
+        return Typed::Empty;
+    if (!conv::IsNumeric(typed))
+        return Typed::Refused;
+    const qint64 v = conv::myCInt(typed, "formGel", silence);
+    if (v < lo || v > hi)
+        return Typed::Refused;
+    if (double(v) != double(conv::myCSng(typed, "formGel", silence)))
+        return Typed::Refused;
+    if (typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char(',')))
+        return Typed::Refused;
+    *value = v;
+    return Typed::Accepted;
+}
+
+bool AlignFits(const BoxArrays& b, int n, Align a, int v, int W, int H)
+{
+    for (int i = 1; i <= n; ++i) {
+        const int w = b.right[i] - b.left[i], h = b.bottom[i] - b.top[i];
+        bool out = false;
+        switch (a) {
+        case Align::Left: out = v + w >= W; break;
+        case Align::Right: out = v - w < 0; break;
+        case Align::Top: out = v + h >= H; break;
+        case Align::Bottom: out = v - h < 0; break;
+        case Align::Width: out = b.left[i] + v >= W; break;
+        case Align::Height: out = b.top[i] + v >= H; break;
+        }
+        if (out)
+            return false;
+    }
+    return true;
+}
+
+void AlignBoxes(const BoxArrays& b, int n, Align a, int v)
+{
+    for (int i = 1; i <= n; ++i) {
+        const int w = b.right[i] - b.left[i], h = b.bottom[i] - b.top[i];
+        switch (a) {
+        case Align::Left: b.left[i] = v; b.right[i] = v + w; break;
+        case Align::Right: b.left[i] = v - w; b.right[i] = v; break;
+        case Align::Top: b.top[i] = v; b.bottom[i] = v + h; break;
+        case Align::Bottom: b.top[i] = v - h; b.bottom[i] = v; break;
+        case Align::Width: b.right[i] = b.left[i] + v; break;
+        case Align::Height: b.bottom[i] = b.top[i] + v; break;
+        }
     }
 }
 

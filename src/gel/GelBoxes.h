@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <vector>
 
 #include "gel/GelShapes.h"
@@ -97,5 +98,34 @@ namespace gelboxes {
 // or rows (vertical); lo/hi the left and right (or top and bottom) edges.
 void RespaceClones(int* lo, int* hi, const int* column, const int* row, int n, int ref, int spacing,
                    bool horizontal);
+
+} // namespace gelboxes
+
+namespace gelboxes {
+
+// The offset of a copy of box l..r, t..b on a W x H image: a twentieth of the
+// image each way, turned to the other side where the image ends, and as far as
+// the image allows where neither side has room.
+void CopyOffset(int l, int t, int r, int b, int W, int H, int* dx, int* dy);
+
+// Takes box i out of boxes 1..n of the module arrays: later boxes move down one
+// slot with their edges, clone places and names (automatic names renumbered by
+// `number`), and slot n is emptied.
+void RemoveBoxRecord(int i, int n, const std::function<QString(int)>& number);
+// Empties slot i: no name, automatic flag, clone place 0, edges 0.
+void ClearBoxRecord(int i);
+
+// A whole number typed into the window's input box, judged as typed.
+enum class Typed { Empty, Refused, Accepted };
+// Empty after trimming: nothing to do. Accepted only when numeric, rounded into
+// lo..hi, whole, and written without "." or "," (whatever the number format).
+Typed WholeNumber(const QString& typed, qint64 lo, qint64 hi, const int* silence, qint64* value);
+
+enum class Align { Left, Right, Top, Bottom, Width, Height };
+// False when value v would put any box 1..n beyond a W x H image (then nothing
+// may change).
+bool AlignFits(const BoxArrays& b, int n, Align a, int v, int W, int H);
+// Gives every box 1..n the edge, width or height v, keeping its other extent.
+void AlignBoxes(const BoxArrays& b, int n, Align a, int v);
 
 } // namespace gelboxes

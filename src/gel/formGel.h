@@ -322,6 +322,24 @@ public:
     void NumericUpDownCloneFromMethod(int step);
     void NumericUpDownCloneHorizMethod(int step);
     void NumericUpDownCloneVertMethod(int step);
+    // Copying and deleting boxes.
+    void mnuGelCopySegmentMethod();
+    void mnuGelDeleteSegmentMethod();
+    void mnuGelDeleteAllSegmentsMethod();
+    // Aligning every box (menu actions; True when handled).
+    bool _mnusubGelAlignLeft_Action();
+    bool _mnusubGelAlignRight_Action();
+    bool _mnusubGelAlignTop_Action();
+    bool _mnusubGelAlignBottom_Action();
+    bool _mnusubGelAlignWidth_Action();
+    bool _mnusubGelAlignHeight_Action();
+    // The clone set's counts and spacings (menu actions; True when handled).
+    bool _mnusubGelAdjustNumberOfLanes_Action();
+    bool _mnusubGelAdjustHorizontalSpacingOfLanes_Action();
+    bool _mnusubGelAdjustNumberOfSegmentColumns_Action();
+    bool _mnusubGelAdjustNumberOfSegmentRows_Action();
+    bool _mnusubGelAdjustHorizontalSpacingOfSegments_Action();
+    bool _mnusubGelAdjustVerticalSpacingOfSegments_Action();
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).

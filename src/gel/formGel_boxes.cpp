@@ -479,3 +479,166 @@ void formGel::PBRestoreLineControlPositions()
         for (int j = 1; j <= std::min<int>(modGel::iGelNum, int(LineShapeSegBox.size()) - 1); ++j)
             RestoreLine(LineShapeSegBox[size_t(j)], (*iTempLineShapeSegBox)[j]);
 }
+
+// ---------------------------------------------------------------- copy and delete
+
+void formGel::mnuGelCopySegmentMethod()
+{
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: mnuGelCopySegment_Click"), [&] {
+        const int c = iSegBoxIndex;
+        if (modGel::iGelNum == 0 || c == 0)
+            return;
+        const QChar cr(13);
+        const auto refuse = [this](const QString& text, int code, const QString& title) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
+            PanelGelMain()->setFocus();
+        };
+        if (modSettingsGel::iGelScanMode == 1 && modSettingsGel::iGelSequenceMode == 2 && modGel::iGelNum > 3) {
+            refuse(QStringLiteral("The maximum number of Lanes in Sequence Mode (A-C-G-T) is 4."), 64,
+                   QStringLiteral("Sequence Mode Lane Limit"));
+            return;
+        }
+        if (modGel::iGelNum > 1999) {
+            refuse(QStringLiteral("The maximum number of ") + modGel::cGelModeText4 + QStringLiteral(" is ")
+                       + myCStr(2000) + QStringLiteral("."),
+                   64, modGel::cGelModeText3 + QStringLiteral(" Limit"));
+            return;
+        }
+        if (modGel::iGelDrawMethod == 2) {
+            refuse(QStringLiteral("Individual ") + modGel::cGelModeText2
+                       + QStringLiteral(" cannot be copied while in Clone Drawing Mode.") + cr + cr
+                       + QStringLiteral("To copy individual ") + modGel::cGelModeText4
+                       + QStringLiteral(", the Drawing Method must be switched to Standard Drawing Mode.") + cr + cr
+                       + QStringLiteral("Do you want to switch to Standard Drawing Mode?"),
+                   33, QStringLiteral("Switch Drawing Method"));
+            if (modGeneral::iMessageButton == 1) {
+                modGel::iGelDrawMethod = 1;
+                GelMenuCheck();
+                SetToolbarControlValues();
+            }
+            return;
+        }
+        int dx = 0, dy = 0;
+        gelboxes::CopyOffset(modGel::iGelBoxLeft[c], modGel::iGelBoxTop[c], modGel::iGelBoxRight[c],
+                             modGel::iGelBoxBottom[c], modGeneral::iImageWidth, modGeneral::iImageHeight, &dx, &dy);
+        if (modGel::iGelProgressFlag != 0) {
+            GelMenuCheck();
+            return;
+        }
+        const int n = modGel::iGelNum + 1;
+        modGel::iGelBoxLeft[n] = modGel::iGelBoxLeft[c] + dx;
+        modGel::iGelBoxTop[n] = modGel::iGelBoxTop[c] + dy;
+        modGel::iGelBoxRight[n] = modGel::iGelBoxRight[c] + dx;
+        modGel::iGelBoxBottom[n] = modGel::iGelBoxBottom[c] + dy;
+        const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+        const GelShape source = *ArrayRectangleShapeSegBox(c);
+        GelShape& rect = NewElement(RectangleShapeSegBox, n, "ArrayRectangleShapeSegBox");
+        rect.place(source.left, source.top, source.width, source.height);
+        rect.visible = true;
+        rect.border = boxColour;
+        rect.transparentFill = true;
+        rect.enabled = false;
+        if (modSettingsGel::iGelScanMode == 3) {
+            rect.border = Faint(boxColour, 192);
+            GelShape& oval = NewElement(OvalShapeSegBox, n, "ArrayOvalShapeSegBox");
+            oval.place(source.left, source.top, 0, 0);
+            oval.visible = true;
+            oval.border = boxColour;
+            oval.transparentFill = true;
+            oval.enabled = false;
+        }
+        GelShape& label = NewElement(LabelSegBox, n, "ArrayLabelSegBox");
+        label.visible = true;
+        label.enabled = false;
+        modGel::bSegName[n] = modGel::bSegName[c];
+        modGel::cSegName[n] = modGel::bSegName[c] ? modGel::cSegName[c] + QStringLiteral(" (copy)") : myCStr(n);
+        label.text = modGel::cSegName[n];
+        label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+        PBRemoveSegHighlight(c);
+        modGel::iGelNum = n;
+        iSegBoxIndex = n;
+        XYListBox* grid = GridGelSetup();
+        grid->addRowXY(QString());
+        DrawSetupGridRow(n);
+        if (grid->rowCount() >= n)
+            SelectSetupGridRow(n);
+        DrawSegBox(n);
+        if (modSettingsGel::iGelScanMode == 1 && modSettingsGel::iGelSequenceMode == 2)
+            SelectSequenceName(n);
+        GelMenuCheck();
+    }, opt);
+}
+
+void formGel::mnuGelDeleteSegmentMethod()
+{
+    const int i = iSegBoxIndex;
+    const int n = modGel::iGelNum;
+    if (i == 0 || n == 0)
+        return;
+    XYTimer* timer = TimerHighlight();
+    const bool blinking = timer->enabledXY();
+    timer->setEnabledXY(false);
+    for (auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LabelSegBox})
+        if (int(set->size()) > i)
+            set->erase(set->begin() + i);
+    gelboxes::RemoveBoxRecord(i, n, [this](int j) { return myCStr(j); });
+    for (int j = i; j < n; ++j)
+        if (GelShape* label = Element(LabelSegBox, j)) {
+            label->text = modGel::cSegName[j];
+            label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
+        }
+    XYListBox* grid = GridGelSetup();
+    if (grid->rowCount() >= n)
+        grid->removeRow(n - 1);
+    modGel::iGelNum = n - 1;
+    if (iSegBoxIndexOld > n - 1)
+        iSegBoxIndexOld = n - 1;
+    if (modGel::iGelNum > 0) {
+        if (i > 1)
+            iSegBoxIndex = iSegBoxIndexOld = i - 1;
+        DrawSetupGridAll();
+        SelectSetupGridRow(iSegBoxIndex);
+        timer->setEnabledXY(blinking);
+        GelMenuCheck();
+    } else {
+        iSegBoxIndex = iSegBoxIndexOld = iSegBoxDragType = 0;
+        iNumericUpDownCloneFrom = 1;
+        PanelGelToolsDraw()->LabelNumericUpDownCloneFrom()->clear();
+        PictureBoxGelMain()->setCursor(Qt::ArrowCursor);
+        GelMenuCheck();
+        timer->setEnabledXY(blinking);
+    }
+    PictureBoxGelMain()->update();
+}
+
+void formGel::mnuGelDeleteAllSegmentsMethod()
+{
+    if (!modGeneral::bSkipSub) {
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("Delete All ") + modGel::cGelModeText2 + QStringLiteral("?"), 33,
+            QStringLiteral("Delete ") + modGel::cGelModeText2);
+        if (modGeneral::iMessageButton == 2)
+            return;
+    }
+    modGeneral::bSkipSub = false;
+    XYTimer* timer = TimerHighlight();
+    const bool blinking = timer->enabledXY();
+    timer->setEnabledXY(false);
+    for (auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LabelSegBox})
+        if (set->size() > 1)
+            set->resize(1);
+    for (int i = 1; i <= modGel::iGelNum; ++i)
+        gelboxes::ClearBoxRecord(i);
+    modGel::iGelNum = 0;
+    iSegBoxIndex = iSegBoxIndexOld = iSegBoxDragType = 0;
+    iNumericUpDownCloneFrom = 1;
+    PanelGelToolsDraw()->LabelNumericUpDownCloneFrom()->clear();
+    PictureBoxGelMain()->setCursor(Qt::ArrowCursor);
+    GridGelSetup()->setRowCount(0);
+    timer->setEnabledXY(blinking);
+    GelMenuCheck();
+    PictureBoxGelMain()->update();
+}

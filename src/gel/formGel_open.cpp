@@ -87,16 +87,19 @@ void formGel::Event_Open()
         switch (modSettingsGel::iGelScanMode) {
         case 1:
             modGel::cGelModeText1 = QStringLiteral("Lane");
+            modGel::cGelModeText2 = QStringLiteral("Lanes");
             modGel::cGelModeText3 = QStringLiteral("Lane");
             modGel::cGelModeText4 = QStringLiteral("Lanes");
             break;
         case 3:
             modGel::cGelModeText1 = QStringLiteral("Segment");
+            modGel::cGelModeText2 = QStringLiteral("Segments");
             modGel::cGelModeText3 = QStringLiteral("Dot Blot");
             modGel::cGelModeText4 = QStringLiteral("Dot Blot Segments");
             break;
         default:
             modGel::cGelModeText1 = QStringLiteral("Segment");
+            modGel::cGelModeText2 = QStringLiteral("Segments");
             modGel::cGelModeText3 = QStringLiteral("Segment");
             modGel::cGelModeText4 = QStringLiteral("Segments");
             break;

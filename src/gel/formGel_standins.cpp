@@ -73,7 +73,8 @@ void formGel::MenuUpdateEnabled(const QString& command)
 
 void formGel::AddMenuHandlers()
 {
-    // Only the items whose work is built: the views and the distance tool.
+    // Only the items whose work is built: the views, the distance tool and the box
+    // commands (copy, delete, align, clone settings).
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -88,6 +89,32 @@ void formGel::AddMenuHandlers()
             Busy b(this);
             mnuGelDistanceMeasuringToolMethod();
         });
+    const std::pair<const char*, void (formGel::*)()> boxCommands[] = {
+        {"mnuGelCopySegment", &formGel::mnuGelCopySegmentMethod},
+        {"mnuGelDeleteSegment", &formGel::mnuGelDeleteSegmentMethod},
+        {"mnuGelDeleteAllSegments", &formGel::mnuGelDeleteAllSegmentsMethod}};
+    for (const auto& [name, method] : boxCommands)
+        if (QAction* item = MenuItem(QString::fromLatin1(name)))
+            connect(item, &QAction::triggered, this, [this, method = method] {
+                Busy b(this);
+                (this->*method)();
+            });
+    const std::pair<const char*, bool (formGel::*)()> asks[] = {
+        {"mnusubGelAlignLeft", &formGel::_mnusubGelAlignLeft_Action},
+        {"mnusubGelAlignRight", &formGel::_mnusubGelAlignRight_Action},
+        {"mnusubGelAlignTop", &formGel::_mnusubGelAlignTop_Action},
+        {"mnusubGelAlignBottom", &formGel::_mnusubGelAlignBottom_Action},
+        {"mnusubGelAlignWidth", &formGel::_mnusubGelAlignWidth_Action},
+        {"mnusubGelAlignHeight", &formGel::_mnusubGelAlignHeight_Action},
+        {"mnusubGelAdjustNumberOfLanes", &formGel::_mnusubGelAdjustNumberOfLanes_Action},
+        {"mnusubGelAdjustHorizontalSpacingOfLanes", &formGel::_mnusubGelAdjustHorizontalSpacingOfLanes_Action},
+        {"mnusubGelAdjustNumberOfSegmentColumns", &formGel::_mnusubGelAdjustNumberOfSegmentColumns_Action},
+        {"mnusubGelAdjustNumberOfSegmentRows", &formGel::_mnusubGelAdjustNumberOfSegmentRows_Action},
+        {"mnusubGelAdjustHorizontalSpacingOfSegments", &formGel::_mnusubGelAdjustHorizontalSpacingOfSegments_Action},
+        {"mnusubGelAdjustVerticalSpacingOfSegments", &formGel::_mnusubGelAdjustVerticalSpacingOfSegments_Action}};
+    for (const auto& [name, handler] : asks)
+        if (QAction* item = MenuItem(QString::fromLatin1(name)))
+            connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
 }
 
 void formGel::GelMenuOff()
