@@ -484,3 +484,26 @@ TEST_F(GelWindowTest, SegmentCloneCommandsKeepToTheirModeAndRespaceTheSet)
     EXPECT_EQ(modGel::iGelBoxTop[2], 10);
     EXPECT_EQ(script.pending(), 0);
 }
+
+TEST_F(GelWindowTest, DotBlotCopyAndDeleteCarryTheOval)
+{
+    modSettingsGel::iGelScanMode = 3;
+    formGel* w = openGel(plainGel());
+    makeBox(w, 20, 20, 40, 40);
+    w->iSegBoxIndex = 1;
+    w->mnuGelCopySegmentMethod();
+    ASSERT_EQ(modGel::iGelNum, 2);
+    const GelShape* rect = w->ArrayRectangleShapeSegBox(2);
+    const GelShape* oval = w->ArrayOvalShapeSegBox(2);
+    EXPECT_TRUE(oval->visible);
+    EXPECT_EQ(QRect(oval->left, oval->top, oval->width, oval->height), w->SegBoxRect(2));
+    EXPECT_LT(rect->border.alpha(), 255); // the square is faint so the dot stands out
+    EXPECT_EQ(oval->border.alpha(), 255);
+    const QRect second = w->SegBoxRect(2);
+    w->iSegBoxIndex = 1;
+    w->mnuGelDeleteSegmentMethod();
+    ASSERT_EQ(modGel::iGelNum, 1);
+    oval = w->ArrayOvalShapeSegBox(1);
+    EXPECT_EQ(QRect(oval->left, oval->top, oval->width, oval->height), second);
+    EXPECT_EQ(w->OvalShapeSegBox.size(), 2u);
+}
