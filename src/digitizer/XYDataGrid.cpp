@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "common/ListTables.h"
+
 XYDataGridModel::XYDataGridModel(QObject* parent) : QAbstractTableModel(parent)
 {
     align_.fill(Qt::AlignLeft | Qt::AlignVCenter);
@@ -135,18 +137,8 @@ QString XYDataGridModel::cell(int row, int column) const
 XYDataGrid::XYDataGrid(QWidget* parent) : QTableView(parent), model_(new XYDataGridModel(this))
 {
     setModel(model_);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(18);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
-    setSortingEnabled(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(true);
+    listtables::ApplyListLook(this);
     setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
 }
@@ -197,16 +189,4 @@ void XYDataGrid::mousePressEvent(QMouseEvent* e)
         QTableView::mousePressEvent(e);
 }
 
-void XYDataGrid::fitColumns()
-{
-    const int w = viewport()->width();
-    int used = 0;
-    const int n = static_cast<int>(percents_.size());
-    for (int c = 0; c < n; ++c) {
-        int cw = w * percents_[static_cast<size_t>(c)] / 100;
-        if (c == n - 1)
-            cw = std::max(1, w - used);
-        setColumnWidth(c, cw);
-        used += cw;
-    }
-}
+void XYDataGrid::fitColumns() { listtables::FitColumns(this, percents_); }

@@ -1,6 +1,7 @@
 // Canvas, rectangle, list box, timer and anchors of the digitizing window.
 #include "digitizer/formXY_widgets.h"
 
+#include "common/ListTables.h"
 #include "common/UiSeam.h"
 
 #include <QEnterEvent>
@@ -198,17 +199,8 @@ void XYLabel::paintEvent(QPaintEvent* e)
 
 XYListBox::XYListBox(QWidget* parent) : QTableWidget(parent)
 {
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
-    setSortingEnabled(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(true);
+    listtables::ApplyListLook(this);
     setFocusPolicy(Qt::NoFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalHeader()->setDefaultSectionSize(18);
 }
 
 void XYListBox::setColumnPercents(const std::vector<int>& percents)
@@ -309,18 +301,7 @@ void XYListBox::mousePressEvent(QMouseEvent* e)
         QTableWidget::mousePressEvent(e);
 }
 
-void XYListBox::fitColumns()
-{
-    const int w = viewport()->width();
-    int used = 0;
-    for (int c = 0; c < static_cast<int>(percents_.size()); ++c) {
-        int cw = w * percents_[static_cast<size_t>(c)] / 100;
-        if (c == static_cast<int>(percents_.size()) - 1)
-            cw = std::max(1, w - used);
-        setColumnWidth(c, cw);
-        used += cw;
-    }
-}
+void XYListBox::fitColumns() { listtables::FitColumns(this, percents_); }
 
 // ---------------------------------------------------------------- timer
 

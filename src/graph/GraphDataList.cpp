@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include "common/ListTables.h"
+
 int GraphDataModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(cells_.size() / stride_);
@@ -82,20 +84,10 @@ void GraphDataModel::setAlignment(int column, Qt::Alignment a)
 GraphDataList::GraphDataList(QWidget* parent) : QTableView(parent), model_(new GraphDataModel(this))
 {
     setModel(model_);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(18);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionsClickable(false);
+    listtables::ApplyListLook(this);
     horizontalHeader()->setVisible(true);
-    setSortingEnabled(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    setShowGrid(true);
     setWordWrap(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (onSelectionChanged)
@@ -138,15 +130,4 @@ void GraphDataList::resizeEvent(QResizeEvent* e)
     fitColumns();
 }
 
-void GraphDataList::fitColumns()
-{
-    const int w = viewport()->width();
-    int used = 0;
-    for (int c = 0; c < static_cast<int>(percents_.size()); ++c) {
-        int cw = w * percents_[static_cast<size_t>(c)] / 100;
-        if (c == static_cast<int>(percents_.size()) - 1)
-            cw = std::max(1, w - used);
-        setColumnWidth(c, cw);
-        used += cw;
-    }
-}
+void GraphDataList::fitColumns() { listtables::FitColumns(this, percents_); }
