@@ -285,11 +285,33 @@ void thicknessWalk(benchmark::State& state, int startRow)
     }
     xysetup::SetThicknessPaceMs(10);
 }
-void BM_ThicknessWalk(benchmark::State& s) { thicknessWalk(s, 200); }
+void BM_ThicknessMeasurement(benchmark::State& s) { thicknessWalk(s, 200); }
 // The same measurement from two rows above the line: what the measurement costs besides the
-// walk (messages, cursor, one round of events, the setup grid); BM_ThicknessWalk less this is
-// the walk itself.
+// walk (messages, cursor, one round of events, the setup grid).
 void BM_ThicknessWalkTwoRows(benchmark::State& s) { thicknessWalk(s, kH - 52); }
+
+// The walk itself, as the measurement runs it without a pace: the box's place moves down the
+// column from row 200 onto the line and off it (the box picture is filled once at the end,
+// outside this figure, as after any event round).
+void BM_ThicknessWalk(benchmark::State& state)
+{
+    formXY* w = window();
+    modXY::cForeColor = QColor(0, 0, 0);
+    modSettingsXY::iXYColorType = 1;
+    modSettingsXY::iXYGridFilter = 1;
+    for (auto _ : state) {
+        modGeneral::imVX = 100;
+        modGeneral::imVY = 200;
+        int found = 0;
+        while ((found = w->DSThicknessWalkRows(true, 4096)) == 0) {
+        }
+        const int first = modGeneral::imVY;
+        while ((found = w->DSThicknessWalkRows(false, 4096)) == 0) {
+        }
+        if (found != 1 || modGeneral::imVY - first != 3)
+            state.SkipWithError("line not measured");
+    }
+}
 
 // The same rows tested directly in the raw image.
 void BM_ThicknessColumnPixels(benchmark::State& state)
@@ -344,6 +366,7 @@ BENCHMARK(BM_ForwardTiltedOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InverseTiltedOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IMRGBtoHSBChart)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IMRGBtoHSBChartBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThicknessMeasurement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessWalkTwoRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThicknessColumnPixels)->Unit(benchmark::kMillisecond);

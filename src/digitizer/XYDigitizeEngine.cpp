@@ -119,13 +119,74 @@ colorhsb::HSB Engine::Hsb(int r, int g, int b)
     return hsb_;
 }
 
+namespace {
+
+// The settings of the colour test, read once for a run of pixels or per call for one.
+struct ColourRule {
+    int t = 0, m = 0;
+    bool invert = false;
+    QRgb fore = 0, back = 0;
+    int range = 0, rA = 0, gA = 0, bA = 0, hA = 0, sA = 0, vA = 0;
+    static ColourRule Now()
+    {
+        ColourRule k;
+        k.t = modSettingsXY::iXYColorType;
+        k.m = modGeneral::iXYImageColorType;
+        k.invert = k.t == 2 || (k.t == 4 && k.m == 2);
+        k.fore = modXY::cForeColor.rgb() & 0xffffffu;
+        k.back = modXY::cBackColor.rgb() & 0xffffffu;
+        k.range = modSettingsXY::iXYGrayScaleRange;
+        k.rA = modXY::iRGB4A;
+        k.gA = modXY::iRGB5A;
+        k.bA = modXY::iRGB6A;
+        k.hA = modXY::iHSB4A;
+        k.sA = modXY::iHSB5A;
+        k.vA = modXY::iHSB6A;
+        return k;
+    }
+};
+
+// The colour test of one pixel for colour type T (r, g, b already inverted where the type
+// inverts); hsb(r, g, b) converts. The one test for single pixels and runs of them.
+template <int T, class Hsb> inline bool colourMatch(const ColourRule& k, QRgb c, int r, int g, int b, Hsb&& hsb)
+{
+    if constexpr (T == 1) {
+        return (c & 0xffffffu) == k.fore;
+    } else if constexpr (T == 2) {
+        return std::abs(r - k.rA) <= k.range && std::abs(g - k.gA) <= k.range && std::abs(b - k.bA) <= k.range;
+    } else if constexpr (T == 3) {
+        const colorhsb::HSB h = hsb(r, g, b);
+        // Hues meet at 0/360: 359 and 1 lie 2 degrees apart.
+        int dh = std::abs(h.hue - k.hA);
+        if (dh >= 360)
+            dh %= 360;
+        return std::min(dh, 360 - dh) < 20 && std::abs(h.saturation - k.sA) < 20 && std::abs(h.brightness - k.vA) < 20;
+    } else {
+        if (k.m == 1)
+            return (c & 0xffffffu) != k.back;
+        if (k.m == 2)
+            return std::abs(r - k.rA) > k.range || std::abs(g - k.gA) > k.range || std::abs(b - k.bA) > k.range;
+        if (k.m == 3) {
+            (void)hsb(r, g, b);
+            return std::abs(r - k.rA) + std::abs(g - k.gA) + std::abs(b - k.bA) > 30;
+        }
+        return false;
+    }
+}
+
+// The intensity filter's level of a pixel: the inverted red of a gray test, else the level kept.
+inline float filterLevel(QRgb c, int colourType, float kept)
+{
+    return colourType == 2 ? static_cast<float>(255 - qRed(c)) : kept;
+}
+
+} // namespace
+
 bool Engine::ClassifyColour(QRgb c)
 {
+    const ColourRule k = ColourRule::Now();
     int r = qRed(c), g = qGreen(c), b = qBlue(c);
-    const int t = modSettingsXY::iXYColorType;
-    const int m = modGeneral::iXYImageColorType;
-    const bool invert = t == 2 || (t == 4 && m == 2);
-    if (invert) {
+    if (k.invert) {
         r = 255 - r;
         g = 255 - g;
         b = 255 - b;
@@ -133,47 +194,113 @@ bool Engine::ClassifyColour(QRgb c)
     modXY::iRGB4 = r;
     modXY::iRGB5 = g;
     modXY::iRGB6 = b;
-    if (invert)
+    if (k.invert)
         modXY::sGPA = static_cast<float>(r);
-    switch (t) {
-    case 1:
-        return (c & 0xffffffu) == (modXY::cForeColor.rgb() & 0xffffffu);
-    case 2: {
-        const int range = modSettingsXY::iXYGrayScaleRange;
-        return std::abs(r - modXY::iRGB4A) <= range && std::abs(g - modXY::iRGB5A) <= range
-            && std::abs(b - modXY::iRGB6A) <= range;
-    }
-    case 3: {
-        const colorhsb::HSB h = Hsb(r, g, b);
+    auto hsb = [&](int hr, int hg, int hb) {
+        const colorhsb::HSB h = Hsb(hr, hg, hb);
         modXY::iHSB4 = h.hue;
         modXY::iHSB5 = h.saturation;
         modXY::iHSB6 = h.brightness;
-        // Hues meet at 0/360: 359 and 1 lie 2 degrees apart.
-        int dh = std::abs(h.hue - modXY::iHSB4A);
-        if (dh >= 360)
-            dh %= 360;
-        return std::min(dh, 360 - dh) < 20 && std::abs(h.saturation - modXY::iHSB5A) < 20
-            && std::abs(h.brightness - modXY::iHSB6A) < 20;
-    }
+        return h;
+    };
+    switch (k.t) {
+    case 1:
+        return colourMatch<1>(k, c, r, g, b, hsb);
+    case 2:
+        return colourMatch<2>(k, c, r, g, b, hsb);
+    case 3:
+        return colourMatch<3>(k, c, r, g, b, hsb);
     case 4:
-        if (m == 1)
-            return (c & 0xffffffu) != (modXY::cBackColor.rgb() & 0xffffffu);
-        if (m == 2) {
-            const int range = modSettingsXY::iXYGrayScaleRange;
-            return std::abs(r - modXY::iRGB4A) > range || std::abs(g - modXY::iRGB5A) > range
-                || std::abs(b - modXY::iRGB6A) > range;
-        }
-        if (m == 3) {
-            const colorhsb::HSB h = Hsb(r, g, b);
-            modXY::iHSB4 = h.hue;
-            modXY::iHSB5 = h.saturation;
-            modXY::iHSB6 = h.brightness;
-            return std::abs(r - modXY::iRGB4A) + std::abs(g - modXY::iRGB5A) + std::abs(b - modXY::iRGB6A) > 30;
-        }
-        return false;
+        return colourMatch<4>(k, c, r, g, b, hsb);
     default:
         return false;
     }
+}
+
+int Engine::IMGetPixel3Run(int rows, bool want)
+{
+    if (rows <= 0)
+        return 0;
+    // One row by IMGetPixel3 itself: the test position moves by iYA, which the neighbour checks
+    // fold iTYA into.
+    auto single = [&](int row) {
+        modXY::iYA += row;
+        const bool r = IMGetPixel3();
+        modXY::iYA -= row;
+        return r;
+    };
+    const int f = modSettingsXY::iXYGridFilter;
+    const int scanType = modSettingsXY::iXYScanModeType;
+    const bool neighbours = (f == 3 || f == 4) && (scanType == 1 || scanType == 2) && modGeneral::iAxisSetupCount > 10;
+    const int x = TestX(), y0 = TestY();
+    // Rows inside the image are tested here; rows outside, the neighbour checks and unknown
+    // filters go row by row.
+    const int inFrom = std::clamp(-y0, 0, rows);
+    const int inTo = std::clamp(height_ - y0, inFrom, rows);
+    const bool fast = !neighbours && f >= 1 && f <= 4 && x >= 0 && x < width_;
+    int row = 0;
+    if (!fast) {
+        for (; row < rows; ++row)
+            if (single(row) == want)
+                return row;
+        return rows;
+    }
+    for (; row < inFrom; ++row)
+        if (single(row) == want)
+            return row;
+    const ColourRule k = ColourRule::Now();
+    const uchar* column = bits_ + static_cast<std::ptrdiff_t>(x) * sizeof(QRgb);
+    auto pixelAt = [&](int r) {
+        return reinterpret_cast<const QRgb*>(column + static_cast<std::ptrdiff_t>(y0 + r) * bpl_)[0] | 0xff000000u;
+    };
+    auto hsb = [&](int r, int g, int b) { return Hsb(r, g, b); };
+    auto scan = [&](auto test) {
+        while (row < inTo && test(pixelAt(row)) != want)
+            ++row;
+    };
+    auto channels = [&](QRgb c, int& r, int& g, int& b) {
+        r = qRed(c), g = qGreen(c), b = qBlue(c);
+        if (k.invert)
+            r = 255 - r, g = 255 - g, b = 255 - b;
+    };
+    if (f == 2) {
+        const float kept = modXY::sGPA, avg = static_cast<float>(modXY::iFilterColorAvg);
+        scan([&](QRgb c) { return filterLevel(c, k.t, kept) >= avg; });
+    } else {
+        switch (k.t) {
+        case 1:
+            scan([&](QRgb c) { return colourMatch<1>(k, c, 0, 0, 0, hsb); });
+            break;
+        case 2:
+        case 3:
+        case 4:
+            scan([&](QRgb c) {
+                int r, g, b;
+                channels(c, r, g, b);
+                // Type 4 reads the HSB only for the globals, which the row found gets below.
+                return k.t == 2   ? colourMatch<2>(k, c, r, g, b, hsb)
+                       : k.t == 3 ? colourMatch<3>(k, c, r, g, b, hsb)
+                                  : colourMatch<4>(k, c, r, g, b, [](int, int, int) { return colorhsb::HSB{}; });
+            });
+            break;
+        default:
+            row = inTo;
+            break;
+        }
+    }
+    reads_ += row - inFrom;
+    if (row < inTo) {
+        single(row); // the globals of the row found
+        return row;
+    }
+    if (inTo > inFrom && inTo == rows) {
+        single(rows - 1); // the globals of the last row tested
+        return rows;
+    }
+    for (row = inTo; row < rows; ++row)
+        if (single(row) == want)
+            return row;
+    return rows;
 }
 
 bool Engine::IMGetPixel4(int dx, int dy, int mode)
@@ -225,10 +352,10 @@ bool Engine::IMGetPixel3()
                 modXY::iRGB4 = 255 - modXY::iRGB4;
                 modXY::iRGB5 = 255 - modXY::iRGB5;
                 modXY::iRGB6 = 255 - modXY::iRGB6;
-                modXY::sGPA = static_cast<float>(modXY::iRGB4);
             }
+            modXY::sGPA = filterLevel(c, modSettingsXY::iXYColorType, modXY::sGPA);
         }
-        return modXY::sGPA >= modXY::iFilterColorAvg;
+        return modXY::sGPA >= static_cast<float>(modXY::iFilterColorAvg);
     }
     case 3:
     case 4: {

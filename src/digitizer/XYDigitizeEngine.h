@@ -128,6 +128,11 @@ public:
     }
     // Colour test of one pixel value (no reading, no globals but the references).
     bool ClassifyColour(QRgb c);
+    // IMGetPixel3 down one column from the test position (iXA + iTXA, iYA + iTYA): the number of
+    // rows before the first whose answer is `want` (rows when none). The settings are read once
+    // and the pixels taken from the scan lines; the globals end as IMGetPixel3 leaves them at the
+    // last row tested.
+    int IMGetPixel3Run(int rows, bool want);
 
     // ---- line following
     void DSDigAuto();

@@ -345,6 +345,11 @@ public:
     void DSTilt();
     void DSTiltPolar();
     void DSMeasureThickness();
+    // The walk of the thickness measurement without a pace: moves the box's place (not its
+    // picture) down the column until the pixel test answers `onLine`, at most maxRows rows and
+    // only while the rows stay inside the image and the box picture. 1: found, 0: not within
+    // maxRows, -1: at an edge (the caller steps row by row there).
+    int DSThicknessWalkRows(bool onLine, int maxRows);
     void DSCheckBeginEnd();
     // ---- sample images: option check when readied, Show Me All
     void DSDemoCheck2();
@@ -418,6 +423,8 @@ public:
     void DSBarConvert();
     void DSAccept();
     bool IMGetPixel3();
+    // IMGetPixel3 down the column under the box centre: rows before the first answering `want`.
+    int IMGetPixel3Run(int rows, bool want);
     bool IMGetPixel4(qint64 dx, qint64 dy, qint64 mode);
     void IMGetPixel2();
     void IMGetPixel2A();

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -188,6 +189,29 @@ void formXY::DSTilt()
 
 // ---------------------------------------------------------------- line thickness
 
+int formXY::DSThicknessWalkRows(bool onLine, int maxRows)
+{
+    int r = -1;
+    modGlobalMethods::guard(QStringLiteral("formXY: DSThicknessWalkRows"), [&] {
+        const int start = modGeneral::imVY + 1;
+        const int room = std::min(modGeneral::iImageHeight, static_cast<int>(bmpGetPixel.height())) - start;
+        if (maxRows <= 0 || room < 1 || start < 0 || modGeneral::imVX < 0 || modGeneral::imVX >= bmpGetPixel.width())
+            return;
+        auto place = [] {
+            modGeneral::imScaleLeft = modGeneral::imVX - modGeneral::iIMWidthHalf;
+            modGeneral::imScaleTop = modGeneral::imVY - modGeneral::iIMHeightHalf;
+        };
+        const int n = std::min(room, maxRows);
+        modGeneral::imVY = start;
+        place();
+        const int k = IMGetPixel3Run(n, onLine);
+        modGeneral::imVY = start + std::min(k, n - 1);
+        place();
+        r = k < n ? 1 : 0;
+    }, standardGuard(this));
+    return r;
+}
+
 void formXY::DSMeasureThickness()
 {
     modGlobalMethods::guard(QStringLiteral("formXY: DSMeasureThickness"), [&] {
@@ -280,6 +304,24 @@ void formXY::DSMeasureThickness()
             App::SetWaitCursor();
             auto walk = [&](bool onLine) -> Step {
                 for (;;) {
+                    // Without a pace, runs of rows between event rounds; the edges row by row.
+                    if (paceMs == 0 && !firstStep && iLocalExit != 1 && modGeneral::iKKFlag != 27) {
+                        if (sinceEvents.elapsed() >= 5) {
+                            catchUp();
+                            App::DoEvents();
+                            sinceEvents.restart();
+                            continue;
+                        }
+                        const int found = DSThicknessWalkRows(onLine, 4096);
+                        if (found >= 0) {
+                            boxBehind = true;
+                            if (found == 1) {
+                                catchUp();
+                                return Step::Go;
+                            }
+                            continue;
+                        }
+                    }
                     const Step s = step();
                     if (s != Step::Go || IMGetPixel3() == onLine) {
                         catchUp();

@@ -44,6 +44,17 @@ bool formXY::IMGetPixel3()
     return r;
 }
 
+int formXY::IMGetPixel3Run(int rows, bool want)
+{
+    int r = rows;
+    modGlobalMethods::guard(QStringLiteral("formXY: IMGetPixel3Run"), [&] {
+        xydig::Engine& e = DigEngine();
+        r = atBoxCentre([&] { return e.IMGetPixel3Run(rows, want); });
+    },
+                            closeOnCancel(this));
+    return r;
+}
+
 bool formXY::IMGetPixel4(qint64 dx, qint64 dy, qint64 mode)
 {
     bool r = false;

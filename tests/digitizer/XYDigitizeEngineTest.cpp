@@ -84,6 +84,85 @@ TEST_F(DigitizeEngineTest, ColourTestsByTypeTable)
     }
 }
 
+// The column run (the thickness walk's test) answers as IMGetPixel3 row by row and leaves the
+// same globals, for every colour type, image type and filter, both answers sought, runs that
+// start above the image or end below it, and a column outside it.
+TEST_F(DigitizeEngineTest, ColumnRunAnswersAsThePixelTestRowByRow)
+{
+    const QRgb palette[] = {qRgb(0, 0, 0),     qRgb(0, 0, 1),     qRgb(20, 20, 20),   qRgb(155, 155, 155),
+                            qRgb(255, 81, 0),  qRgb(255, 85, 0),  qRgb(255, 0, 4),    qRgb(204, 0, 0),
+                            qRgb(230, 230, 230), qRgb(255, 255, 255), qRgb(10, 10, 11), qRgb(90, 40, 200)};
+    const int kW = 5, kH = 60;
+    QImage im(kW, kH, QImage::Format_RGB32);
+    unsigned seed = 7;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            // Runs of one colour with changes, as a drawn column has.
+            im.setPixel(x, y, palette[((seed >> 16) % 5 == 0 ? (seed >> 8) : (y / 3 + x)) % std::size(palette)]);
+        }
+    useImage(im);
+    modXY::cForeColor = QColor(0, 0, 0);
+    modXY::cBackColor = QColor(255, 255, 255);
+    modSettingsXY::iXYGrayScaleRange = 25;
+    modXY::iFilterColorAvg = 100;
+    modXY::iDataLineThickness = 2;
+    modXY::iGridLineThickness = 2;
+    struct Globals {
+        int r, g, b, h, s, v;
+        float gpa;
+        QRgb raw;
+        bool temp;
+        bool operator==(const Globals&) const = default;
+    };
+    auto globals = [&] {
+        return Globals{modXY::iRGB4, modXY::iRGB5, modXY::iRGB6, modXY::iHSB4, modXY::iHSB5, modXY::iHSB6,
+                       modXY::sGPA, modXY::cRGBRaw.rgb(), run.bGetPixelTemp};
+    };
+    auto at = [](int x, int y) {
+        modXY::iXA = x;
+        modXY::iYA = y;
+        modXY::iTXA = modXY::iTYA = 0;
+    };
+    struct Start {
+        int x, y, rows;
+    };
+    const Start starts[] = {{2, 0, kH}, {0, 10, 20}, {4, -3, 12}, {1, kH - 8, 15}, {-1, 5, 6}, {3, kH, 2}};
+    for (int type = 1; type <= 4; ++type)
+        for (int image = 1; image <= 3; ++image)
+            for (int filter = 1; filter <= 4; ++filter)
+                for (int setup : {0, 12})
+                    for (bool want : {true, false})
+                        for (const Start& st : starts) {
+                            SCOPED_TRACE(testing::Message() << "type " << type << " image " << image << " filter "
+                                                            << filter << " setup " << setup << " want " << want
+                                                            << " from " << st.x << "," << st.y);
+                            modSettingsXY::iXYColorType = type;
+                            modGeneral::iXYImageColorType = image;
+                            modSettingsXY::iXYGridFilter = filter;
+                            modSettingsXY::iXYScanModeType = 1;
+                            modGeneral::iAxisSetupCount = setup;
+                            modXY::iRGB4A = modXY::iRGB5A = modXY::iRGB6A = type == 2 ? 235 : 230;
+                            modXY::iHSB4A = 0, modXY::iHSB5A = 100, modXY::iHSB6A = 100;
+                            modXY::sGPA = 120;
+                            int expected = st.rows;
+                            for (int r = 0; r < st.rows; ++r) {
+                                at(st.x, st.y + r);
+                                if (eng->IMGetPixel3() == want) {
+                                    expected = r;
+                                    break;
+                                }
+                            }
+                            const Globals after = globals();
+                            modXY::sGPA = 120;
+                            at(st.x, st.y);
+                            EXPECT_EQ(eng->IMGetPixel3Run(st.rows, want), expected);
+                            EXPECT_TRUE(globals() == after);
+                            EXPECT_EQ(modXY::iXA + modXY::iTXA, st.x);
+                            EXPECT_EQ(modXY::iYA + modXY::iTYA, st.y);
+                        }
+}
+
 TEST_F(DigitizeEngineTest, OutsideTheImageIsNoDataAndKeepsTheLastColour)
 {
     useImage(curveImage(20, 20, [](double) { return 10; }, 1, false));
