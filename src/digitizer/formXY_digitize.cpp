@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cmath>
+#include <exception>
 
 #include "app/App.h"
 #include "common/modGeneral.h"
@@ -350,6 +351,9 @@ void formXY::ButtonXYDigitize_ClickMethod()
             iCountXY4 = 0;
             cDefautButton.clear();
             if (!CloseStarted()) {
+                // An error skipped the normal end: the setup icons must not stay locked.
+                if (std::uncaught_exceptions() > 0)
+                    DSIconEnable();
                 MenuUpdateEnabled(QStringLiteral("mnuXYLoadAxisSetupParameters.Enabled = True"));
                 if (modSettingsXY::iXYScanModeType != 4 && modSettingsXY::iXYScanModeType != 5)
                     ButtonXYAdd()->setVisible(true);

@@ -1,0 +1,306 @@
+// Digitize runs driven by the mouse in the opened window: a polar tablet run taking points
+// from right presses, a semi-automatic dashed-line run started and led by the right button,
+// and a contour run started by a right press that turns and pauses at each end of a loop.
+#include "XYPointsWindowTest.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "digitizer/messages/formXYMessages.h"
+
+namespace {
+
+QString dashedImage(const QString& path)
+{
+    // Dashes along row 150: 12 pixels drawn, 4 left out.
+    QImage im(400, 300, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    for (int x = 0; x < 400; ++x)
+        if (x % 16 < 12)
+            for (int y = 149; y <= 151; ++y)
+                im.setPixel(x, y, qRgb(0, 0, 0));
+    EXPECT_TRUE(im.save(path));
+    return path;
+}
+
+QString blankImage(const QString& path)
+{
+    QImage im(400, 400, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    EXPECT_TRUE(im.save(path));
+    return path;
+}
+
+} // namespace
+
+class XYDigitizeMouseWindowTest : public XYPointsWindowTest {};
+
+TEST_F(XYDigitizeMouseWindowTest, PolarRunStoresEachRightPressAsItsRadiusAndAngle)
+{
+    w = openOn(blankImage(dir.filePath(QStringLiteral("polar.png"))), 10, 5);
+    w->mnuXYSetMainImageViewMethod(100);
+    // Origin at (100, 300); r 10 at 200 pixels along both axes; degrees.
+    modSettingsXY::iXYAngleUnits = 1;
+    modSettingsXY::iXYManualMethod = 1;
+    modSettingsXY::iXYAutoIncrements = 0;
+    modXY::iXPosOrigin = 100, modXY::iYPosOrigin = 300;
+    modXY::iXPosRTheta1 = 300, modXY::iYPosRTheta1 = 300, modXY::sXValRTheta1 = 10, modXY::sYValRTheta1 = 0;
+    modXY::iXPosRTheta2 = 100, modXY::iYPosRTheta2 = 100, modXY::sXValRTheta2 = 10, modXY::sYValRTheta2 = 90;
+    modXY::iXYResolution = 1;
+    QWidget* pb = w->PictureBoxXYMain();
+    QWidget* keys = w->PanelXYMain();
+    // Presses at 45 degrees (r = 5 sqrt 2) and straight up (r 5, 90 degrees), then Esc.
+    const QPoint presses[2] = {{200, 200}, {100, 200}};
+    size_t next = 0;
+    QString caption;
+    int typeInside = 0;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, w, [&] {
+        if (w->iSelectPoint != 0 || modXY::iXYNum != static_cast<int>(next))
+            return;
+        if (next < 2) {
+            caption = w->ButtonXYDigitize()->text();
+            typeInside = modSettingsXY::iXYScanModeType;
+            mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, presses[next]);
+            mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, presses[next]);
+            ++next;
+        } else if (next == 2) {
+            ++next;
+            key(keys, Qt::Key_Escape);
+        }
+    });
+    driver.start();
+    QTimer::singleShot(5000, w, [&] { w->iLocalExit = 1; }); // a safety net only
+    w->ButtonXYDigitize()->click();
+    driver.stop();
+
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(caption, QStringLiteral("Digitize Point"));
+    EXPECT_EQ(typeInside, 5);
+    ASSERT_EQ(modXY::iXYNum, 2);
+    EXPECT_NEAR(modXY::sXTT[1], 5, 1e-4);
+    EXPECT_NEAR(modXY::sYTT[1], 5, 1e-4);
+    EXPECT_NEAR(modXY::sXTT[2], 0, 1e-4);
+    EXPECT_NEAR(modXY::sYTT[2], 5, 1e-4);
+    // The list shows radius and angle.
+    XYDataGrid* grid = w->GridXYData();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_NEAR(grid->cell(0, 1).toDouble(), 5 * std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(grid->cell(0, 2).toDouble(), 45, 1e-3);
+    EXPECT_NEAR(grid->cell(1, 1).toDouble(), 5, 1e-3);
+    EXPECT_NEAR(grid->cell(1, 2).toDouble(), 90, 1e-3);
+    EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
+    EXPECT_FALSE(w->bLogFlag);
+    EXPECT_EQ(modSettingsXY::iXYScanModeType, 5);
+}
+
+TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButton)
+{
+    w = openOn(dashedImage(dir.filePath(QStringLiteral("dashes.png"))), 5, 2);
+    w->mnuXYSetMainImageViewMethod(100);
+    axes(0, 300, 0, 200); // x = column - 50, y = 250 - row
+    modSettingsXY::iXYDashedMethod = 1;
+    modSettingsXY::iXYSpeed = 1;
+    modSettingsXY::iXYColorType = 1;
+    modSettingsXY::iXYGridFilter = 1;
+    modSettingsXY::iXYLineDirection = 1;
+    modSettingsXY::iXYLineSide = 1;
+    modSettingsXY::iXYPointMethod = 1;
+    modSettingsXY::iXYLineAlgorithm = 1;
+    modXY::cForeColor = QColor(0, 0, 0);
+    modXY::iXPosColor = 100, modXY::iYPosColor = 150;
+    modXY::iXPosBegin = 300, modXY::iYPosBegin = 150; // not where the run starts
+    modXY::iXPosEnd = 390, modXY::iYPosEnd = 150;
+    modXY::iXPosFlat = 290, modXY::iYPosFlat = 150;
+    modXY::iXPosULim = 300, modXY::iYPosULim = 10;
+    modXY::iXPosLLim = 300, modXY::iYPosLLim = 290;
+    modXY::iLineThickness = 2;
+    modXY::iDataLineThickness = 3;
+    modXY::iXYResolution = 1;
+    QWidget* pb = w->PictureBoxXYMain();
+
+    enum Phase { WaitStart, WaitMouse, Following, Done };
+    Phase phase = WaitStart;
+    int heldAt = -1, settle = 0, waitedAt = -1;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, w, [&] {
+        const int testX = modXY::iXA + modXY::iTXA;
+        switch (phase) {
+        case WaitStart:
+            if (w->iCountXY4 == 99) {
+                mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(66, 150));
+                phase = WaitMouse;
+            }
+            break;
+        case WaitMouse:
+            if (w->iCountXY4 == 1 && modGeneral::iVSDumCount == 1) {
+                mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(200, 150));
+                phase = Following;
+            }
+            break;
+        case Following:
+            // The run may not pass the mouse column: it waits there until the mouse leads on.
+            if (testX >= 195 && modXY::iXYNum == heldAt && ++settle > 20) {
+                waitedAt = modXY::iXYNum > 0 ? static_cast<int>(modXY::sXTT[modXY::iXYNum]) + 50 : -1;
+                mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(399, 150));
+                phase = Done;
+            }
+            heldAt = modXY::iXYNum;
+            break;
+        case Done:
+            break;
+        }
+    });
+    driver.start();
+    QTimer::singleShot(8000, w, [&] { w->iLocalExit = 1; }); // a safety net only
+    script.onModal([](QWidget* page) {
+        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
+        modXY::iXYAccept = 1;
+        if (auto* m = qobject_cast<formXYMessages*>(page))
+            m->CloseFormXYMessages();
+    });
+    w->ButtonXYDigitize()->click();
+    driver.stop();
+
+    EXPECT_EQ(phase, Done);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_GE(waitedAt, 190);
+    EXPECT_LE(waitedAt, 200);
+    ASSERT_GT(modXY::iXYNum, 230); // the dashes cover three quarters of columns 66..390
+    // Started at the press, followed the dashes, ended at the End column.
+    EXPECT_NEAR(modXY::sXTT[1], 66 - 50, 1.01); // at the press (one column on is seen too)
+    bool rising = true;
+    for (int i = 1; i <= modXY::iXYNum; ++i) {
+        EXPECT_NEAR(modXY::sYTT[i], 100, 1.01) << i;
+        if (i > 1 && modXY::sXTT[i] < modXY::sXTT[i - 1])
+            rising = false;
+    }
+    EXPECT_TRUE(rising);
+    EXPECT_GE(modXY::sXTT[modXY::iXYNum], 385 - 50);
+    EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
+    EXPECT_EQ(w->iCountXY4, 0);
+    EXPECT_EQ(modSettingsXY::iXYScanModeType, 2);
+}
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+// A closed lens-shaped contour between columns 100 and 500.
+double lensUp(double col) { return 200 - 80 * std::sin(kPi * (col - 100) / 400); }
+double lensLo(double col) { return 200 + 80 * std::sin(kPi * (col - 100) / 400); }
+
+QString lensImage(const QString& path)
+{
+    QImage im(600, 400, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+    for (auto f : {lensUp, lensLo}) {
+        QPainterPath path;
+        path.moveTo(100, f(100) + 0.5);
+        for (double c = 100; c <= 500; c += 0.25)
+            path.lineTo(c, f(c) + 0.5);
+        p.drawPath(path);
+    }
+    p.end();
+    EXPECT_TRUE(im.save(path));
+    return path;
+}
+} // namespace
+
+TEST_F(XYDigitizeMouseWindowTest, ContourRunTurnsAtEachEndOfTheLoopAndPausesThere)
+{
+    w = openOn(lensImage(dir.filePath(QStringLiteral("lens.png"))), 6, 2);
+    w->mnuXYSetMainImageViewMethod(100);
+    axes(0, 300, 0, 200); // x = column - 50, y = 250 - row
+    modSettingsXY::iXYDashedMethod = 2;
+    modSettingsXY::iXYSpeed = 1;
+    modSettingsXY::iXYColorType = 1;
+    modSettingsXY::iXYGridFilter = 1;
+    modSettingsXY::iXYLineDirection = 1;
+    modSettingsXY::iXYLineSide = 1;
+    modSettingsXY::iXYPointMethod = 1;
+    modSettingsXY::iXYLineAlgorithm = 1;
+    modXY::cForeColor = QColor(0, 0, 0);
+    modXY::iXPosColor = 300, modXY::iYPosColor = 120;
+    modXY::iXPosBegin = 300, modXY::iYPosBegin = 120;
+    modXY::iXPosEnd = 560, modXY::iYPosEnd = 200;
+    modXY::iXPosFlat = 300, modXY::iYPosFlat = 100;
+    modXY::iXPosULim = 300, modXY::iYPosULim = 10;
+    modXY::iXPosLLim = 300, modXY::iYPosLLim = 390;
+    modXY::iLineThickness = 2;
+    modXY::iDataLineThickness = 3;
+    modXY::iXYResolution = 1;
+    QWidget* pb = w->PictureBoxXYMain();
+
+    struct Turn {
+        int points, direction, side;
+    };
+    std::vector<Turn> turns;
+    bool started = false, waitingResume = false;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, w, [&] {
+        if (!started && w->iCountXY4 == 99) {
+            started = true;
+            const QPoint at(120, static_cast<int>(lensUp(120)));
+            mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, at);
+            mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, at);
+            return;
+        }
+        if (waitingResume) {
+            if (w->iPauseFlag == 0)
+                waitingResume = false;
+            return;
+        }
+        if (w->iPauseFlag != 1)
+            return;
+        turns.push_back({modXY::iXYNum, modSettingsXY::iXYLineDirection, modSettingsXY::iXYLineSide});
+        if (turns.size() == 1) {
+            waitingResume = true;
+            w->ButtonXYDigitize()->click(); // Continue
+        } else {
+            w->mnuXYExitAutoMode()->trigger();
+        }
+    });
+    driver.start();
+    QTimer::singleShot(10000, w, [&] { w->iLocalExit = 1; }); // a safety net only
+    script.onModal([](QWidget* page) {
+        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
+        modXY::iXYAccept = 1;
+        if (auto* m = qobject_cast<formXYMessages*>(page))
+            m->CloseFormXYMessages();
+    });
+    w->ButtonXYDigitize()->click();
+    driver.stop();
+
+    EXPECT_EQ(script.pending(), 0);
+    ASSERT_EQ(turns.size(), 2u);
+    // Out along the upper branch to the right end, back along the lower one.
+    EXPECT_EQ(turns[0].direction, 2);
+    EXPECT_EQ(turns[0].side, 2);
+    EXPECT_EQ(turns[1].direction, 1);
+    EXPECT_EQ(turns[1].side, 1);
+    ASSERT_GT(modXY::iXYNum, 600);
+    double worst = 0;
+    int upper = 0, lower = 0;
+    for (int i = 1; i <= modXY::iXYNum; ++i) {
+        const double col = modXY::sXTT[i] + 50, row = 250 - modXY::sYTT[i];
+        const double dUp = std::abs(row - lensUp(col)), dLo = std::abs(row - lensLo(col));
+        worst = std::max(worst, std::min(dUp, dLo));
+        if (i <= turns[0].points)
+            upper += dUp <= dLo ? 1 : 0;
+        else
+            lower += dLo < dUp ? 1 : 0;
+    }
+    EXPECT_LE(worst, 3.0);
+    EXPECT_GT(upper, 300);
+    EXPECT_GT(lower, 300);
+    EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
+    // A contour run always ends with direction and side at 1.
+    EXPECT_EQ(modSettingsXY::iXYLineDirection, 1);
+    EXPECT_EQ(modSettingsXY::iXYLineSide, 1);
+}
