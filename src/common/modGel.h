@@ -82,4 +82,7 @@ inline QString cGelModeText2;
 inline QString cGelModeText3;
 inline QString cGelModeText4;
 
+// Empties the boxes, their names and every measured result of them.
+void ClearBoxesAndResults();
+
 } // namespace modGel

@@ -2,20 +2,42 @@
 #include "common/modGel.h"
 #include "common/modGraph.h"
 
+void modGel::ClearBoxesAndResults()
+{
+    cSegName.clear();
+    bSegName.clear();
+    iGelBoxLeft.clear();
+    iGelBoxTop.clear();
+    iGelBoxRight.clear();
+    iGelBoxBottom.clear();
+    sSegPixelTotalRaw.clear();
+    sSegPixelTotalAdj.clear();
+    sSegPixelTotalNorm.clear();
+    sSegSize.clear();
+    sSegPixelTotalPct.clear();
+    sSegSizePct.clear();
+    sSegBackground.clear();
+    sSegMolWeight.clear();
+    iSegMolWeightFlag.clear();
+    sSegMaximumPixel.clear();
+    sSegAveragePixel.clear();
+    sSegYPosition.clear();
+    sSegConcentration.clear();
+    iSegConcentrationFlag.clear();
+    sSegRelMobility.clear();
+    iDensityNumPeak.clear();
+    bDensityStoredPeaks.clear();
+}
+
 void resetGelGraphGlobals()
 {
     {
         using namespace modGel;
-        iGelBoxLeft.clear();
-        iGelBoxRight.clear();
-        iGelBoxTop.clear();
-        iGelBoxBottom.clear();
+        ClearBoxesAndResults();
         iGelBoxCloneColumn.clear();
         iGelBoxCloneRow.clear();
         iGelBoxDensityLeft.clear();
         iGelBoxDensityRight.clear();
-        cSegName.clear();
-        bSegName.clear();
 
         iTempGelNum = 0;
         iTempGelScanMode = 0;
@@ -28,24 +50,7 @@ void resetGelGraphGlobals()
         cTempSegName.clear();
         bTempSegName.clear();
 
-        sSegPixelTotalRaw.clear();
-        sSegBackground.clear();
-        sSegPixelTotalAdj.clear();
-        sSegPixelTotalPct.clear();
-        sSegPixelTotalNorm.clear();
-        sSegSize.clear();
-        sSegSizePct.clear();
-        sSegMaximumPixel.clear();
-        sSegAveragePixel.clear();
-        sSegYPosition.clear();
-        sSegRelMobility.clear();
-        sSegMolWeight.clear();
-        iSegMolWeightFlag.clear();
-        sSegConcentration.clear();
-        iSegConcentrationFlag.clear();
 
-        iDensityNumPeak.clear();
-        bDensityStoredPeaks.clear();
 
         iGelNum = 0;
         iGelProgressFlag = 0;

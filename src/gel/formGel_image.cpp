@@ -164,29 +164,7 @@ void formGel::ResetGelVariables()
     options.onCancel = [this] { CloseFormGel(); };
     modGlobalMethods::guard(QStringLiteral("formGel: ResetGelVariables"), [&] {
         using namespace modGel;
-        cSegName.clear();
-        bSegName.clear();
-        iGelBoxLeft.clear();
-        iGelBoxTop.clear();
-        iGelBoxRight.clear();
-        iGelBoxBottom.clear();
-        sSegPixelTotalRaw.clear();
-        sSegPixelTotalAdj.clear();
-        sSegPixelTotalNorm.clear();
-        sSegSize.clear();
-        sSegPixelTotalPct.clear();
-        sSegSizePct.clear();
-        sSegBackground.clear();
-        sSegMolWeight.clear();
-        iSegMolWeightFlag.clear();
-        sSegMaximumPixel.clear();
-        sSegAveragePixel.clear();
-        sSegYPosition.clear();
-        sSegConcentration.clear();
-        iSegConcentrationFlag.clear();
-        sSegRelMobility.clear();
-        iDensityNumPeak.clear();
-        bDensityStoredPeaks.clear();
+        ClearBoxesAndResults();
 
         for (auto* v : {&sDensityNumPeakX1, &sDensityNumPeakX2, &sDensityNumPeakY1, &sDensityNumPeakY2,
                         &sDensityNumPeakL1, &sDensityNumPeakL2})
