@@ -17,6 +17,7 @@
 #include "app/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
+#include "common/KeyCharacter.h"
 #include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -208,17 +209,7 @@ bool formXY::eventFilter(QObject* watched, QEvent* e)
             return false;
         if (w && w->window() == this && bOpenRaised) {
             auto* k = static_cast<QKeyEvent*>(e);
-            QString key = k->text();
-            switch (k->key()) {
-            case Qt::Key_Left: key = QString(QChar(28)); break;
-            case Qt::Key_Right: key = QString(QChar(29)); break;
-            case Qt::Key_Up: key = QString(QChar(30)); break;
-            case Qt::Key_Down: key = QString(QChar(31)); break;
-            case Qt::Key_Return: key = QString(QChar(13)); break;
-            case Qt::Key_Enter: key = QString(QChar(3)); break;
-            case Qt::Key_Escape: key = QString(QChar(27)); break;
-            default: break;
-            }
+            const QString key = KeyCharacter(*k);
             Busy busy(this);
             keyModifiers_ = k->modifiers();
             const bool handled = Event_KeyDown(key);

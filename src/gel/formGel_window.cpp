@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/WorkWindowReturn.h"
 #include "app/formInputBox.h"
+#include "common/KeyCharacter.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -197,17 +198,7 @@ bool formGel::eventFilter(QObject* watched, QEvent* e)
             return false;
         if (w && w->window() == this && bOpenRaised) {
             auto* k = static_cast<QKeyEvent*>(e);
-            QString key = k->text();
-            switch (k->key()) {
-            case Qt::Key_Left: key = QString(QChar(28)); break;
-            case Qt::Key_Right: key = QString(QChar(29)); break;
-            case Qt::Key_Up: key = QString(QChar(30)); break;
-            case Qt::Key_Down: key = QString(QChar(31)); break;
-            case Qt::Key_Return: key = QString(QChar(13)); break;
-            case Qt::Key_Enter: key = QString(QChar(3)); break;
-            case Qt::Key_Escape: key = QString(QChar(27)); break;
-            default: break;
-            }
+            const QString key = KeyCharacter(*k);
             Busy busy(this);
             keyModifiers_ = k->modifiers();
             const bool handled = Event_KeyDown(key);
