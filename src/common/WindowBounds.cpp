@@ -112,4 +112,21 @@ void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bo
         client->resize(width, height);
 }
 
+int StateCode(Qt::WindowStates states)
+{
+    return (states & Qt::WindowMinimized) ? 1 : (states & Qt::WindowMaximized) ? 2 : 0;
+}
+
+void ApplyStateCode(QWidget* window, int code)
+{
+    if (!window || code < 0 || code > 2)
+        return;
+    Qt::WindowStates s = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (code == 1)
+        s |= Qt::WindowMinimized;
+    else if (code == 2)
+        s |= Qt::WindowMaximized;
+    window->setWindowState(s);
+}
+
 } // namespace WindowBounds

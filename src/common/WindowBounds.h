@@ -22,6 +22,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <Qt>
 
 class QMainWindow;
 class QWidget;
@@ -59,5 +60,10 @@ QRect ApplyStoredBounds(QWidget* window, const QRect& bounds);
 // toolbars: applies bounds with that chrome added to the height, and leaves client
 // at bounds' size.
 void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds);
+
+// The stored state of a window: 0 normal, 1 minimised, 2 maximised.
+int StateCode(Qt::WindowStates states);
+// Minimises, maximises or restores a window to a stored state; other codes change nothing.
+void ApplyStateCode(QWidget* window, int code);
 
 } // namespace WindowBounds

@@ -149,22 +149,13 @@ void formXY::TestFormSize()
     App::WaitUntil([&self] { return !self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1; });
 }
 
-void formXY::ApplyWindowState(int state)
-{
-    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == 1)
-        s |= Qt::WindowMinimized;
-    else if (state == 2)
-        s |= Qt::WindowMaximized;
-    setWindowState(s);
-}
+void formXY::ApplyWindowState(int state) { WindowBounds::ApplyStateCode(this, state); }
 
 void formXY::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        const Qt::WindowStates s = windowState();
-        const int now = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+        const int now = WindowBounds::StateCode(windowState());
         if (now == lastStateEvent_)
             return;
         lastStateEvent_ = now;
@@ -257,14 +248,8 @@ void formXY::CloseFormXY()
         App::DoEvents();
         if (!self)
             return;
-        if (modSettingsGeneral::iWindowState != modSettingsGeneral::iWindowStateFormMain) {
-            Qt::WindowStates s = main->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-            if (modSettingsGeneral::iWindowState == 1)
-                s |= Qt::WindowMinimized;
-            else if (modSettingsGeneral::iWindowState == 2)
-                s |= Qt::WindowMaximized;
-            main->setWindowState(s);
-        }
+        if (modSettingsGeneral::iWindowState != modSettingsGeneral::iWindowStateFormMain)
+            WindowBounds::ApplyStateCode(main, modSettingsGeneral::iWindowState);
         main->show();
         main->update();
         if (bTutorialFlag && formTutorial)

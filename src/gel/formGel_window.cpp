@@ -136,8 +136,7 @@ void formGel::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        const Qt::WindowStates s = windowState();
-        const int now = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+        const int now = WindowBounds::StateCode(windowState());
         if (now == lastStateEvent_)
             return;
         lastStateEvent_ = now;

@@ -64,17 +64,7 @@ void formGraph::SetBounds(int left, int top, int width, int height)
     anchors_->apply();
 }
 
-void formGraph::ApplyWindowState(int state)
-{
-    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == 1)
-        s |= Qt::WindowMinimized;
-    else if (state == 2)
-        s |= Qt::WindowMaximized;
-    else if (state != 0)
-        return;
-    setWindowState(s);
-}
+void formGraph::ApplyWindowState(int state) { WindowBounds::ApplyStateCode(this, state); }
 
 // ---------------------------------------------------------------- opening
 
@@ -283,16 +273,7 @@ void formGraph::CloseFormGraph()
             bringBack(
                 d, modSettingsGeneral::iWindowStateFormXY,
                 [d](int l, int t, int w, int h) { d->SetBounds(l, t, w, h); },
-                [d](int s) {
-                    Qt::WindowStates ws = d->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-                    if (s == 1)
-                        ws |= Qt::WindowMinimized;
-                    else if (s == 2)
-                        ws |= Qt::WindowMaximized;
-                    else if (s != 0)
-                        return;
-                    d->setWindowState(ws);
-                });
+                [d](int s) { WindowBounds::ApplyStateCode(d, s); });
         }
         if (self)
             TimerFormClose()->setMode(1);
@@ -379,8 +360,7 @@ void formGraph::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
-    const Qt::WindowStates s = windowState();
-    const int now = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+    const int now = WindowBounds::StateCode(windowState());
     if (now == lastStateEvent_)
         return;
     lastStateEvent_ = now;
