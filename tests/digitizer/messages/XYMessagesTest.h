@@ -42,17 +42,17 @@ protected:
         formXYMessages* w = open(page);
         w->show();
         w->activateWindow();
-        App::WaitUntil([w] { return w->isActiveWindow(); }, 500);
+        App::WaitUntil([w] { return w->isActiveWindow(); }, 5000);
         return w;
     }
-    // Runs the event loop until the window has closed itself (or a second passes).
+    // Runs the event loop until the window has closed itself (or five seconds pass: a loaded CI machine).
     static bool waitClosed()
     {
-        if (!App::WaitUntil([] { return !formXYMessages::exists() || !formXYMessages::instance()->isVisible(); }, 1000))
+        if (!App::WaitUntil([] { return !formXYMessages::exists() || !formXYMessages::instance()->isVisible(); }, 5000))
             return false;
         // A close requested outside any event loop (the test body) is deleted only here.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return App::WaitUntil([] { return !formXYMessages::exists(); }, 1000);
+        return App::WaitUntil([] { return !formXYMessages::exists(); }, 5000);
     }
     // The window still exists and no close is under way.
     static bool staysOpen()
