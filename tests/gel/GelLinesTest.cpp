@@ -1,5 +1,6 @@
 // The results' Y-position lines dragged through the window's mouse events, and the
 // line end points kept across resizing steps (single lines, peak lines, box lines).
+#include <QApplication>
 #include <QResizeEvent>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,12 @@ TEST_F(GelWindowTest, YPositionFromTheBottomAtActualSize)
     ASSERT_EQ(line.y1, 50);
     w->PictureBoxGelMain_MouseDown(pb, line.x1 + 2, 50);
     ASSERT_EQ(w->iDragYPositionIndex, 1);
+    // Under the wait cursor a movement does nothing.
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    w->PictureBoxGelMain_MouseDrag(pb, line.x1 + 2, 120);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(line.y1, 50);
+    EXPECT_FLOAT_EQ(modGel::sSegYPosition[1], 450);
     w->PictureBoxGelMain_MouseDrag(pb, line.x1 + 2, 100);
     EXPECT_FLOAT_EQ(modGel::sSegYPosition[1], 400);
     EXPECT_EQ(w->GridGelResults()->cell(0, w->iResultsColumnYPosition), QStringLiteral("400"));
