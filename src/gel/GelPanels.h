@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <vector>
 
 #include "digitizer/formXY_widgets.h"
+#include "gel/GelShapes.h"
 
 // A panel of the gel window: transparent, no back colour of its own.
 class GelPanel : public QWidget {
@@ -77,7 +79,17 @@ public:
 class PanelDensityMainx : public GelPanel {
     Q_OBJECT
 public:
-    using GelPanel::GelPanel;
+    explicit PanelDensityMainx(QWidget* parent = nullptr);
+    // The most peaks a lane's profile holds lines for.
+    static constexpr int kPeakLinesUB = 2001;
+    // Peak i's baseline and the divider lines at its left and right ends, element i
+    // (element 0 unused); end points in the panel's own coordinates.
+    std::vector<GelShape> LineShapeDensityBaseline, LineShapeDensityDragVertical1, LineShapeDensityDragVertical2;
+    // Makes the lines of peak i (1 to kPeakLinesUB) as element i of the three arrays.
+    void CreateDensityShapes(int i);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class PanelDensitySidex : public GelPanel {

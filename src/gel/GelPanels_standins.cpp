@@ -1,11 +1,13 @@
 // Stands in for the gel window's embedded panels until they are built: each panel
 // is an empty transparent area; the drawing panel has its step caption and the
 // highlight frame round it, the distance panel its three read-outs, the density
-// panel its Quantify button, the sequence panel its canvas.
+// panel its Quantify button and its peaks' baseline and divider lines, the
+// sequence panel its canvas.
 #include "gel/GelPanels.h"
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <stdexcept>
 
 #include "resources/Pictures.h"
 
@@ -73,6 +75,35 @@ PanelGelToolsDensityx::PanelGelToolsDensityx(QWidget* parent) : GelPanel(parent)
     quantify_->setObjectName(QStringLiteral("ButtonDensityQuantify"));
     quantify_->setBackdrop(Pictures::btnGelDensityQuantify());
     quantify_->setGeometry(0, 0, 85, 61);
+}
+
+PanelDensityMainx::PanelDensityMainx(QWidget* parent) : GelPanel(parent)
+{
+    // Element 0 of each array is never a peak.
+    for (auto* set : {&LineShapeDensityBaseline, &LineShapeDensityDragVertical1, &LineShapeDensityDragVertical2})
+        set->resize(1, GelShape{GelShape::Kind::Line});
+}
+
+void PanelDensityMainx::CreateDensityShapes(int i)
+{
+    if (i < 1 || i > kPeakLinesUB)
+        throw std::out_of_range("peak line index");
+    for (auto* set : {&LineShapeDensityBaseline, &LineShapeDensityDragVertical1, &LineShapeDensityDragVertical2}) {
+        if (int(set->size()) <= i)
+            set->resize(size_t(i) + 1, GelShape{GelShape::Kind::Line});
+        GelShape& line = (*set)[size_t(i)];
+        line = GelShape{GelShape::Kind::Line};
+        line.visible = true;
+    }
+    update();
+}
+
+void PanelDensityMainx::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    for (const auto* set : {&LineShapeDensityBaseline, &LineShapeDensityDragVertical1, &LineShapeDensityDragVertical2})
+        for (const GelShape& s : *set)
+            PaintGelShape(p, s);
 }
 
 PanelACGTx::PanelACGTx(QWidget* parent) : GelPanel(parent)

@@ -340,6 +340,16 @@ public:
     bool _mnusubGelAdjustNumberOfSegmentRows_Action();
     bool _mnusubGelAdjustHorizontalSpacingOfSegments_Action();
     bool _mnusubGelAdjustVerticalSpacingOfSegments_Action();
+    // The results' Y-position lines: a held line follows the pointer; the release
+    // ends the drag and recomputes the fits.
+    void DragYPositionLine(int x, int y);
+    void FinishYPositionLine();
+    // Least forms of the results' fits (relative mobility, molecular weights).
+    void DSRelativeMobilityLSQ();
+    void DSMolecularWeightLSQ();
+    // View routines: a picture of the whole window on the clipboard.
+    void mnuGelCopyScreenImageMethod();
+    bool _mnuGelCopyScreenImage_Action();
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).

@@ -441,6 +441,7 @@ void formGel::mySendToBack(QWidget* control, QWidget* parent)
 
 namespace {
 
+// A single line's or a peak line's slots: X1, Y1, X2, Y2.
 void SaveLine(Arr<int, 5>& to, const GelShape& s)
 {
     to[1] = s.x1;
@@ -457,6 +458,32 @@ void RestoreLine(GelShape& s, const Arr<int, 5>& from)
     s.y2 = from[4];
 }
 
+// A box's Y-position line keeps its slots as X1, X2, Y1, Y2.
+void SaveBoxLine(Arr<int, 5>& to, const GelShape& s)
+{
+    to[1] = s.x1;
+    to[2] = s.x2;
+    to[3] = s.y1;
+    to[4] = s.y2;
+}
+
+void RestoreBoxLine(GelShape& s, const Arr<int, 5>& from)
+{
+    s.x1 = from[1];
+    s.x2 = from[2];
+    s.y1 = from[3];
+    s.y2 = from[4];
+}
+
+// Peaks 1..n have lines on the panel and rows in the copy; the copy holds as many
+// peaks as the panel does, and neither is walked past its end.
+int PeakLinesToWalk(const PanelDensityMainx* d, int peakCount)
+{
+    const size_t lines = std::min({d->LineShapeDensityBaseline.size(), d->LineShapeDensityDragVertical1.size(),
+                                   d->LineShapeDensityDragVertical2.size()});
+    return std::min({peakCount, PanelDensityMainx::kPeakLinesUB, int(lines) - 1});
+}
+
 } // namespace
 
 void formGel::PBSaveLineControlPositions()
@@ -464,20 +491,38 @@ void formGel::PBSaveLineControlPositions()
     SaveLine(iTempLineShapeDistance, shapeDistance);
     SaveLine(iTempLineShapeRelMobYStart, shapeRelMobYStart);
     SaveLine(iTempLineShapeRelMobYTracking, shapeRelMobYTracking);
-    // The density profile's peak lines have no shapes on its panel yet.
+    if (modGel::iGelProgressFlag == 20) {
+        const PanelDensityMainx* d = PanelDensityMain();
+        const int n = PeakLinesToWalk(d, iPeakCount);
+        for (int i = 1; i <= n; ++i) {
+            SaveLine((*iTempLineShapeDensityBaseline)[i], d->LineShapeDensityBaseline[size_t(i)]);
+            SaveLine((*iTempLineShapeDensityDragVertical1)[i], d->LineShapeDensityDragVertical1[size_t(i)]);
+            SaveLine((*iTempLineShapeDensityDragVertical2)[i], d->LineShapeDensityDragVertical2[size_t(i)]);
+        }
+    }
     if (modGel::iGelProgressFlag == 30)
         for (int j = 1; j <= std::min<int>(modGel::iGelNum, int(LineShapeSegBox.size()) - 1); ++j)
-            SaveLine((*iTempLineShapeSegBox)[j], LineShapeSegBox[size_t(j)]);
+            SaveBoxLine((*iTempLineShapeSegBox)[j], LineShapeSegBox[size_t(j)]);
 }
 
+// Runs on every resizing step: it only copies end points back.
 void formGel::PBRestoreLineControlPositions()
 {
     RestoreLine(shapeDistance, iTempLineShapeDistance);
     RestoreLine(shapeRelMobYStart, iTempLineShapeRelMobYStart);
     RestoreLine(shapeRelMobYTracking, iTempLineShapeRelMobYTracking);
+    if (modGel::iGelProgressFlag == 20) {
+        PanelDensityMainx* d = PanelDensityMain();
+        const int n = PeakLinesToWalk(d, iPeakCount);
+        for (int i = 1; i <= n; ++i) {
+            RestoreLine(d->LineShapeDensityBaseline[size_t(i)], (*iTempLineShapeDensityBaseline)[i]);
+            RestoreLine(d->LineShapeDensityDragVertical1[size_t(i)], (*iTempLineShapeDensityDragVertical1)[i]);
+            RestoreLine(d->LineShapeDensityDragVertical2[size_t(i)], (*iTempLineShapeDensityDragVertical2)[i]);
+        }
+    }
     if (modGel::iGelProgressFlag == 30)
         for (int j = 1; j <= std::min<int>(modGel::iGelNum, int(LineShapeSegBox.size()) - 1); ++j)
-            RestoreLine(LineShapeSegBox[size_t(j)], (*iTempLineShapeSegBox)[j]);
+            RestoreBoxLine(LineShapeSegBox[size_t(j)], (*iTempLineShapeSegBox)[j]);
 }
 
 // ---------------------------------------------------------------- copy and delete

@@ -1,6 +1,7 @@
 // formGel: moving over and releasing on the main picture in the drawing stage: the
 // hit test under a free pointer, a new box or clone set following the pointer,
-// and the end of the gesture (a box kept or discarded).
+// and the end of the gesture (a box kept or discarded); in the results a held
+// Y-position line is passed on to its own routines.
 #include <QApplication>
 #include <QPointer>
 #include <algorithm>
@@ -61,6 +62,12 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
         if (!drawing || bSkipMouse || bSkipMove || iLocalExit == 1 || bSegBoxKeyDownFlag
             || modGeneral::iPanelWidth == 0 || (iMouseButton == 0 && modGeneral::iWarningTemp15 == 99)) {
             ToolMouseMove(x, y);
+            // The results: a held Y-position line follows the pointer.
+            const bool free = !bSkipMouse && !bSkipMove && iLocalExit != 1 && !bSegBoxKeyDownFlag
+                              && modGeneral::iPanelWidth != 0 && AppCursor() != Qt::WaitCursor
+                              && (bDistanceMeasureFlag || bSetBackgroundFlag || ButtonGelAnalyze()->isEnabled());
+            if (free && modGel::iGelProgressFlag == 30 && iMouseButton == 1 && iDragYPositionIndex >= 1)
+                DragYPositionLine(x, y);
             return;
         }
         if (bDragMouseDown)
@@ -240,6 +247,10 @@ void formGel::PictureBoxGelMain_MouseUpMethod()
             PictureBoxGelMain()->update();
         }
         ToolMouseUp();
+        if (!self)
+            return;
+        if (modGel::iGelProgressFlag == 30 && iDragYPositionIndex >= 1)
+            FinishYPositionLine();
         bSegBoxMouseDown = false;
         iMouseButton = 0;
     }, opt);

@@ -1,11 +1,12 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command and zoom properties, the tool panels' values, the density and calibration
+// the menu bindings of the view and distance items, the view command, the tool panels' values, the density and calibration
 // pictures of the redraw, the results grid, the drawing stage's
 // start and the region branch of the mouse handling on the main picture, the
 // background measuring and the intensity fit, the calibration loader, the menus
 // and toolbar, the setup pages' background kind, the tutorial steps, the help
 // button, and the handlers of controls whose work lives elsewhere. Each does the
-// least the window's own routines rely on.
+// least the window's own routines rely on. Also the results' relative-mobility and
+// molecular-weight fits that a moved Y position calls.
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
@@ -73,8 +74,8 @@ void formGel::MenuUpdateEnabled(const QString& command)
 
 void formGel::AddMenuHandlers()
 {
-    // Only the items whose work is built: the views, the distance tool and the box
-    // commands (copy, delete, align, clone settings).
+    // Only the items whose work is built: the views, the distance tool, the box
+    // commands (copy, delete, align, clone settings) and the screen image copy.
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -115,6 +116,8 @@ void formGel::AddMenuHandlers()
     for (const auto& [name, handler] : asks)
         if (QAction* item = MenuItem(QString::fromLatin1(name)))
             connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+    if (QAction* item = MenuItem(QStringLiteral("mnuGelCopyScreenImage")))
+        connect(item, &QAction::triggered, this, [this] { _mnuGelCopyScreenImage_Action(); });
 }
 
 void formGel::GelMenuOff()
@@ -153,27 +156,6 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
     PBDrawMain();
     GelMenuCheck();
     PBSetScrollValues();
-}
-
-void formGel::SetZoomProperties()
-{
-    XYCanvas* pic = PictureBoxGelMain();
-    const int view = modSettingsGel::iGelViewType;
-    if (view == -1) {
-        ScrollBarHorizontal()->hide();
-        ScrollBarVertical()->hide();
-        RectangleScroll()->hide();
-        pic->setGeometry(QRect(QPoint(0, 0), PanelGelMain()->size()));
-        Anchors().set(pic, XYAnchors::parse("LTRB"));
-        return;
-    }
-    const bool bars = view > 1;
-    ScrollBarHorizontal()->setVisible(bars);
-    ScrollBarVertical()->setVisible(bars);
-    RectangleScroll()->setVisible(bars);
-    Anchors().set(pic, XYAnchors::parse("LT"));
-    ScrollBarHorizontal()->setValue(0);
-    ScrollBarVertical()->setValue(0);
 }
 
 // The tool panels have no controls of their own yet: nothing to fill.
@@ -545,3 +527,83 @@ void formGel::ShowGelSetupPages()
 }
 
 void formGel::ShowTutorialMessageGel(const QString& step) { tutorialSteps << step; }
+
+// ---------------------------------------------------------------- results fits after a Y position moved
+
+void formGel::DSRelativeMobilityLSQ()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DSRelativeMobilityLSQ"), [&] {
+        XYListBox* grid = GridGelResults();
+        for (int i = 1; i <= modGel::iGelNum; ++i) {
+            QString text;
+            if (iRelMobilityVar1 == 0 && iRelMobilityVar2 == 0) {
+                modGel::sSegRelMobility[i] = 0;
+                text = myCStr(0);
+            } else {
+                const double rm = (double(modGel::sSegYPosition[i]) - iRelMobilityVar1)
+                                  / double(iRelMobilityVar2 - iRelMobilityVar1);
+                modGel::sSegRelMobility[i] = float(rm);
+                text = QString::number(double(modGel::sSegRelMobility[i]), 'f', 4);
+                if (text == QStringLiteral("-0.0000"))
+                    text = QStringLiteral("0.0000");  // a minus sign only on a value shown below zero
+            }
+            if (grid->rowCount() >= i)
+                grid->setCell(i - 1, iResultsColumnRelMobility, text);
+        }
+    }, opt);
+}
+
+void formGel::DSMolecularWeightLSQ()
+{
+    modGlobalMethods::GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::guard(QStringLiteral("formGel: DSMolecularWeightLSQ"), [&] {
+        using namespace modGel;
+        XYListBox* grid = GridGelResults();
+        auto setWeight = [&](int i, float mw) {
+            sSegMolWeight[i] = mw;
+            if (grid->rowCount() >= i)
+                grid->setCell(i - 1, iResultsColumnMolWeight, myCStr(mw));
+        };
+        const int method = iMWCalcMethod;
+        auto forward = [method](double mw) {
+            switch (method) {
+            case 1: return std::log(mw);
+            case 3: return 1.0 / std::log(mw);
+            case 4: return 1.0 / mw;
+            default: return mw;
+            }
+        };
+        auto back = [method](double u) {
+            switch (method) {
+            case 1: return std::exp(u);
+            case 3: return std::exp(1.0 / u);
+            case 4: return 1.0 / u;
+            default: return u;
+            }
+        };
+        double n = 0, sx = 0, sy = 0, sxy = 0, sxx = 0;
+        for (int i = 1; i <= iGelNum; ++i)
+            if (iSegMolWeightFlag[i] == 1) {
+                const double x = sSegYPosition[i], y = forward(sSegMolWeight[i]);
+                n += 1, sx += x, sy += y, sxy += x * y, sxx += x * x;
+            }
+        if (n < 2) {
+            for (int i = 1; i <= iGelNum; ++i)
+                if (iSegMolWeightFlag[i] == 0)
+                    setWeight(i, 0);
+            sMolecularWeightFXM = sMolecularWeightFXB = 0;
+            return;
+        }
+        const double d = n * sxx - sx * sx;
+        sMolecularWeightFXM = float((n * sxy - sx * sy) / d);
+        sMolecularWeightFXB = float((sy * sxx - sxy * sx) / d);
+        for (int i = 1; i <= iGelNum; ++i)
+            if (iSegMolWeightFlag[i] == 0)
+                setWeight(i, float(back(sSegYPosition[i] * sMolecularWeightFXM + sMolecularWeightFXB)));
+    }, opt);
+}

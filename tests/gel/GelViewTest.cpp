@@ -651,7 +651,7 @@ TEST_F(GelWindowTest, ResultsRedrawLinesAndScrolling)
     EXPECT_EQ(w->shapeRelMobYTracking.y1, 50);
     EXPECT_EQ(w->shapeRelMobYTracking.x1, -2);
     EXPECT_EQ(w->shapeRelMobYTracking.x2, 700 + 4);
-    EXPECT_EQ((*w->iTempLineShapeSegBox)[1][2], 460);  // saved end points
+    EXPECT_EQ((*w->iTempLineShapeSegBox)[1][3], 460);  // saved end points: X1, X2, Y1, Y2
 
     // At stage 30 a scroll redraws (which leaves distance measuring); at stage 5 it only moves.
     ASSERT_FALSE(w->ScrollBarHorizontal()->isHidden());
