@@ -328,6 +328,11 @@ void formXY::ButtonXYDigitize_ClickMethod()
             modXY::iYPosLLim = modGeneral::iImageHeight - 1;
             modXY::iXPosULim = 0;
             modXY::iYPosULim = -1;
+            // The mouse's limits too, until it steers: left as an earlier run or the image load
+            // left them (row 0 puts every row at the lower limit), they would move the start a
+            // column on or turn a contour at its first step.
+            modXY::iYPosULimDashed = -1;
+            modXY::iYPosLLimDashed = modGeneral::iImageHeight - 1;
         }
         modXY::sXValXminTemp = modXY::sXValXmin;
         modXY::sXValXmaxTemp = modXY::sXValXmax;
@@ -468,8 +473,13 @@ void formXY::ButtonXYDigitize_ClickMethod()
         if (ControlFront != add)
             myBringToFront(add, add->parentWidget(), 0);
         if (type == 2) {
-            IconLLim()->move(PictureBoxXYMain()->x() - 100, IconLLim()->y());
-            IconULim()->move(PictureBoxXYMain()->x() - 100, IconULim()->y());
+            // Parked left of the picture, in the window's coordinates: the icons live inside the
+            // picture, so its own offset in the panel must not be taken for theirs.
+            const int left = rootRect(Client(), PictureBoxXYMain()).left() - 100;
+            for (QWidget* icon : {static_cast<QWidget*>(IconLLim()), static_cast<QWidget*>(IconULim())}) {
+                const QRect r = rootRect(Client(), icon);
+                setRootGeometry(Client(), icon, QRect(left, r.top(), r.width(), r.height()));
+            }
         }
         iCountXY4 = 1;
         modGeneral::iVSDumCount = 0;

@@ -11,12 +11,12 @@
 
 namespace {
 
-QString dashedImage(const QString& path)
+QString dashedImage(const QString& path, int width = 400)
 {
     // Dashes along row 150: 12 pixels drawn, 4 left out.
-    QImage im(400, 300, QImage::Format_RGB32);
+    QImage im(width, 300, QImage::Format_RGB32);
     im.fill(Qt::white);
-    for (int x = 0; x < 400; ++x)
+    for (int x = 0; x < width; ++x)
         if (x % 16 < 12)
             for (int y = 149; y <= 151; ++y)
                 im.setPixel(x, y, qRgb(0, 0, 0));
@@ -97,11 +97,10 @@ TEST_F(XYDigitizeMouseWindowTest, PolarRunStoresEachRightPressAsItsRadiusAndAngl
     EXPECT_EQ(modSettingsXY::iXYScanModeType, 5);
 }
 
-TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButton)
+namespace {
+// Dashes along row 150 (columns 16k .. 16k + 11), x = column - 50, y = 250 - row; semi-automatic.
+void semiAutomaticSetup()
 {
-    w = openOn(dashedImage(dir.filePath(QStringLiteral("dashes.png"))), 5, 2);
-    w->mnuXYSetMainImageViewMethod(100);
-    axes(0, 300, 0, 200); // x = column - 50, y = 250 - row
     modSettingsXY::iXYDashedMethod = 1;
     modSettingsXY::iXYSpeed = 1;
     modSettingsXY::iXYColorType = 1;
@@ -120,11 +119,116 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButto
     modXY::iLineThickness = 2;
     modXY::iDataLineThickness = 3;
     modXY::iXYResolution = 1;
+}
+
+std::function<void(QWidget*)> acceptAll()
+{
+    return [](QWidget* page) {
+        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
+        modXY::iXYAccept = 1;
+        if (auto* m = qobject_cast<formXYMessages*>(page))
+            m->CloseFormXYMessages();
+    };
+}
+} // namespace
+
+TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButton)
+{
+    w = openOn(dashedImage(dir.filePath(QStringLiteral("dashes.png"))), 5, 2);
+    w->mnuXYSetMainImageViewMethod(100);
+    axes(0, 300, 0, 200);
+    QWidget* pb = w->PictureBoxXYMain();
+    // Pressed inside a dash the run starts on that column; pressed in a gap, on the next dash.
+    // The limits of an earlier run or of the image load (row 0) must not move the start.
+    struct Case {
+        int press, firstColumn, staleUpper, staleLower;
+    };
+    for (const Case c : {Case{66, 66, 0, 0}, Case{60, 64, 0, 0}, Case{66, 66, 200, 280}}) {
+        SCOPED_TRACE(c.press);
+        semiAutomaticSetup();
+        modXY::iXYNum = modXY::iXYNumOld = 0;
+        modXY::iYPosULimDashed = c.staleUpper;
+        modXY::iYPosLLimDashed = c.staleLower;
+        enum Phase { WaitStart, WaitMouse, Following, Done };
+        Phase phase = WaitStart;
+        int heldAt = -1, settle = 0, waitedAt = -1;
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, w, [&] {
+            const int testX = modXY::iXA + modXY::iTXA;
+            switch (phase) {
+            case WaitStart:
+                if (w->iCountXY4 == 99) {
+                    mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(c.press, 150));
+                    phase = WaitMouse;
+                }
+                break;
+            case WaitMouse:
+                if (w->iCountXY4 == 1 && modGeneral::iVSDumCount == 1) {
+                    mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(200, 150));
+                    phase = Following;
+                }
+                break;
+            case Following:
+                // The run may not pass the mouse column: it waits there until the mouse leads on.
+                if (testX >= 195 && modXY::iXYNum == heldAt && ++settle > 20) {
+                    waitedAt = modXY::iXYNum > 0 ? static_cast<int>(modXY::sXTT[modXY::iXYNum]) + 50 : -1;
+                    mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(399, 150));
+                    phase = Done;
+                }
+                heldAt = modXY::iXYNum;
+                break;
+            case Done:
+                break;
+            }
+        });
+        driver.start();
+        QTimer::singleShot(8000, w, [&] { w->iLocalExit = 1; }); // a safety net only
+        script.onModal(acceptAll());
+        w->ButtonXYDigitize()->click();
+        driver.stop();
+        mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(399, 150));
+
+        EXPECT_EQ(phase, Done);
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_GE(waitedAt, 190);
+        EXPECT_LE(waitedAt, 200);
+        ASSERT_GT(modXY::iXYNum, 230); // the dashes cover three quarters of columns 64..390
+        // Started at the press, followed the dashes, ended at the End column.
+        EXPECT_EQ(modXY::sXTT[1], c.firstColumn - 50);
+        bool rising = true;
+        for (int i = 1; i <= modXY::iXYNum; ++i) {
+            EXPECT_NEAR(modXY::sYTT[i], 100, 1.01) << i;
+            if (i > 1 && modXY::sXTT[i] < modXY::sXTT[i - 1])
+                rising = false;
+        }
+        EXPECT_TRUE(rising);
+        EXPECT_GE(modXY::sXTT[modXY::iXYNum], 385 - 50);
+        EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
+        EXPECT_EQ(w->iCountXY4, 0);
+        EXPECT_EQ(modSettingsXY::iXYScanModeType, 2);
+    }
+}
+
+TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunPausesOnReleaseAndResumesOnTheNextRightPress)
+{
+    // Narrower than the picture's panel, so the picture stands well inside it.
+    w = openOn(dashedImage(dir.filePath(QStringLiteral("dashes.png")), 360), 5, 2);
+    w->mnuXYSetMainImageViewMethod(100);
+    axes(0, 300, 0, 200);
+    semiAutomaticSetup();
+    modXY::iXPosEnd = 350;
     QWidget* pb = w->PictureBoxXYMain();
 
-    enum Phase { WaitStart, WaitMouse, Following, Done };
+    enum Phase { WaitStart, WaitMouse, Following, Released, Resumed, Steering, Done };
     Phase phase = WaitStart;
-    int heldAt = -1, settle = 0, waitedAt = -1;
+    int heldAt = -1, settle = 0, pointsAtPause = -1;
+    struct Paused {
+        int type = 0, savedType = 0, countXY4 = -1;
+        bool limitsHidden = false;
+        QString caption, reason;
+    } paused;
+    int pausesSeen = 0;
     QTimer driver;
     driver.setInterval(5);
     QObject::connect(&driver, &QTimer::timeout, w, [&] {
@@ -143,47 +247,80 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButto
             }
             break;
         case Following:
-            // The run may not pass the mouse column: it waits there until the mouse leads on.
             if (testX >= 195 && modXY::iXYNum == heldAt && ++settle > 20) {
-                waitedAt = modXY::iXYNum > 0 ? static_cast<int>(modXY::sXTT[modXY::iXYNum]) + 50 : -1;
-                mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(399, 150));
-                phase = Done;
+                pointsAtPause = modXY::iXYNum;
+                phase = Released;
+                // The release does not return until the pause ends: send it from its own event.
+                QTimer::singleShot(0, w, [&] { mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(200, 150)); });
             }
             heldAt = modXY::iXYNum;
             break;
+        case Released:
+            if (w->iPauseFlag == 1 && w->iCountXY4 == 0 && modSettingsXY::iXYScanModeType == 4) {
+                ++pausesSeen;
+                paused.type = modSettingsXY::iXYScanModeType;
+                paused.savedType = w->iTempScanModeType;
+                paused.countXY4 = w->iCountXY4;
+                paused.limitsHidden = w->IconULim()->isHidden() && w->IconLLim()->isHidden();
+                paused.caption = w->ButtonXYDigitize()->text();
+                paused.reason = w->PanelXYCurrentValues()->LabelXYMessageOther()->text();
+                // A plain press only moves the crosshair; the right press there resumes.
+                mouse(pb, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(240, 150));
+                mouse(pb, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(240, 150));
+                EXPECT_EQ(w->iPauseFlag, 1);
+                mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(250, 150));
+                phase = Resumed;
+            }
+            break;
+        case Resumed:
+            if (w->iPauseFlag == 0 && w->iCountXY4 == 1 && modSettingsXY::iXYScanModeType == 2) {
+                // The resuming press leads nothing: the button is pressed again to steer.
+                mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(250, 150));
+                EXPECT_EQ(w->iPauseFlag, 0);
+                mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(250, 150));
+                mouse(pb, QEvent::MouseMove, Qt::RightButton, QPoint(359, 150));
+                phase = Steering;
+            }
+            break;
+        case Steering:
         case Done:
             break;
         }
     });
     driver.start();
-    QTimer::singleShot(8000, w, [&] { w->iLocalExit = 1; }); // a safety net only
-    script.onModal([](QWidget* page) {
-        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
-        modXY::iXYAccept = 1;
-        if (auto* m = qobject_cast<formXYMessages*>(page))
-            m->CloseFormXYMessages();
-    });
+    QTimer::singleShot(10000, w, [&] { w->iLocalExit = 1; }); // a safety net only
+    script.onModal(acceptAll());
     w->ButtonXYDigitize()->click();
     driver.stop();
+    mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(359, 150));
 
-    EXPECT_EQ(phase, Done);
+    EXPECT_EQ(phase, Steering);
     EXPECT_EQ(script.pending(), 0);
-    EXPECT_GE(waitedAt, 190);
-    EXPECT_LE(waitedAt, 200);
-    ASSERT_GT(modXY::iXYNum, 230); // the dashes cover three quarters of columns 66..390
-    // Started at the press, followed the dashes, ended at the End column.
-    EXPECT_NEAR(modXY::sXTT[1], 66 - 50, 1.01); // at the press (one column on is seen too)
-    bool rising = true;
-    for (int i = 1; i <= modXY::iXYNum; ++i) {
+    EXPECT_EQ(pausesSeen, 1);
+    EXPECT_EQ(paused.savedType, 2);
+    EXPECT_EQ(paused.countXY4, 0);
+    EXPECT_TRUE(paused.limitsHidden);
+    EXPECT_EQ(paused.caption, QStringLiteral("Continue") + QChar(13) + QStringLiteral("(Resume Automatic Digitizing)"));
+    EXPECT_TRUE(paused.reason.startsWith(QStringLiteral("Semi-Automatic Mode Paused:"))) << paused.reason.toStdString();
+    // Up to the mouse column before the pause, on from the resuming press after it.
+    ASSERT_GT(pointsAtPause, 90);
+    ASSERT_GT(modXY::iXYNum, pointsAtPause + 60);
+    EXPECT_LE(modXY::sXTT[pointsAtPause] + 50, 200);
+    EXPECT_EQ(modXY::sXTT[pointsAtPause + 1] + 50, 250);
+    EXPECT_GE(modXY::sXTT[modXY::iXYNum], 345 - 50);
+    for (int i = 1; i <= modXY::iXYNum; ++i)
         EXPECT_NEAR(modXY::sYTT[i], 100, 1.01) << i;
-        if (i > 1 && modXY::sXTT[i] < modXY::sXTT[i - 1])
-            rising = false;
-    }
-    EXPECT_TRUE(rising);
-    EXPECT_GE(modXY::sXTT[modXY::iXYNum], 385 - 50);
+    EXPECT_EQ(w->iPauseFlag, 0);
+    EXPECT_EQ(w->iCountXY8, 0);
     EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
-    EXPECT_EQ(w->iCountXY4, 0);
-    EXPECT_EQ(modSettingsXY::iXYScanModeType, 2);
+    // After the run the limit icons stand left of the picture, and the right button neither
+    // pauses nor resumes.
+    EXPECT_LT(rootRect(w->Client(), w->IconULim()).left(), rootRect(w->Client(), pb).left());
+    EXPECT_LT(rootRect(w->Client(), w->IconLLim()).left(), rootRect(w->Client(), pb).left());
+    mouse(pb, QEvent::MouseButtonPress, Qt::RightButton, QPoint(100, 150));
+    mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(100, 150));
+    EXPECT_EQ(w->iPauseFlag, 0);
+    EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
 }
 
 namespace {
