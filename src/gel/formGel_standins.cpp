@@ -52,7 +52,6 @@ bool formGel::GridGelSetup_CellClick(XYListBox*, int, int, int, int) { return tr
 void formGel::GridGelSetup_DoubleClick(XYListBox*) {}
 void formGel::GridGelSetup_Change(XYListBox*) {}
 void formGel::TimerHighlight_Action(XYTimer*) {}
-void formGel::ButtonGelAnalyze_Action(QPushButton*) {}
 void formGel::SetToolTips() {}
 void formGel::DrawDirectionalArrow() {}
 
@@ -545,3 +544,12 @@ void formGel::ShowGelSetupPages()
 }
 
 void formGel::ShowTutorialMessageGel(const QString& step) { tutorialSteps << step; }
+
+// The window title: the image's name, and what is being measured while Analyze runs.
+void formGel::SetGelFormTitle()
+{
+    QString title = modGeneral::cImageNameGelShort;
+    if (modGel::iGelProgressFlag == 10)
+        title += QStringLiteral(" - Digitizing ") + modGel::cGelModeText4;
+    setWindowTitle(title);
+}
