@@ -400,6 +400,7 @@ TEST_F(GelWindowTest, SegmentsAreMeasuredAndTheResultsShown)
     EXPECT_EQ(w->iSegBoxIndex, 1);
     EXPECT_EQ(w->GridGelSetup()->listIndex(), -1);
     EXPECT_TRUE(modGeneral::bSavePrompt);
+    EXPECT_EQ(w->PanelGelToolsDraw()->LabelGelToolsDrawMessage()->text(), QStringLiteral("Analyzing Segments (Turbo)"));
     EXPECT_TRUE(script.messages().empty());
 
     // Exit Analysis leaves the window without any check.
@@ -440,7 +441,14 @@ TEST_F(GelWindowTest, LeavingWhileTheBoxesAreMeasuredEndsTheCommand)
     QObject::connect(&leave, &QTimer::timeout, [&] {
         if (modGel::iGelProgressFlag == 10 && formGel::exists() && !left) {
             left = true;
-            formGel::instance()->CloseFormGel();
+            formGel* g = formGel::instance();
+            // Of the three menus only Exit can be used while measuring.
+            EXPECT_TRUE(g->MenuEnabled(QStringLiteral("mnuGelExit")));
+            EXPECT_FALSE(g->MenuEnabled(QStringLiteral("mnuGelOptions")));
+            EXPECT_FALSE(g->MenuEnabled(QStringLiteral("mnuGelHelp")));
+            EXPECT_TRUE(g->windowTitle().endsWith(QStringLiteral("Digitizing Segments")));
+            EXPECT_TRUE(g->ButtonGelAnalyze()->text().isEmpty());
+            g->CloseFormGel();
         }
     });
     leave.start();
@@ -454,4 +462,40 @@ TEST_F(GelWindowTest, LeavingWhileTheBoxesAreMeasuredEndsTheCommand)
     EXPECT_NE(modGel::iGelProgressFlag, 30);
     EXPECT_TRUE(waitGone());
     EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(GelWindowTest, DotBlotsReadTheEllipseAndUpwardScansCountFromTheBottom)
+{
+    struct Case {
+        int mode, direction;
+        float maximum, yPosition;
+    };
+    // Dark corners (value 225) inside the box but outside its ellipse; a dark band
+    // (rows 80 to 89) across the middle. Upward, row y has position 250 - y. A dot
+    // blot's rows are widest near its centre (rows 80 to 85 here), so they beat the
+    // band's other rows.
+    const Case cases[] = {{3, 1, 225.f, 82.5f}, {3, 2, 225.f, 167.5f}, {2, 1, 225.f, 84.5f}, {2, 2, 225.f, 165.5f}};
+    for (const Case& c : cases) {
+        resetAllGlobals();
+        SetUp();
+        modSettingsGel::iGelScanMode = c.mode;
+        modSettingsGel::iGelScanDirection = c.direction;
+        const QColor dark(30, 30, 30);
+        formGel* w = openGel(bandGel({{QRect(52, 52, 3, 3), dark}, {QRect(107, 107, 3, 3), dark},
+                                      {QRect(55, 80, 50, 10), dark}}));
+        makeBox(w, 50, 50, 110, 110);
+        press(w);
+        ASSERT_EQ(modGel::iGelProgressFlag, 30) << c.mode << c.direction;
+        EXPECT_EQ(modGel::sSegYPosition[1], c.yPosition) << c.mode << c.direction;
+        if (c.mode == 3) {
+            // Only the band is dark inside the ellipse: the corners are never read.
+            EXPECT_LT(modGel::sSegSize[1], 61.0 * 61.0 * 0.8);
+            EXPECT_EQ(modGel::sSegPixelTotalRaw[1] - 25.0 * modGel::sSegSize[1], 200.0 * 50 * 10);
+        } else {
+            EXPECT_EQ(modGel::sSegSize[1], 3600.0);
+            EXPECT_EQ(modGel::sSegPixelTotalRaw[1], 3600.0 * 25 + 200.0 * (500 + 9 + 9));
+        }
+        EXPECT_EQ(modGel::sSegMaximumPixel[1], c.maximum);
+        TearDown();
+    }
 }
