@@ -351,6 +351,17 @@ public:
     void mnuGelCopyScreenImageMethod();
     bool _mnuGelCopyScreenImage_Action();
 
+    // ---------------------------------------------------------------- Analyze: the box checks, measuring
+    // the boxes and the hand-over to the density profile or the results
+    void DSTestBackground();
+    bool DSTestSegPositions();
+    bool DSTestSegSizes();
+    void DSDigitizeLanes();
+    void DSDigitizeSegments();
+    void DSResultsLanesDensity();
+    void DSResultsSegments();
+    void SetGelFormTitle();
+
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
     std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;

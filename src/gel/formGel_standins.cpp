@@ -53,7 +53,6 @@ bool formGel::GridGelSetup_CellClick(XYListBox*, int, int, int, int) { return tr
 void formGel::GridGelSetup_DoubleClick(XYListBox*) {}
 void formGel::GridGelSetup_Change(XYListBox*) {}
 void formGel::TimerHighlight_Action(XYTimer*) {}
-void formGel::ButtonGelAnalyze_Action(QPushButton*) {}
 void formGel::SetToolTips() {}
 void formGel::DrawDirectionalArrow() {}
 
@@ -606,4 +605,13 @@ void formGel::DSMolecularWeightLSQ()
             if (iSegMolWeightFlag[i] == 0)
                 setWeight(i, float(back(sSegYPosition[i] * sMolecularWeightFXM + sMolecularWeightFXB)));
     }, opt);
+}
+
+// The window title: the image's name, and what is being measured while Analyze runs.
+void formGel::SetGelFormTitle()
+{
+    QString title = modGeneral::cImageNameGelShort;
+    if (modGel::iGelProgressFlag == 10)
+        title += QStringLiteral(" - Digitizing ") + modGel::cGelModeText4;
+    setWindowTitle(title);
 }
