@@ -340,6 +340,8 @@ public:
     bool _mnusubGelAdjustNumberOfSegmentRows_Action();
     bool _mnusubGelAdjustHorizontalSpacingOfSegments_Action();
     bool _mnusubGelAdjustVerticalSpacingOfSegments_Action();
+    // The value editor of one box (column: the field to focus, 0 the name).
+    void EditSegmentValues(int box, int column);
 
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
