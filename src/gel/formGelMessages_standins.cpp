@@ -5,7 +5,6 @@
 // Other page names leave the dialog empty.
 #include "gel/formGelMessages.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,19 +14,12 @@
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGel.h"
+#include "digitizer/formXY_widgets.h"
 
 namespace {
 
 const QString kCloneNote = QStringLiteral("Clone Mode is Active:") + QChar(10)
                            + QStringLiteral("Any Location and Size changes will be applied to all");
-
-QFont pageFont(int points, bool bold = false)
-{
-    QFont f;
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
 
 int message(const QString& text, int code, const QString& title)
 {
@@ -181,7 +173,7 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
         auto* lb = new QLabel(text, this);
         lb->setObjectName(QString::fromLatin1(name));
         lb->setGeometry(l, t, w, h);
-        lb->setFont(pageFont(12));
+        lb->setFont(xyFont(12));
         QPalette pal = lb->palette();
         pal.setColor(QPalette::WindowText, caption);
         lb->setPalette(pal);
@@ -191,11 +183,11 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
         auto* f = new QLineEdit(this);
         f->setObjectName(QString::fromLatin1(name));
         f->setGeometry(52, t, 140, 20);
-        f->setFont(pageFont(12));
+        f->setFont(xyFont(12));
         return f;
     };
     QLabel* title = label("LabelGelEditSegValuesTitle", QStringLiteral("Edit Lane/Seg Values"), 0, 7, 204, 20);
-    title->setFont(pageFont(16, true));
+    title->setFont(xyFont(16, true));
     title->setAlignment(Qt::AlignCenter);
     label("LabelGelEditSegValuesName", QStringLiteral("Name:"), 8, 35, 44, 15);
     label("LabelGelEditSegValues1", QStringLiteral("Left:"), 22, 80, 30, 15);
