@@ -94,12 +94,24 @@ void XYCanvas::mouseMoveEvent(QMouseEvent* e)
 
 void XYCanvas::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!held_)
-        return;
-    held_ = false;
     const QPoint pt = e->position().toPoint();
-    if (onMouseUp)
-        onMouseUp(pt.x(), pt.y());
+    if (held_) {
+        held_ = false;
+        if (onMouseUp)
+            onMouseUp(pt.x(), pt.y());
+    }
+    if (doubleClickPending_) {
+        doubleClickPending_ = false;
+        if (onDoubleClick)
+            onDoubleClick(pt.x(), pt.y());
+    }
+}
+
+void XYCanvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press is a press like the first; the double click follows its release.
+    mousePressEvent(e);
+    doubleClickPending_ = onDoubleClick && e->button() == Qt::LeftButton;
 }
 
 void XYCanvas::enterEvent(QEnterEvent*)

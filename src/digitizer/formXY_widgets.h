@@ -40,6 +40,8 @@ public:
     std::function<void()> onMouseExit;
     std::function<bool(int, int, int, int)> onMouseWheel;
     std::function<void(QPainter&)> onPaint;
+    // After the release that ends a double click.
+    std::function<void(int, int)> onDoubleClick;
 
     // Whether the backdrop is drawn at its own size under the Paint handler.
     void setDrawBackdrop(bool on) { drawBackdrop_ = on; update(); }
@@ -52,6 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
@@ -60,6 +63,7 @@ protected:
 private:
     QPixmap backdrop_;
     bool held_ = false;
+    bool doubleClickPending_ = false;
     bool contextual_ = false;
     bool drawBackdrop_ = true;
 };

@@ -31,6 +31,11 @@ void PaintGelShape(QPainter& g, const GelShape& s)
         g.setPen(s.textColour);
         g.setFont(xyFont(s.fontPoints));
         g.drawText(s.rect(), Qt::AlignLeft | Qt::AlignVCenter, s.text);
+        if (s.borderWidth > 0) {
+            g.setPen(QPen(s.border, s.borderWidth));
+            g.setBrush(Qt::NoBrush);
+            g.drawRect(QRect(s.left, s.top, std::max(0, s.width - 1), std::max(0, s.height - 1)));
+        }
         break;
     }
     g.restore();

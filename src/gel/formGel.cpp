@@ -222,6 +222,7 @@ void formGel::_CreateControls0()
     pb->onMouseExit = [this, pb] { PictureBoxGelMain_MouseExit(pb); };
     pb->onMouseMove = [this, pb](int x, int y) { Busy b(this); PictureBoxGelMain_MouseMove(pb, x, y); };
     pb->onMouseUp = [this, pb](int x, int y) { Busy b(this); PictureBoxGelMain_MouseUp(pb, x, y); };
+    pb->onDoubleClick = [this, pb](int x, int y) { Busy b(this); PictureBoxGelMain_DoubleClick(pb, x, y); };
     pb->onMouseWheel = [this, pb](int x, int y, int dx, int dy) {
         return PictureBoxGelMain_MouseWheel(pb, x, y, dx, dy);
     };
@@ -382,10 +383,12 @@ void formGel::_CreateControls1()
 
     XYListBox* setup = MakeGrid("GridGelSetup", client_, 600, 201, 198, 289, true, "TRB", {25, 19, 19, 19, 19}, 8,
                                 false);
-    connect(setup, &QTableWidget::cellClicked, this, [this, setup](int r, int c) {
+    // The click is seen at the press, before the list box selects: a press on no row is kept from it.
+    setup->onMouseDown = [this, setup](int x, int y) {
         Busy b(this);
-        GridGelSetup_CellClick(setup, r, c, 0, 0);
-    });
+        const QModelIndex at = setup->indexAt(QPoint(x, y));
+        return GridGelSetup_CellClick(setup, at.isValid() ? at.row() : -1, at.isValid() ? at.column() : -1, x, y);
+    };
     connect(setup, &QTableWidget::cellDoubleClicked, this, [this, setup](int, int) {
         Busy b(this);
         GridGelSetup_DoubleClick(setup);

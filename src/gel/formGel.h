@@ -362,6 +362,9 @@ public:
     void DSResultsSegments();
     void SetGelFormTitle();
 
+    // The value editor of one box (column: the field to focus, 0 the name).
+    void EditSegmentValues(int box, int column);
+
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
     std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;

@@ -416,6 +416,8 @@ void formGel::SetSegBoxDragType(qint64 x, qint64 y)
 
 void formGel::DrawSegBoxAll()
 {
+    if (!bImageLoaded)
+        return;
     for (int i = 1; i <= modGel::iGelNum; ++i)
         if (Element(RectangleShapeSegBox, i) && Element(LabelSegBox, i))
             DrawSegBox(i);

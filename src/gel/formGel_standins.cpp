@@ -41,7 +41,6 @@ int message(const QString& text, int code, const QString& title)
 
 void formGel::tbrGel_Open(toolbarGel*) {}
 void formGel::tbrGel_Action(toolbarGel*, QAction*) {}
-void formGel::PictureBoxGelMain_DoubleClick(XYCanvas*, int, int) {}
 bool formGel::GridGelResults_CellClick(XYListBox*, int, int, int, int) { return true; }
 bool formGel::GridGelResults_HeaderPressed(XYListBox*, int) { return true; }
 void formGel::GridGelResults_DoubleClick(XYListBox*) {}
@@ -49,10 +48,6 @@ void formGel::GridGelResults_Change(XYListBox* sender) { sender->setListIndex(-1
 void formGel::ButtonGelMessageMainHelp_Action(QToolButton*) {}
 bool formGel::PictureBoxGelModeArrow_MouseDown(XYCanvas*, int, int) { return true; }
 bool formGel::PictureBoxGelMode_MouseDown(XYCanvas*, int, int) { return true; }
-bool formGel::GridGelSetup_CellClick(XYListBox*, int, int, int, int) { return true; }
-void formGel::GridGelSetup_DoubleClick(XYListBox*) {}
-void formGel::GridGelSetup_Change(XYListBox*) {}
-void formGel::TimerHighlight_Action(XYTimer*) {}
 void formGel::SetToolTips() {}
 void formGel::DrawDirectionalArrow() {}
 
@@ -357,12 +352,8 @@ void formGel::ToolMouseUp()
         TimerScrollGel()->setEnabledXY(false);
         return;
     }
-    if (bSetBackgroundFlag && bDragMouseDown) {
-        bDragMouseDown = false;
-        iScrollDirection = 0;
-        TimerScrollGel()->setEnabledXY(false);
+    if (bSetBackgroundFlag && bSegBoxMouseDown)
         AcceptBackgroundRegion();
-    }
 }
 
 void formGel::DrawBackgroundBox()
@@ -372,108 +363,6 @@ void formGel::DrawBackgroundBox()
     shapeBackground.place(tl.x(), tl.y(), br.x() - tl.x() + 1, br.y() - tl.y() + 1);
     shapeBackground.visible = true;
     PictureBoxGelMain()->update();
-}
-
-void formGel::AcceptBackgroundRegion()
-{
-    auto hide = [this] {
-        shapeBackground.visible = false;
-        PictureBoxGelMain()->update();
-    };
-    if (iSetBackgroundRight - iSetBackgroundLeft < 1 || iSetBackgroundBottom - iSetBackgroundTop < 1) {
-        hide();
-        return;
-    }
-    DSMeasureBackground();
-    if (iLocalExit == 1)
-        return;
-    const float average = modGel::sSegAvgBack;
-    const qint64 rounded = myCInt(average);
-    const int kind = modGel::iGelBackCorrection;
-    const int divisor = modXY::iHSBVar2 == 0 ? 10000 : modXY::iHSBVar2;
-    const QString hsbRange =
-        QStringLiteral("HSB Range: 0 - ")
-        + myCStr(myCInt(double(modXY::iHSB5A * modXY::iHSB6A) / double(divisor) * 255.0));
-    if (kind == 2 || kind == 5) {
-        QString text = QStringLiteral("The average measured Background value for this region is ") + myCStr(rounded)
-                       + QStringLiteral(".") + CR + CR
-                       + (modSettingsGel::iGelColorMode == 3 ? hsbRange : QStringLiteral("Range: 0 - 255")) + CR + CR;
-        if (average > 128)
-            text += QStringLiteral("Warning! The average measured Background value appears to be very large. The "
-                                   "Positive/Negative Image Mode may be incorrect, or the Background region was "
-                                   "incorrectly defined.")
-                    + CR + CR;
-        text += QStringLiteral("OK - Accept Measured Background Value") + CR
-                + QStringLiteral("Cancel - Redefine Background Region");
-        const int answer = message(text, 65, kind == 2 ? QStringLiteral("Set Background Subtraction")
-                                                       : QStringLiteral("Background Calibration"));
-        hide();
-        if (answer != 1)
-            return;
-        if (kind == 2) {
-            iGelBackVar1 = int(rounded);
-        } else if (iCalibPixelN < 25) {
-            ++iCalibPixelN;
-            sCalibPixelX[iCalibPixelN] = average;
-            sCalibPixelY[iCalibPixelN] = 0;
-        }
-        modGeneral::iKKFlag = 1;
-        return;
-    }
-    if (kind != 6)
-        return;
-    QString range;
-    if (modSettingsGel::iGelColorMode == 3)
-        range = hsbRange;
-    else if (modSettingsGel::iGelNegative == 1)
-        range = QStringLiteral("Range: 0 - 255  (0 = White | 255 = Black)");
-    else
-        range = QStringLiteral("Range: 0 - 255  (0 = Black | 255 = White)");
-    const QString prompt = QStringLiteral("The average measured value for this region is ") + myCStr(rounded)
-                           + QStringLiteral(".") + CR + CR + range + CR + CR
-                           + QStringLiteral("Enter the Pixel Calibration Value for this region...") + CR + CR
-                           + QStringLiteral("OK - Accept Pixel Calibration Region") + CR
-                           + QStringLiteral("Cancel - Redefine Pixel Calibration Region");
-    for (;;) {
-        const QString answer = InputBox(prompt, QStringLiteral("Image Calibration"), myCStr(rounded));
-        if (iLocalExit == 1)
-            return;
-        if (answer.isEmpty()) {
-            hide();
-            return;
-        }
-        if (modGeneral::iNumberFormat == 1 && answer.contains(QLatin1Char('.'))) {
-            message(QStringLiteral("Values entered should not contain periods (.)."), 64, QStringLiteral("Number Format"));
-            continue;
-        }
-        if (modGeneral::iNumberFormat != 1 && answer.contains(QLatin1Char(','))) {
-            message(QStringLiteral("Values entered should not contain commas (,)."), 64, QStringLiteral("Number Format"));
-            continue;
-        }
-        if (!conv::IsNumeric(answer)) {
-            message(QStringLiteral("The value entered must only contain numeric data."), 48,
-                    QStringLiteral("Non-Numeric Value"));
-            continue;
-        }
-        const float value = myCSng(answer);
-        if (value < 0 || value > 255) {
-            message(QStringLiteral("The value entered must be between 0 and 255."), 48,
-                    QStringLiteral("Calibration Value"));
-            continue;
-        }
-        if (iCalibPixelN < 25) {
-            ++iCalibPixelN;
-            sCalibPixelX[iCalibPixelN] = average;
-            sCalibPixelY[iCalibPixelN] = value;
-        }
-        hide();
-        if (iCalibPixelN > 24) {
-            message(QStringLiteral("The Maximum number of Image Calibration regions is 25."), 64,
-                    QStringLiteral("Load Image"));
-            modGeneral::iKKFlag = 1;
-        }
-        return;
-    }
 }
 
 // ---------------------------------------------------------------- measuring and calibration

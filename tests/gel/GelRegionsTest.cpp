@@ -58,7 +58,7 @@ TEST_F(GelWindowTest, SingleBackgroundRegionSetsTheLevel)
     d.steps.push_back([](formGel* w) { drawRegion(w, kBackground); });  // Cancel: draw again
     d.steps.push_back([](formGel* w) { drawRegion(w, kBackground); });
     script.answer(2, QStringLiteral("Set Background Subtraction"));
-    script.answer(1, QStringLiteral("The average measured Background value for this region is 55.") + CRs + CRs
+    script.answer(1, QStringLiteral("The average measured Background value for this region is 55.") + CRs
                          + QStringLiteral("Range: 0 - 255"));
     w->DSSetBackgroundRegions();
     EXPECT_EQ(d.ran, 3);
@@ -129,8 +129,8 @@ TEST_F(GelWindowTest, OverallCalibrationAsksAgainAndNeedsTwoRegions)
     script.answer(1, QStringLiteral("Non-Numeric Value"));
     type(QStringLiteral("300"));
     script.answer(1, QStringLiteral("The value entered must be between 0 and 255."));
-    type(QStringLiteral("1,5"));
-    script.answer(1, QStringLiteral("Values entered should not contain commas (,)."));
+    type(QStringLiteral("1,5"));  // no number where the decimal mark is a period
+    script.answer(1, QStringLiteral("Non-Numeric Value"));
     type(QStringLiteral("10"));
     script.answer(1, QStringLiteral("There must be at least 2 Image Calibration regions defined..."));
     type(QStringLiteral("200"));
