@@ -348,6 +348,163 @@ void viewAxis(const float* p, int* out, std::size_t n, int image, int panel, std
     }
 }
 
+// The inverse and the view rounding in one pass, four points a time: the inverse's steps as
+// inverseLoop takes them, the image pixel narrowed to single, then the view pixel from that
+// single exactly as ViewColumn/ViewRow work it out (divided by the image size, times the panel
+// size) and rounded with halves away from zero. Returns how many points it did.
+#ifdef XYCAL_AVX2
+struct ViewAxisConst {
+    bool scaled;
+    __m256d image, panel;
+    __m128i shift;
+};
+
+// RoundInt + shift narrowed to int, four at a time: truncated, then the doubled remainder
+// (exact) truncated again is 1 from +0.5 up, -1 from -0.5 down and 0 between.
+__attribute__((target("avx2"))) inline __m128i viewRound4(__m128 single4, const ViewAxisConst& a)
+{
+    __m256d w = _mm256_cvtps_pd(single4);
+    if (a.scaled)
+        w = _mm256_mul_pd(_mm256_div_pd(w, a.image), a.panel);
+    const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(w, _mm256_set1_pd(-kIntSpan), _CMP_GT_OQ),
+                                          _mm256_cmp_pd(w, _mm256_set1_pd(kIntSpan - 1), _CMP_LT_OQ));
+    w = _mm256_and_pd(w, inRange);  // 0 outside the range (and for NaN)
+    const __m128i t = _mm256_cvttpd_epi32(w);
+    const __m256d d = _mm256_sub_pd(w, _mm256_cvtepi32_pd(t));
+    const __m128i k = _mm256_cvttpd_epi32(_mm256_add_pd(d, d));
+    return _mm_add_epi32(_mm_add_epi32(t, k), a.shift);
+}
+
+__attribute__((target("avx2"))) inline void setViewAxisConst(ViewAxisConst& a, int image, int panel,
+                                                             std::int64_t shift)
+{
+    a.scaled = panel != image;
+    a.image = _mm256_set1_pd(image);
+    a.panel = _mm256_set1_pd(panel);
+    a.shift = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(shift)));
+}
+
+template <bool tilted>
+__attribute__((target("avx2"))) std::size_t inverseViewAvx2(const float* xi, const float* yi, float* pxo, float* pyo,
+                                                            int* col, int* row, std::size_t n, const AxisSetup& s,
+                                                            const Factors& f, const View& v)
+{
+    ViewAxisConst vx, vy;
+    setViewAxisConst(vx, v.imageWidth, v.panelWidth, v.shiftX);
+    setViewAxisConst(vy, v.imageHeight, v.panelHeight, v.shiftY);
+    const __m128 xbF = _mm_set1_ps(f.xBase), ybF = _mm_set1_ps(f.yBase);
+    const __m256d xb = _mm256_set1_pd(f.xBase), yb = _mm256_set1_pd(f.yBase), qD = _mm256_set1_pd(f.qCal);
+    const __m256d x0 = _mm256_set1_pd(static_cast<double>(s.xPosXmin));
+    const __m256d y0 = _mm256_set1_pd(static_cast<double>(s.yPosXmin));
+    const __m256d fx = _mm256_set1_pd(f.factorX), fy = _mm256_set1_pd(f.factorY);
+    const __m256d sn = _mm256_set1_pd(f.sinTheta), c = _mm256_set1_pd(f.cosTheta), t = _mm256_set1_pd(f.tanTheta);
+    const __m256d cFy = _mm256_set1_pd(static_cast<double>(f.cosTheta) * static_cast<double>(f.factorY));
+    const __m256d y0q = _mm256_set1_pd(static_cast<double>(s.yPosXmin) + static_cast<double>(f.qCal));
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128 px, py;
+        if constexpr (tilted) {
+            const __m256d b = _mm256_div_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(yi + i)), yb), cFy);
+            const __m256d q = _mm256_div_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(xi + i)), xb), fx);
+            const __m256d dx = _mm256_mul_pd(c, _mm256_sub_pd(q, _mm256_mul_pd(sn, _mm256_add_pd(b, qD))));
+            px = _mm256_cvtpd_ps(_mm256_add_pd(x0, dx));
+            py = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(y0q, b), _mm256_mul_pd(dx, t)));
+        } else {
+            const __m256d dX = _mm256_cvtps_pd(_mm_sub_ps(_mm_loadu_ps(xi + i), xbF));
+            const __m256d dY = _mm256_cvtps_pd(_mm_sub_ps(_mm_loadu_ps(yi + i), ybF));
+            px = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(_mm256_div_pd(dX, fx), c), x0));
+            py = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(_mm256_div_pd(dY, fy), y0), qD));
+        }
+        _mm_storeu_ps(pxo + i, px);
+        _mm_storeu_ps(pyo + i, py);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(col + i), viewRound4(px, vx));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), viewRound4(py, vy));
+    }
+    return i;
+}
+
+// The same eight points at a time (AVX-512 divides twice as many values in the same time).
+// GCC's AVX-512 headers start some conversions from an undefined vector and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+struct ViewAxisConst512 {
+    bool scaled;
+    __m512d image, panel;
+    __m256i shift;
+};
+
+__attribute__((target("avx512f,avx2"))) inline void setViewAxisConst512(ViewAxisConst512& a, int image, int panel,
+                                                                       std::int64_t shift)
+{
+    a.scaled = panel != image;
+    a.image = _mm512_set1_pd(image);
+    a.panel = _mm512_set1_pd(panel);
+    a.shift = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(shift)));
+}
+
+__attribute__((target("avx512f,avx2"))) inline __m256i viewRound8(__m256 single8, const ViewAxisConst512& a)
+{
+    __m512d w = _mm512_cvtps_pd(single8);
+    if (a.scaled)
+        w = _mm512_mul_pd(_mm512_div_pd(w, a.image), a.panel);
+    const __mmask8 inRange = _mm512_cmp_pd_mask(w, _mm512_set1_pd(-kIntSpan), _CMP_GT_OQ)
+        & _mm512_cmp_pd_mask(w, _mm512_set1_pd(kIntSpan - 1), _CMP_LT_OQ);
+    w = _mm512_maskz_mov_pd(inRange, w);
+    const __m256i t = _mm512_cvttpd_epi32(w);
+    const __m512d d = _mm512_sub_pd(w, _mm512_cvtepi32_pd(t));
+    const __m256i k = _mm512_cvttpd_epi32(_mm512_add_pd(d, d));
+    return _mm256_add_epi32(_mm256_add_epi32(t, k), a.shift);
+}
+
+template <bool tilted>
+__attribute__((target("avx512f,avx2"))) std::size_t inverseViewAvx512(const float* xi, const float* yi, float* pxo,
+                                                                      float* pyo, int* col, int* row, std::size_t n,
+                                                                      const AxisSetup& s, const Factors& f,
+                                                                      const View& v)
+{
+    ViewAxisConst512 vx, vy;
+    setViewAxisConst512(vx, v.imageWidth, v.panelWidth, v.shiftX);
+    setViewAxisConst512(vy, v.imageHeight, v.panelHeight, v.shiftY);
+    const __m256 xbF = _mm256_set1_ps(f.xBase), ybF = _mm256_set1_ps(f.yBase);
+    const __m512d xb = _mm512_set1_pd(f.xBase), yb = _mm512_set1_pd(f.yBase), qD = _mm512_set1_pd(f.qCal);
+    const __m512d x0 = _mm512_set1_pd(static_cast<double>(s.xPosXmin));
+    const __m512d y0 = _mm512_set1_pd(static_cast<double>(s.yPosXmin));
+    const __m512d fx = _mm512_set1_pd(f.factorX), fy = _mm512_set1_pd(f.factorY);
+    const __m512d sn = _mm512_set1_pd(f.sinTheta), c = _mm512_set1_pd(f.cosTheta), t = _mm512_set1_pd(f.tanTheta);
+    const __m512d cFy = _mm512_set1_pd(static_cast<double>(f.cosTheta) * static_cast<double>(f.factorY));
+    const __m512d y0q = _mm512_set1_pd(static_cast<double>(s.yPosXmin) + static_cast<double>(f.qCal));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 px, py;
+        if constexpr (tilted) {
+            const __m512d b = _mm512_div_pd(_mm512_sub_pd(_mm512_cvtps_pd(_mm256_loadu_ps(yi + i)), yb), cFy);
+            const __m512d q = _mm512_div_pd(_mm512_sub_pd(_mm512_cvtps_pd(_mm256_loadu_ps(xi + i)), xb), fx);
+            const __m512d dx = _mm512_mul_pd(c, _mm512_sub_pd(q, _mm512_mul_pd(sn, _mm512_add_pd(b, qD))));
+            px = _mm512_cvtpd_ps(_mm512_add_pd(x0, dx));
+            py = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_add_pd(y0q, b), _mm512_mul_pd(dx, t)));
+        } else {
+            const __m512d dX = _mm512_cvtps_pd(_mm256_sub_ps(_mm256_loadu_ps(xi + i), xbF));
+            const __m512d dY = _mm512_cvtps_pd(_mm256_sub_ps(_mm256_loadu_ps(yi + i), ybF));
+            px = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_mul_pd(_mm512_div_pd(dX, fx), c), x0));
+            py = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_add_pd(_mm512_div_pd(dY, fy), y0), qD));
+        }
+        _mm256_storeu_ps(pxo + i, px);
+        _mm256_storeu_ps(pyo + i, py);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + i), viewRound8(px, vx));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), viewRound8(py, vy));
+    }
+    return i;
+}
+
+#pragma GCC diagnostic pop
+
+bool hasAvx512()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 } // namespace
 
 void PixelsToValues(const AxisSetup& s, const Factors& f, std::span<const int> px, std::span<const int> py,
@@ -393,6 +550,38 @@ void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float>
         yi = py.data();
     }
     inverse(xi, yi, px.data(), py.data(), n, s, f);
+}
+
+void ValuesToViewPoints(const AxisSetup& s, const Factors& f, const View& v, std::span<const float> x,
+                        std::span<const float> y, std::span<float> px, std::span<float> py, std::span<int> col,
+                        std::span<int> row)
+{
+    const std::size_t n = x.size();
+    const float* xi = x.data();
+    const float* yi = y.data();
+    if (LogX(s.scaleType)) {
+        logInto(xi, px.data(), n);
+        xi = px.data();
+    }
+    if (LogY(s.scaleType)) {
+        logInto(yi, py.data(), n);
+        yi = py.data();
+    }
+    std::size_t done = 0;
+#ifdef XYCAL_AVX2
+    if (hasAvx512())
+        done = s.thetaRadians == 0
+            ? inverseViewAvx512<false>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v)
+            : inverseViewAvx512<true>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v);
+    else if (hasAvx2())
+        done = s.thetaRadians == 0
+            ? inverseViewAvx2<false>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v)
+            : inverseViewAvx2<true>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v);
+#endif
+    const std::size_t rest = n - done;
+    inverse(xi + done, yi + done, px.data() + done, py.data() + done, rest, s, f);
+    viewAxis(px.data() + done, col.data() + done, rest, v.imageWidth, v.panelWidth, v.shiftX);
+    viewAxis(py.data() + done, row.data() + done, rest, v.imageHeight, v.panelHeight, v.shiftY);
 }
 
 void ViewPoints(const View& v, std::span<const float> px, std::span<const float> py, std::span<int> col,
