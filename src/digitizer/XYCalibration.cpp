@@ -2,9 +2,6 @@
 #include "digitizer/XYCalibration.h"
 
 #include <cmath>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -257,91 +254,199 @@ inline int roundNarrow(double v)
 // The window keeps a view pixel in an int: RoundInt + shift, narrowed.
 inline int shifted(int r, std::uint32_t shift) { return static_cast<int>(static_cast<std::uint32_t>(r) + shift); }
 
-// The same steps two points at a time (the vectoriser leaves the selects of this loop alone).
-// A scaled view multiplies by the ratio in place of dividing and multiplying: the two differ by
-// a few units in the last place, which moves the rounding only for a value within a hair of a
-// half (or near the range's ends); such pairs take the exact steps.
 #ifdef XYCAL_AVX2
-// viewAxis's steps four points at a time; returns how many points it did.
-__attribute__((target("avx2"))) std::size_t viewAxisAvx2(const float* p, int* out, std::size_t n, bool scaled,
-                                                         double im, double pa, std::uint32_t sh)
+// GCC's AVX-512 headers start some conversions from an undefined vector and warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The view pixels of four (AVX2) or eight (AVX-512) image pixels: the value ViewColumn/ViewRow
+// work out (divided by the image size, times the panel size: the same double as one at a time)
+// and RoundInt + shift narrowed to int. Truncated, then the doubled remainder (exact) truncated
+// again is 1 from +0.5 up, -1 from -0.5 down and 0 between; outside the range, and for NaN, 0.
+struct ViewAxisConst {
+    bool scaled;
+    __m256d image, panel;
+    __m128i shift;
+};
+
+__attribute__((target("avx2"))) inline void setViewAxisConst(ViewAxisConst& a, int image, int panel,
+                                                             std::int64_t shift)
 {
-    const __m256d lo = _mm256_set1_pd(-kIntSpan), hi = _mm256_set1_pd(kIntSpan - 1);
-    const __m256d half = _mm256_set1_pd(0.5), mhalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0);
-    const __m256d ratio = _mm256_set1_pd(pa / im), hair = _mm256_set1_pd(0x1p-45), big = _mm256_set1_pd(0x1p30);
-    const __m256d sign = _mm256_set1_pd(-0.0);
-    const __m128i shV = _mm_set1_epi32(static_cast<int>(sh));
+    a.scaled = panel != image;
+    a.image = _mm256_set1_pd(image);
+    a.panel = _mm256_set1_pd(panel);
+    a.shift = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(shift)));
+}
+
+__attribute__((target("avx2"))) inline __m128i viewRound4(__m128 single4, const ViewAxisConst& a)
+{
+    __m256d w = _mm256_cvtps_pd(single4);
+    if (a.scaled)
+        w = _mm256_mul_pd(_mm256_div_pd(w, a.image), a.panel);
+    const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(w, _mm256_set1_pd(-kIntSpan), _CMP_GT_OQ),
+                                          _mm256_cmp_pd(w, _mm256_set1_pd(kIntSpan - 1), _CMP_LT_OQ));
+    w = _mm256_and_pd(w, inRange);
+    const __m128i t = _mm256_cvttpd_epi32(w);
+    const __m256d d = _mm256_sub_pd(w, _mm256_cvtepi32_pd(t));
+    const __m128i k = _mm256_cvttpd_epi32(_mm256_add_pd(d, d));
+    return _mm_add_epi32(_mm_add_epi32(t, k), a.shift);
+}
+
+struct ViewAxisConst512 {
+    bool scaled;
+    __m512d image, panel;
+    __m256i shift;
+};
+
+__attribute__((target("avx512f,avx2"))) inline void setViewAxisConst512(ViewAxisConst512& a, int image, int panel,
+                                                                       std::int64_t shift)
+{
+    a.scaled = panel != image;
+    a.image = _mm512_set1_pd(image);
+    a.panel = _mm512_set1_pd(panel);
+    a.shift = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(shift)));
+}
+
+__attribute__((target("avx512f,avx2"))) inline __m256i viewRound8(__m256 single8, const ViewAxisConst512& a)
+{
+    __m512d w = _mm512_cvtps_pd(single8);
+    if (a.scaled)
+        w = _mm512_mul_pd(_mm512_div_pd(w, a.image), a.panel);
+    const __mmask8 inRange = _mm512_cmp_pd_mask(w, _mm512_set1_pd(-kIntSpan), _CMP_GT_OQ)
+        & _mm512_cmp_pd_mask(w, _mm512_set1_pd(kIntSpan - 1), _CMP_LT_OQ);
+    w = _mm512_maskz_mov_pd(inRange, w);
+    const __m256i t = _mm512_cvttpd_epi32(w);
+    const __m512d d = _mm512_sub_pd(w, _mm512_cvtepi32_pd(t));
+    const __m256i k = _mm512_cvttpd_epi32(_mm512_add_pd(d, d));
+    return _mm256_add_epi32(_mm256_add_epi32(t, k), a.shift);
+}
+
+// viewAxis's steps four or eight points at a time; they return how many points they did.
+__attribute__((target("avx2"))) std::size_t viewAxisAvx2(const float* p, int* out, std::size_t n, int image,
+                                                         int panel, std::int64_t shift)
+{
+    ViewAxisConst a;
+    setViewAxisConst(a, image, panel, shift);
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), viewRound4(_mm_loadu_ps(p + i), a));
+    return i;
+}
+
+__attribute__((target("avx512f,avx2"))) std::size_t viewAxisAvx512(const float* p, int* out, std::size_t n,
+                                                                   int image, int panel, std::int64_t shift)
+{
+    ViewAxisConst512 a;
+    setViewAxisConst512(a, image, panel, shift);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), viewRound8(_mm256_loadu_ps(p + i), a));
+    return i;
+}
+
+// The inverse and the view pixels in one pass, four or eight points at a time: the inverse's
+// steps as inverseLoop takes them, the image pixel narrowed to single, then its view pixel as
+// above. They return how many points they did.
+template <bool tilted>
+__attribute__((target("avx2"))) std::size_t inverseViewAvx2(const float* xi, const float* yi, float* pxo, float* pyo,
+                                                            int* col, int* row, std::size_t n, const AxisSetup& s,
+                                                            const Factors& f, const View& v)
+{
+    ViewAxisConst vx, vy;
+    setViewAxisConst(vx, v.imageWidth, v.panelWidth, v.shiftX);
+    setViewAxisConst(vy, v.imageHeight, v.panelHeight, v.shiftY);
+    const __m128 xbF = _mm_set1_ps(f.xBase), ybF = _mm_set1_ps(f.yBase);
+    const __m256d xb = _mm256_set1_pd(f.xBase), yb = _mm256_set1_pd(f.yBase), qD = _mm256_set1_pd(f.qCal);
+    const __m256d x0 = _mm256_set1_pd(static_cast<double>(s.xPosXmin));
+    const __m256d y0 = _mm256_set1_pd(static_cast<double>(s.yPosXmin));
+    const __m256d fx = _mm256_set1_pd(f.factorX), fy = _mm256_set1_pd(f.factorY);
+    const __m256d sn = _mm256_set1_pd(f.sinTheta), c = _mm256_set1_pd(f.cosTheta), t = _mm256_set1_pd(f.tanTheta);
+    const __m256d cFy = _mm256_set1_pd(static_cast<double>(f.cosTheta) * static_cast<double>(f.factorY));
+    const __m256d y0q = _mm256_set1_pd(static_cast<double>(s.yPosXmin) + static_cast<double>(f.qCal));
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        __m256d v = _mm256_cvtps_pd(_mm_loadu_ps(p + i));
-        if (scaled)
-            v = _mm256_mul_pd(v, ratio);
-        const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(v, lo, _CMP_GT_OQ), _mm256_cmp_pd(v, hi, _CMP_LT_OQ));
-        const __m256d w = _mm256_and_pd(v, inRange);
-        const __m256d t = _mm256_round_pd(w, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-        const __m256d d = _mm256_sub_pd(w, t);
-        if (scaled) {
-            const __m256d size = _mm256_andnot_pd(sign, v);
-            const __m256d fromHalf = _mm256_andnot_pd(sign, _mm256_sub_pd(_mm256_andnot_pd(sign, d), half));
-            const __m256d risky = _mm256_or_pd(_mm256_cmp_pd(fromHalf, _mm256_mul_pd(size, hair), _CMP_LE_OQ),
-                                               _mm256_cmp_pd(size, big, _CMP_GT_OQ));
-            if (_mm256_movemask_pd(risky)) {
-                for (std::size_t k = i; k < i + 4; ++k)
-                    out[k] = shifted(roundNarrow(static_cast<double>(p[k]) / im * pa), sh);
-                continue;
-            }
+        __m128 px, py;
+        if constexpr (tilted) {
+            const __m256d b = _mm256_div_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(yi + i)), yb), cFy);
+            const __m256d q = _mm256_div_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(xi + i)), xb), fx);
+            const __m256d dx = _mm256_mul_pd(c, _mm256_sub_pd(q, _mm256_mul_pd(sn, _mm256_add_pd(b, qD))));
+            px = _mm256_cvtpd_ps(_mm256_add_pd(x0, dx));
+            py = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(y0q, b), _mm256_mul_pd(dx, t)));
+        } else {
+            const __m256d dX = _mm256_cvtps_pd(_mm_sub_ps(_mm_loadu_ps(xi + i), xbF));
+            const __m256d dY = _mm256_cvtps_pd(_mm_sub_ps(_mm_loadu_ps(yi + i), ybF));
+            px = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(_mm256_div_pd(dX, fx), c), x0));
+            py = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(_mm256_div_pd(dY, fy), y0), qD));
         }
-        const __m256d up = _mm256_and_pd(_mm256_cmp_pd(d, half, _CMP_GE_OQ), one);
-        const __m256d down = _mm256_and_pd(_mm256_cmp_pd(d, mhalf, _CMP_LE_OQ), one);
-        const __m128i r = _mm256_cvttpd_epi32(_mm256_sub_pd(_mm256_add_pd(t, up), down));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(r, shV));
+        _mm_storeu_ps(pxo + i, px);
+        _mm_storeu_ps(pyo + i, py);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(col + i), viewRound4(px, vx));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), viewRound4(py, vy));
     }
     return i;
+}
+
+template <bool tilted>
+__attribute__((target("avx512f,avx2"))) std::size_t inverseViewAvx512(const float* xi, const float* yi, float* pxo,
+                                                                      float* pyo, int* col, int* row, std::size_t n,
+                                                                      const AxisSetup& s, const Factors& f,
+                                                                      const View& v)
+{
+    ViewAxisConst512 vx, vy;
+    setViewAxisConst512(vx, v.imageWidth, v.panelWidth, v.shiftX);
+    setViewAxisConst512(vy, v.imageHeight, v.panelHeight, v.shiftY);
+    const __m256 xbF = _mm256_set1_ps(f.xBase), ybF = _mm256_set1_ps(f.yBase);
+    const __m512d xb = _mm512_set1_pd(f.xBase), yb = _mm512_set1_pd(f.yBase), qD = _mm512_set1_pd(f.qCal);
+    const __m512d x0 = _mm512_set1_pd(static_cast<double>(s.xPosXmin));
+    const __m512d y0 = _mm512_set1_pd(static_cast<double>(s.yPosXmin));
+    const __m512d fx = _mm512_set1_pd(f.factorX), fy = _mm512_set1_pd(f.factorY);
+    const __m512d sn = _mm512_set1_pd(f.sinTheta), c = _mm512_set1_pd(f.cosTheta), t = _mm512_set1_pd(f.tanTheta);
+    const __m512d cFy = _mm512_set1_pd(static_cast<double>(f.cosTheta) * static_cast<double>(f.factorY));
+    const __m512d y0q = _mm512_set1_pd(static_cast<double>(s.yPosXmin) + static_cast<double>(f.qCal));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 px, py;
+        if constexpr (tilted) {
+            const __m512d b = _mm512_div_pd(_mm512_sub_pd(_mm512_cvtps_pd(_mm256_loadu_ps(yi + i)), yb), cFy);
+            const __m512d q = _mm512_div_pd(_mm512_sub_pd(_mm512_cvtps_pd(_mm256_loadu_ps(xi + i)), xb), fx);
+            const __m512d dx = _mm512_mul_pd(c, _mm512_sub_pd(q, _mm512_mul_pd(sn, _mm512_add_pd(b, qD))));
+            px = _mm512_cvtpd_ps(_mm512_add_pd(x0, dx));
+            py = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_add_pd(y0q, b), _mm512_mul_pd(dx, t)));
+        } else {
+            const __m512d dX = _mm512_cvtps_pd(_mm256_sub_ps(_mm256_loadu_ps(xi + i), xbF));
+            const __m512d dY = _mm512_cvtps_pd(_mm256_sub_ps(_mm256_loadu_ps(yi + i), ybF));
+            px = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_mul_pd(_mm512_div_pd(dX, fx), c), x0));
+            py = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_add_pd(_mm512_div_pd(dY, fy), y0), qD));
+        }
+        _mm256_storeu_ps(pxo + i, px);
+        _mm256_storeu_ps(pyo + i, py);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(col + i), viewRound8(px, vx));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), viewRound8(py, vy));
+    }
+    return i;
+}
+
+#pragma GCC diagnostic pop
+
+bool hasAvx512()
+{
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2");
+    return has;
 }
 #endif
 
 void viewAxis(const float* p, int* out, std::size_t n, int image, int panel, std::int64_t shift)
 {
-    const bool scaled = panel != image;
+    std::size_t i = 0;
 #ifdef XYCAL_AVX2
-    if (hasAvx2()) {
-        const std::size_t done = viewAxisAvx2(p, out, n, panel != image, image, panel, static_cast<std::uint32_t>(shift));
-        p += done, out += done, n -= done;
-    }
+    if (hasAvx512())
+        i = viewAxisAvx512(p, out, n, image, panel, shift);
+    else if (hasAvx2())
+        i = viewAxisAvx2(p, out, n, image, panel, shift);
 #endif
+    const bool scaled = panel != image;
     const double im = image, pa = panel;
     const std::uint32_t sh = static_cast<std::uint32_t>(shift);
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128d lo = _mm_set1_pd(-kIntSpan), hi = _mm_set1_pd(kIntSpan - 1);
-    const __m128d half = _mm_set1_pd(0.5), mhalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0);
-    const __m128d ratio = _mm_set1_pd(pa / im), hair = _mm_set1_pd(0x1p-45), big = _mm_set1_pd(0x1p30);
-    const __m128d sign = _mm_set1_pd(-0.0);
-    const __m128i shV = _mm_set1_epi32(static_cast<int>(sh));
-    for (; i + 2 <= n; i += 2) {
-        __m128d v = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i))));
-        if (scaled)
-            v = _mm_mul_pd(v, ratio);
-        const __m128d inRange = _mm_and_pd(_mm_cmpgt_pd(v, lo), _mm_cmplt_pd(v, hi));
-        const __m128d w = _mm_and_pd(v, inRange);
-        const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(w));
-        const __m128d d = _mm_sub_pd(w, t);
-        if (scaled) {
-            const __m128d size = _mm_andnot_pd(sign, v);
-            const __m128d fromHalf = _mm_andnot_pd(sign, _mm_sub_pd(_mm_andnot_pd(sign, d), half));
-            const __m128d risky = _mm_or_pd(_mm_cmple_pd(fromHalf, _mm_mul_pd(size, hair)), _mm_cmpgt_pd(size, big));
-            if (_mm_movemask_pd(risky)) {
-                out[i] = shifted(roundNarrow(static_cast<double>(p[i]) / im * pa), sh);
-                out[i + 1] = shifted(roundNarrow(static_cast<double>(p[i + 1]) / im * pa), sh);
-                continue;
-            }
-        }
-        const __m128d up = _mm_and_pd(_mm_cmpge_pd(d, half), one);
-        const __m128d down = _mm_and_pd(_mm_cmple_pd(d, mhalf), one);
-        const __m128i r = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(t, up), down));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(r, shV));
-    }
-#endif
     for (; i < n; ++i) {
         const double v = scaled ? static_cast<double>(p[i]) / im * pa : static_cast<double>(p[i]);
         out[i] = shifted(roundNarrow(v), sh);
@@ -393,6 +498,38 @@ void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float>
         yi = py.data();
     }
     inverse(xi, yi, px.data(), py.data(), n, s, f);
+}
+
+void ValuesToViewPoints(const AxisSetup& s, const Factors& f, const View& v, std::span<const float> x,
+                        std::span<const float> y, std::span<float> px, std::span<float> py, std::span<int> col,
+                        std::span<int> row)
+{
+    const std::size_t n = x.size();
+    const float* xi = x.data();
+    const float* yi = y.data();
+    if (LogX(s.scaleType)) {
+        logInto(xi, px.data(), n);
+        xi = px.data();
+    }
+    if (LogY(s.scaleType)) {
+        logInto(yi, py.data(), n);
+        yi = py.data();
+    }
+    std::size_t done = 0;
+#ifdef XYCAL_AVX2
+    if (hasAvx512())
+        done = s.thetaRadians == 0
+            ? inverseViewAvx512<false>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v)
+            : inverseViewAvx512<true>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v);
+    else if (hasAvx2())
+        done = s.thetaRadians == 0
+            ? inverseViewAvx2<false>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v)
+            : inverseViewAvx2<true>(xi, yi, px.data(), py.data(), col.data(), row.data(), n, s, f, v);
+#endif
+    const std::size_t rest = n - done;
+    inverse(xi + done, yi + done, px.data() + done, py.data() + done, rest, s, f);
+    viewAxis(px.data() + done, col.data() + done, rest, v.imageWidth, v.panelWidth, v.shiftX);
+    viewAxis(py.data() + done, row.data() + done, rest, v.imageHeight, v.panelHeight, v.shiftY);
 }
 
 void ViewPoints(const View& v, std::span<const float> px, std::span<const float> py, std::span<int> col,

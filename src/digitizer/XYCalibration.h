@@ -76,6 +76,10 @@ void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float>
                     std::span<float> px, std::span<float> py);
 void ViewPoints(const View& v, std::span<const float> px, std::span<const float> py, std::span<int> col,
                 std::span<int> row);
+// ValuesToPixels and ViewPoints in one pass (the same results).
+void ValuesToViewPoints(const AxisSetup& s, const Factors& f, const View& v, std::span<const float> x,
+                        std::span<const float> y, std::span<float> px, std::span<float> py, std::span<int> col,
+                        std::span<int> row);
 
 // The logFlag protocol on one axis pair: the live values become logarithms at a run's start
 // (or on entering Add mode) and get the typed values back at its end. typed holds the ...Temp

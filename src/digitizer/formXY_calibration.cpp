@@ -125,12 +125,12 @@ void formXY::DSValuesToPixels(std::span<const float> x, std::span<const float> y
     const xycal::Factors f = currentFactors(this);
     const xycal::View v{modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth,
                         modGeneral::iPanelHeight, iShiftPixelX, iShiftPixelY};
-    // In blocks, so the image pixels are still in the cache when the view pixels are made.
+    // In blocks, so the logarithms of a logarithmic axis are still in the cache when they are used.
     constexpr std::size_t kBlock = 1024;
     for (std::size_t i = 0; i < x.size(); i += kBlock) {
         const std::size_t k = std::min(kBlock, x.size() - i);
-        xycal::ValuesToPixels(s_setup, f, x.subspan(i, k), y.subspan(i, k), px.subspan(i, k), py.subspan(i, k));
-        xycal::ViewPoints(v, px.subspan(i, k), py.subspan(i, k), viewX.subspan(i, k), viewY.subspan(i, k));
+        xycal::ValuesToViewPoints(s_setup, f, v, x.subspan(i, k), y.subspan(i, k), px.subspan(i, k), py.subspan(i, k),
+                                  viewX.subspan(i, k), viewY.subspan(i, k));
     }
 }
 

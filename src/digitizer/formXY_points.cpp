@@ -2,6 +2,10 @@
 // data, and the Erase button's place on the visible status panel.
 #include <QAction>
 #include <QApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 
 #include "app/App.h"
 #include "common/modGeneral.h"
@@ -33,6 +37,45 @@ xycal::View currentView(const formXY* w)
 void pointMark(formXY* w, int x, int y, const QColor& c)
 {
     w->gphPersist.addPoint(QPoint(x, y), c, modSettingsXY::iXYPointSize, w->iXYPenShift);
+}
+
+// The view places of points 1 to iXYNum, as DSPointView gives them one at a time (points with
+// no place on the view are left out, not drawn at column 0), converted in blocks. The window's
+// fields end as the last DSPointView call leaves them.
+void allPointViews(formXY* w, std::vector<QPoint>& at)
+{
+    const xycal::View view = currentView(w);
+    // Well inside these, a place is finite and its scaled value far from the integer range's
+    // ends, so the view pixel of the conversion is the one ViewPosition gives; beyond them
+    // ViewPosition decides.
+    auto safe = [](int image, int panel) {
+        return image > 0 ? 0x1p29 / std::max(1.0, std::fabs(double(panel)) / image) : 0.0;
+    };
+    const double safeX = safe(view.imageWidth, view.panelWidth), safeY = safe(view.imageHeight, view.panelHeight);
+    constexpr int kBlock = 1024;
+    std::array<float, kBlock> px, py;
+    std::array<int, kBlock> col, row;
+    const int n = modXY::iXYNum;
+    for (int first = 1; first <= n; first += kBlock) {
+        const int k = std::min(kBlock, n - first + 1);
+        const std::size_t len = static_cast<std::size_t>(k);
+        w->DSValuesToPixels(std::span<const float>(modXY::sXTT.data() + first, len),
+                            std::span<const float>(modXY::sYTT.data() + first, len), std::span(px.data(), len),
+                            std::span(py.data(), len), std::span(col.data(), len), std::span(row.data(), len));
+        for (int i = 0; i < k; ++i) {
+            int vx = 0, vy = 0;
+            if (std::fabs(px[i]) < safeX && std::fabs(py[i]) < safeY)
+                at.emplace_back(col[i], row[i]);
+            else if (xypoints::ViewPosition(view, px[i], py[i], vx, vy))
+                at.emplace_back(vx, vy);
+        }
+        if (first + k > n) {
+            w->sValueToPixelX = px[k - 1];
+            w->sValueToPixelY = py[k - 1];
+            w->iDrawPointX1 = col[k - 1];
+            w->iDrawPointY1 = row[k - 1];
+        }
+    }
 }
 
 } // namespace
@@ -99,10 +142,7 @@ void formXY::PBDrawAllPoints()
         // The positions are computed once per redraw; the view paints them as one overlay.
         std::vector<QPoint> at;
         at.reserve(static_cast<size_t>(std::max(0, modXY::iXYNum)));
-        for (int i = 1; i <= modXY::iXYNum; ++i) {
-            if (DSPointView(i)) // no place on the view: not drawn at column 0
-                at.emplace_back(iDrawPointX1, iDrawPointY1);
-        }
+        allPointViews(this, at);
         if (!bars)
             gphPersist.addPointBatch(std::move(at), xyBrush.PenColor, modSettingsXY::iXYPointSize, iXYPenShift);
         else if (footOk)

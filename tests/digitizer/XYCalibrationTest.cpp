@@ -224,3 +224,63 @@ TEST(XYCalibration, ManyViewPixelsRoundAsTheSingleOnes)
         }
     }
 }
+
+// The one-pass inverse to the view must give exactly the image pixel and the view pixel of the
+// single-point steps. Unit factors put image pixels on whole, half and quarter pixels, so
+// halves of the view come up in every view (same size, halved, odd ratios, enlarged); the
+// tilted and logarithmic setups and random values cover the rest, with an odd count for the
+// tails and values no axis can take.
+TEST(XYCalibration, OnePassInverseToTheViewMatchesTheSingleStepsAtHalves)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::mt19937 rng(36);
+    std::uniform_real_distribution<float> wide(-3000.0f, 9000.0f);
+    const float part[] = {0.0f, 0.5f, 0.25f, 0.75f, -0.5f};
+    std::vector<float> vx, vy;
+    for (int i = 0; i < 6003; ++i) {
+        const float whole = std::round(wide(rng));
+        vx.push_back(i % 7 == 6 ? wide(rng) : whole + part[i % 5]);
+        vy.push_back(i % 7 == 5 ? wide(rng) : std::round(wide(rng)) + part[(i / 5) % 5]);
+    }
+    const float odd[] = {0, -0.0f, inf, -inf, nan, -1, 3e9f, -3e9f, 2147483520.0f, 1e-40f};
+    for (float o : odd)
+        vx.push_back(o), vy.push_back(o), vx.push_back(1.5f), vy.push_back(o), vx.push_back(o), vy.push_back(2.5f);
+    const std::size_t n = vx.size();
+
+    struct Setup {
+        int type;
+        float tilt;
+    };
+    const Setup setups[] = {{1, 0}, {1, 1e-4f}, {1, -0.05f}, {1, 0.5f}, {2, 0}, {4, 0}, {4, 0.02f}};
+    const View views[] = {{8000, 6000, 8000, 6000, 3, -2}, {8000, 6000, 4000, 3000, -17, 40},
+                          {6000, 4000, 569, 500, 1, 1},    {1000, 800, 2000, 1600, 0, 0},
+                          {3, 7, 1, 11, 0, 0},             {8000, 6000, 8000, 6000, (std::int64_t{1} << 32) + 5, -7}};
+    for (const Setup& u : setups) {
+        // Linear: X min at (0, 6000), X max one pixel per unit to the right, Y max one pixel per unit up.
+        AxisSetup s;
+        s.xPosXmin = 0, s.yPosXmin = 6000, s.xPosXmax = 8000, s.yPosXmax = 6000;
+        s.xPosYmin = 0, s.yPosYmin = 6000, s.xPosYmax = 0, s.yPosYmax = 0;
+        s.xValXmin = s.xValXminTemp = LogX(u.type) ? 1.0f : 0.0f;
+        s.xValXmax = 8000;
+        s.yValYmin = s.yValYminTemp = LogY(u.type) ? 1.0f : 0.0f;
+        s.yValYmax = LogY(u.type) ? 6000.0f : -6000.0f;
+        s.scaleType = u.type;
+        s.thetaRadians = u.tilt;
+        const Factors f = SetDrawVariables(s);
+        for (const View& v : views) {
+            std::vector<float> px(n), py(n);
+            std::vector<int> col(n), row(n);
+            ValuesToViewPoints(s, f, v, vx, vy, px, py, col, row);
+            for (std::size_t i = 0; i < n; ++i) {
+                const ImagePoint one = ValueToPixel(s, f, vx[i], vy[i]);
+                ASSERT_TRUE(sameBits(px[i], one.px) && sameBits(py[i], one.py))
+                    << "type " << u.type << " tilt " << u.tilt << " value " << vx[i] << "," << vy[i] << " got "
+                    << px[i] << "," << py[i] << " single " << one.px << "," << one.py;
+                ASSERT_EQ(col[i], static_cast<int>(ViewColumn(v, one.px)))
+                    << "type " << u.type << " tilt " << u.tilt << " pixel " << one.px << " panel " << v.panelWidth;
+                ASSERT_EQ(row[i], static_cast<int>(ViewRow(v, one.py)))
+                    << "type " << u.type << " tilt " << u.tilt << " pixel " << one.py << " panel " << v.panelHeight;
+            }
+        }
+    }
+}

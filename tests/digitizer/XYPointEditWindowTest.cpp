@@ -3,6 +3,8 @@
 #include "XYPointsWindowTest.h"
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 const QRgb kRed = qRgb(255, 0, 0);
@@ -110,6 +112,71 @@ TEST_F(XYPointsWindowTest, PointsWithoutAPlaceAreNotDrawnAtColumnZero)
     w->PictureBoxXYMain_MouseDownMethod(0, 150);
     EXPECT_EQ(modXY::iXYNum, 1);
     w->ButtonXYErase_ClickMethod();
+}
+
+// The redraw converts all points in blocks; its marks must sit exactly where DSPointView puts
+// each point, halves of the view included (image pixels on quarters, views halved, enlarged 2.5
+// times and at an odd ratio, with shifts), on linear, tilted and log-log axes, and the window's
+// fields must end as the last point's DSPointView leaves them.
+TEST_F(XYPointsWindowTest, RedrawPutsEveryMarkWhereThePointAloneGoes)
+{
+    struct Case { float x0, x1, y0, y1; int scale; float theta; };
+    const Case cases[] = {{0, 150, 0, 100, 1, 0}, {0, 150, 0, 100, 1, 0.01f}, {1, 1000, 10, 10000, 4, 0}};
+    struct Panel { int width, height, shiftX, shiftY; };
+    const Panel panels[] = {{200, 150, 0, 0}, {1000, 750, 3, -2}, {569, 500, -1, 4}};
+    openChart(9, 4);
+    std::mt19937 rng(44);
+    std::uniform_int_distribution<int> eighths(-400, 1600);
+    const int n = 2500; // more than two blocks
+    for (const Case& c : cases) {
+        axes(c.x0, c.x1, c.y0, c.y1, c.scale, c.theta);
+        for (int i = 1; i <= n; ++i) {
+            // Linear: x in eighths is a quarter image pixel (two pixels a unit).
+            modXY::sXTT[i] = c.scale == 4 ? std::exp(eighths(rng) / 300.0f) : eighths(rng) / 8.0f;
+            modXY::sYTT[i] = c.scale == 4 ? std::exp(eighths(rng) / 150.0f) : eighths(rng) / 8.0f - 50;
+        }
+        modXY::sXTT[7] = std::numeric_limits<float>::quiet_NaN();
+        modXY::sYTT[9] = 1e30f;
+        modXY::iXYNum = n;
+        for (const Panel& p : panels) {
+            modGeneral::iPanelWidth = p.width;
+            modGeneral::iPanelHeight = p.height;
+            w->iShiftPixelX = p.shiftX;
+            w->iShiftPixelY = p.shiftY;
+            const QSize size(p.width + 8, p.height + 8);
+            w->gphPersist.clear();
+            w->gphPersist.create(size);
+            w->PBDrawAllPoints();
+            const QImage drawn = w->gphPersist.render(QRect(QPoint(0, 0), size));
+            const float lastX = w->sValueToPixelX, lastY = w->sValueToPixelY;
+            const int lastCol = w->iDrawPointX1, lastRow = w->iDrawPointY1;
+
+            std::vector<QPoint> one;
+            int halves = 0;
+            w->DSSetDrawVariables();
+            for (int i = 1; i <= n; ++i) {
+                if (w->DSPointView(i))
+                    one.emplace_back(w->iDrawPointX1, w->iDrawPointY1);
+                const double sx = double(w->sValueToPixelX) / modGeneral::iImageWidth * p.width;
+                halves += std::fabs(sx - std::trunc(sx)) == 0.5;
+            }
+            EXPECT_EQ(lastX, w->sValueToPixelX);
+            EXPECT_EQ(lastY, w->sValueToPixelY);
+            EXPECT_EQ(lastCol, w->iDrawPointX1);
+            EXPECT_EQ(lastRow, w->iDrawPointY1);
+            if (c.scale == 1 && c.theta == 0 && p.width != 569)
+                EXPECT_GT(halves, 100) << "the fixture puts points on halves of the view";
+            xyview::ViewPicture expected;
+            expected.create(size);
+            expected.addPointBatch(std::move(one), w->xyBrush.PenColor, modSettingsXY::iXYPointSize, w->iXYPenShift);
+            const QImage want = expected.render(QRect(QPoint(0, 0), size));
+            ASSERT_EQ(drawn.size(), want.size());
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    ASSERT_EQ(drawn.pixel(x, y), want.pixel(x, y))
+                        << "scale " << c.scale << " tilt " << c.theta << " panel " << p.width << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(XYPointsWindowTest, DeleteLandsOnTheMarkOnLinearLogAndTiltedAxes)
