@@ -1,5 +1,7 @@
 #include "startup/formFloating.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -77,6 +79,26 @@ formFloating* formFloating::instance()
     if (!s_instance)
         s_instance = new formFloating();
     return s_instance;
+}
+
+void formFloating::setVisible(bool visible)
+{
+    // The work windows and the setup pages are application-modal: the tutorial takes
+    // input only while it belongs to the modal window it stands beside.
+    if (visible) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && parentWidget() != modal)
+            setParent(modal, windowFlags());
+    }
+    QWidget::setVisible(visible);
+}
+
+void formFloating::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    // A closed tutorial is gone for its callers even before it is deleted.
+    if (e->isAccepted() && s_instance == this)
+        s_instance = nullptr;
 }
 
 void formFloating::Event_Open()
@@ -166,6 +188,12 @@ void formFloating::ShowTutorialMessageGel(const QString& step)
                              "GelSave"})
         if (step == QLatin1String(name))
             cTutorialAction = step;
+    if (cTutorialAction == QLatin1String("GelSingleBackGround"))
+        TestButtonShowMeGel();
+    else if (cTutorialAction != QLatin1String("GelMainMessage") && !cTutorialAction.isEmpty()) {
+        buttonShowMe_->hide();
+        buttonShowMeAll_->hide();
+    }
     if (cTutorialAction != QLatin1String("GelMainMessage"))
         return;
     TestButtonShowMeGel();

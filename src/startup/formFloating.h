@@ -44,6 +44,11 @@ public:
     // The steps shown so far, in order.
     QStringList cStepsShownXY, cStepsShownGel;
 
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     explicit formFloating(QWidget* parent = nullptr);
     void Event_Open();

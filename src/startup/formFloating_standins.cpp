@@ -2,6 +2,8 @@
 // until the tutorial's texts and Show Me moves are built: the step is recorded as
 // the current action and, for the next icon to place, named after that icon, with
 // the guide arrow pointing at it.
+#include <QLabel>
+
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "startup/formFloating.h"
@@ -10,6 +12,7 @@ void formFloating::ShowTutorialMessageXY(const QString& step)
 {
     cStepsShownXY.append(step);
     cTutorialAction = step;
+    LabelDemoTutorial()->clear();
     if (!step.isEmpty() || !formXY::exists()) {
         TestButtonShowMeXY();
         return;

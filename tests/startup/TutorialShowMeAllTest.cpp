@@ -1,5 +1,6 @@
 // The tutorial window's Show Me All button on a sample graph: the digitizing window's
 // Show Me places every setup icon, and the buttons follow the step the tutorial reached.
+#include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -95,4 +96,29 @@ TEST_F(TutorialShowMeAllTest, ShowMeIsOfferedByStepAndSample)
     modXY::iXPosXmin = 0;
     EXPECT_FALSE(tutorial->ButtonTutorialShowMeAll_MouseDown(tutorial->ButtonTutorialShowMeAll(), 1, 1));
     EXPECT_EQ(script.messages().size(), 0u);
+}
+
+// The work windows are application-modal: a tutorial shown beside one belongs to it, or the
+// modal window would block every press on the tutorial's buttons. A closed tutorial is gone
+// for the next caller even before it is deleted.
+TEST(TutorialWindow, BelongsToTheModalWindowAndIsFreshAfterClosing)
+{
+    closeTutorial();
+    QWidget work;
+    work.setWindowModality(Qt::ApplicationModal);
+    work.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &work);
+    formFloating* tutorial = formFloating::instance();
+    EXPECT_FALSE(tutorial->isVisible());
+    tutorial->show();
+    EXPECT_EQ(tutorial->parentWidget(), &work);
+    EXPECT_TRUE(tutorial->isWindow());
+    EXPECT_TRUE(tutorial->isVisible());
+    tutorial->close();
+    formFloating* next = formFloating::instance();
+    EXPECT_NE(next, tutorial);
+    next->close();
+    work.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(formFloating::exists());
 }
