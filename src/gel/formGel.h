@@ -235,6 +235,12 @@ public:
     void IMRange();
     void IMMoveWithCrosshair();
     void DSDigSet();
+    // Drawing-stage entry's neighbours: the title, Show Me and the tutorial's place.
+    void SetGelFormTitle();
+    void DSShowMeAll();
+    void DSSetFormTutorialLocation();
+    // Shows the tutorial window beside the window on a sample gel (the opening's last step).
+    void OpenTutorial();
     void PictureBoxGelMain_MouseDownMethod(int x, int y);
     void PictureBoxGelMain_MouseMoveMethod(int x, int y);
     void PictureBoxGelMain_MouseUpMethod();
@@ -360,7 +366,6 @@ public:
     void DSDigitizeSegments();
     void DSResultsLanesDensity();
     void DSResultsSegments();
-    void SetGelFormTitle();
 
     // The value editor of one box (column: the field to focus, 0 the name).
     void EditSegmentValues(int box, int column);

@@ -9,6 +9,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
+#include "common/SamplePresets.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
 
@@ -84,31 +85,6 @@ void formGel::Event_Open()
         bmpImagemanGelMain = QImage(ImagemanGelMain()->size(), QImage::Format_ARGB32_Premultiplied);
         bmpImagemanGelMain.fill(Qt::transparent);
         CrossHairMouseCursor = QCursor(Qt::CrossCursor);
-        switch (modSettingsGel::iGelScanMode) {
-        case 1:
-            modGel::cGelModeText1 = QStringLiteral("Lane");
-            modGel::cGelModeText2 = QStringLiteral("Lanes");
-            modGel::cGelModeText3 = QStringLiteral("Lane");
-            modGel::cGelModeText4 = QStringLiteral("Lanes");
-            break;
-        case 3:
-            modGel::cGelModeText1 = QStringLiteral("Segment");
-            modGel::cGelModeText2 = QStringLiteral("Segments");
-            modGel::cGelModeText3 = QStringLiteral("Dot Blot");
-            modGel::cGelModeText4 = QStringLiteral("Dot Blot Segments");
-            break;
-        default:
-            modGel::cGelModeText1 = QStringLiteral("Segment");
-            modGel::cGelModeText2 = QStringLiteral("Segments");
-            modGel::cGelModeText3 = QStringLiteral("Segment");
-            modGel::cGelModeText4 = QStringLiteral("Segments");
-            break;
-        }
-        cGelDrawSegBoxMessage = QStringLiteral("Draw ") + modGel::cGelModeText3
-                                + QStringLiteral(" Boxes of Interest...") + CR + QStringLiteral("(After all ")
-                                + modGel::cGelModeText3
-                                + QStringLiteral(" Boxes have been drawn select the Analyze Button)");
-        bTutorialFlag = modOther::iGelDemoImage >= 1 && modOther::iGelDemoImage <= 3;
         SetToolTips();
 
         modGeneral::iCancelFlag = 0;
@@ -134,12 +110,40 @@ void formGel::Event_Open()
         if (modGeneral::cDigMode == QLatin1String("G"))
             TestNegative();
         setWindowTitle(modGeneral::cImageNameGelShort);
+        if (modGeneral::cDigMode == QLatin1String("G")) {
+            modOther::iGelDemoImage = modGlobalMethods::GelDemoImageNumber(modGeneral::cImageNameGelShort);
+            modGlobalMethods::AssignGelDemoSampleValues();
+        }
 
         ShowGelSetupPages();
         if (modGeneral::iCancelFlag == 1 || iLocalExit == 1) {
             CloseFormGel();
             return;
         }
+        switch (modSettingsGel::iGelScanMode) {
+        case 1:
+            modGel::cGelModeText1 = QStringLiteral("Lane");
+            modGel::cGelModeText2 = QStringLiteral("Lanes");
+            modGel::cGelModeText3 = QStringLiteral("Lane");
+            modGel::cGelModeText4 = QStringLiteral("Lanes");
+            break;
+        case 3:
+            modGel::cGelModeText1 = QStringLiteral("Segment");
+            modGel::cGelModeText2 = QStringLiteral("Segments");
+            modGel::cGelModeText3 = QStringLiteral("Dot Blot");
+            modGel::cGelModeText4 = QStringLiteral("Dot Blot Segments");
+            break;
+        default:
+            modGel::cGelModeText1 = QStringLiteral("Segment");
+            modGel::cGelModeText2 = QStringLiteral("Segments");
+            modGel::cGelModeText3 = QStringLiteral("Segment");
+            modGel::cGelModeText4 = QStringLiteral("Segments");
+            break;
+        }
+        cGelDrawSegBoxMessage = QStringLiteral("Draw ") + modGel::cGelModeText3
+                                + QStringLiteral(" Boxes of Interest...") + CR + QStringLiteral("(After all ")
+                                + modGel::cGelModeText3
+                                + QStringLiteral(" Boxes have been drawn select the Analyze Button)");
         if (modGel::bConvertToGrayFlag) {
             modGel::iGelImageColorModeTemp = 2;
             modSettingsGel::iGelColorMode = 2;

@@ -1,9 +1,9 @@
 // Stands in for what the gel window's neighbours will do until they are built:
 // the menu bindings of the view and distance items, the view command, the tool panels' values, the density and calibration
-// pictures of the redraw, the results grid, the drawing stage's
-// start and the region branch of the mouse handling on the main picture, the
+// pictures of the redraw, the results grid, the window's
+// title and the region branch of the mouse handling on the main picture, the
 // background measuring and the intensity fit, the calibration loader, the menus
-// and toolbar, the setup pages' background kind, the tutorial steps, the help
+// and toolbar, the setup pages' background kind, the help
 // button, and the handlers of controls whose work lives elsewhere. Each does the
 // least the window's own routines rely on. Also the results' relative-mobility and
 // molecular-weight fits that a moved Y position calls.
@@ -207,58 +207,6 @@ void formGel::DSDensityFindArea()
 void formGel::DSCalibrationMinMax() {}
 void formGel::PBDrawCalibrationCurve() {}
 void formGel::DrawResultsGridAll() {}
-// ---------------------------------------------------------------- drawing stage start
-
-void formGel::DSDigSet()
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
-    QPointer<formGel> self(this);
-    modGlobalMethods::guard(QStringLiteral("formGel: DSDigSet"), [&] {
-        iCalibPixelN = 0;
-        if (modSettingsGel::iGelColorMode == 3 && modGeneral::iWarningTemp11 == 0) {
-            const QString kept = LabelGelMessageMain()->text();
-            ImagemanGelMain()->update();
-            LabelGelCrosshairCoor()->hide();
-            LabelGelCrosshairColor()->hide();
-            ButtonGelAnalyze()->setEnabled(false);
-            GelMenuOff();
-            MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = True"));
-            bHSBColorDefineFlag = true;
-            modXY::iHSBVar1 = 1;
-            iMessageMainHelpFlag = 6;
-            LabelGelMessageMain()->setText(
-                QStringLiteral("Define Color for HSB Color Mode Analysis") + CR
-                + QStringLiteral("Click the Mouse Cursor on Center of the Most Intense Colored Band of Interest..."));
-            DSDigKey();
-            if (!self)
-                return;
-            modXY::iHSBVar1 = 0;
-            modGeneral::iWarningTemp11 = 1;
-            bHSBColorDefineFlag = false;
-            LabelGelMessageMain()->setText(kept);
-            ButtonGelAnalyze()->setEnabled(true);
-            GelMenuOn();
-        }
-        PanelGelStatusBkg()->setFill(modSettingsGel::iGelColorMode == 3
-                                         ? QColor(modXY::iRGB4A, modXY::iRGB5A, modXY::iRGB6A)
-                                         : QColor(191, 191, 191));
-        if (iLocalExit == 0 && modGeneral::cDigMode == QLatin1String("G") && modGel::iGelNum == 0) {
-            switch (modGel::iGelBackCorrection) {
-            case 0: modGel::sSegAvgBack = 0; break;
-            case 2:
-            case 5:
-            case 6: DSSetBackgroundRegions(); break;
-            case 7: GelLoadCalibration(); break;
-            default: break;
-            }
-        }
-        if (self && iLocalExit == 1)
-            CloseFormGel();
-    }, opt);
-}
-
 // ---------------------------------------------------------------- main picture mouse (region branch)
 
 bool formGel::PictureBoxGelMain_MouseDown(XYCanvas* sender, int x, int y)
@@ -414,8 +362,6 @@ void formGel::ShowGelSetupPages()
     }
 }
 
-void formGel::ShowTutorialMessageGel(const QString& step) { tutorialSteps << step; }
-
 // ---------------------------------------------------------------- results fits after a Y position moved
 
 void formGel::DSRelativeMobilityLSQ()
@@ -496,11 +442,17 @@ void formGel::DSMolecularWeightLSQ()
     }, opt);
 }
 
-// The window title: the image's name, and what is being measured while Analyze runs.
+// The title names the image and the stage; the mode text and the length rules come
+// with the window's title routine.
 void formGel::SetGelFormTitle()
 {
-    QString title = modGeneral::cImageNameGelShort;
-    if (modGel::iGelProgressFlag == 10)
-        title += QStringLiteral(" - Digitizing ") + modGel::cGelModeText4;
-    setWindowTitle(title);
+    QString stage;
+    switch (modGel::iGelProgressFlag) {
+    case 0: stage = QStringLiteral("Draw ") + modGel::cGelModeText4; break;
+    case 10: stage = QStringLiteral("Digitizing ") + modGel::cGelModeText4; break;
+    case 20: stage = QStringLiteral("Density Profile"); break;
+    case 30: stage = modGel::cGelModeText3 + QStringLiteral(" Results"); break;
+    default: break;
+    }
+    setWindowTitle(QStringLiteral("ZIDEZOZ gel | ") + modGeneral::cImageNameGelShort + QStringLiteral(" | ") + stage);
 }

@@ -67,8 +67,19 @@ void formGel::Event_Restore()
         ResizedMethod();
 }
 
-void formGel::Event_Moved() { CheckWindowSize(); }
-void formGel::Event_Resized() { ResizedMethod(); }
+void formGel::Event_Moved()
+{
+    CheckWindowSize();
+    if (bTutorialFlag)
+        DSSetFormTutorialLocation();
+}
+
+void formGel::Event_Resized()
+{
+    ResizedMethod();
+    if (bTutorialFlag)
+        DSSetFormTutorialLocation();
+}
 void formGel::Event_Activate() { GelMenuCheck(); }
 
 bool formGel::Event_CancelClose(bool)
@@ -105,6 +116,8 @@ void formGel::ResizedMethod()
         if (modSettingsGeneral::iWindowState == 1)
             return;
         TimerMemoryGel()->setEnabledXY(true);
+        if (bTutorialFlag)
+            DSSetFormTutorialLocation();
     }, opt);
 }
 
@@ -179,6 +192,7 @@ void formGel::showEvent(QShowEvent* e)
         QTimer::singleShot(0, this, [self] {
             if (self && self->iLocalExit == 0) {
                 Busy b(self);
+                self->OpenTutorial();
                 self->DSDigSet();
             }
         });

@@ -1,31 +1,61 @@
 // formFloating: the floating sample-image tutorial window.
 #pragma once
 
-#include <QWidget>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include "common/CheckedConversions.h"
+
+class QLabel;
+class XYCanvas;
 
 class formFloating : public QWidget, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance, created on first use.
+    // The single instance, created hidden on first use.
     static formFloating* instance();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
 
     int iLocalExit = 0;
+    // "XY" or "Gel": the work window the tutorial guides, fixed when the window is made.
+    QString cTutorialType;
+    // The current step ("GelMainMessage", a setup icon's name such as "Color", ...).
+    QString cTutorialAction;
+
+    QLabel* LabelDemoTutorial() const { return labelDemoTutorial_; }
+    XYCanvas* ButtonTutorialShowMe() const { return buttonShowMe_; }
+    XYCanvas* ButtonTutorialShowMeAll() const { return buttonShowMeAll_; }
+
+    bool ButtonTutorialShowMe_MouseDown(XYCanvas* sender, int x, int y);
+    bool ButtonTutorialShowMeAll_MouseDown(XYCanvas* sender, int x, int y);
 
     // The tutorial's steps for the digitizing window: "" asks for the next setup
     // icon to place, "XYDigitize" and "XYSave" for the later steps.
     void ShowTutorialMessageXY(const QString& step);
+    // The tutorial's steps for the gel window ("GelMainMessage", ...).
+    void ShowTutorialMessageGel(const QString& step);
     // Points the digitizing window's guide arrow at a setup icon.
     void ShowDemoArrowXY(QWidget* icon, int dy);
+    // Which Show Me buttons fit the current step.
+    void TestButtonShowMeXY();
+    void TestButtonShowMeGel();
     // The steps shown so far, in order.
-    QStringList cStepsShownXY;
+    QStringList cStepsShownXY, cStepsShownGel;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     explicit formFloating(QWidget* parent = nullptr);
+    void Event_Open();
+    void DoTutorialActionGel();
+
+    QLabel* labelDemoTutorial_ = nullptr;
+    XYCanvas* buttonShowMe_ = nullptr;
+    XYCanvas* buttonShowMeAll_ = nullptr;
     static inline QPointer<formFloating> s_instance;
 };

@@ -1,6 +1,9 @@
 // Least working forms of the tutorial window's steps for the digitizing window
-// until the tutorial's texts and Show Me moves are built: the step is recorded
-// and, for the next icon to place, the guide arrow points at it.
+// until the tutorial's texts and Show Me moves are built: the step is recorded as
+// the current action and, for the next icon to place, named after that icon, with
+// the guide arrow pointing at it.
+#include <QLabel>
+
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "startup/formFloating.h"
@@ -8,32 +11,39 @@
 void formFloating::ShowTutorialMessageXY(const QString& step)
 {
     cStepsShownXY.append(step);
-    if (!step.isEmpty() || !formXY::exists())
+    cTutorialAction = step;
+    LabelDemoTutorial()->clear();
+    if (!step.isEmpty() || !formXY::exists()) {
+        TestButtonShowMeXY();
         return;
+    }
     formXY* w = formXY::instanceUnopened();
-    struct Candidate { QWidget* icon; int x, y; };
+    struct Candidate { const char* name; QWidget* icon; int x, y; };
     const Candidate order[] = {
-        {w->IconColor(), modXY::iXPosColor, modXY::iYPosColor},
-        {w->IconData(), modXY::iXPosColor, modXY::iYPosColor},
-        {w->IconGrid(), modXY::iXPosColorGrid, modXY::iYPosColorGrid},
-        {w->IconXmin(), modXY::iXPosXmin, modXY::iYPosXmin}, {w->IconXmax(), modXY::iXPosXmax, modXY::iYPosXmax},
-        {w->IconYmin(), modXY::iXPosYmin, modXY::iYPosYmin}, {w->IconYmax(), modXY::iXPosYmax, modXY::iYPosYmax},
-        {w->IconOrigin(), modXY::iXPosOrigin, modXY::iYPosOrigin},
-        {w->IconRTheta1(), modXY::iXPosRTheta1, modXY::iYPosRTheta1},
-        {w->IconRTheta2(), modXY::iXPosRTheta2, modXY::iYPosRTheta2},
-        {w->IconULim(), modXY::iXPosULim, modXY::iYPosULim}, {w->IconLLim(), modXY::iXPosLLim, modXY::iYPosLLim},
-        {w->IconFlat(), modXY::iXPosFlat, modXY::iYPosFlat},
-        {w->IconFlatGrid(), modXY::iXPosFlatGrid, modXY::iYPosFlatGrid},
-        {w->IconLLeft(), modXY::iXPosLLeft, modXY::iYPosLLeft},
-        {w->IconURight(), modXY::iXPosURight, modXY::iYPosURight},
-        {w->IconBegin(), modXY::iXPosBegin, modXY::iYPosBegin}, {w->IconEnd(), modXY::iXPosEnd, modXY::iYPosEnd},
-        {w->IconDivider(), modXY::iXPosDivider, modXY::iYPosDivider},
+        {"Color", w->IconColor(), modXY::iXPosColor, modXY::iYPosColor},
+        {"Data", w->IconData(), modXY::iXPosColor, modXY::iYPosColor},
+        {"Grid", w->IconGrid(), modXY::iXPosColorGrid, modXY::iYPosColorGrid},
+        {"Xmin", w->IconXmin(), modXY::iXPosXmin, modXY::iYPosXmin}, {"Xmax", w->IconXmax(), modXY::iXPosXmax, modXY::iYPosXmax},
+        {"Ymin", w->IconYmin(), modXY::iXPosYmin, modXY::iYPosYmin}, {"Ymax", w->IconYmax(), modXY::iXPosYmax, modXY::iYPosYmax},
+        {"Origin", w->IconOrigin(), modXY::iXPosOrigin, modXY::iYPosOrigin},
+        {"RTheta1", w->IconRTheta1(), modXY::iXPosRTheta1, modXY::iYPosRTheta1},
+        {"RTheta2", w->IconRTheta2(), modXY::iXPosRTheta2, modXY::iYPosRTheta2},
+        {"ULim", w->IconULim(), modXY::iXPosULim, modXY::iYPosULim}, {"LLim", w->IconLLim(), modXY::iXPosLLim, modXY::iYPosLLim},
+        {"Flat", w->IconFlat(), modXY::iXPosFlat, modXY::iYPosFlat},
+        {"FlatGrid", w->IconFlatGrid(), modXY::iXPosFlatGrid, modXY::iYPosFlatGrid},
+        {"LLeft", w->IconLLeft(), modXY::iXPosLLeft, modXY::iYPosLLeft},
+        {"URight", w->IconURight(), modXY::iXPosURight, modXY::iYPosURight},
+        {"Begin", w->IconBegin(), modXY::iXPosBegin, modXY::iYPosBegin}, {"End", w->IconEnd(), modXY::iXPosEnd, modXY::iYPosEnd},
+        {"Divider", w->IconDivider(), modXY::iXPosDivider, modXY::iYPosDivider},
     };
     for (const Candidate& c : order)
         if (!c.icon->isHidden() && c.x == 0 && c.y == 0) {
+            cTutorialAction = QString::fromLatin1(c.name);
+            TestButtonShowMeXY();
             ShowDemoArrowXY(c.icon, 0);
             return;
         }
+    TestButtonShowMeXY();
 }
 
 void formFloating::ShowDemoArrowXY(QWidget* icon, int dy)

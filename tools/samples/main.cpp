@@ -2,6 +2,8 @@
 // curve is a formula in image pixels, fitted so that the prepared setup of each sample
 // (digitizer/XYSamples.h) lands where it should: the Color icon on the data line, the Flat
 // icon just above a flat stretch of it, Begin and End at its ends, the limits outside it.
+// Also draws the three sample gels, whose bands and dots lie under the boxes the gel
+// window's Show Me places (gel/GelSamples.h).
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,8 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "digitizer/XYSamples.h"
+#include "gel/GelSamples.h"
 
 namespace {
 
@@ -204,6 +209,101 @@ QImage tabletSample()
     return im.convertToFormat(QImage::Format_Grayscale8);
 }
 
+
+// ---------------------------------------------------------------- sample gels
+
+// A gray gel built from a darkness (or brightness) field: level(x, y) = base + sum of
+// the spots' contributions, with a small fixed noise so the gel does not look drawn.
+struct Spot {
+    double cx, cy;   // centre
+    double hw, hh;   // half width and half height of the flat part
+    double soft;     // width of the soft edge (Gaussian)
+    double amount;   // change of level at the centre (negative darkens)
+};
+
+double spotAt(const Spot& s, double x, double y)
+{
+    const double dx = std::max(0.0, std::abs(x - s.cx) - s.hw);
+    const double dy = std::max(0.0, std::abs(y - s.cy) - s.hh);
+    return s.amount * std::exp(-(dx * dx + dy * dy) / (2 * s.soft * s.soft));
+}
+
+QImage grayGel(int w, int h, double base, const std::vector<Spot>& spots, double smear = 0,
+               const std::vector<std::pair<double, double>>& lanes = {})
+{
+    QImage im(w, h, QImage::Format_Grayscale8);
+    quint32 seed = 2718281u;
+    for (int y = 0; y < h; ++y) {
+        uchar* row = im.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            double v = base;
+            for (const auto& [l, r] : lanes)
+                if (x >= l && x <= r)
+                    v += smear;
+            for (const Spot& s : spots)
+                v += spotAt(s, x, y);
+            seed = seed * 1664525u + 1013904223u;
+            v += double(int((seed >> 16) % 7u) - 3);
+            row[x] = uchar(std::clamp(int(std::lround(v)), 0, 255));
+        }
+    }
+    return im;
+}
+
+// Sample gel 1: four lanes of dark bands on a light gel, one lane per Show Me box.
+QImage gelLanesSample()
+{
+    const gelsamples::Sample& s = gelsamples::kSamples[0];
+    // Band rows (y) and darkness per lane; every lane carries the same ladder with its own amounts.
+    const double rows[] = {70, 128, 175, 240, 300, 352, 420, 470, 515};
+    const double amounts[4][9] = {{150, 120, 90, 140, 70, 110, 60, 130, 80},
+                                  {100, 140, 60, 120, 130, 50, 90, 70, 120},
+                                  {130, 60, 150, 80, 100, 140, 110, 50, 90},
+                                  {80, 110, 120, 60, 150, 90, 140, 100, 60}};
+    std::vector<Spot> spots;
+    std::vector<std::pair<double, double>> lanes;
+    for (int i = 0; i < s.boxCount; ++i) {
+        const gelsamples::Box& b = s.boxes[i];
+        const double cx = (b.left + b.right) / 2.0, hw = (b.right - b.left) / 2.0 - 16;
+        lanes.push_back({b.left + 8.0, b.right - 8.0});
+        for (int k = 0; k < 9; ++k)
+            spots.push_back({cx, rows[k], hw, double(2 + k % 3), 4, -amounts[i][k]});
+    }
+    return grayGel(s.width, s.height, 232, spots, -10, lanes);
+}
+
+// Sample gel 2: bright bands on a dark gel (a negative image); the Show Me row of four
+// segments is the brightest band of each lane.
+QImage gelSegmentsSample()
+{
+    const gelsamples::Sample& s = gelsamples::kSamples[1];
+    std::vector<Spot> spots;
+    const double others[] = {110, 205, 300, 395, 460};
+    const double show[] = {190, 150, 205, 170};
+    for (int i = 0; i < s.boxCount; ++i) {
+        const gelsamples::Box& b = s.boxes[i];
+        const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+        spots.push_back({cx, cy, (b.right - b.left) / 2.0 - 22, 12, 5, show[i]});
+        for (int k = 0; k < 5; ++k)
+            spots.push_back({cx, others[k], (b.right - b.left) / 2.0 - 30, 5, 4, 40.0 + 25 * ((i + k) % 4)});
+    }
+    return grayGel(s.width, s.height, 28, spots);
+}
+
+// Sample gel 3: dark dots on a white membrane at the fifteen places of the Show Me grid;
+// the empty grid places stay blank.
+QImage gelDotBlotSample()
+{
+    const gelsamples::Sample& s = gelsamples::kSamples[2];
+    std::vector<Spot> spots;
+    for (int i = 0; i < s.boxCount; ++i) {
+        const gelsamples::Box& b = s.boxes[i];
+        const double amount = 70 + 11 * ((i * 7) % 13);
+        spots.push_back({(b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0, 0, 0, 15, -amount});
+    }
+    return grayGel(s.width, s.height, 240, spots);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -217,5 +317,9 @@ int main(int argc, char** argv)
     ok = save(colorSample(), path(2), "bmp") && ok;
     ok = save(intersectSample(), path(3), "bmp") && ok;
     ok = save(tabletSample(), path(4), "jpeg", 92) && ok;
+    auto gelPath = [&](int i) { return dir + QLatin1Char('/') + QString::fromLatin1(gelsamples::kSamples[i].fileName); };
+    ok = save(gelLanesSample(), gelPath(0), "tiff", -1, 1) && ok;
+    ok = save(gelSegmentsSample(), gelPath(1), "jpeg", 92) && ok;
+    ok = save(gelDotBlotSample(), gelPath(2), "jpeg", 92) && ok;
     return ok ? 0 : 1;
 }
