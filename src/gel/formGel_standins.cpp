@@ -1,9 +1,8 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command and zoom properties, the tool panels' values, the density and calibration
+// the menu bindings of the view and distance items, the view command and zoom properties, the density and calibration
 // pictures of the redraw, the results grid, the drawing stage's
 // start and the region branch of the mouse handling on the main picture, the
-// background measuring and the intensity fit, the calibration loader, the menus
-// and toolbar, the setup pages' background kind, the tutorial steps, the help
+// background measuring and the intensity fit, the calibration loader, the setup pages' background kind, the tutorial steps, the help
 // button, and the handlers of controls whose work lives elsewhere. Each does the
 // least the window's own routines rely on.
 #include <QAction>
@@ -38,8 +37,6 @@ int message(const QString& text, int code, const QString& title)
 
 // ---------------------------------------------------------------- toolbar and control handlers
 
-void formGel::tbrGel_Open(toolbarGel*) {}
-void formGel::tbrGel_Action(toolbarGel*, QAction*) {}
 void formGel::PictureBoxGelMain_DoubleClick(XYCanvas*, int, int) {}
 bool formGel::GridGelResults_CellClick(XYListBox*, int, int, int, int) { return true; }
 bool formGel::GridGelResults_HeaderPressed(XYListBox*, int) { return true; }
@@ -58,23 +55,10 @@ void formGel::DrawDirectionalArrow() {}
 
 // ---------------------------------------------------------------- menus
 
-void formGel::MenuUpdateEnabled(const QString& command)
-{
-    // "mnuGelExit.Enabled = True"
-    const int dot = command.indexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return;
-    const QString name = command.left(dot);
-    const bool on = command.trimmed().endsWith(QLatin1String("True"), Qt::CaseInsensitive);
-    menuEnabled_.insert(name, on);
-    if (QAction* item = MenuItem(name))
-        item->setEnabled(on);
-}
-
 void formGel::AddMenuHandlers()
 {
-    // Only the items whose work is built: the views, the distance tool and the box
-    // commands (copy, delete, align, clone settings).
+    // Only the items whose work is built: the views, the distance tool, the drawing
+    // method and the box commands (copy, delete, align, clone settings).
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -93,6 +77,15 @@ void formGel::AddMenuHandlers()
         {"mnuGelCopySegment", &formGel::mnuGelCopySegmentMethod},
         {"mnuGelDeleteSegment", &formGel::mnuGelDeleteSegmentMethod},
         {"mnuGelDeleteAllSegments", &formGel::mnuGelDeleteAllSegmentsMethod}};
+    const std::pair<const char*, void (formGel::*)()> drawing[] = {
+        {"mnusubGelStandardDrawingMode", &formGel::mnuGelStandardDrawingModeMethod},
+        {"mnusubGelCloneDrawingMode", &formGel::mnuGelCloneDrawingModeMethod}};
+    for (const auto& [name, method] : drawing)
+        if (QAction* item = MenuItem(QString::fromLatin1(name)))
+            connect(item, &QAction::triggered, this, [this, method = method] {
+                Busy b(this);
+                (this->*method)();
+            });
     for (const auto& [name, method] : boxCommands)
         if (QAction* item = MenuItem(QString::fromLatin1(name)))
             connect(item, &QAction::triggered, this, [this, method = method] {
@@ -115,27 +108,6 @@ void formGel::AddMenuHandlers()
     for (const auto& [name, handler] : asks)
         if (QAction* item = MenuItem(QString::fromLatin1(name)))
             connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
-}
-
-void formGel::GelMenuOff()
-{
-    MenuUpdateEnabled(QStringLiteral("mnuGelOptions.Enabled = False"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelHelp.Enabled = False"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = False"));
-}
-
-void formGel::GelMenuOn()
-{
-    MenuUpdateEnabled(QStringLiteral("mnuGelOptions.Enabled = True"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelHelp.Enabled = True"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = True"));
-}
-
-void formGel::GelMenuCheck()
-{
-    for (auto it = menuEnabled_.cbegin(); it != menuEnabled_.cend(); ++it)
-        if (QAction* item = MenuItem(it.key()))
-            item->setEnabled(it.value());
 }
 
 // ---------------------------------------------------------------- main view
@@ -176,8 +148,6 @@ void formGel::SetZoomProperties()
     ScrollBarVertical()->setValue(0);
 }
 
-// The tool panels have no controls of their own yet: nothing to fill.
-void formGel::SetToolbarControlValues() {}
 
 // ---------------------------------------------------------------- density and calibration pictures
 
