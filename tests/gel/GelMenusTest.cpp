@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
+#include "app/App.h"
 #include "common/modOther.h"
 #include "gel/GelPanels.h"
 #include "menus/toolbarGel.h"
@@ -281,4 +282,17 @@ TEST_F(GelWindowTest, DrawingStripShowsTheMethodAndItsCounters)
     modGel::iGelDrawMethod = 1;
     w->SetToolbarControlValues();
     EXPECT_TRUE(p->RadioButtonDrawClone()->isChecked());
+}
+
+// For looking at: the toolbar and the drawing strip in clone drawing with a box.
+TEST_F(GelWindowTest, DISABLED_ToolbarAndDrawingStripOnScreen)
+{
+    formGel* w = openGel(plainGel());
+    w->show();
+    modGel::iGelDrawMethod = 1;
+    drawBox(w, {20, 20}, {60, 100});
+    w->mnuGelCloneDrawingModeMethod();
+    w->PanelGelToolsDraw()->show();
+    App::Delay(300);
+    w->grab().save(QStringLiteral("/tmp/gel-menus.png"));
 }
