@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 #include <vector>
 
@@ -19,6 +20,16 @@ public:
     explicit GelPanel(QWidget* parent = nullptr);
 };
 
+// A pair of up/down arrows without a field of its own; takes no keyboard focus.
+class GelUpDownArrows : public QWidget {
+    Q_OBJECT
+public:
+    explicit GelUpDownArrows(QWidget* parent = nullptr);
+signals:
+    void up();
+    void down();
+};
+
 class PanelGelToolsDrawx : public GelPanel {
     Q_OBJECT
 public:
@@ -26,23 +37,44 @@ public:
     // The caption naming the current step and the highlight frame round it.
     QLabel* LabelGelToolsDrawMessage() const { return label_; }
     XYRect* RectangleLabelGelToolsDrawMessage() const { return frame_; }
+    // The strip's backdrop and the drawing method's two radio buttons.
+    XYRect* RectangleGelToolsDraw() const { return backdrop_; }
+    QRadioButton* RadioButtonDrawStandard() const { return radio_[0]; }
+    QRadioButton* RadioButtonDrawClone() const { return radio_[1]; }
+    // The captions of the three clone counters.
+    QLabel* LabelCloneFrom() const { return captions_[0]; }
+    QLabel* LabelCloneHoriz() const { return captions_[1]; }
+    QLabel* LabelCloneVert() const { return captions_[2]; }
     // The name of the box a clone set is taken from.
     QLineEdit* LabelNumericUpDownCloneFrom() const { return cloneFrom_; }
     // The clone arrows (shown with clone drawing) and the spacing fields.
-    QWidget* NumericUpDownCloneFrom() const { return arrows_[0]; }
-    QWidget* NumericUpDownCloneHoriz() const { return arrows_[1]; }
-    QWidget* NumericUpDownCloneVert() const { return arrows_[2]; }
+    GelUpDownArrows* NumericUpDownCloneFrom() const { return arrows_[0]; }
+    GelUpDownArrows* NumericUpDownCloneHoriz() const { return arrows_[1]; }
+    GelUpDownArrows* NumericUpDownCloneVert() const { return arrows_[2]; }
     QLineEdit* NumericUpDownCloneHorizTextField() const { return spacing_[0]; }
     QLineEdit* NumericUpDownCloneVertTextField() const { return spacing_[1]; }
+
+    // What the controls do: each calls the gel window.
+    static void RadioButtonDrawStandard_Action();
+    static void RadioButtonDrawClone_Action();
+    static void NumericUpDownCloneFrom_Up();
+    static void NumericUpDownCloneFrom_Down();
+    static void NumericUpDownCloneHoriz_Up();
+    static void NumericUpDownCloneHoriz_Down();
+    static void NumericUpDownCloneVert_Up();
+    static void NumericUpDownCloneVert_Down();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    XYRect* backdrop_ = nullptr;
+    QRadioButton* radio_[2] = {};
+    QLabel* captions_[3] = {};
     QLabel* label_ = nullptr;
     XYRect* frame_ = nullptr;
     QLineEdit* cloneFrom_ = nullptr;
-    QWidget* arrows_[3] = {};
+    GelUpDownArrows* arrows_[3] = {};
     QLineEdit* spacing_[2] = {};
 };
 

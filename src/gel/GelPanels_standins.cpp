@@ -1,13 +1,16 @@
 // Stands in for the gel window's embedded panels until they are built: each panel
-// is an empty transparent area; the drawing panel has its step caption and the
-// highlight frame round it, the distance panel its three read-outs, the density
+// is an empty transparent area; the drawing panel has its radio buttons, clone
+// counters and banner, the distance panel its three read-outs, the density
 // panel its Quantify button and its peaks' baseline and divider lines, the
 // sequence panel its canvas.
 #include "gel/GelPanels.h"
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolButton>
 #include <stdexcept>
+
+#include "gel/formGel.h"
 
 #include "resources/Pictures.h"
 
@@ -17,41 +20,129 @@ GelPanel::GelPanel(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
+GelUpDownArrows::GelUpDownArrows(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(i == 0 ? QStringLiteral("Up") : QStringLiteral("Down"));
+        b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setIconSize(QSize(7, 5));
+        b->setGeometry(0, i * 9, 13, 9);
+        connect(b, &QToolButton::clicked, this, i == 0 ? &GelUpDownArrows::up : &GelUpDownArrows::down);
+    }
+}
+
+namespace {
+
+template <class M> void callWindow(M method, int step)
+{
+    if (formGel::exists())
+        (formGel::instance()->*method)(step);
+}
+template <class M> void callWindow(M method)
+{
+    if (formGel::exists())
+        (formGel::instance()->*method)();
+}
+
+QLabel* caption(QWidget* parent, const char* text, int l, int w, int points, bool shown)
+{
+    auto* c = new QLabel(QString::fromLatin1(text), parent);
+    c->setFont(xyFont(points));
+    c->setStyleSheet(QStringLiteral("color: rgb(220,220,220)"));
+    c->setGeometry(l, 9, w, 15);
+    c->setVisible(shown);
+    return c;
+}
+
+QLineEdit* numberField(QWidget* parent, const char* name, int l, int w)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFont(xyFont(9));
+    f->setEnabled(false);
+    f->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: black; background: white; }"));
+    f->setGeometry(l, 8, w, 18);
+    f->hide();
+    return f;
+}
+
+} // namespace
+
+void PanelGelToolsDrawx::RadioButtonDrawStandard_Action() { callWindow(&formGel::mnuGelStandardDrawingModeMethod); }
+void PanelGelToolsDrawx::RadioButtonDrawClone_Action() { callWindow(&formGel::mnuGelCloneDrawingModeMethod); }
+void PanelGelToolsDrawx::NumericUpDownCloneFrom_Up() { callWindow(&formGel::NumericUpDownCloneFromMethod, 1); }
+void PanelGelToolsDrawx::NumericUpDownCloneFrom_Down() { callWindow(&formGel::NumericUpDownCloneFromMethod, -1); }
+void PanelGelToolsDrawx::NumericUpDownCloneHoriz_Up() { callWindow(&formGel::NumericUpDownCloneHorizMethod, 1); }
+void PanelGelToolsDrawx::NumericUpDownCloneHoriz_Down() { callWindow(&formGel::NumericUpDownCloneHorizMethod, -1); }
+void PanelGelToolsDrawx::NumericUpDownCloneVert_Up() { callWindow(&formGel::NumericUpDownCloneVertMethod, 1); }
+void PanelGelToolsDrawx::NumericUpDownCloneVert_Down() { callWindow(&formGel::NumericUpDownCloneVertMethod, -1); }
+
 PanelGelToolsDrawx::PanelGelToolsDrawx(QWidget* parent) : GelPanel(parent)
 {
-    frame_ = new XYRect(this);
-    frame_->setObjectName(QStringLiteral("RectangleLabelGelToolsDrawMessage"));
-    frame_->setFill(Qt::transparent);
-    frame_->setBorder(2, QColor(255, 0, 0), QColor(255, 0, 0));
-    frame_->hide();
-    label_ = new QLabel(this);
-    label_->setObjectName(QStringLiteral("LabelGelToolsDrawMessage"));
-    label_->setFont(xyFont(11, true));
-    label_->setAlignment(Qt::AlignCenter);
-    cloneFrom_ = new QLineEdit(this);
-    cloneFrom_->setObjectName(QStringLiteral("LabelNumericUpDownCloneFrom"));
-    cloneFrom_->setReadOnly(true);
-    cloneFrom_->hide();
+    backdrop_ = new XYRect(this);
+    backdrop_->setObjectName(QStringLiteral("RectangleGelToolsDraw"));
+    backdrop_->setFill(QColor(50, 120, 148));
+    backdrop_->setBorder(1, Qt::black, Qt::black);
+    QWidget* strip = backdrop_;
+    const char* radioNames[2] = {"RadioButtonDrawStandard", "RadioButtonDrawClone"};
+    for (int i = 0; i < 2; ++i) {
+        radio_[i] = new QRadioButton(strip);
+        radio_[i]->setObjectName(QString::fromLatin1(radioNames[i]));
+        radio_[i]->setGeometry(i == 0 ? 3 : 149, 6, 20, 20);
+        radio_[i]->setFocusPolicy(Qt::NoFocus);
+    }
+    caption(strip, "Standard Drawing Mode", 24, 122, 10, true)->setObjectName(QStringLiteral("RadioButtonDrawStandardLabel"));
+    caption(strip, "Clone Drawing Mode", 169, 105, 10, true)->setObjectName(QStringLiteral("RadioButtonDrawCloneLabel"));
+    connect(radio_[0], &QRadioButton::clicked, this, [] { RadioButtonDrawStandard_Action(); });
+    connect(radio_[1], &QRadioButton::clicked, this, [] { RadioButtonDrawClone_Action(); });
+
+    captions_[0] = caption(strip, "From:", 275, 30, 11, false);
+    captions_[0]->setObjectName(QStringLiteral("LabelCloneFrom"));
+    cloneFrom_ = numberField(strip, "LabelNumericUpDownCloneFrom", 304, 32);
+    spacing_[0] = numberField(strip, "NumericUpDownCloneHorizTextField", 409, 37);
+    captions_[1] = caption(strip, "Horizontal", 354, 54, 11, false);
+    captions_[1]->setObjectName(QStringLiteral("LabelCloneHoriz"));
+    captions_[2] = caption(strip, "Vertical", 462, 42, 11, false);
+    captions_[2]->setObjectName(QStringLiteral("LabelCloneVert"));
+    spacing_[1] = numberField(strip, "NumericUpDownCloneVertTextField", 502, 37);
     const char* arrowNames[3] = {"NumericUpDownCloneFrom", "NumericUpDownCloneHoriz", "NumericUpDownCloneVert"};
+    const int arrowLeft[3] = {334, 444, 537};
     for (int i = 0; i < 3; ++i) {
-        arrows_[i] = new QWidget(this);
+        arrows_[i] = new GelUpDownArrows(strip);
         arrows_[i]->setObjectName(QString::fromLatin1(arrowNames[i]));
+        arrows_[i]->setGeometry(arrowLeft[i], 8, 13, 18);
         arrows_[i]->hide();
     }
-    const char* fieldNames[2] = {"NumericUpDownCloneHorizTextField", "NumericUpDownCloneVertTextField"};
-    for (int i = 0; i < 2; ++i) {
-        spacing_[i] = new QLineEdit(this);
-        spacing_[i]->setObjectName(QString::fromLatin1(fieldNames[i]));
-        spacing_[i]->hide();
-    }
+    connect(arrows_[0], &GelUpDownArrows::up, this, [] { NumericUpDownCloneFrom_Up(); });
+    connect(arrows_[0], &GelUpDownArrows::down, this, [] { NumericUpDownCloneFrom_Down(); });
+    connect(arrows_[1], &GelUpDownArrows::up, this, [] { NumericUpDownCloneHoriz_Up(); });
+    connect(arrows_[1], &GelUpDownArrows::down, this, [] { NumericUpDownCloneHoriz_Down(); });
+    connect(arrows_[2], &GelUpDownArrows::up, this, [] { NumericUpDownCloneVert_Up(); });
+    connect(arrows_[2], &GelUpDownArrows::down, this, [] { NumericUpDownCloneVert_Down(); });
+
+    // The banner lies over the strip while it is shown; its caption lies on it.
+    frame_ = new XYRect(this);
+    frame_->setObjectName(QStringLiteral("RectangleLabelGelToolsDrawMessage"));
+    frame_->setFill(QColor(50, 120, 148));
+    frame_->setBorder(2, QColor(255, 0, 0), QColor(255, 0, 0));
+    frame_->hide();
+    label_ = new QLabel(frame_);
+    label_->setObjectName(QStringLiteral("LabelGelToolsDrawMessage"));
+    label_->setFont(xyFont(11, true));
+    label_->setStyleSheet(QStringLiteral("color: rgb(220,220,220)"));
+    label_->setAlignment(Qt::AlignCenter);
 }
 
 void PanelGelToolsDrawx::resizeEvent(QResizeEvent* e)
 {
     GelPanel::resizeEvent(e);
-    const QRect r(4, 4, std::max(0, width() - 8), std::max(0, height() - 8));
-    label_->setGeometry(r.adjusted(3, 2, -3, -2));
-    frame_->setGeometry(r);
+    backdrop_->setGeometry(rect());
+    frame_->setGeometry(rect());
+    label_->setGeometry(rect().adjusted(3, 2, -3, -2));
 }
 
 PanelGelToolsDistancex::PanelGelToolsDistancex(QWidget* parent) : GelPanel(parent)

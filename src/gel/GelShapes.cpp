@@ -1,15 +1,17 @@
 // Painting the shape records of the gel picture.
 #include "gel/GelShapes.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 
 #include "digitizer/formXY_widgets.h"
 
-void PaintGelShape(QPainter& g, const GelShape& s)
+namespace {
+
+// One shape, leaving the painter's pen, brush and font changed.
+void paintOne(QPainter& g, const GelShape& s)
 {
-    if (!s.visible)
-        return;
-    g.save();
     switch (s.kind) {
     case GelShape::Kind::Line:
         g.setPen(QPen(s.border, s.borderWidth));
@@ -27,6 +29,29 @@ void PaintGelShape(QPainter& g, const GelShape& s)
         break;
     }
     case GelShape::Kind::Label:
+        if (s.backColour.alpha() == 255 && s.width > 0 && s.height > 0) {
+            const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+            if (s.painted.isNull() || s.painted.deviceIndependentSize().toSize() != s.rect().size()
+                || s.painted.devicePixelRatioF() != ratio || s.paintedText != s.text
+                || s.paintedTextColour != s.textColour || s.paintedBackColour != s.backColour
+                || s.paintedPoints != s.fontPoints) {
+                QPixmap pic((QSizeF(s.rect().size()) * ratio).toSize());
+                pic.setDevicePixelRatio(ratio);
+                pic.fill(s.backColour);
+                QPainter p(&pic);
+                p.setPen(s.textColour);
+                p.setFont(xyFont(s.fontPoints));
+                p.drawText(QRect(QPoint(0, 0), s.rect().size()), Qt::AlignLeft | Qt::AlignVCenter, s.text);
+                p.end();
+                s.painted = pic;
+                s.paintedText = s.text;
+                s.paintedTextColour = s.textColour;
+                s.paintedBackColour = s.backColour;
+                s.paintedPoints = s.fontPoints;
+            }
+            g.drawPixmap(s.left, s.top, s.painted);
+            break;
+        }
         g.fillRect(s.rect(), s.backColour);
         g.setPen(s.textColour);
         g.setFont(xyFont(s.fontPoints));
@@ -38,5 +63,83 @@ void PaintGelShape(QPainter& g, const GelShape& s)
         }
         break;
     }
+}
+
+} // namespace
+
+void PaintGelShape(QPainter& g, const GelShape& s)
+{
+    if (!s.visible)
+        return;
+    g.save();
+    paintOne(g, s);
+    g.restore();
+}
+
+QRect GelShapeBounds(const GelShape& s)
+{
+    const int grow = std::max(1, s.borderWidth) + 1;
+    if (s.kind == GelShape::Kind::Line)
+        return QRect(QPoint(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
+                     QPoint(std::max(s.x1, s.x2), std::max(s.y1, s.y2)))
+            .adjusted(-grow, -grow, grow, grow);
+    return QRect(s.left, s.top, std::max(1, s.width), std::max(1, s.height)).adjusted(-grow, -grow, grow, grow);
+}
+
+namespace {
+
+// What this paint renews, in the painter's own coordinates; empty when the
+// painter gives no bound or none that maps (everything is then painted).
+QRect renewedPart(QPainter& g)
+{
+    const QPaintEngine* engine = g.paintEngine();
+    if (!engine)
+        return {};
+    const QRegion device = engine->systemClip();
+    if (device.isEmpty())
+        return {};
+    bool invertible = false;
+    const QTransform toLogical = g.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return {};
+    QRect part = toLogical.mapRect(device.boundingRect()).adjusted(-1, -1, 1, 1);
+    if (g.hasClipping())
+        part &= g.clipBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    return part.isEmpty() ? QRect() : part;
+}
+
+} // namespace
+
+void PaintGelShapes(QPainter& g, const std::vector<GelShape>& set)
+{
+    const QRect part = renewedPart(g);
+    g.save();
+    // Runs of outlines in one look go to the painter as one list: the same drawing
+    // as one call each, without the cost of a call per box.
+    std::vector<QRect> run;
+    const GelShape* look = nullptr;
+    auto flush = [&] {
+        if (run.empty())
+            return;
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(look->border, look->borderWidth));
+        g.drawRects(run.data(), int(run.size()));
+        run.clear();
+    };
+    for (const GelShape& s : set) {
+        if (!s.visible || (!part.isNull() && !part.intersects(GelShapeBounds(s))))
+            continue;
+        const bool outline = s.kind == GelShape::Kind::Rectangle && s.transparentFill && s.borderWidth > 0;
+        if (outline && look && (look->border != s.border || look->borderWidth != s.borderWidth))
+            flush();
+        if (outline) {
+            look = &s;
+            run.emplace_back(s.left, s.top, std::max(0, s.width - 1), std::max(0, s.height - 1));
+            continue;
+        }
+        flush();
+        paintOne(g, s);
+    }
+    flush();
     g.restore();
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class QPainter;
 
@@ -28,6 +30,12 @@ struct GelShape {
     int fontPoints = 9;
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
+    // A label as last painted, kept while its text, size and colours stay: thousands of
+    // labels are blitted, not laid out again, on each repaint.
+    mutable QPixmap painted;
+    mutable QString paintedText;
+    mutable QColor paintedTextColour, paintedBackColour;
+    mutable int paintedPoints = 0;
 
     QRect rect() const { return QRect(left, top, width, height); }
     void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
@@ -35,3 +43,9 @@ struct GelShape {
 
 // Paints one shape (nothing when hidden).
 void PaintGelShape(QPainter& g, const GelShape& s);
+
+// The part of the picture a shape may touch (its place grown by its line width).
+QRect GelShapeBounds(const GelShape& s);
+// Paints a set of shapes in order, leaving out those wholly outside the part of
+// the picture this paint renews, so renewing a few boxes does not redraw thousands.
+void PaintGelShapes(QPainter& g, const std::vector<GelShape>& set);

@@ -514,5 +514,3 @@ QAction* formGel::mnuGelSaveIntensityCalibrationData() const
 {
     return MenuItem(QStringLiteral("mnuGelSaveIntensityCalibrationData"));
 }
-
-bool formGel::MenuEnabled(const QString& name) const { return menuEnabled_.value(name, true); }

@@ -226,6 +226,18 @@ public:
     void MenuUpdateEnabled(const QString& command);
     // Binds the gel menu items to the window's handlers.
     void AddMenuHandlers();
+    // A box coordinate as the setup grid shows it.
+    QString WholeText(int value) const;
+    // DrawSegBox and DrawSegLabel without their repaint requests (DrawSegBoxAll asks once).
+    void PlaceSegBox(int i);
+    void PlaceSegLabel(int i);
+    // Menus and toolbar: the stored enable flags applied to the items, the check marks
+    // cleared, a drop-down entry marked, a drop-down choice.
+    void Event_EnableMenuItems();
+    void GelMenuClear();
+    void GelToolClear();
+    void MenuUpdateToolbarDropDown(const QString& command);
+    void tbrGel_DropDownMenuAction(toolbarGel* sender, QAction* button, QAction* entry);
     void mnuGelSetMainImageViewMethod(int viewType);
     void mnuGelDistanceMeasuringToolMethod();
     void PBSetPictureSize();
@@ -574,7 +586,6 @@ private:
     std::unique_ptr<AnchorSet> anchors_;
     QMenuBar* menubar_ = nullptr;
     QWidget* client_ = nullptr;
-    QHash<QString, bool> menuEnabled_;
     bool bOpenRaised = false;
     bool drawingStartPending_ = false;
     int busyDepth_ = 0;

@@ -2,7 +2,12 @@
 // labels, the normal look, the Y-position lines, the sequence letters, the setup
 // grid, the hit test under the pointer and the z-order of controls.
 #include <QApplication>
+#include <QHash>
+#include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "app/App.h"
@@ -49,6 +54,68 @@ GelShape& NewElement(std::vector<GelShape>& set, qint64 i, const char* name)
 GelShape* Element(std::vector<GelShape>& set, int i)
 {
     return i >= 1 && i < int(set.size()) ? &set[size_t(i)] : nullptr;
+}
+
+// The setup grid's cells drawn from texts laid out once and kept: the grid is
+// repainted on every change of the highlighted box and every step of a clone-set
+// drag, and laying its texts out afresh each time was most of that work.
+class SetupGridCells final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                                    : QPalette::Inactive;
+        if (selected)
+            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        if (option.font != font_) {
+            cache_.clear();
+            font_ = option.font;
+        }
+        if (cache_.size() > 20000)
+            cache_.clear();
+        auto it = cache_.find(text);
+        if (it == cache_.end()) {
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font_);
+            it = cache_.insert(text, laid);
+        }
+        const QSizeF size = it->size();
+        const QRect r = option.rect.adjusted(kMargin, 0, -kMargin, 0);
+        const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        qreal x = r.left();
+        if (align & Qt::AlignRight)
+            x = r.right() + 1 - size.width();
+        else if (align & Qt::AlignHCenter)
+            x = r.left() + (r.width() - size.width()) / 2;
+        const qreal y = r.top() + (r.height() - size.height()) / 2;
+        p->save();
+        p->setClipRect(option.rect);
+        p->setFont(font_);
+        p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawStaticText(QPointF(x, y), *it);
+        p->restore();
+    }
+
+private:
+    static constexpr int kMargin = 3;
+    mutable QHash<QString, QStaticText> cache_;
+    mutable QFont font_;
+};
+
+// A new last row of the setup grid, drawn by the light cells.
+void AddSetupGridRow(XYListBox* grid)
+{
+    if (!dynamic_cast<SetupGridCells*>(grid->itemDelegate()))
+        grid->setItemDelegate(new SetupGridCells(grid));
+    grid->addRowXY(QString());
 }
 
 } // namespace
@@ -121,7 +188,7 @@ void formGel::CreateNewSegBox(qint64 i, qint64, qint64, qint64 dx, qint64 dy)
         label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
         modGel::iGelNum += 1;
         iSegBoxIndex = modGel::iGelNum;
-        GridGelSetup()->addRowXY(QString());
+        AddSetupGridRow(GridGelSetup());
         bGridRowSkip = true;
         PictureBoxGelMain()->update();
     }, opt);
@@ -156,7 +223,7 @@ void formGel::CreateSegBoxAll()
             label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
         }
         for (int i = 1; i <= n; ++i)
-            GridGelSetup()->addRowXY(QString());
+            AddSetupGridRow(GridGelSetup());
         iSegBoxIndex = 1;
         SelectSetupGridRow(1);
         if (!modGeneral::bSkipSub)
@@ -180,28 +247,45 @@ void formGel::DrawSegBox(int i)
     opt.exitFlag = &iLocalExit;
     opt.onCancel = [this] { CloseFormGel(); };
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
-        const gelboxes::Rect r = gelboxes::BoxToPicture(
-            modGel::iGelBoxLeft[i], modGel::iGelBoxTop[i], modGel::iGelBoxRight[i], modGel::iGelBoxBottom[i],
-            modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth, modGeneral::iPanelHeight,
-            iShiftPixelX, iShiftPixelY);
-        GelShape* rect = ArrayRectangleShapeSegBox(i);
-        rect->place(r.left, r.top, r.width, r.height);
-        if (modSettingsGel::iGelScanMode == 3) {
-            GelShape* oval = ArrayOvalShapeSegBox(i);
-            oval->place(r.left, r.top, r.width, r.height);
-            oval->visible = rect->visible;
-        }
-        GelShape* label = ArrayLabelSegBox(i);
-        label->text = modGel::cSegName[i];
-        label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
-        if (modGel::iGelProgressFlag == 30 && GridGelResults()->rowCount() >= i)
-            GridGelResults()->setCell(i - 1, 0, modGel::cSegName[i]);
-        DrawSegLabel(i);
+        PlaceSegBox(i);
         PictureBoxGelMain()->update();
     }, opt);
 }
 
+void formGel::PlaceSegBox(int i)
+{
+    const gelboxes::Rect r = gelboxes::BoxToPicture(
+        modGel::iGelBoxLeft[i], modGel::iGelBoxTop[i], modGel::iGelBoxRight[i], modGel::iGelBoxBottom[i],
+        modGeneral::iImageWidth, modGeneral::iImageHeight, modGeneral::iPanelWidth, modGeneral::iPanelHeight,
+        iShiftPixelX, iShiftPixelY);
+    GelShape* rect = ArrayRectangleShapeSegBox(i);
+    rect->place(r.left, r.top, r.width, r.height);
+    if (modSettingsGel::iGelScanMode == 3) {
+        GelShape* oval = ArrayOvalShapeSegBox(i);
+        oval->place(r.left, r.top, r.width, r.height);
+        oval->visible = rect->visible;
+    }
+    GelShape* label = ArrayLabelSegBox(i);
+    // The width follows the text; measuring it again for the same text is the
+    // costly part of moving thousands of boxes.
+    if (label->text != modGel::cSegName[i] || label->width == 0) {
+        label->text = modGel::cSegName[i];
+        label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
+    }
+    if (modGel::iGelProgressFlag == 30 && GridGelResults()->rowCount() >= i)
+        GridGelResults()->setCell(i - 1, 0, modGel::cSegName[i]);
+    PlaceSegLabel(i);
+}
+
 void formGel::DrawSegLabel(int i)
+{
+    if (i == 0 || i > modGel::iGelNum)
+        return;
+    PlaceSegLabel(i);
+    PictureBoxGelMain()->update();
+}
+
+void formGel::PlaceSegLabel(int i)
 {
     if (i == 0 || i > modGel::iGelNum)
         return;
@@ -211,8 +295,22 @@ void formGel::DrawSegLabel(int i)
                          gelboxes::Rect{rect->left, rect->top, rect->width, rect->height}, label->width, label->left,
                          &label->left, &label->top);
     DrawSetupGridRow(i);
-    PictureBoxGelMain()->update();
 }
+
+namespace {
+
+// The part of the picture box i's outline, oval and label cover: what a change of
+// its colours needs repainted.
+QRect BoxArea(const formGel* w, int i)
+{
+    QRect area;
+    for (const auto* set : {&w->RectangleShapeSegBox, &w->OvalShapeSegBox, &w->LabelSegBox})
+        if (i >= 0 && size_t(i) < set->size())
+            area |= GelShapeBounds((*set)[size_t(i)]);
+    return area;
+}
+
+} // namespace
 
 void formGel::PBRemoveSegHighlight(int i)
 {
@@ -232,7 +330,7 @@ void formGel::PBRemoveSegHighlight(int i)
         label->borderWidth = 0;
     }
     GridGelSetup()->setListIndex(-1);
-    PictureBoxGelMain()->update();
+    PictureBoxGelMain()->update(BoxArea(this, i));
 }
 
 // ---------------------------------------------------------------- Y-position lines
@@ -303,6 +401,14 @@ void formGel::SelectSequenceName(int i)
 
 // ---------------------------------------------------------------- setup grid
 
+// A whole number as myCStr writes it: below 2^24 the single-precision value is the
+// number itself, so its digits are written straight away (the grid is rewritten for
+// every box on every step of a clone-set drag).
+QString formGel::WholeText(int value) const
+{
+    return std::abs(value) < (1 << 24) ? QString::number(value) : myCStr(value);
+}
+
 void formGel::DrawSetupGridRow(int i)
 {
     GuardOptions opt;
@@ -315,10 +421,10 @@ void formGel::DrawSetupGridRow(int i)
         if (i < 1 || grid->rowCount() < i)
             return;
         grid->setCell(i - 1, 0, modGel::cSegName[i]);
-        grid->setCell(i - 1, 1, myCStr(modGel::iGelBoxLeft[i]));
-        grid->setCell(i - 1, 2, myCStr(modGel::iGelBoxTop[i]));
-        grid->setCell(i - 1, 3, myCStr(modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i]));
-        grid->setCell(i - 1, 4, myCStr(modGel::iGelBoxBottom[i] - modGel::iGelBoxTop[i]));
+        grid->setCell(i - 1, 1, WholeText(modGel::iGelBoxLeft[i]));
+        grid->setCell(i - 1, 2, WholeText(modGel::iGelBoxTop[i]));
+        grid->setCell(i - 1, 3, WholeText(modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i]));
+        grid->setCell(i - 1, 4, WholeText(modGel::iGelBoxBottom[i] - modGel::iGelBoxTop[i]));
     }, opt);
 }
 
@@ -387,7 +493,7 @@ void formGel::SetSegBoxIndex(qint64 x, qint64 y)
             if (iSegBoxIndex <= GridGelSetup()->rowCount())
                 SelectSetupGridRow(iSegBoxIndex);
             iSegBoxIndexOld = iSegBoxIndex;
-            PictureBoxGelMain()->update();
+            PictureBoxGelMain()->update(BoxArea(this, iSegBoxIndex));
         }
         SetSegBoxDragType(x, y);
     }, opt);
@@ -418,9 +524,20 @@ void formGel::DrawSegBoxAll()
 {
     if (!bImageLoaded)
         return;
-    for (int i = 1; i <= modGel::iGelNum; ++i)
-        if (Element(RectangleShapeSegBox, i) && Element(LabelSegBox, i))
-            DrawSegBox(i);
+    // Every box placed under one guard, the picture and the grid told once: with
+    // thousands of boxes the per-box notices cost more than the boxes themselves.
+    GuardOptions opt;
+    opt.exitFlag = &iLocalExit;
+    opt.onCancel = [this] { CloseFormGel(); };
+    XYListBox* grid = GridGelSetup();
+    modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
+        const QSignalBlocker quiet(grid->model());
+        for (int i = 1; i <= modGel::iGelNum; ++i)
+            if (Element(RectangleShapeSegBox, i) && Element(LabelSegBox, i))
+                PlaceSegBox(i);
+    }, opt);
+    grid->viewport()->update();
+    PictureBoxGelMain()->update();
 }
 
 // ---------------------------------------------------------------- z-order
@@ -608,7 +725,7 @@ void formGel::mnuGelCopySegmentMethod()
         modGel::iGelNum = n;
         iSegBoxIndex = n;
         XYListBox* grid = GridGelSetup();
-        grid->addRowXY(QString());
+        AddSetupGridRow(grid);
         DrawSetupGridRow(n);
         if (grid->rowCount() >= n)
             SelectSetupGridRow(n);

@@ -1,9 +1,7 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command, the tool panels' values, the density and calibration
-// pictures of the redraw, the results grid, the window's
-// title and the region branch of the mouse handling on the main picture, the
-// background measuring and the intensity fit, the calibration loader, the menus
-// and toolbar, the setup pages' background kind, the help
+// the menu bindings of the view and distance items, the view command, the density and calibration
+// pictures of the redraw, the results grid, the window's title, the
+// background measuring and the intensity fit, the calibration loader, the setup pages' background kind, the help
 // button, and the handlers of controls whose work lives elsewhere. Each does the
 // least the window's own routines rely on. Also the results' relative-mobility and
 // molecular-weight fits that a moved Y position calls.
@@ -39,8 +37,6 @@ int message(const QString& text, int code, const QString& title)
 
 // ---------------------------------------------------------------- toolbar and control handlers
 
-void formGel::tbrGel_Open(toolbarGel*) {}
-void formGel::tbrGel_Action(toolbarGel*, QAction*) {}
 bool formGel::GridGelResults_CellClick(XYListBox*, int, int, int, int) { return true; }
 bool formGel::GridGelResults_HeaderPressed(XYListBox*, int) { return true; }
 void formGel::GridGelResults_DoubleClick(XYListBox*) {}
@@ -53,23 +49,10 @@ void formGel::DrawDirectionalArrow() {}
 
 // ---------------------------------------------------------------- menus
 
-void formGel::MenuUpdateEnabled(const QString& command)
-{
-    // "mnuGelExit.Enabled = True"
-    const int dot = command.indexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return;
-    const QString name = command.left(dot);
-    const bool on = command.trimmed().endsWith(QLatin1String("True"), Qt::CaseInsensitive);
-    menuEnabled_.insert(name, on);
-    if (QAction* item = MenuItem(name))
-        item->setEnabled(on);
-}
-
 void formGel::AddMenuHandlers()
 {
-    // Only the items whose work is built: the views, the distance tool, the box
-    // commands (copy, delete, align, clone settings) and the screen image copy.
+    // Only the items whose work is built: the views, the distance tool, the drawing
+    // method, the box commands (copy, delete, align, clone settings) and the screen image copy.
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -88,6 +71,15 @@ void formGel::AddMenuHandlers()
         {"mnuGelCopySegment", &formGel::mnuGelCopySegmentMethod},
         {"mnuGelDeleteSegment", &formGel::mnuGelDeleteSegmentMethod},
         {"mnuGelDeleteAllSegments", &formGel::mnuGelDeleteAllSegmentsMethod}};
+    const std::pair<const char*, void (formGel::*)()> drawing[] = {
+        {"mnusubGelStandardDrawingMode", &formGel::mnuGelStandardDrawingModeMethod},
+        {"mnusubGelCloneDrawingMode", &formGel::mnuGelCloneDrawingModeMethod}};
+    for (const auto& [name, method] : drawing)
+        if (QAction* item = MenuItem(QString::fromLatin1(name)))
+            connect(item, &QAction::triggered, this, [this, method = method] {
+                Busy b(this);
+                (this->*method)();
+            });
     for (const auto& [name, method] : boxCommands)
         if (QAction* item = MenuItem(QString::fromLatin1(name)))
             connect(item, &QAction::triggered, this, [this, method = method] {
@@ -114,27 +106,6 @@ void formGel::AddMenuHandlers()
         connect(item, &QAction::triggered, this, [this] { _mnuGelCopyScreenImage_Action(); });
 }
 
-void formGel::GelMenuOff()
-{
-    MenuUpdateEnabled(QStringLiteral("mnuGelOptions.Enabled = False"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelHelp.Enabled = False"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = False"));
-}
-
-void formGel::GelMenuOn()
-{
-    MenuUpdateEnabled(QStringLiteral("mnuGelOptions.Enabled = True"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelHelp.Enabled = True"));
-    MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = True"));
-}
-
-void formGel::GelMenuCheck()
-{
-    for (auto it = menuEnabled_.cbegin(); it != menuEnabled_.cend(); ++it)
-        if (QAction* item = MenuItem(it.key()))
-            item->setEnabled(it.value());
-}
-
 // ---------------------------------------------------------------- main view
 
 void formGel::mnuGelSetMainImageViewMethod(int viewType)
@@ -152,8 +123,6 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
     PBSetScrollValues();
 }
 
-// The tool panels have no controls of their own yet: nothing to fill.
-void formGel::SetToolbarControlValues() {}
 
 // ---------------------------------------------------------------- density and calibration pictures
 

@@ -265,8 +265,7 @@ void formGel::PaintMainPicture(QPainter& g)
     if (!gphMainPersist.isNull() && !gphMainPersistRect_.isEmpty())
         g.drawImage(gphMainPersistRect_.topLeft(), gphMainPersist);
     for (const auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LineShapeSegBox, &LabelSegBox})
-        for (const GelShape& s : *set)
-            PaintGelShape(g, s);
+        PaintGelShapes(g, *set);
     for (const GelShape* s : {&shapeBackground, &shapeDistance, &shapeRelMobYStart, &shapeRelMobYTracking,
                               &shapeTutorial2, &shapeTutorial4, &shapeTutorial3, &shapeTutorial1})
         PaintGelShape(g, *s);

@@ -22,6 +22,8 @@ void makeBox(formGel* w, int l, int t, int r, int b)
     modGel::iGelBoxRight[i] = r;
     modGel::iGelBoxBottom[i] = b;
     w->DrawSegBox(i);
+    // As the end of a drawing gesture leaves the menus.
+    w->GelMenuCheck();
 }
 
 gelboxes::BoxArrays boxes()

@@ -16,6 +16,7 @@
 #include "app/formInputBox.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
+#include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modXY.h"
@@ -40,6 +41,9 @@ protected:
         modSettingsGel::iGelScanMode = 2;
         modGeneral::cDigMode = QStringLiteral("G");
         modGeneral::cFileType = QStringLiteral("G");
+        // The menu flags as the main window's opening leaves them.
+        for (int i = 0; i <= 50; ++i)
+            modOther::bMenuGel[i] = true;
     }
 
     void TearDown() override

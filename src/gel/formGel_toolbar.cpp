@@ -1,0 +1,251 @@
+// formGel: the toolbar's sixteen items and two drop-down menus, the check marks on
+// those menus, the presses that reach the window's commands, and the drawing
+// panel's values for the drawing method.
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+
+#include "common/Errors.h"
+#include "common/modGel.h"
+#include "common/modGlobalMethods.h"
+#include "common/modSettingsGel.h"
+#include "gel/GelPanels.h"
+#include "gel/formGel.h"
+#include "menus/MenuTree.h"
+#include "menus/toolbarGel.h"
+
+namespace {
+
+QIcon picture(const char* name) { return QIcon(MenuTree::pictureByName(name)); }
+
+struct Tool {
+    const char* name;
+    const char* caption;
+    const char* tag;
+    const char* icon;
+    void (formGel::*command)();  // nullptr: no command of its own (or not here yet)
+};
+
+// Index order is relied on by the menu recomputation.
+const Tool kTools[16] = {
+    {"tbrGelToClipboard", "Copy", "Copy Gel Data to Clipboard", "mnuIconCopy32", nullptr},
+    {"tbrGelToFile", "Save", "Save Gel Data", "mnuIconSave32", nullptr},
+    {"tbrGelSep1", "", "", "mnuIconSepTool32", nullptr},
+    {"tbrGelLoadSegmentPositions", "Positions", "Load Lane/Segment Positions", "mnuIconOpenSegPos32", nullptr},
+    {"tbrGelSaveSegmentPositions", "Positions", "Save Lane/Segment Positions", "mnuIconSaveSegPos32", nullptr},
+    {"tbrGelSep2", "", "", "mnuIconSepTool32", nullptr},
+    {"tbrGelCopySegment", "Copy", "Copy Current Lane/Segment", "mnuIconCopySegment32",
+     &formGel::mnuGelCopySegmentMethod},
+    {"tbrGelDeleteSegment", "Delete", "Delete Current Lane/Segment", "mnuIconDeleteSegment32",
+     &formGel::mnuGelDeleteSegmentMethod},
+    {"tbrGelDeleteAllSegments", "Delete All", "Delete All Lanes/Segments", "mnuIconDeleteAllSegments32",
+     &formGel::mnuGelDeleteAllSegmentsMethod},
+    {"tbrGelSep3", "", "", "mnuIconSepTool32", nullptr},
+    {"tbrGelSetDigitizingSpeed", "Speed", "Digitizing Speed", "mnuIconSpeedGauge332", nullptr},
+    {"tbrGelSetMainImageView", "View", "Main Image View", "mnuIconZoom132", nullptr},
+    {"tbrGelSep4", "", "", "mnuIconSepTool32", nullptr},
+    {"tbrGelDistanceMeasuringTool", "Measure", "Distance Measuring Tool", "mnuIconRuler32",
+     &formGel::mnuGelDistanceMeasuringToolMethod},
+    {"tbrGelSep5", "", "", "mnuIconSepTool32", nullptr},
+    {"tbrGelAnalysisHelp", "Help", "Gel Analysis Help", "mnuIconHelp32", nullptr},
+};
+
+struct Entry {
+    const char* text;  // "-" for the separator line
+    const char* name;
+    const char* key;
+    const char* icon;
+    int value;
+};
+
+const Entry kSpeedEntries[2] = {
+    {"&Standard", "tbrGelSpeed1", "Shift+F1", "mnuIconSpeedGauge3", 1},
+    {"&Turbo", "tbrGelSpeed0", "Shift+F10", "mnuIconSpeedGauge0", 0},
+};
+
+const Entry kViewEntries[7] = {
+    {"Maintain Aspect Ratio  | &1x Zoom", "tbrGelView1", "1", "mnuIconZoom1", 1},
+    {"Maintain Aspect Ratio  | &2x Zoom", "tbrGelView2", "2", "mnuIconZoom2", 2},
+    {"Maintain Aspect Ratio  | &4x Zoom", "tbrGelView4", "4", "mnuIconZoom4", 4},
+    {"Maintain Aspect Ratio  | &8x Zoom", "tbrGelView8", "8", "mnuIconZoom8", 8},
+    {"Maintain Aspect Ratio  | &10&0% View", "tbrGelView100", "0", "mnuIconZoom100", 100},
+    {"-", nullptr, nullptr, nullptr, 0},
+    {"Stretch to &Fit", "tbrGelView0", "F", "mnuIconZoom0", -1},
+};
+
+template <std::size_t N> QMenu* buildDropDown(QWidget* owner, const Entry (&entries)[N])
+{
+    auto* menu = new QMenu(owner);
+    for (const Entry& e : entries) {
+        if (!e.name) {
+            menu->addSeparator()->setEnabled(false);
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromLatin1(e.text));
+        // The keys act only while the menu is open; the menubar has its own.
+        a->setShortcut(QKeySequence(QString::fromLatin1(e.key)));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setIcon(picture(e.icon));
+        a->setObjectName(QString::fromLatin1(e.name));
+        a->setData(e.value);
+    }
+    return menu;
+}
+
+// The check commands: entry position and button picture of each.
+struct CheckCommand {
+    const char* command;
+    bool speed;
+    int position;
+    const char* icon;
+};
+const CheckCommand kCheckCommands[8] = {
+    {"tbrGelSpeed1.Checked = True", true, 0, "mnuIconSpeedGauge332"},
+    {"tbrGelSpeed0.Checked = True", true, 1, "mnuIconSpeedGauge032"},
+    {"tbrGelView1.Checked = True", false, 0, "mnuIconZoom132"},
+    {"tbrGelView2.Checked = True", false, 1, "mnuIconZoom232"},
+    {"tbrGelView4.Checked = True", false, 2, "mnuIconZoom432"},
+    {"tbrGelView8.Checked = True", false, 3, "mnuIconZoom832"},
+    {"tbrGelView100.Checked = True", false, 4, "mnuIconZoom10032"},
+    {"tbrGelView0.Checked = True", false, 6, "mnuIconZoom032"},
+};
+
+} // namespace
+
+void formGel::tbrGel_Open(toolbarGel* sender)
+{
+    if (!sender || !sender->actions().isEmpty())
+        return;
+    // The Options submenus without a picture of their own get the blank one, so the
+    // menu's texts line up.
+    for (const char* name : {"mnuGelAlignSegments", "mnuGelDrawingMethod", "mnuGelLaneCloneDrawingSettings",
+                             "mnuGelSegmentCloneDrawingSettings", "mnuGelMWCalculationMethod",
+                             "mnuGelSegmentLabelPositions"})
+        if (QAction* a = MenuItem(QString::fromLatin1(name)))
+            a->setIcon(picture("mnuIconBlank"));
+
+    // Built apart and appended at the end, so a failed build leaves no items.
+    QList<QAction*> items;
+    for (const Tool& t : kTools) {
+        auto* a = new QAction(sender);
+        a->setObjectName(QString::fromLatin1(t.name));
+        a->setToolTip(QString::fromLatin1(t.tag));
+        a->setText(QString::fromLatin1(t.caption));
+        a->setIcon(picture(t.icon));
+        items.append(a);
+    }
+    QMenu* speed = buildDropDown(this, kSpeedEntries);
+    QMenu* view = buildDropDown(this, kViewEntries);
+    for (QMenu* m : {speed, view})
+        for (QAction* a : m->actions())
+            a->setCheckable(!a->isSeparator());
+    dropdownMenuSpeed = speed;
+    dropdownMenuView = view;
+    items[10]->setMenu(speed);
+    items[11]->setMenu(view);
+    for (int i : {2, 5, 9, 12, 14})
+        items[i]->setEnabled(false);
+    sender->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    sender->addActions(items);
+    for (int i : {10, 11})
+        if (auto* button = qobject_cast<QToolButton*>(sender->widgetForAction(items[i])))
+            button->setPopupMode(QToolButton::InstantPopup);
+    for (QMenu* menu : {speed, view}) {
+        QAction* owner = menu == speed ? items[10] : items[11];
+        connect(menu, &QMenu::triggered, this, [this, sender, owner](QAction* entry) {
+            Busy b(this);
+            tbrGel_DropDownMenuAction(sender, owner, entry);
+        });
+    }
+}
+
+void formGel::MenuUpdateToolbarDropDown(const QString& command)
+{
+    for (const CheckCommand& c : kCheckCommands) {
+        if (command != QLatin1String(c.command))
+            continue;
+        QMenu* menu = c.speed ? dropdownMenuSpeed.data() : dropdownMenuView.data();
+        if (!menu)
+            throw zerr::NilObjectException("the toolbar's drop-down menus are not built");
+        SetChecked(menu->actions().at(c.position), true);
+        const QList<QAction*> tools = tbrGel()->actions();
+        const int button = c.speed ? 10 : 11;
+        if (button < tools.size())
+            tools.at(button)->setIcon(picture(c.icon));
+        return;
+    }
+}
+
+void formGel::tbrGel_Action(toolbarGel*, QAction* pressed)
+{
+    if (!pressed)
+        return;
+    QAction* options = MenuItem(QStringLiteral("mnuGelOptions"));
+    if (!options || !options->isEnabled())
+        return;
+    for (const Tool& t : kTools)
+        if (pressed->objectName() == QLatin1String(t.name)) {
+            if (t.command)
+                (this->*t.command)();
+            return;
+        }
+}
+
+void formGel::tbrGel_DropDownMenuAction(toolbarGel*, QAction* button, QAction* entry)
+{
+    if (!button || !entry)
+        return;
+    QAction* options = MenuItem(QStringLiteral("mnuGelOptions"));
+    if (!options || !options->isEnabled())
+        return;
+    // The speed command is not in the window yet; the view entries are.
+    if (button->objectName() == QLatin1String("tbrGelSetMainImageView"))
+        for (const Entry& e : kViewEntries)
+            if (e.name && entry->objectName() == QLatin1String(e.name)) {
+                mnuGelSetMainImageViewMethod(e.value);
+                return;
+            }
+}
+
+// ---------------------------------------------------------------- tool panel values
+
+void formGel::SetToolbarControlValues()
+{
+    if (modGel::iGelProgressFlag != 0)
+        return;
+    PanelGelToolsDrawx* p = PanelGelToolsDraw();
+    if (modGel::iGelDrawMethod == 1) {
+        p->RadioButtonDrawStandard()->setChecked(true);
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 p->LabelCloneFrom(), p->NumericUpDownCloneFrom(), p->LabelNumericUpDownCloneFrom(),
+                 p->LabelCloneHoriz(), p->NumericUpDownCloneHoriz(), p->NumericUpDownCloneHorizTextField(),
+                 p->LabelCloneVert(), p->NumericUpDownCloneVert(), p->NumericUpDownCloneVertTextField()})
+            c->hide();
+        return;
+    }
+    if (modGel::iGelDrawMethod != 2)
+        return;
+    p->RadioButtonDrawClone()->setChecked(true);
+    for (QWidget* c : std::initializer_list<QWidget*>{p->LabelCloneFrom(), p->NumericUpDownCloneFrom(),
+                                                      p->LabelNumericUpDownCloneFrom(), p->LabelCloneHoriz(),
+                                                      p->NumericUpDownCloneHoriz(),
+                                                      p->NumericUpDownCloneHorizTextField()})
+        c->show();
+    const int scan = modSettingsGel::iGelScanMode;
+    if (scan == 2 || scan == 3)
+        for (QWidget* c : std::initializer_list<QWidget*>{p->LabelCloneVert(), p->NumericUpDownCloneVert(),
+                                                          p->NumericUpDownCloneVertTextField()})
+            c->show();
+    switch (scan) {
+    case 1: iNumericUpDownCloneHoriz = modSettingsGel::iGelCloneLaneHoriz; break;
+    case 2: iNumericUpDownCloneHoriz = modSettingsGel::iGelCloneSegHoriz; break;
+    case 3: iNumericUpDownCloneHoriz = modSettingsGel::iGelCloneDotHoriz; break;
+    default: return;
+    }
+    p->NumericUpDownCloneHorizTextField()->setText(myCStr(iNumericUpDownCloneHoriz));
+    if (scan == 1)
+        return;
+    iNumericUpDownCloneVert = scan == 2 ? modSettingsGel::iGelCloneSegVert : modSettingsGel::iGelCloneDotVert;
+    p->NumericUpDownCloneVertTextField()->setText(myCStr(iNumericUpDownCloneVert));
+}
