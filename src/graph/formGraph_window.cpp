@@ -133,9 +133,11 @@ void formGraph::Event_Open()
             formXY::instanceUnopened()->hide();
 
         iFormGraphShown = 1;
-        PBDrawGraphMain();
         DrawGraphDataGrid();
+        // The picture takes its size from the window's layout, which is made only as the
+        // window is shown; drawn before, the graph would fill the picture's first size.
         show();
+        PBDrawGraphMain();
 
         if (iGraphSortXFlag == 3) {
             const QChar cr(13);

@@ -291,3 +291,16 @@ TEST_F(GraphWindowTest, ASecondOpeningFindsTheMenusAsItMustAndNothingFreedTwice)
     fromMain([&](formGraph* w) { EXPECT_FALSE(w->mnuGraphExitToDigitizingScreen()->isVisible()); });
     EXPECT_TRUE(undo);
 }
+
+TEST_F(GraphWindowTest, TheFirstGraphFillsThePictureAtStoredBoundsOtherThanTheDesign)
+{
+    rising(6);
+    for (const QSize size : {QSize(800, 600), QSize(1000, 760), QSize(820, 640)}) {
+        SCOPED_TRACE(size.width());
+        bounds(40, 30, size.width(), size.height());
+        fromMain([](formGraph* w) {
+            const XYCanvas* canvas = w->PanelGraphMain()->PictureBoxGraphMain();
+            EXPECT_EQ(w->gphGraphPersist.size(), canvas->size());
+        });
+    }
+}
