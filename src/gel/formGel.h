@@ -368,6 +368,9 @@ public:
     // View routines: a picture of the whole window on the clipboard.
     void mnuGelCopyScreenImageMethod();
     bool _mnuGelCopyScreenImage_Action();
+    // Exit to the main window, and Quit, which also ends the program once the window has closed.
+    bool _mnuGelExitToMainMenu_Action();
+    bool _mnuGelExitQuit_Action();
 
     // ---------------------------------------------------------------- Analyze: the box checks, measuring
     // the boxes and the hand-over to the density profile or the results

@@ -11,6 +11,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
+#include "common/modSettingsGeneralOperating.h"
 #include "gel/formGel.h"
 #include "menus/MenuTree.h"
 #include "menus/toolbarGel.h"
@@ -336,4 +337,19 @@ void formGel::GelMenuCheck()
         choose(kSpeeds, modSettingsGel::iGelSpeed, "mnuGelSetDigitizingSpeed");
         choose(kViews, modSettingsGel::iGelViewType, "mnuGelSetMainImageView");
     }, opt);
+}
+
+bool formGel::_mnuGelExitToMainMenu_Action()
+{
+    Busy b(this);
+    CloseFormGel();
+    return true;
+}
+
+bool formGel::_mnuGelExitQuit_Action()
+{
+    Busy b(this);
+    modSettingsGeneralOperating::bMacExit = true;
+    CloseFormGel();
+    return true;
 }

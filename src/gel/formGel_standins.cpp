@@ -52,7 +52,8 @@ void formGel::DrawDirectionalArrow() {}
 void formGel::AddMenuHandlers()
 {
     // Only the items whose work is built: the views, the distance tool, the drawing
-    // method, the box commands (copy, delete, align, clone settings) and the screen image copy.
+    // method, the box commands (copy, delete, align, clone settings), the screen image copy
+    // and the two ways out.
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -104,6 +105,10 @@ void formGel::AddMenuHandlers()
             connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
     if (QAction* item = MenuItem(QStringLiteral("mnuGelCopyScreenImage")))
         connect(item, &QAction::triggered, this, [this] { _mnuGelCopyScreenImage_Action(); });
+    if (QAction* item = MenuItem(QStringLiteral("mnuGelExitToMainMenu")))
+        connect(item, &QAction::triggered, this, [this] { _mnuGelExitToMainMenu_Action(); });
+    if (QAction* item = MenuItem(QStringLiteral("mnuGelExitQuit")))
+        connect(item, &QAction::triggered, this, [this] { _mnuGelExitQuit_Action(); });
 }
 
 // ---------------------------------------------------------------- main view

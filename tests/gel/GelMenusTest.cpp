@@ -8,6 +8,7 @@
 #include "GelWindowFixture.h"
 #include "app/App.h"
 #include "common/modOther.h"
+#include "common/modSettingsGeneralOperating.h"
 #include "gel/GelPanels.h"
 #include "menus/toolbarGel.h"
 
@@ -295,4 +296,19 @@ TEST_F(GelWindowTest, DISABLED_ToolbarAndDrawingStripOnScreen)
     w->PanelGelToolsDraw()->show();
     App::Delay(300);
     w->grab().save(QStringLiteral("/tmp/gel-menus.png"));
+}
+
+TEST_F(GelWindowTest, ExitAndQuitItemsLeaveTheWindow)
+{
+    for (const char* name : {"mnuGelExitToMainMenu", "mnuGelExitQuit"}) {
+        SCOPED_TRACE(name);
+        modSettingsGeneralOperating::bMacExit = false;
+        QPointer<formGel> w = openGel(plainGel());
+        w->GelMenuCheck();
+        w->MenuItem(QString::fromLatin1(name))->trigger();
+        EXPECT_TRUE(waitGone());
+        // Quit asks the main window to end the program once the gel window is gone.
+        EXPECT_EQ(modSettingsGeneralOperating::bMacExit, QByteArray(name) == "mnuGelExitQuit");
+    }
+    modSettingsGeneralOperating::bMacExit = false;
 }
