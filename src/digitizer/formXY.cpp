@@ -394,7 +394,7 @@ void formXY::_CreateControls2()
     makeTimer("TimerMemoryXY", 100, &formXY::TimerMemoryXY_Action);
     makeTimer("TimerScrollXY", 10, &formXY::TimerScrollXY_Action);
 
-    auto* dig = new QPushButton(QStringLiteral("Digitize"), client_);
+    auto* dig = new XYButton(QStringLiteral("Digitize"), client_);
     Register("ButtonXYDigitize", dig);
     dig->setFont(xyFont(12, true));
     dig->setDefault(false);

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -205,6 +207,21 @@ void XYLabel::paintEvent(QPaintEvent* e)
     p.setPen(palette().color(foregroundRole()));
     p.drawText(contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
                ui::displayText(text()));
+}
+
+// ---------------------------------------------------------------- button
+
+void XYButton::paintEvent(QPaintEvent* e)
+{
+    if (!text().contains(QChar(13))) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = ui::displayText(text());
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 // ---------------------------------------------------------------- list box

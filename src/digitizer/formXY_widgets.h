@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
@@ -99,6 +100,17 @@ class XYLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A push button whose caption may break lines with carriage returns, as the work
+// windows' big command buttons do ("Pause", CR, "(Switch to Manual Mode)").
+class XYButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -407,7 +407,7 @@ void formGel::_CreateControls1()
     makeTimer("TimerMemoryGel", 100, &formGel::TimerMemoryGel_Action);
     makeTimer("TimerScrollGel", 10, &formGel::TimerScrollGel_Action);
 
-    auto* analyze = new QPushButton(QStringLiteral("Analyze"), client_);
+    auto* analyze = new XYButton(QStringLiteral("Analyze"), client_);
     Register("ButtonGelAnalyze", analyze);
     analyze->setFont(xyFont(12, true));
     analyze->setDefault(false);

@@ -148,3 +148,19 @@ TEST_F(FormXYTest, InstructionTextsShowTheirCarriageReturnLinesOneUnderAnother)
     label->setText(QStringLiteral("Move the Erase Box") + cr + QStringLiteral("and Click") + cr + QStringLiteral("(Esc)"));
     EXPECT_GT(inkRows(), 2 * oneLine);
 }
+
+TEST_F(FormXYTest, BigButtonCaptionsShowTheirCarriageReturnLinesOneUnderAnother)
+{
+    // The pause caption is wider than the button on one line: broken at its carriage
+    // return it must look exactly like the same caption broken by a newline.
+    formXY* w = formXY::instanceUnopened();
+    QPushButton* button = w->ButtonXYDigitize();
+    button->setText(QStringLiteral("Pause\n(Switch to Manual Mode)"));
+    const QImage twoLines = button->grab().toImage();
+    button->setText(QStringLiteral("Pause (Switch to Manual Mode)"));
+    const QImage oneLine = button->grab().toImage();
+    button->setText(QStringLiteral("Pause") + QChar(13) + QStringLiteral("(Switch to Manual Mode)"));
+    EXPECT_EQ(button->grab().toImage(), twoLines);
+    EXPECT_NE(twoLines, oneLine);
+    EXPECT_EQ(button->text().count(QChar(13)), 1) << "the caption keeps its carriage return for the tests on it";
+}
