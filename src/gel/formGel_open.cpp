@@ -12,6 +12,7 @@
 #include "common/SamplePresets.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGel_layout.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void formGel::Event_Open()
         iLocalExit = 0;
         if (iWindowWidth > 0 && iWindowHeight > 0)
             SetBounds(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight);
+        gellayout::LayOutWorkArea(this);
 
         setHeadings(GridGelSetup(), {QStringLiteral(" "), QStringLiteral("Left"), QStringLiteral("Top"),
                                      QStringLiteral("Width"), QStringLiteral("Height")}, 1);
@@ -73,7 +75,6 @@ void formGel::Event_Open()
         LabelGelCrosshairCoor()->show();
         LabelGelCrosshairColor()->show();
         PanelGelToolsDraw()->show();
-        PanelGelToolsDraw()->raise();  // over the picture, which is made after it
 
         iResizeWidth = Width();
         iResizeHeight = Height();

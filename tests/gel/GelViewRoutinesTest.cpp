@@ -100,6 +100,8 @@ TEST_F(GelWindowTest, ViewTypesLayOutPictureAndBars)
 
 TEST_F(GelWindowTest, ScreenImageOfTheWholeWindowOnTheClipboard)
 {
+    // At the smallest window: a taller one, never shown before, grows when the message box shows.
+    modSettingsGeneral::iWindowHeight = 600;
     formGel* w = openGel(bandGel());
     QAction* item = w->MenuItem(QStringLiteral("mnuGelCopyScreenImage"));
     ASSERT_TRUE(item);

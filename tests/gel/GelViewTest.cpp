@@ -284,7 +284,7 @@ TEST_F(GelWindowTest, PictureSizeBarsAndViewportOnlyBitmap)
 {
     formGel* w = openGel(bandGel(1000, 500));
     XYCanvas* pic = w->PictureBoxGelMain();
-    EXPECT_EQ(rootOf(w, pic), QRect(-1, 113, 598, 299));
+    EXPECT_EQ(rootOf(w, pic), QRect(1, 114, 598, 299));
     EXPECT_FALSE(w->ScrollBarHorizontal()->isVisibleTo(w));
     EXPECT_EQ(modGeneral::iIMWidth, 188);
     EXPECT_EQ(modGeneral::iIMWidthHalf, 94);
@@ -330,7 +330,7 @@ TEST_F(GelWindowTest, PictureSizeBarsAndViewportOnlyBitmap)
 
     // Back to fitted: centred, no bars.
     w->mnuGelSetMainImageViewMethod(1);
-    EXPECT_EQ(rootOf(w, pic), QRect(-1, 113, 598, 299));
+    EXPECT_EQ(rootOf(w, pic), QRect(1, 114, 598, 299));
     EXPECT_TRUE(w->ScrollBarHorizontal()->isHidden());
     EXPECT_TRUE(w->ScrollBarVertical()->isHidden());
 }
@@ -338,7 +338,7 @@ TEST_F(GelWindowTest, PictureSizeBarsAndViewportOnlyBitmap)
 TEST_F(GelWindowTest, HeightLimitedActualSizeAndBothBarsFromOne)
 {
     formGel* w = openGel(bandGel(400, 1000));
-    EXPECT_EQ(rootOf(w, w->PictureBoxGelMain()), QRect(-1 + 194, 0, 210, 525));
+    EXPECT_EQ(rootOf(w, w->PictureBoxGelMain()), QRect(1 + 194, 1, 210, 525));
     // Actual size, 590 wide and 1000 high: the vertical bar narrows the view below 590,
     // so the horizontal bar is needed too.
     w->close();

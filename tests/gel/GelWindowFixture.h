@@ -32,7 +32,8 @@ protected:
         modSettingsGeneral::iWindowLeft = 40;
         modSettingsGeneral::iWindowTop = 30;
         modSettingsGeneral::iWindowWidth = 800;
-        modSettingsGeneral::iWindowHeight = 600;
+        // 109 rows go to the strips below the picture: a picture area of 598 x 525.
+        modSettingsGeneral::iWindowHeight = 634;
         modSettingsGel::iGelViewType = 1;
         modSettingsGel::iGelColorMode = 2;
         modSettingsGel::iGelOptical = 1;
