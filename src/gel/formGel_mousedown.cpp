@@ -18,11 +18,7 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -78,21 +74,21 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                 const long long adding =
                     clone && modGel::iGelNum == 0 ? gelboxes::CloneCount(scan, columns, rows) : 1;
                 if (acgt && modGel::iGelNum > 3) {
-                    message(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
+                    MsgBoxKeep(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
                     PanelGelMain()->setFocus();
                     return;
                 }
                 // A clone set counts whole: it is refused before any of it is made.
                 if (modGel::iGelNum + adding > 2000) {
-                    message(QStringLiteral("The maximum number of ") + modGel::cGelModeText4 + QStringLiteral(" is ")
-                                + myCStr(2000) + QStringLiteral("."),
-                            64, modGel::cGelModeText3 + QStringLiteral(" Limit"));
+                    MsgBoxKeep(QStringLiteral("The maximum number of ") + modGel::cGelModeText4 + QStringLiteral(" is ")
+                                   + myCStr(2000) + QStringLiteral("."),
+                               64, modGel::cGelModeText3 + QStringLiteral(" Limit"));
                     PanelGelMain()->setFocus();
                     return;
                 }
                 if (clone && modGel::iGelNum > 0) {
                     const QString t1 = modGel::cGelModeText1, t4 = modGel::cGelModeText4;
-                    const int answer = message(
+                    const int answer = MsgBoxKeep(
                         QStringLiteral("The current ") + t1
                             + QStringLiteral(" Drawing Method is Clone Drawing Mode.  Additional ") + t4
                             + QStringLiteral(" cannot be drawn while in Clone Drawing Mode.") + CR + CR
@@ -109,7 +105,7 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                 }
                 // A sequence set holds at most the four letters.
                 if (clone && acgt && columns > 4) {
-                    message(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
+                    MsgBoxKeep(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
                     if (!self)
                         return;
                     columns = 4;

@@ -27,11 +27,7 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -245,17 +241,17 @@ void formGel::ToolMouseMove(int x, int y)
     }
     if (modGel::iGelProgressFlag == 0 && iMouseButton == 0 && modGeneral::iWarningTemp15 == 99) {
         modGeneral::iWarningTemp15 = 1;
-        message(QStringLiteral("Optical Intensity Warning!") + CR + CR
-                    + QStringLiteral("A logarithmic saturation level of 254 (measured pixel value) has been detected. "
-                                     "Any measured pixel values above 254 will not be differentiated due to "
-                                     "exponential changes in concentration resulting from very small changes in the "
-                                     "optical intensity.")
-                    + CR + CR
-                    + QStringLiteral("You may want to Exit the analysis screen and try one of the following options...")
-                    + CR + CR + QStringLiteral("   - Analyze this sample using the Linear Optical Intensity mode.")
-                    + CR + QStringLiteral("   - Scan the sample at a lower intensity level.") + CR
-                    + QStringLiteral("   - Use a more dilute sample gel."),
-                48, QStringLiteral("Logarithmic Optical Intensity"));
+        MsgBoxKeep(QStringLiteral("Optical Intensity Warning!") + CR + CR
+                       + QStringLiteral("A logarithmic saturation level of 254 (measured pixel value) has been detected. "
+                                        "Any measured pixel values above 254 will not be differentiated due to "
+                                        "exponential changes in concentration resulting from very small changes in the "
+                                        "optical intensity.")
+                       + CR + CR
+                       + QStringLiteral("You may want to Exit the analysis screen and try one of the following options...")
+                       + CR + CR + QStringLiteral("   - Analyze this sample using the Linear Optical Intensity mode.")
+                       + CR + QStringLiteral("   - Scan the sample at a lower intensity level.") + CR
+                       + QStringLiteral("   - Use a more dilute sample gel."),
+                   48, QStringLiteral("Logarithmic Optical Intensity"));
     }
 }
 
