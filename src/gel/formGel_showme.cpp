@@ -1,13 +1,12 @@
 // formGel: the sample gels' tutorial: Show Me puts the sample's own boxes on the
 // image, and the tutorial window is kept beside the gel window.
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
+#include "digitizer/TutorialWindow.h"
 #include "digitizer/XYSetupIcons.h"
 #include "gel/GelSamples.h"
 #include "gel/formGel.h"
@@ -77,13 +76,7 @@ void formGel::DSShowMeAll()
 void formGel::DSSetFormTutorialLocation()
 {
     // The user may have closed the tutorial window: nothing to place then.
-    QWidget* tutorial = formTutorial;
-    if (!tutorial)
-        return;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const xyicons::Rect at = xyicons::TutorialPlacement({Left(), Top(), Width(), Height()}, tutorial->width(),
-                                                        tutorial->height(), screen.width(), screen.height());
-    tutorial->move(at.left, at.top);
+    xyicons::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
 }
 
 void formGel::OpenTutorial()
