@@ -37,6 +37,30 @@ modGlobalMethods::GuardOptions options(formGel* w)
     return opt;
 }
 
+// The magnifier's view moved to the first row of a box about to be measured.
+void viewAtBoxStart(formGel* w, const std::vector<gelmeasure::Row>& rows)
+{
+    if (!rows.empty()) {
+        modXY::iXA = rows.front().x0;
+        modXY::iYA = rows.front().y;
+    }
+    modXY::iTXA = 0;
+    modXY::iTYA = 0;
+    w->IMView();
+}
+
+// The magnifier's view kept where the measuring of a box left it.
+void viewWhereLeft(formGel* w)
+{
+    modGeneral::imVX = modXY::iXA + modXY::iTXA;
+    modGeneral::imVY = modXY::iYA + modXY::iTYA;
+    modXY::iXA = modGeneral::imVX;
+    modXY::iYA = modGeneral::imVY;
+    modXY::iTXA = 0;
+    modXY::iTYA = 0;
+    w->IMView();
+}
+
 // The text a box's label shows (its name while it has no label yet).
 QString labelText(formGel* w, int i)
 {
@@ -227,13 +251,7 @@ void formGel::DSDigitizeSegments()
             const auto rows = gelmeasure::BoxRows(dotBlot, L, T, R, B, step, direction, H);
             modGel::sSegMaximumPixel[j] = 0;
             modGel::sSegYPosition[j] = 0;
-            if (!rows.empty()) {
-                modXY::iXA = rows.front().x0;
-                modXY::iYA = rows.front().y;
-            }
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewAtBoxStart(this, rows);
             App::DoEvents();
             if (!self)
                 return;
@@ -264,13 +282,7 @@ void formGel::DSDigitizeSegments()
             modGel::sSegAveragePixel[j] = count > 0 ? float(total / count) : 0.0f;
             modGel::sSegMaximumPixel[j] = maximum;
             modGel::sSegYPosition[j] = yPosition.finish(float(direction == 2 ? H - T : B));
-            modGeneral::imVX = modXY::iXA + modXY::iTXA;
-            modGeneral::imVY = modXY::iYA + modXY::iTYA;
-            modXY::iXA = modGeneral::imVX;
-            modXY::iYA = modGeneral::imVY;
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewWhereLeft(this);
         }
         IMView();
         LinepbGelIMHoriz()->show();
@@ -327,13 +339,7 @@ void formGel::DSDigitizeLanes()
             if (modSettingsGel::iGelSpeed != 0)
                 ButtonGelAnalyze()->setText(QStringLiteral("Lane:") + modGel::cSegName[k]);
             const auto rows = gelmeasure::BoxRows(false, L, T, R, B, step, direction, H);
-            if (!rows.empty()) {
-                modXY::iXA = rows.front().x0;
-                modXY::iYA = rows.front().y;
-            }
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewAtBoxStart(this, rows);
             App::DoEvents();
             if (!self)
                 return;
@@ -354,13 +360,7 @@ void formGel::DSDigitizeLanes()
                 laneX[p] = float(row.q);
                 laneY[p] = singlePixel ? float(double(rowSum) / double(R - L)) : rowSum;
             }
-            modGeneral::imVX = modXY::iXA + modXY::iTXA;
-            modGeneral::imVY = modXY::iYA + modXY::iTYA;
-            modXY::iXA = modGeneral::imVX;
-            modXY::iYA = modGeneral::imVY;
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewWhereLeft(this);
             if (iLocalExit == 1)
                 return;
         }
