@@ -24,22 +24,6 @@ bool StretchDistorts(int panelW, int panelH, int imageW, int imageH)
     return r < 0.5 || r > 2.0;
 }
 
-void ForgetPreviousBoxes()
-{
-    using namespace modGel;
-    bLoadPrevSegs = false;
-    iTempGelNum = 0;
-    iTempGelScanMode = 0;
-    cTempSegName.clear();
-    bTempSegName.clear();
-    iTempGelBoxLeft.clear();
-    iTempGelBoxRight.clear();
-    iTempGelBoxTop.clear();
-    iTempGelBoxBottom.clear();
-    iTempGelBoxCloneColumn.clear();
-    iTempGelBoxCloneRow.clear();
-}
-
 } // namespace
 
 void formGel::DSDigSet()
@@ -175,7 +159,7 @@ void formGel::DSDigSet()
                 bSkipMouse = false;
             }
         }
-        ForgetPreviousBoxes();
+        modGel::ForgetPreviousBoxes();
         GelMenuOn();
     }, opt);
 }
