@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/App.h"
+#include "common/StretchToFit.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -14,15 +15,6 @@
 namespace {
 
 const QChar CR(13);
-
-// The picture's width/height ratio over the image's: far from 1 the stretched view distorts.
-bool StretchDistorts(int panelW, int panelH, int imageW, int imageH)
-{
-    if (panelH == 0 || imageW == 0)
-        return false;
-    const double r = (double(panelW) / double(panelH)) * (double(imageH) / double(imageW));
-    return r < 0.5 || r > 2.0;
-}
 
 } // namespace
 
@@ -43,8 +35,8 @@ void formGel::DSDigSet()
 
         if (modGeneral::cDigMode == QLatin1String("G") && modGeneral::iWarningTemp16 == 0
             && modSettingsGel::iGelViewType == -1
-            && StretchDistorts(modGeneral::iPanelWidth, modGeneral::iPanelHeight, modGeneral::iImageWidth,
-                               modGeneral::iImageHeight)) {
+            && stretchtofit::Distorts(modGeneral::iPanelWidth, modGeneral::iPanelHeight, modGeneral::iImageWidth,
+                                      modGeneral::iImageHeight)) {
             modGeneral::cMessage =
                 QStringLiteral("The current Main Image View setting is Stretch to Fit.") + CR + CR
                 + QStringLiteral("The Width/Height ratio of this image may cause the image to appear distorted when "
