@@ -11,6 +11,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ const QChar CR(13);
 
 void formGel::DSDigSet()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSDigSet"), [&] {
         if (modGel::iGelProgressFlag != 0 || iLocalExit == 1)

@@ -18,6 +18,7 @@
 #include "gel/GelMeasure.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ gelmeasure::Boxes boxes()
 {
     return {modGel::iGelBoxLeft.data(), modGel::iGelBoxTop.data(), modGel::iGelBoxRight.data(),
             modGel::iGelBoxBottom.data()};
-}
-
-modGlobalMethods::GuardOptions options(formGel* w)
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &w->iLocalExit;
-    opt.onCancel = [w] { w->CloseFormGel(); };
-    return opt;
 }
 
 // The magnifier's view moved to the first row of a box about to be measured.
@@ -108,7 +101,7 @@ bool formGel::DSTestSegPositions()
         ok = offerDeletion(this, failing, QStringLiteral(" Boxes extend beyond the limits of the image..."),
                            QStringLiteral(" Boxes must be Deleted (or Repositioned) before Analysis can Proceed.  "
                                           "Delete these "));
-    }, options(this));
+    }, gelGuardOptions(this));
     return ok;
 }
 
@@ -120,7 +113,7 @@ bool formGel::DSTestSegSizes()
         ok = offerDeletion(this, failing, QStringLiteral(" Boxes have width or height values of less than one..."),
                            QStringLiteral(" Boxes must be Deleted (or Resized) before Analysis can Proceed.  "
                                           "Delete these "));
-    }, options(this));
+    }, gelGuardOptions(this));
     return ok;
 }
 
@@ -185,7 +178,7 @@ void formGel::DSTestBackground()
             iTestBackgroundFlag = 99;
         else if (modGeneral::iMessageButton == 2)
             modSettingsWarning::iWarningPerm3 = 1;
-    }, options(this));
+    }, gelGuardOptions(this));
 }
 
 // ---------------------------------------------------------------- measuring
@@ -290,7 +283,7 @@ void formGel::DSDigitizeSegments()
         LabelGelMessageMain()->setText(keptMessage);
         if (bTutorialFlag)
             ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
-    }, options(this));
+    }, gelGuardOptions(this));
 }
 
 void formGel::DSDigitizeLanes()
@@ -369,5 +362,5 @@ void formGel::DSDigitizeLanes()
         IMView();
         LinepbGelIMHoriz()->show();
         LinepbGelIMVert()->show();
-    }, options(this));
+    }, gelGuardOptions(this));
 }

@@ -12,6 +12,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "menus/MenuTree.h"
 #include "menus/toolbarGel.h"
 
@@ -210,9 +211,7 @@ void formGel::GelToolClear()
 
 void formGel::GelMenuCheck()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: GelMenuCheck"), [&] {
         if (!menubar_)
             return;

@@ -11,6 +11,7 @@
 #include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 using modGlobalMethods::GuardOptions;
 
@@ -24,9 +25,7 @@ using modGlobalMethods::MsgBoxKeep;
 
 void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PictureBoxGelMain_MouseDown"), [&] {
         bSegBoxKeyDownFlag = false;

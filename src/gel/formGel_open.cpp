@@ -12,6 +12,7 @@
 #include "common/SamplePresets.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ void setHeadings(XYListBox* grid, const QStringList& headings, int firstRightAli
 
 void formGel::Event_Open()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: formGel_Open"), [&] {
         using namespace modSettingsGeneral;
         iLocalExit = 0;

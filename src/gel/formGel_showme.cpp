@@ -10,6 +10,7 @@
 #include "digitizer/XYSetupIcons.h"
 #include "gel/GelSamples.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "startup/formFloating.h"
 
 namespace {
@@ -20,9 +21,7 @@ const QChar CR(13);
 
 void formGel::DSShowMeAll()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSShowMeAll"), [&] {
         const int n = modOther::iGelDemoImage;
         if (n < 1 || n > 3) {

@@ -20,6 +20,7 @@
 #include "gel/GelPanels.h"
 #include "gel/GelViewMapping.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "app/formMain.h"
 #include "menus/toolbarGel.h"
 
@@ -331,9 +332,7 @@ void formGel::ShowGelSetupPages()
 
 void formGel::DSRelativeMobilityLSQ()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSRelativeMobilityLSQ"), [&] {
         XYListBox* grid = GridGelResults();
         for (int i = 1; i <= modGel::iGelNum; ++i) {
@@ -357,9 +356,7 @@ void formGel::DSRelativeMobilityLSQ()
 
 void formGel::DSMolecularWeightLSQ()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSMolecularWeightLSQ"), [&] {
         using namespace modGel;
         XYListBox* grid = GridGelResults();
