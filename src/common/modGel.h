@@ -84,5 +84,7 @@ inline QString cGelModeText4;
 
 // Empties the boxes, their names and every measured result of them.
 void ClearBoxesAndResults();
+// Forgets the boxes kept from the previous analysis of the same image.
+void ForgetPreviousBoxes();
 
 } // namespace modGel

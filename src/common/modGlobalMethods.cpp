@@ -18,6 +18,12 @@ int MsgBox(const QString& text, int code, const QString& title)
     return ui::responder().message(text, code, title);
 }
 
+int MsgBoxKeep(const QString& text, int code, const QString& title)
+{
+    modGeneral::iMessageButton = MsgBox(text, code, title);
+    return modGeneral::iMessageButton;
+}
+
 int CenteredOffset(int parentPos, int parentSize, int childSize)
 {
     const double d = static_cast<double>(parentSize - childSize);

@@ -13,6 +13,8 @@ namespace modGlobalMethods {
 // Message box through the UI seam; code = buttons + icon, returns the answer
 // (1 OK, 2 Cancel, 4 Retry, 6 Yes, 7 No). Callers store it in modGeneral::iMessageButton.
 int MsgBox(const QString& text, int code, const QString& title);
+// MsgBox whose answer is also kept in modGeneral::iMessageButton, as most callers want.
+int MsgBoxKeep(const QString& text, int code, const QString& title);
 
 // Centres child over parent (truncating toward zero) and shows it modally.
 void ShowModalCentered(QWidget* child, QWidget* parent);

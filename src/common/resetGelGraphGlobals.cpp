@@ -29,6 +29,21 @@ void modGel::ClearBoxesAndResults()
     bDensityStoredPeaks.clear();
 }
 
+void modGel::ForgetPreviousBoxes()
+{
+    bLoadPrevSegs = false;
+    iTempGelNum = 0;
+    iTempGelScanMode = 0;
+    cTempSegName.clear();
+    bTempSegName.clear();
+    iTempGelBoxLeft.clear();
+    iTempGelBoxRight.clear();
+    iTempGelBoxTop.clear();
+    iTempGelBoxBottom.clear();
+    iTempGelBoxCloneColumn.clear();
+    iTempGelBoxCloneRow.clear();
+}
+
 void resetGelGraphGlobals()
 {
     {
@@ -39,16 +54,7 @@ void resetGelGraphGlobals()
         iGelBoxDensityLeft.clear();
         iGelBoxDensityRight.clear();
 
-        iTempGelNum = 0;
-        iTempGelScanMode = 0;
-        iTempGelBoxLeft.clear();
-        iTempGelBoxRight.clear();
-        iTempGelBoxTop.clear();
-        iTempGelBoxBottom.clear();
-        iTempGelBoxCloneColumn.clear();
-        iTempGelBoxCloneRow.clear();
-        cTempSegName.clear();
-        bTempSegName.clear();
+        ForgetPreviousBoxes();
 
 
 

@@ -453,6 +453,20 @@ void viewAxis(const float* p, int* out, std::size_t n, int image, int panel, std
     }
 }
 
+// The inverse's inputs: on a log axis the logarithms go to the outputs first
+// and are converted in place there.
+void logInputs(int scaleType, const float*& xi, const float*& yi, float* px, float* py, std::size_t n)
+{
+    if (LogX(scaleType)) {
+        logInto(xi, px, n);
+        xi = px;
+    }
+    if (LogY(scaleType)) {
+        logInto(yi, py, n);
+        yi = py;
+    }
+}
+
 } // namespace
 
 void PixelsToValues(const AxisSetup& s, const Factors& f, std::span<const int> px, std::span<const int> py,
@@ -488,15 +502,7 @@ void ValuesToPixels(const AxisSetup& s, const Factors& f, std::span<const float>
     const std::size_t n = x.size();
     const float* xi = x.data();
     const float* yi = y.data();
-    // The logarithms go to the outputs first and are converted in place there.
-    if (LogX(s.scaleType)) {
-        logInto(xi, px.data(), n);
-        xi = px.data();
-    }
-    if (LogY(s.scaleType)) {
-        logInto(yi, py.data(), n);
-        yi = py.data();
-    }
+    logInputs(s.scaleType, xi, yi, px.data(), py.data(), n);
     inverse(xi, yi, px.data(), py.data(), n, s, f);
 }
 
@@ -507,14 +513,7 @@ void ValuesToViewPoints(const AxisSetup& s, const Factors& f, const View& v, std
     const std::size_t n = x.size();
     const float* xi = x.data();
     const float* yi = y.data();
-    if (LogX(s.scaleType)) {
-        logInto(xi, px.data(), n);
-        xi = px.data();
-    }
-    if (LogY(s.scaleType)) {
-        logInto(yi, py.data(), n);
-        yi = py.data();
-    }
+    logInputs(s.scaleType, xi, yi, px.data(), py.data(), n);
     std::size_t done = 0;
 #ifdef XYCAL_AVX2
     if (hasAvx512())

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/App.h"
+#include "common/StretchToFit.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
@@ -29,11 +30,9 @@ void formXY::DSDigSet()
         if (QAction* a = ToolItem(1))
             a->setToolTip(QStringLiteral("Save (r, ") + th + QStringLiteral(") Data"));
     }
-    if (newImage && modGeneral::iWarningTemp2 == 0 && modSettingsXY::iXYViewType == -1 && modGeneral::iPanelHeight > 0
-        && modGeneral::iImageWidth > 0) {
-        const double ratio = (static_cast<double>(modGeneral::iPanelWidth) / modGeneral::iPanelHeight)
-                             * (static_cast<double>(modGeneral::iImageHeight) / modGeneral::iImageWidth);
-        if (ratio > 2 || ratio < 0.5) {
+    if (newImage && modGeneral::iWarningTemp2 == 0 && modSettingsXY::iXYViewType == -1) {
+        if (stretchtofit::Distorts(modGeneral::iPanelWidth, modGeneral::iPanelHeight, modGeneral::iImageWidth,
+                                   modGeneral::iImageHeight)) {
             modGeneral::cMessage =
                 QStringLiteral("The current Main Image View setting is Stretch to Fit.") + cr + cr
                 + QStringLiteral("The Width/Height ratio of this image may cause the image to appear distorted when "

@@ -1,11 +1,9 @@
 // formXY: the setup icons on the view: layout and parking, placement, the prompt
 // under the view, pick-up, drag and drop, the grey arrow, readiness, locking and
 // the tutorial's guide arrow and window placement.
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <cmath>
 
@@ -15,6 +13,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "digitizer/TutorialWindow.h"
 #include "digitizer/XYSetupIcons.h"
 #include "digitizer/formXY.h"
 #include "resources/Pictures.h"
@@ -705,13 +704,7 @@ void formXY::PBShowDemoArrow()
 void formXY::DSSetFormTutorialLocation()
 {
     // The user may have closed the tutorial window: nothing to place then.
-    QWidget* tutorial = formTutorial;
-    if (!tutorial)
-        return;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const xyicons::Rect at = xyicons::TutorialPlacement({Left(), Top(), Width(), Height()}, tutorial->width(),
-                                                        tutorial->height(), screen.width(), screen.height());
-    tutorial->move(at.left, at.top);
+    xyicons::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
 }
 
 void formXY::DSTutorialUpdateIcons()

@@ -47,11 +47,7 @@ bool currentImageExists()
     return false;
 }
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -68,7 +64,7 @@ void formXY::IMLoadImageXY()
     };
     auto refuse = [&](const QString& text, int code, const QString& title) {
         modGeneral::cMessage = text;
-        message(modGeneral::cMessage, code, title);
+        MsgBoxKeep(modGeneral::cMessage, code, title);
         restoreNames();
         modGeneral::iCancelFlag = 1;
     };
@@ -89,17 +85,17 @@ void formXY::IMLoadImageXY()
                 if (currentImageExists())
                     restoreNames();
                 modGeneral::cDigMode.clear();
-                message(QStringLiteral("No image selected."), 48, QStringLiteral("No Image"));
+                MsgBoxKeep(QStringLiteral("No image selected."), 48, QStringLiteral("No Image"));
                 modGeneral::iCancelFlag = 1;
                 return;
             }
             const QFileInfo info(file);
             if (!info.isFile() || !info.isReadable()) {
-                message(QStringLiteral("The image file or folder selected are Not Readable from the ")
-                            + modProductVariables::cProductName
-                            + QStringLiteral(" software. Please select a standard image file and folder that are Readable.")
-                            + CR + CR + QStringLiteral("Open Image File Canceled!"),
-                        48, QStringLiteral("File Not Readable"));
+                MsgBoxKeep(QStringLiteral("The image file or folder selected are Not Readable from the ")
+                               + modProductVariables::cProductName
+                               + QStringLiteral(" software. Please select a standard image file and folder that are Readable.")
+                               + CR + CR + QStringLiteral("Open Image File Canceled!"),
+                           48, QStringLiteral("File Not Readable"));
                 modGeneral::cDigMode.clear();
                 modGeneral::iCancelFlag = 1;
                 return;
@@ -118,7 +114,7 @@ void formXY::IMLoadImageXY()
             }
         }
         if (name.isEmpty()) {
-            message(QStringLiteral("No image selected."), 48, QStringLiteral("No Image"));
+            MsgBoxKeep(QStringLiteral("No image selected."), 48, QStringLiteral("No Image"));
             modGeneral::iCancelFlag = 1;
             return;
         }
@@ -140,7 +136,7 @@ void formXY::IMLoadImageXY()
                                        + QStringLiteral(" x ") + myCStr(H) + QStringLiteral(")...") + CR + CR
                                        + QStringLiteral("You may want to consider using a lower resolution image.")
                                        + CR + CR + QStringLiteral("Do you want to continue?");
-                if (message(modGeneral::cMessage, 49, QStringLiteral("Load Image")) == 2) {
+                if (MsgBoxKeep(modGeneral::cMessage, 49, QStringLiteral("Load Image")) == 2) {
                     restoreNames();
                     modGeneral::iCancelFlag = 1;
                     return false;
@@ -193,7 +189,7 @@ void formXY::IMLoadImageXY()
         if (modGeneral::iXYImageColorType == 0) {
             modGeneral::cMessage = QStringLiteral("Unable to determine Image Color Type.") + CR + CR
                                    + QStringLiteral("Load Image Canceled!");
-            message(modGeneral::cMessage, 16, QStringLiteral("Load Image"));
+            MsgBoxKeep(modGeneral::cMessage, 16, QStringLiteral("Load Image"));
             modGeneral::iCancelFlag = 1;
             return;
         }
@@ -373,7 +369,7 @@ void formXY::IMZoomBoxWarning()
         + QStringLiteral(" Menu and select Restore All Default Settings from the File Menu.") + CR + CR + CR
         + QStringLiteral("Please contact customer support if this error persists:") + CR + CR
         + modGlobalMethods::ContactBlock();
-    message(modGeneral::cMessage, 49, QStringLiteral("Crosshair Magnification Box Warning"));
+    MsgBoxKeep(modGeneral::cMessage, 49, QStringLiteral("Crosshair Magnification Box Warning"));
     modGeneral::iZoomBoxFlag = 0;
     if (modGeneral::iMessageButton == 2)
         modGeneral::iWarningTemp1 = 1;

@@ -40,11 +40,7 @@ bool command(formXY* w, const char* name, F&& body)
     return true;
 }
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -114,12 +110,12 @@ void formXY::mnuXYRightToLeftMethod()
 void formXY::mnuXYSetDigitizingSpeedMethod(qint64 speed)
 {
     if (speed == 0 && modGeneral::iWarningTemp6 == 0) {
-        message(QStringLiteral("Turbo mode does not display the crosshair movement, digitized data points, or the "
-                               "data spreadsheet as the points are being digitized.")
-                    + kCR2
-                    + QStringLiteral("This mode should only be used when maximum digitizing speed is required and "
-                                     "no user interaction will occur."),
-                48, QStringLiteral("Turbo Mode"));
+        MsgBoxKeep(QStringLiteral("Turbo mode does not display the crosshair movement, digitized data points, or the "
+                                  "data spreadsheet as the points are being digitized.")
+                       + kCR2
+                       + QStringLiteral("This mode should only be used when maximum digitizing speed is required and "
+                                        "no user interaction will occur."),
+                   48, QStringLiteral("Turbo Mode"));
         modGeneral::iWarningTemp6 = 1;
     }
     modSettingsXY::iXYSpeed = static_cast<int>(speed);
@@ -231,19 +227,19 @@ bool formXY::_mnusubXYBothSurfacesMidLine_Action()
     return command(this, "mnusubXYBothSurfacesMidLine_Click", [&] {
         const QString title = QStringLiteral("Point Assignment Method");
         if (modSettingsXY::iXYGridFilter == 3 || modSettingsXY::iXYGridFilter == 4) {
-            message(QStringLiteral("Mid-Line Point Assignment does not work with the Line Thickness or Horiz/Vert "
-                                   "Grid Filter.")
-                        + kCR2 + QStringLiteral("Point Assignment Method change Canceled!"),
-                    48, title);
+            MsgBoxKeep(QStringLiteral("Mid-Line Point Assignment does not work with the Line Thickness or Horiz/Vert "
+                                      "Grid Filter.")
+                           + kCR2 + QStringLiteral("Point Assignment Method change Canceled!"),
+                       48, title);
             return;
         }
         if (modGeneral::iWarningTemp5 != 1) {
-            message(QStringLiteral("Mid-Line Point Assignment Method only works well on graphs that do not have "
-                                   "sharp peaks.")
-                        + kCR2
-                        + QStringLiteral("This method will greatly reduce peak heights on graphs that have sharp "
-                                         "peaks..."),
-                    48, title);
+            MsgBoxKeep(QStringLiteral("Mid-Line Point Assignment Method only works well on graphs that do not have "
+                                      "sharp peaks.")
+                           + kCR2
+                           + QStringLiteral("This method will greatly reduce peak heights on graphs that have sharp "
+                                            "peaks..."),
+                       48, title);
             modGeneral::iWarningTemp5 = 1;
         }
         modSettingsXY::iXYPointMethod = 3;
@@ -464,7 +460,7 @@ std::optional<int> askSize(formXY* w, const QString& prompt, const QString& titl
     a.trimmed().toDouble(&numeric);
     const qint64 v = numeric ? w->myCInt(a) : 0;
     if (!numeric || v < 1 || v > bound) {
-        message(refusal, 64, title);
+        MsgBoxKeep(refusal, 64, title);
         return std::nullopt;
     }
     return static_cast<int>(v);
@@ -555,11 +551,11 @@ void formXY::mnuXYSetDataLineColorMethod()
         IconColor()->setEnabled(true);
         IconColor()->setBackdrop(Pictures::xySetupIconColor());
         if (modSettingsXY::iXYColorType != 4)
-            message(QStringLiteral("Locate the Color Icon Directly on the Data Color You Want to Digitize."), 64,
-                    QStringLiteral("Color Icon"));
+            MsgBoxKeep(QStringLiteral("Locate the Color Icon Directly on the Data Color You Want to Digitize."), 64,
+                       QStringLiteral("Color Icon"));
         else
-            message(QStringLiteral("Locate the Color Icon Directly on the Background Color You Want to Ignore."), 64,
-                    QStringLiteral("Color Icon"));
+            MsgBoxKeep(QStringLiteral("Locate the Color Icon Directly on the Background Color You Want to Ignore."), 64,
+                       QStringLiteral("Color Icon"));
     }, opt);
 }
 
@@ -589,10 +585,10 @@ bool formXY::_mnuXYRelocateSetupIcons_Action()
     return command(this, "mnuXYRelocateSetupIcons_Click", [&] {
         const int mode = modSettingsXY::iXYScanModeValue;
         if (modXY::iXYNum == modXY::iXYNumOld || mode == 9 || mode == 10) {
-            message(QStringLiteral("To Relocate Setup Icons...") + kCR2
-                        + QStringLiteral("Exit Digitizing Screen and go to Main Menu, then select Return to Current "
-                                         "(x,y) Graph Image..."),
-                    64, QStringLiteral("Relocate Setup Icons"));
+            MsgBoxKeep(QStringLiteral("To Relocate Setup Icons...") + kCR2
+                           + QStringLiteral("Exit Digitizing Screen and go to Main Menu, then select Return to Current "
+                                            "(x,y) Graph Image..."),
+                       64, QStringLiteral("Relocate Setup Icons"));
         } else if (modXY::iXYNum > modXY::iXYNumOld) {
             mnuXYExitToMainMenuMethod();
         }
@@ -612,7 +608,7 @@ bool formXY::_mnuXYCurrentSettingsAndImageInfo_Action()
 {
     return command(this, "mnuXYCurrentSettingsAndImageInfo_Click", [&] {
         modGeneral::cMessage = CurrentSettingsText();
-        message(modGeneral::cMessage, 64, QStringLiteral("Current Settings and Image Info"));
+        MsgBoxKeep(modGeneral::cMessage, 64, QStringLiteral("Current Settings and Image Info"));
     });
 }
 
@@ -628,9 +624,9 @@ bool formXY::_mnuXYCopyScreenImage_Action()
         }
         ui::responder().setClipboardImage(shot);
         App::DoEvents();
-        message(QStringLiteral("The current screen image has been Copied to the Clipboard, and can now be Pasted "
-                               "into another program (presentation program, word processor, graphics, etc.)."),
-                64, QStringLiteral("Screen Image"));
+        MsgBoxKeep(QStringLiteral("The current screen image has been Copied to the Clipboard, and can now be Pasted "
+                                  "into another program (presentation program, word processor, graphics, etc.)."),
+                   64, QStringLiteral("Screen Image"));
     });
 }
 

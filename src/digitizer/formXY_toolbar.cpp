@@ -10,11 +10,13 @@
 #include "common/modSettingsXY.h"
 #include "digitizer/formXY.h"
 #include "menus/MenuTree.h"
+#include "menus/ToolbarParts.h"
 #include "menus/toolbarXY.h"
 
 namespace {
 
-QIcon picture(const char* name) { return QIcon(MenuTree::pictureByName(name)); }
+using toolbarparts::DropDownEntry;
+using toolbarparts::Picture;
 
 struct Tool {
     const char* name;
@@ -51,15 +53,7 @@ const Tool kTools[18] = {
     {"tbrXYDigitizingHelp", "Help", "(x,y) Digitizing Help", "mnuIconHelp32", &formXY::mnuXYDigitizingHelpMethod},
 };
 
-struct Entry {
-    const char* text;  // "-" for the separator line
-    const char* name;
-    const char* key;
-    const char* icon;
-    int value;
-};
-
-const Entry kSpeedEntries[7] = {
+const DropDownEntry kSpeedEntries[7] = {
     {"&1   (fast)", "tbrXYSpeed1", "Shift+F1", "mnuIconSpeedGauge1", 1},
     {"&2", "tbrXYSpeed2", "Shift+F2", "mnuIconSpeedGauge2", 2},
     {"&3", "tbrXYSpeed3", "Shift+F3", "mnuIconSpeedGauge3", 3},
@@ -69,7 +63,7 @@ const Entry kSpeedEntries[7] = {
     {"&Turbo", "tbrXYSpeed0", "Shift+F10", "mnuIconSpeedGauge0", 0},
 };
 
-const Entry kViewEntries[7] = {
+const DropDownEntry kViewEntries[7] = {
     {"Maintain Aspect Ratio  | &1x Zoom", "tbrXYView1", "1", "mnuIconZoom1", 1},
     {"Maintain Aspect Ratio  | &2x Zoom", "tbrXYView2", "2", "mnuIconZoom2", 2},
     {"Maintain Aspect Ratio  | &4x Zoom", "tbrXYView4", "4", "mnuIconZoom4", 4},
@@ -78,28 +72,6 @@ const Entry kViewEntries[7] = {
     {"-", nullptr, nullptr, nullptr, 0},
     {"Stretch to &Fit", "tbrXYView0", "F", "mnuIconZoom0", -1},
 };
-
-QMenu* buildDropDown(QWidget* owner, const Entry (&entries)[7])
-{
-    auto* menu = new QMenu(owner);
-    for (const Entry& e : entries) {
-        if (!e.name) {
-            QAction* line = menu->addSeparator();
-            line->setEnabled(false);
-            continue;
-        }
-        QAction* a = menu->addAction(QString::fromLatin1(e.text));
-        // The keys act only while this menu is open: bare "1" or "F" must never
-        // be taken from the window, and Shift+F1.. belong to the menubar there.
-        a->setShortcut(QKeySequence(QString::fromLatin1(e.key)));
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setProperty("keyboardShortcut", QString::fromLatin1(e.key));
-        a->setIcon(picture(e.icon));
-        a->setObjectName(QString::fromLatin1(e.name));
-        a->setData(e.value);
-    }
-    return menu;
-}
 
 // Index of the items that may be blanked and restored.
 int blankableIndex(const QString& name)
@@ -123,7 +95,7 @@ void formXY::tbrXY_Open(toolbarXY* sender)
         return;
     // The Options items without a picture of their own get the blank one, so
     // the menu's texts line up.
-    const QIcon blank = picture("mnuIconBlank");
+    const QIcon blank = Picture("mnuIconBlank");
     for (QAction* a : {mnuXYPointAssignmentMethod(), mnuXYManualPointAssignment(), mnuXYBarGraphType(),
                        mnuXYLineFollowSide(), mnuXYLineFollowDirection(), mnuXYAutomaticXIncrements(),
                        mnuXYSetDigitizingResolution(), mnusubXYScannerUnit2(), mnusubXYScannerUnit3(),
@@ -133,17 +105,9 @@ void formXY::tbrXY_Open(toolbarXY* sender)
         a->setIcon(blank);
 
     // Built apart and appended at the end, so a failed build leaves no items.
-    QList<QAction*> items;
-    for (const Tool& t : kTools) {
-        auto* a = new QAction(sender);
-        a->setObjectName(QString::fromLatin1(t.name));
-        a->setToolTip(QString::fromLatin1(t.tag));
-        a->setText(QString::fromLatin1(t.caption));
-        a->setIcon(picture(t.icon));
-        items.append(a);
-    }
-    QMenu* speed = buildDropDown(this, kSpeedEntries);
-    QMenu* view = buildDropDown(this, kViewEntries);
+    QList<QAction*> items = toolbarparts::BuildItems<Tool>(sender, kTools);
+    QMenu* speed = toolbarparts::BuildDropDown(this, kSpeedEntries);
+    QMenu* view = toolbarparts::BuildDropDown(this, kViewEntries);
     dropdownMenuSpeed = speed;
     dropdownMenuView = view;
     items[11]->setMenu(speed);
@@ -200,13 +164,13 @@ void formXY::tbrXY_DropDownMenuAction(toolbarXY*, QAction* item, QAction* menuIt
         return;
     const QString entry = menuItem->objectName();
     if (item->objectName() == QLatin1String("tbrXYSetDigitizingSpeed")) {
-        for (const Entry& e : kSpeedEntries)
+        for (const DropDownEntry& e : kSpeedEntries)
             if (e.name && entry == QLatin1String(e.name)) {
                 mnuXYSetDigitizingSpeedMethod(e.value);
                 return;
             }
     } else if (item->objectName() == QLatin1String("tbrXYSetMainImageView")) {
-        for (const Entry& e : kViewEntries)
+        for (const DropDownEntry& e : kViewEntries)
             if (e.name && entry == QLatin1String(e.name)) {
                 mnuXYSetMainImageViewMethod(e.value);
                 return;
@@ -237,17 +201,17 @@ void formXY::ShowToolbarItem(const QString& name)
     using namespace modSettingsXY;
     QAction* a = ToolItem(i);
     switch (i) {
-    case 6: a->setIcon(picture(iXYLineSide == 1 ? "mnuIconPAMUpper32a" : "mnuIconPAMUpper32")); break;
-    case 7: a->setIcon(picture(iXYLineSide == 2 ? "mnuIconPAMLower32a" : "mnuIconPAMLower32")); break;
-    case 8: a->setIcon(picture(iXYLineDirection == 1 ? "mnuIconDirLeft32a" : "mnuIconDirLeft32")); break;
-    case 9: a->setIcon(picture(iXYLineDirection == 2 ? "mnuIconDirRight32a" : "mnuIconDirRight32")); break;
+    case 6: a->setIcon(Picture(iXYLineSide == 1 ? "mnuIconPAMUpper32a" : "mnuIconPAMUpper32")); break;
+    case 7: a->setIcon(Picture(iXYLineSide == 2 ? "mnuIconPAMLower32a" : "mnuIconPAMLower32")); break;
+    case 8: a->setIcon(Picture(iXYLineDirection == 1 ? "mnuIconDirLeft32a" : "mnuIconDirLeft32")); break;
+    case 9: a->setIcon(Picture(iXYLineDirection == 2 ? "mnuIconDirRight32a" : "mnuIconDirRight32")); break;
     case 11:
         if (iXYSpeed >= 0 && iXYSpeed <= 5)
             a->setIcon(QIcon(MenuTree::pictureByName(
                 (QStringLiteral("mnuIconSpeedGauge") + QString::number(iXYSpeed) + QStringLiteral("32")).toLatin1().constData())));
         break;
-    case 14: a->setIcon(picture("mnuIconRestore32")); break;
-    case 15: a->setIcon(picture("mnuIconPause32")); break;
+    case 14: a->setIcon(Picture("mnuIconRestore32")); break;
+    case 15: a->setIcon(Picture("mnuIconPause32")); break;
     }
     a->setText(QString::fromLatin1(kTools[i].caption));
     a->setToolTip(QString::fromLatin1(kTools[i].tag));
@@ -276,7 +240,7 @@ void formXY::MenuUpdateToolbarDropDown(const QString& command)
         if (!menu)
             throw zerr::NilObjectException("toolbar drop-down menu");
         SetChecked(menu->actions().at(c.entry), true);
-        ToolItem(c.speed ? 11 : 12)->setIcon(picture(c.icon));
+        ToolItem(c.speed ? 11 : 12)->setIcon(Picture(c.icon));
         return;
     }
 }

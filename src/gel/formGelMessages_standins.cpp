@@ -21,11 +21,7 @@ namespace {
 const QString kCloneNote = QStringLiteral("Clone Mode is Active:") + QChar(10)
                            + QStringLiteral("Any Location and Size changes will be applied to all");
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -269,7 +265,7 @@ void PanelGelEditSegValuesx::ButtonGelEditSegValuesOK_Action()
         return;
     }
     if (name.trimmed().isEmpty()) {
-        message(QStringLiteral("Each ") + w + QStringLiteral(" must have a name."), 48, w + QStringLiteral(" Name"));
+        MsgBoxKeep(QStringLiteral("Each ") + w + QStringLiteral(" must have a name."), 48, w + QStringLiteral(" Name"));
         return;
     }
     if (stage == 30) {
@@ -286,8 +282,8 @@ void PanelGelEditSegValuesx::ButtonGelEditSegValuesOK_Action()
     for (const QString& s : t)
         numeric = numeric && conv::IsNumeric(s);
     if (!numeric) {
-        message(QStringLiteral("Each ") + w + QStringLiteral(" must contain only numeric values."), 48,
-                w + QStringLiteral(" Numeric Values"));
+        MsgBoxKeep(QStringLiteral("Each ") + w + QStringLiteral(" must contain only numeric values."), 48,
+                   w + QStringLiteral(" Numeric Values"));
         return;
     }
     // A whole number at or above the bound, typed without a decimal mark.
@@ -297,29 +293,29 @@ void PanelGelEditSegValuesx::ButtonGelEditSegValuesOK_Action()
                && !s.contains(QLatin1Char(','));
     };
     if (!whole(t[0], 0) || !whole(t[1], 0)) {
-        message(QStringLiteral("The Left and Top values for the ") + w
-                    + QStringLiteral(" must contain only positive integer values."),
-                48, w + QStringLiteral(" Numeric Values"));
+        MsgBoxKeep(QStringLiteral("The Left and Top values for the ") + w
+                       + QStringLiteral(" must contain only positive integer values."),
+                   48, w + QStringLiteral(" Numeric Values"));
         return;
     }
     if (!whole(t[2], 1) || !whole(t[3], 1)) {
-        message(QStringLiteral("The Width and Height values for the ") + w
-                    + QStringLiteral(" must contain only positive integer values greater than zero."),
-                48, w + QStringLiteral(" Numeric Values"));
+        MsgBoxKeep(QStringLiteral("The Width and Height values for the ") + w
+                       + QStringLiteral(" must contain only positive integer values greater than zero."),
+                   48, w + QStringLiteral(" Numeric Values"));
         return;
     }
     const qint64 left = dialog->myCInt(t[0]), top = dialog->myCInt(t[1]), width = dialog->myCInt(t[2]),
                  height = dialog->myCInt(t[3]);
     if (left + width >= modGeneral::iImageWidth) {
-        message(QStringLiteral("The current Left and Width values cause the ") + w
-                    + QStringLiteral(" to extend beyond the edge of the image, and cannot be accepted."),
-                48, w + QStringLiteral(" Location Warning"));
+        MsgBoxKeep(QStringLiteral("The current Left and Width values cause the ") + w
+                       + QStringLiteral(" to extend beyond the edge of the image, and cannot be accepted."),
+                   48, w + QStringLiteral(" Location Warning"));
         return;
     }
     if (top + height >= modGeneral::iImageHeight) {
-        message(QStringLiteral("The current Top and Height values cause the ") + w
-                    + QStringLiteral(" to extend beyond the edge of the image, and cannot be accepted."),
-                48, w + QStringLiteral(" Location Warning"));
+        MsgBoxKeep(QStringLiteral("The current Top and Height values cause the ") + w
+                       + QStringLiteral(" to extend beyond the edge of the image, and cannot be accepted."),
+                   48, w + QStringLiteral(" Location Warning"));
         return;
     }
     storeName();

@@ -13,12 +13,11 @@
 #include "common/modSettingsWarning.h"
 #include "gel/GelMeasure.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 void formGel::ButtonGelAnalyze_Action(QPushButton*)
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: ButtonGelAnalyze_Click"), [&] {
         const int stage = modGel::iGelProgressFlag;

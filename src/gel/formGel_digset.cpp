@@ -4,49 +4,24 @@
 #include <QPointer>
 
 #include "app/App.h"
+#include "common/StretchToFit.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 namespace {
 
 const QChar CR(13);
 
-// The picture's width/height ratio over the image's: far from 1 the stretched view distorts.
-bool StretchDistorts(int panelW, int panelH, int imageW, int imageH)
-{
-    if (panelH == 0 || imageW == 0)
-        return false;
-    const double r = (double(panelW) / double(panelH)) * (double(imageH) / double(imageW));
-    return r < 0.5 || r > 2.0;
-}
-
-void ForgetPreviousBoxes()
-{
-    using namespace modGel;
-    bLoadPrevSegs = false;
-    iTempGelNum = 0;
-    iTempGelScanMode = 0;
-    cTempSegName.clear();
-    bTempSegName.clear();
-    iTempGelBoxLeft.clear();
-    iTempGelBoxRight.clear();
-    iTempGelBoxTop.clear();
-    iTempGelBoxBottom.clear();
-    iTempGelBoxCloneColumn.clear();
-    iTempGelBoxCloneRow.clear();
-}
-
 } // namespace
 
 void formGel::DSDigSet()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSDigSet"), [&] {
         if (modGel::iGelProgressFlag != 0 || iLocalExit == 1)
@@ -59,8 +34,8 @@ void formGel::DSDigSet()
 
         if (modGeneral::cDigMode == QLatin1String("G") && modGeneral::iWarningTemp16 == 0
             && modSettingsGel::iGelViewType == -1
-            && StretchDistorts(modGeneral::iPanelWidth, modGeneral::iPanelHeight, modGeneral::iImageWidth,
-                               modGeneral::iImageHeight)) {
+            && stretchtofit::Distorts(modGeneral::iPanelWidth, modGeneral::iPanelHeight, modGeneral::iImageWidth,
+                                      modGeneral::iImageHeight)) {
             modGeneral::cMessage =
                 QStringLiteral("The current Main Image View setting is Stretch to Fit.") + CR + CR
                 + QStringLiteral("The Width/Height ratio of this image may cause the image to appear distorted when "
@@ -175,7 +150,7 @@ void formGel::DSDigSet()
                 bSkipMouse = false;
             }
         }
-        ForgetPreviousBoxes();
+        modGel::ForgetPreviousBoxes();
         GelMenuOn();
     }, opt);
 }

@@ -11,6 +11,7 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGel.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "gel/formGelMessages.h"
 
 using modGlobalMethods::GuardOptions;
@@ -120,9 +121,7 @@ void formGel::TimerHighlight_Action(XYTimer*)
 
 void formGel::EditSegmentValues(int box, int column)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: EditSegmentValues"), [&] {
         const int stage = modGel::iGelProgressFlag;

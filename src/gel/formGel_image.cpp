@@ -22,17 +22,13 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 // The four "Load Image" messages are kept in cMessage before they are shown.
 int loadImageMessage(const QString& text, int code)
 {
     modGeneral::cMessage = text;
-    return message(modGeneral::cMessage, code, QStringLiteral("Load Image"));
+    return MsgBoxKeep(modGeneral::cMessage, code, QStringLiteral("Load Image"));
 }
 
 QString noImageText()
@@ -59,12 +55,12 @@ void formGel::IMLoadImageGel()
             if (!file.isEmpty()) {
                 const QFileInfo info(file);
                 if (!info.isFile() || !info.isReadable()) {
-                    message(QStringLiteral("The image file or folder selected are Not Readable from the ")
-                                + modProductVariables::cProductName
-                                + QStringLiteral(" software. Please select a standard image file and folder that are "
-                                                 "Readable.")
-                                + CR + CR + QStringLiteral("Open Image File Canceled!"),
-                            48, QStringLiteral("File Not Readable"));
+                    MsgBoxKeep(QStringLiteral("The image file or folder selected are Not Readable from the ")
+                                   + modProductVariables::cProductName
+                                   + QStringLiteral(" software. Please select a standard image file and folder that are "
+                                                    "Readable.")
+                                   + CR + CR + QStringLiteral("Open Image File Canceled!"),
+                               48, QStringLiteral("File Not Readable"));
                     modGeneral::cDigMode.clear();
                     modGeneral::iCancelFlag = 1;
                     return;
@@ -76,7 +72,7 @@ void formGel::IMLoadImageGel()
         gelpixel::SplitImagePath(modGeneral::cImageNameGel, modGeneral::cImageNameGelPath,
                                  modGeneral::cImageNameGelShort);
         if (modGeneral::cImageNameGel.isEmpty()) {
-            message(QStringLiteral("No image selected."), 48, QStringLiteral("No Image"));
+            MsgBoxKeep(QStringLiteral("No image selected."), 48, QStringLiteral("No Image"));
             modGeneral::iCancelFlag = 1;
             return;
         }

@@ -18,6 +18,7 @@
 #include "gel/GelMeasure.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 namespace {
 
@@ -29,12 +30,28 @@ gelmeasure::Boxes boxes()
             modGel::iGelBoxBottom.data()};
 }
 
-modGlobalMethods::GuardOptions options(formGel* w)
+// The magnifier's view moved to the first row of a box about to be measured.
+void viewAtBoxStart(formGel* w, const std::vector<gelmeasure::Row>& rows)
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &w->iLocalExit;
-    opt.onCancel = [w] { w->CloseFormGel(); };
-    return opt;
+    if (!rows.empty()) {
+        modXY::iXA = rows.front().x0;
+        modXY::iYA = rows.front().y;
+    }
+    modXY::iTXA = 0;
+    modXY::iTYA = 0;
+    w->IMView();
+}
+
+// The magnifier's view kept where the measuring of a box left it.
+void viewWhereLeft(formGel* w)
+{
+    modGeneral::imVX = modXY::iXA + modXY::iTXA;
+    modGeneral::imVY = modXY::iYA + modXY::iTYA;
+    modXY::iXA = modGeneral::imVX;
+    modXY::iYA = modGeneral::imVY;
+    modXY::iTXA = 0;
+    modXY::iTYA = 0;
+    w->IMView();
 }
 
 // The text a box's label shows (its name while it has no label yet).
@@ -84,7 +101,7 @@ bool formGel::DSTestSegPositions()
         ok = offerDeletion(this, failing, QStringLiteral(" Boxes extend beyond the limits of the image..."),
                            QStringLiteral(" Boxes must be Deleted (or Repositioned) before Analysis can Proceed.  "
                                           "Delete these "));
-    }, options(this));
+    }, gelGuardOptions(this));
     return ok;
 }
 
@@ -96,7 +113,7 @@ bool formGel::DSTestSegSizes()
         ok = offerDeletion(this, failing, QStringLiteral(" Boxes have width or height values of less than one..."),
                            QStringLiteral(" Boxes must be Deleted (or Resized) before Analysis can Proceed.  "
                                           "Delete these "));
-    }, options(this));
+    }, gelGuardOptions(this));
     return ok;
 }
 
@@ -161,7 +178,7 @@ void formGel::DSTestBackground()
             iTestBackgroundFlag = 99;
         else if (modGeneral::iMessageButton == 2)
             modSettingsWarning::iWarningPerm3 = 1;
-    }, options(this));
+    }, gelGuardOptions(this));
 }
 
 // ---------------------------------------------------------------- measuring
@@ -227,13 +244,7 @@ void formGel::DSDigitizeSegments()
             const auto rows = gelmeasure::BoxRows(dotBlot, L, T, R, B, step, direction, H);
             modGel::sSegMaximumPixel[j] = 0;
             modGel::sSegYPosition[j] = 0;
-            if (!rows.empty()) {
-                modXY::iXA = rows.front().x0;
-                modXY::iYA = rows.front().y;
-            }
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewAtBoxStart(this, rows);
             App::DoEvents();
             if (!self)
                 return;
@@ -264,13 +275,7 @@ void formGel::DSDigitizeSegments()
             modGel::sSegAveragePixel[j] = count > 0 ? float(total / count) : 0.0f;
             modGel::sSegMaximumPixel[j] = maximum;
             modGel::sSegYPosition[j] = yPosition.finish(float(direction == 2 ? H - T : B));
-            modGeneral::imVX = modXY::iXA + modXY::iTXA;
-            modGeneral::imVY = modXY::iYA + modXY::iTYA;
-            modXY::iXA = modGeneral::imVX;
-            modXY::iYA = modGeneral::imVY;
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewWhereLeft(this);
         }
         IMView();
         LinepbGelIMHoriz()->show();
@@ -278,7 +283,7 @@ void formGel::DSDigitizeSegments()
         LabelGelMessageMain()->setText(keptMessage);
         if (bTutorialFlag)
             ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
-    }, options(this));
+    }, gelGuardOptions(this));
 }
 
 void formGel::DSDigitizeLanes()
@@ -327,13 +332,7 @@ void formGel::DSDigitizeLanes()
             if (modSettingsGel::iGelSpeed != 0)
                 ButtonGelAnalyze()->setText(QStringLiteral("Lane:") + modGel::cSegName[k]);
             const auto rows = gelmeasure::BoxRows(false, L, T, R, B, step, direction, H);
-            if (!rows.empty()) {
-                modXY::iXA = rows.front().x0;
-                modXY::iYA = rows.front().y;
-            }
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewAtBoxStart(this, rows);
             App::DoEvents();
             if (!self)
                 return;
@@ -354,13 +353,7 @@ void formGel::DSDigitizeLanes()
                 laneX[p] = float(row.q);
                 laneY[p] = singlePixel ? float(double(rowSum) / double(R - L)) : rowSum;
             }
-            modGeneral::imVX = modXY::iXA + modXY::iTXA;
-            modGeneral::imVY = modXY::iYA + modXY::iTYA;
-            modXY::iXA = modGeneral::imVX;
-            modXY::iYA = modGeneral::imVY;
-            modXY::iTXA = 0;
-            modXY::iTYA = 0;
-            IMView();
+            viewWhereLeft(this);
             if (iLocalExit == 1)
                 return;
         }
@@ -369,5 +362,5 @@ void formGel::DSDigitizeLanes()
         IMView();
         LinepbGelIMHoriz()->show();
         LinepbGelIMVert()->show();
-    }, options(this));
+    }, gelGuardOptions(this));
 }

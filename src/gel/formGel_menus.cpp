@@ -13,6 +13,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "menus/MenuTree.h"
 #include "menus/toolbarGel.h"
 
@@ -211,9 +212,7 @@ void formGel::GelToolClear()
 
 void formGel::GelMenuCheck()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: GelMenuCheck"), [&] {
         if (!menubar_)
             return;

@@ -11,6 +11,7 @@
 #include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 using modGlobalMethods::GuardOptions;
 
@@ -18,19 +19,13 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
 void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PictureBoxGelMain_MouseDown"), [&] {
         bSegBoxKeyDownFlag = false;
@@ -78,21 +73,21 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                 const long long adding =
                     clone && modGel::iGelNum == 0 ? gelboxes::CloneCount(scan, columns, rows) : 1;
                 if (acgt && modGel::iGelNum > 3) {
-                    message(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
+                    MsgBoxKeep(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
                     PanelGelMain()->setFocus();
                     return;
                 }
                 // A clone set counts whole: it is refused before any of it is made.
                 if (modGel::iGelNum + adding > 2000) {
-                    message(QStringLiteral("The maximum number of ") + modGel::cGelModeText4 + QStringLiteral(" is ")
-                                + myCStr(2000) + QStringLiteral("."),
-                            64, modGel::cGelModeText3 + QStringLiteral(" Limit"));
+                    MsgBoxKeep(QStringLiteral("The maximum number of ") + modGel::cGelModeText4 + QStringLiteral(" is ")
+                                   + myCStr(2000) + QStringLiteral("."),
+                               64, modGel::cGelModeText3 + QStringLiteral(" Limit"));
                     PanelGelMain()->setFocus();
                     return;
                 }
                 if (clone && modGel::iGelNum > 0) {
                     const QString t1 = modGel::cGelModeText1, t4 = modGel::cGelModeText4;
-                    const int answer = message(
+                    const int answer = MsgBoxKeep(
                         QStringLiteral("The current ") + t1
                             + QStringLiteral(" Drawing Method is Clone Drawing Mode.  Additional ") + t4
                             + QStringLiteral(" cannot be drawn while in Clone Drawing Mode.") + CR + CR
@@ -109,7 +104,7 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                 }
                 // A sequence set holds at most the four letters.
                 if (clone && acgt && columns > 4) {
-                    message(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
+                    MsgBoxKeep(laneLimit, 64, QStringLiteral("Sequence Mode Lane Limit"));
                     if (!self)
                         return;
                     columns = 4;

@@ -12,6 +12,7 @@
 #include "common/SamplePresets.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "gel/formGel_layout.h"
 
 namespace {
@@ -32,9 +33,7 @@ void setHeadings(XYListBox* grid, const QStringList& headings, int firstRightAli
 
 void formGel::Event_Open()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: formGel_Open"), [&] {
         using namespace modSettingsGeneral;
         iLocalExit = 0;

@@ -20,11 +20,7 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 inline bool isGray(QRgb p) { return ((p ^ (p >> 8)) & 0xFFFF) == 0; }
 
@@ -57,11 +53,11 @@ void formGel::IMGetPixel()
             if (modSettingsGel::iGelColorMode == 2) {
                 if (!isGray(p) && modGeneral::iWarningTemp9 == 0 && modGel::iGelImageColorModeTemp != 2
                     && LabelGelCrosshairCoor()->isVisible()) {
-                    message(QStringLiteral("This image may contain pixels that are not true Grayscale values.") + CR
-                                + CR
-                                + QStringLiteral(
-                                    "You may want to Exit and convert this image to a true Grayscale image..."),
-                            48, QStringLiteral("Grayscale Warning"));
+                    MsgBoxKeep(QStringLiteral("This image may contain pixels that are not true Grayscale values.") + CR
+                                   + CR
+                                   + QStringLiteral(
+                                       "You may want to Exit and convert this image to a true Grayscale image..."),
+                               48, QStringLiteral("Grayscale Warning"));
                     modGeneral::iWarningTemp9 = 1;
                     if (bSegBoxMouseDown
                         && (modGel::iGelProgressFlag == 0 || bDistanceMeasureFlag || bSetBackgroundFlag))
@@ -97,7 +93,7 @@ void formGel::IMGetPixel()
                                 "No - The color intensity of this pixel will remain at the measured value of ")
                             + myCStr(n) + QStringLiteral(".") + CR + CR
                             + QStringLiteral("Cancel - Define a different color for HSB Color Mode analysis.");
-                        const int answer = message(modGeneral::cMessage, 35, QStringLiteral("HSB Color Normalization"));
+                        const int answer = MsgBoxKeep(modGeneral::cMessage, 35, QStringLiteral("HSB Color Normalization"));
                         if (answer == 6) {
                             modXY::iHSBVar2 = modXY::iHSB5A * modXY::iHSB6A;
                             modGeneral::iKKFlag = 1;
@@ -106,10 +102,10 @@ void formGel::IMGetPixel()
                             modGeneral::iKKFlag = 1;
                         }
                     } else {
-                        message(QStringLiteral("The pixel selected does not contain enough color intensity.") + CR + CR
-                                    + QStringLiteral("Select a different HSB color pixel or Exit and analyze this image "
-                                                     "in Grayscale Mode."),
-                                48, QStringLiteral("HSB Color Warning"));
+                        MsgBoxKeep(QStringLiteral("The pixel selected does not contain enough color intensity.") + CR + CR
+                                       + QStringLiteral("Select a different HSB color pixel or Exit and analyze this image "
+                                                        "in Grayscale Mode."),
+                                   48, QStringLiteral("HSB Color Warning"));
                     }
                 }
                 if (modXY::iHSBVar2 == 0)
@@ -162,14 +158,14 @@ void formGel::SaturationCheck(int finished)
     if (iSegSatVar3 < 10)
         iSegSatVar3 = 10;
     if (iSegSatVar2 >= iSegSatVar3) {
-        message(QStringLiteral("This image may be Saturated. At least ") + myCStr(iSegSatVar3)
-                    + QStringLiteral(" contiguous pixels all have the same Pixel Intensity value of ")
-                    + myCStr(finished) + QStringLiteral(".") + CR + CR + modGel::cGelModeText1
-                    + QStringLiteral(": ") + modGel::cSegName[b] + CR + CR
-                    + QStringLiteral("Although additional saturated regions may exist in this image, this "
-                                     "Warning will not be displayed again for the remainder of this analysis "
-                                     "session."),
-                48, QStringLiteral("Saturation Warning"));
+        MsgBoxKeep(QStringLiteral("This image may be Saturated. At least ") + myCStr(iSegSatVar3)
+                       + QStringLiteral(" contiguous pixels all have the same Pixel Intensity value of ")
+                       + myCStr(finished) + QStringLiteral(".") + CR + CR + modGel::cGelModeText1
+                       + QStringLiteral(": ") + modGel::cSegName[b] + CR + CR
+                       + QStringLiteral("Although additional saturated regions may exist in this image, this "
+                                        "Warning will not be displayed again for the remainder of this analysis "
+                                        "session."),
+                   48, QStringLiteral("Saturation Warning"));
         modGeneral::iWarningTemp10 = 1;
     }
 }
@@ -1082,9 +1078,9 @@ void formGel::DSSetBackgroundRegions()
             }
             if (kind == 2) {
                 if (iGelBackVar1 < 0 || iGelBackVar1 > 255) {
-                    message(QStringLiteral("Background Error!") + CR + CR
-                                + QStringLiteral("Background Subtraction Canceled..."),
-                            16, QStringLiteral("Set Background Subtraction"));
+                    MsgBoxKeep(QStringLiteral("Background Error!") + CR + CR
+                                   + QStringLiteral("Background Subtraction Canceled..."),
+                               16, QStringLiteral("Set Background Subtraction"));
                     iGelBackVar1 = 0;
                 }
                 break;
@@ -1094,9 +1090,9 @@ void formGel::DSSetBackgroundRegions()
                 const float x = sCalibPixelX[n];
                 // A background of 255 would put both calibration points at 255: no line through them.
                 if (x < 0 || x >= 255) {
-                    message(QStringLiteral("Background Error!") + CR + CR
-                                + QStringLiteral("Background Calibration Canceled..."),
-                            16, QStringLiteral("Set Background Calibration"));
+                    MsgBoxKeep(QStringLiteral("Background Error!") + CR + CR
+                                   + QStringLiteral("Background Calibration Canceled..."),
+                               16, QStringLiteral("Set Background Calibration"));
                     sCalibPixelX[n] = 0;
                     return;
                 }
@@ -1111,8 +1107,8 @@ void formGel::DSSetBackgroundRegions()
             for (int i = 1; i <= std::min(iCalibPixelN, 25); ++i)
                 distinct.insert(sCalibPixelX[i]);
             if (iCalibPixelN < 2 || distinct.size() < 2) {
-                message(QStringLiteral("There must be at least 2 Image Calibration regions defined..."), 64,
-                        QStringLiteral("Image Calibration"));
+                MsgBoxKeep(QStringLiteral("There must be at least 2 Image Calibration regions defined..."), 64,
+                           QStringLiteral("Image Calibration"));
                 if (iCalibPixelN >= 25)
                     iCalibPixelN = 0;  // a full set that fixes nothing is started afresh
                 continue;

@@ -13,11 +13,7 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -65,8 +61,8 @@ void formGel::AcceptBackgroundRegion()
                     + CR + CR;
         text += QStringLiteral("OK - Accept Measured Background Value") + CR
                 + QStringLiteral("Cancel - Redefine Background Region");
-        const int answer = message(text, 65, kind == 2 ? QStringLiteral("Set Background Subtraction")
-                                                       : QStringLiteral("Background Calibration"));
+        const int answer = MsgBoxKeep(text, 65, kind == 2 ? QStringLiteral("Set Background Subtraction")
+                                                          : QStringLiteral("Background Calibration"));
         hide();
         if (answer == 1) {
             if (kind == 2) {
@@ -108,28 +104,28 @@ void formGel::AcceptBackgroundRegion()
             return;
         }
         if (!conv::IsNumeric(answer)) {
-            message(QStringLiteral("The value entered must only contain numeric data."), 48,
-                    QStringLiteral("Non-Numeric Value"));
+            MsgBoxKeep(QStringLiteral("The value entered must only contain numeric data."), 48,
+                       QStringLiteral("Non-Numeric Value"));
             continue;
         }
         const float value = myCSng(answer);
         if (value < 0 || value > 255) {
-            message(QStringLiteral("The value entered must be between 0 and 255."), 48,
-                    QStringLiteral("Calibration Value"));
+            MsgBoxKeep(QStringLiteral("The value entered must be between 0 and 255."), 48,
+                       QStringLiteral("Calibration Value"));
             continue;
         }
         if (modGeneral::iNumberFormat == 0 && answer.contains(QLatin1Char(','))) {
-            message(QStringLiteral("The operating system is currently in standard number format | decimal points = "
-                                   "period (.).")
-                        + CR + CR + QStringLiteral("Values entered should not contain commas (,)."),
-                    64, QStringLiteral("Number Format"));
+            MsgBoxKeep(QStringLiteral("The operating system is currently in standard number format | decimal points = "
+                                      "period (.).")
+                           + CR + CR + QStringLiteral("Values entered should not contain commas (,)."),
+                       64, QStringLiteral("Number Format"));
             continue;
         }
         if (modGeneral::iNumberFormat == 1 && answer.contains(QLatin1Char('.'))) {
-            message(QStringLiteral("The operating system is currently in international number format | decimal "
-                                   "points = comma (,).")
-                        + CR + CR + QStringLiteral("Values entered should not contain periods (.)."),
-                    64, QStringLiteral("Number Format"));
+            MsgBoxKeep(QStringLiteral("The operating system is currently in international number format | decimal "
+                                      "points = comma (,).")
+                           + CR + CR + QStringLiteral("Values entered should not contain periods (.)."),
+                       64, QStringLiteral("Number Format"));
             continue;
         }
         // At most 25 points are kept: the 25th ends the series below.
@@ -140,8 +136,8 @@ void formGel::AcceptBackgroundRegion()
         }
         hide();
         if (iCalibPixelN > 24) {
-            message(QStringLiteral("The Maximum number of Image Calibration regions is 25."), 64,
-                    QStringLiteral("Load Image"));
+            MsgBoxKeep(QStringLiteral("The Maximum number of Image Calibration regions is 25."), 64,
+                       QStringLiteral("Load Image"));
             modGeneral::iKKFlag = 1;
         }
         iMouseButton = 0;

@@ -13,18 +13,7 @@
 #include "gel/GelMeasure.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
-
-namespace {
-
-modGlobalMethods::GuardOptions options(formGel* w)
-{
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &w->iLocalExit;
-    opt.onCancel = [w] { w->CloseFormGel(); };
-    return opt;
-}
-
-} // namespace
+#include "gel/formGelGuard.h"
 
 void formGel::DSResultsSegments()
 {
@@ -71,7 +60,7 @@ void formGel::DSResultsSegments()
         ButtonGelAnalyze()->setEnabled(true);
         SetToolbarControlValues();
         GelMenuCheck();
-    }, options(this));
+    }, gelGuardOptions(this));
 }
 
 void formGel::DSResultsLanesDensity()
@@ -116,5 +105,5 @@ void formGel::DSResultsLanesDensity()
             return;
         iSegBoxIndex = 1;
         PBDrawMain();
-    }, options(this));
+    }, gelGuardOptions(this));
 }

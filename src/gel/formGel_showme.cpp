@@ -1,16 +1,16 @@
 // formGel: the sample gels' tutorial: Show Me puts the sample's own boxes on the
 // image, and the tutorial window is kept beside the gel window.
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
+#include "digitizer/TutorialWindow.h"
 #include "digitizer/XYSetupIcons.h"
 #include "gel/GelSamples.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "startup/formFloating.h"
 
 namespace {
@@ -21,9 +21,7 @@ const QChar CR(13);
 
 void formGel::DSShowMeAll()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSShowMeAll"), [&] {
         const int n = modOther::iGelDemoImage;
         if (n < 1 || n > 3) {
@@ -77,13 +75,7 @@ void formGel::DSShowMeAll()
 void formGel::DSSetFormTutorialLocation()
 {
     // The user may have closed the tutorial window: nothing to place then.
-    QWidget* tutorial = formTutorial;
-    if (!tutorial)
-        return;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const xyicons::Rect at = xyicons::TutorialPlacement({Left(), Top(), Width(), Height()}, tutorial->width(),
-                                                        tutorial->height(), screen.width(), screen.height());
-    tutorial->move(at.left, at.top);
+    xyicons::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
 }
 
 void formGel::OpenTutorial()

@@ -20,6 +20,7 @@
 #include "gel/GelPanels.h"
 #include "gel/GelViewMapping.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "app/formMain.h"
 #include "menus/toolbarGel.h"
 
@@ -27,11 +28,7 @@ namespace {
 
 const QChar CR(13);
 
-int message(const QString& text, int code, const QString& title)
-{
-    modGeneral::iMessageButton = modGlobalMethods::MsgBox(text, code, title);
-    return modGeneral::iMessageButton;
-}
+using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
 
@@ -250,17 +247,17 @@ void formGel::ToolMouseMove(int x, int y)
     }
     if (modGel::iGelProgressFlag == 0 && iMouseButton == 0 && modGeneral::iWarningTemp15 == 99) {
         modGeneral::iWarningTemp15 = 1;
-        message(QStringLiteral("Optical Intensity Warning!") + CR + CR
-                    + QStringLiteral("A logarithmic saturation level of 254 (measured pixel value) has been detected. "
-                                     "Any measured pixel values above 254 will not be differentiated due to "
-                                     "exponential changes in concentration resulting from very small changes in the "
-                                     "optical intensity.")
-                    + CR + CR
-                    + QStringLiteral("You may want to Exit the analysis screen and try one of the following options...")
-                    + CR + CR + QStringLiteral("   - Analyze this sample using the Linear Optical Intensity mode.")
-                    + CR + QStringLiteral("   - Scan the sample at a lower intensity level.") + CR
-                    + QStringLiteral("   - Use a more dilute sample gel."),
-                48, QStringLiteral("Logarithmic Optical Intensity"));
+        MsgBoxKeep(QStringLiteral("Optical Intensity Warning!") + CR + CR
+                       + QStringLiteral("A logarithmic saturation level of 254 (measured pixel value) has been detected. "
+                                        "Any measured pixel values above 254 will not be differentiated due to "
+                                        "exponential changes in concentration resulting from very small changes in the "
+                                        "optical intensity.")
+                       + CR + CR
+                       + QStringLiteral("You may want to Exit the analysis screen and try one of the following options...")
+                       + CR + CR + QStringLiteral("   - Analyze this sample using the Linear Optical Intensity mode.")
+                       + CR + QStringLiteral("   - Scan the sample at a lower intensity level.") + CR
+                       + QStringLiteral("   - Use a more dilute sample gel."),
+                   48, QStringLiteral("Logarithmic Optical Intensity"));
     }
 }
 
@@ -340,9 +337,7 @@ void formGel::ShowGelSetupPages()
 
 void formGel::DSRelativeMobilityLSQ()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSRelativeMobilityLSQ"), [&] {
         XYListBox* grid = GridGelResults();
         for (int i = 1; i <= modGel::iGelNum; ++i) {
@@ -366,9 +361,7 @@ void formGel::DSRelativeMobilityLSQ()
 
 void formGel::DSMolecularWeightLSQ()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSMolecularWeightLSQ"), [&] {
         using namespace modGel;
         XYListBox* grid = GridGelResults();

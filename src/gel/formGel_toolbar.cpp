@@ -13,11 +13,13 @@
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
 #include "menus/MenuTree.h"
+#include "menus/ToolbarParts.h"
 #include "menus/toolbarGel.h"
 
 namespace {
 
-QIcon picture(const char* name) { return QIcon(MenuTree::pictureByName(name)); }
+using toolbarparts::DropDownEntry;
+using toolbarparts::Picture;
 
 struct Tool {
     const char* name;
@@ -51,20 +53,12 @@ const Tool kTools[16] = {
     {"tbrGelAnalysisHelp", "Help", "Gel Analysis Help", "mnuIconHelp32", nullptr},
 };
 
-struct Entry {
-    const char* text;  // "-" for the separator line
-    const char* name;
-    const char* key;
-    const char* icon;
-    int value;
-};
-
-const Entry kSpeedEntries[2] = {
+const DropDownEntry kSpeedEntries[2] = {
     {"&Standard", "tbrGelSpeed1", "Shift+F1", "mnuIconSpeedGauge3", 1},
     {"&Turbo", "tbrGelSpeed0", "Shift+F10", "mnuIconSpeedGauge0", 0},
 };
 
-const Entry kViewEntries[7] = {
+const DropDownEntry kViewEntries[7] = {
     {"Maintain Aspect Ratio  | &1x Zoom", "tbrGelView1", "1", "mnuIconZoom1", 1},
     {"Maintain Aspect Ratio  | &2x Zoom", "tbrGelView2", "2", "mnuIconZoom2", 2},
     {"Maintain Aspect Ratio  | &4x Zoom", "tbrGelView4", "4", "mnuIconZoom4", 4},
@@ -73,25 +67,6 @@ const Entry kViewEntries[7] = {
     {"-", nullptr, nullptr, nullptr, 0},
     {"Stretch to &Fit", "tbrGelView0", "F", "mnuIconZoom0", -1},
 };
-
-template <std::size_t N> QMenu* buildDropDown(QWidget* owner, const Entry (&entries)[N])
-{
-    auto* menu = new QMenu(owner);
-    for (const Entry& e : entries) {
-        if (!e.name) {
-            menu->addSeparator()->setEnabled(false);
-            continue;
-        }
-        QAction* a = menu->addAction(QString::fromLatin1(e.text));
-        // The keys act only while the menu is open; the menubar has its own.
-        a->setShortcut(QKeySequence(QString::fromLatin1(e.key)));
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setIcon(picture(e.icon));
-        a->setObjectName(QString::fromLatin1(e.name));
-        a->setData(e.value);
-    }
-    return menu;
-}
 
 // The check commands: entry position and button picture of each.
 struct CheckCommand {
@@ -123,20 +98,12 @@ void formGel::tbrGel_Open(toolbarGel* sender)
                              "mnuGelSegmentCloneDrawingSettings", "mnuGelMWCalculationMethod",
                              "mnuGelSegmentLabelPositions"})
         if (QAction* a = MenuItem(QString::fromLatin1(name)))
-            a->setIcon(picture("mnuIconBlank"));
+            a->setIcon(Picture("mnuIconBlank"));
 
     // Built apart and appended at the end, so a failed build leaves no items.
-    QList<QAction*> items;
-    for (const Tool& t : kTools) {
-        auto* a = new QAction(sender);
-        a->setObjectName(QString::fromLatin1(t.name));
-        a->setToolTip(QString::fromLatin1(t.tag));
-        a->setText(QString::fromLatin1(t.caption));
-        a->setIcon(picture(t.icon));
-        items.append(a);
-    }
-    QMenu* speed = buildDropDown(this, kSpeedEntries);
-    QMenu* view = buildDropDown(this, kViewEntries);
+    QList<QAction*> items = toolbarparts::BuildItems<Tool>(sender, kTools);
+    QMenu* speed = toolbarparts::BuildDropDown(this, kSpeedEntries);
+    QMenu* view = toolbarparts::BuildDropDown(this, kViewEntries);
     for (QMenu* m : {speed, view})
         for (QAction* a : m->actions())
             a->setCheckable(!a->isSeparator());
@@ -172,7 +139,7 @@ void formGel::MenuUpdateToolbarDropDown(const QString& command)
         const QList<QAction*> tools = tbrGel()->actions();
         const int button = c.speed ? 10 : 11;
         if (button < tools.size())
-            tools.at(button)->setIcon(picture(c.icon));
+            tools.at(button)->setIcon(Picture(c.icon));
         return;
     }
 }
@@ -201,7 +168,7 @@ void formGel::tbrGel_DropDownMenuAction(toolbarGel*, QAction* button, QAction* e
         return;
     // The speed command is not in the window yet; the view entries are.
     if (button->objectName() == QLatin1String("tbrGelSetMainImageView"))
-        for (const Entry& e : kViewEntries)
+        for (const DropDownEntry& e : kViewEntries)
             if (e.name && entry->objectName() == QLatin1String(e.name)) {
                 mnuGelSetMainImageViewMethod(e.value);
                 return;

@@ -8,6 +8,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGel.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 void formGel::SetZoomProperties()
 {
@@ -33,9 +34,7 @@ void formGel::SetZoomProperties()
 
 void formGel::mnuGelCopyScreenImageMethod()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: mnuGelCopyScreenImage_Click"), [&] {
         QImage picture(Width(), Height(), QImage::Format_ARGB32);
         if (picture.isNull())

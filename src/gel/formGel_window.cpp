@@ -19,6 +19,7 @@
 #include "common/modSettingsGeneral.h"
 #include "common/WindowBounds.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 // ---------------------------------------------------------------- busy guard
 
@@ -106,9 +107,7 @@ void formGel::CheckWindowSize()
 
 void formGel::ResizedMethod()
 {
-    modGlobalMethods::GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: ResizedMethod"), [&] {
         if (iFormGelShown == 0)
             return;

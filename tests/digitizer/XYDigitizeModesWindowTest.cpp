@@ -42,24 +42,9 @@ void placeLinearSetup(int beginX, int beginY, int endX, int endY, int colourX, i
     modXY::iXPosEnd = endX, modXY::iYPosEnd = endY;
     modXY::iLineThickness = 2;
     modXY::iDataLineThickness = 3;
-    modSettingsXY::iXYColorType = 1;
-    modSettingsXY::iXYGridFilter = 1;
-    modSettingsXY::iXYLineDirection = 1;
-    modSettingsXY::iXYLineSide = 1;
-    modSettingsXY::iXYPointMethod = 1;
-    modSettingsXY::iXYLineAlgorithm = 1;
+    plainRunSettings();
     modSettingsXY::iXYSpeed = 1;
     modXY::iXYResolution = 1;
-}
-
-std::function<void(QWidget*)> acceptWith(int answer)
-{
-    return [answer](QWidget* page) {
-        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
-        modXY::iXYAccept = answer;
-        if (auto* m = qobject_cast<formXYMessages*>(page))
-            m->CloseFormXYMessages();
-    };
 }
 
 // A lens-shaped loop (a hysteresis-like cyclic graph) between columns 100 and 500.

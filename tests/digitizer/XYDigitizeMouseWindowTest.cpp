@@ -103,12 +103,7 @@ void semiAutomaticSetup()
 {
     modSettingsXY::iXYDashedMethod = 1;
     modSettingsXY::iXYSpeed = 1;
-    modSettingsXY::iXYColorType = 1;
-    modSettingsXY::iXYGridFilter = 1;
-    modSettingsXY::iXYLineDirection = 1;
-    modSettingsXY::iXYLineSide = 1;
-    modSettingsXY::iXYPointMethod = 1;
-    modSettingsXY::iXYLineAlgorithm = 1;
+    plainRunSettings();
     modXY::cForeColor = QColor(0, 0, 0);
     modXY::iXPosColor = 100, modXY::iYPosColor = 150;
     modXY::iXPosBegin = 300, modXY::iYPosBegin = 150; // not where the run starts
@@ -121,15 +116,6 @@ void semiAutomaticSetup()
     modXY::iXYResolution = 1;
 }
 
-std::function<void(QWidget*)> acceptAll()
-{
-    return [](QWidget* page) {
-        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
-        modXY::iXYAccept = 1;
-        if (auto* m = qobject_cast<formXYMessages*>(page))
-            m->CloseFormXYMessages();
-    };
-}
 } // namespace
 
 TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButton)
@@ -184,7 +170,7 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButto
         });
         driver.start();
         QTimer::singleShot(8000, w, [&] { w->iLocalExit = 1; }); // a safety net only
-        script.onModal(acceptAll());
+        script.onModal(acceptWith(1));
         w->ButtonXYDigitize()->click();
         driver.stop();
         mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(399, 150));
@@ -289,7 +275,7 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunPausesOnReleaseAndResumesOnThe
     });
     driver.start();
     QTimer::singleShot(10000, w, [&] { w->iLocalExit = 1; }); // a safety net only
-    script.onModal(acceptAll());
+    script.onModal(acceptWith(1));
     w->ButtonXYDigitize()->click();
     driver.stop();
     mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(359, 150));
@@ -355,12 +341,7 @@ TEST_F(XYDigitizeMouseWindowTest, ContourRunTurnsAtEachEndOfTheLoopAndPausesTher
     axes(0, 300, 0, 200); // x = column - 50, y = 250 - row
     modSettingsXY::iXYDashedMethod = 2;
     modSettingsXY::iXYSpeed = 1;
-    modSettingsXY::iXYColorType = 1;
-    modSettingsXY::iXYGridFilter = 1;
-    modSettingsXY::iXYLineDirection = 1;
-    modSettingsXY::iXYLineSide = 1;
-    modSettingsXY::iXYPointMethod = 1;
-    modSettingsXY::iXYLineAlgorithm = 1;
+    plainRunSettings();
     modXY::cForeColor = QColor(0, 0, 0);
     modXY::iXPosColor = 300, modXY::iYPosColor = 120;
     modXY::iXPosBegin = 300, modXY::iYPosBegin = 120;

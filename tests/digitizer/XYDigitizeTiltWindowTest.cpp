@@ -59,16 +59,6 @@ std::function<void(QWidget*)> pressOnPage(const char* page, const char* button)
     };
 }
 
-std::function<void(QWidget*)> acceptAll()
-{
-    return [](QWidget* page) {
-        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
-        modXY::iXYAccept = 1;
-        if (auto* m = qobject_cast<formXYMessages*>(page))
-            m->CloseFormXYMessages();
-    };
-}
-
 struct ThicknessPaceZero {
     ThicknessPaceZero() { xysetup::SetThicknessPaceMs(0); }
     ~ThicknessPaceZero() { xysetup::SetThicknessPaceMs(10); }
@@ -155,7 +145,7 @@ TEST_F(XYDigitizeTiltWindowTest, TiltedGraphCalibratedByTheIconsIsDigitizedWithi
         EXPECT_EQ(script.pending(), 0);
 
         // The tilt page: the values are corrected for the turn.
-        script.onModal(pressOnPage("XYTilt", "ButtonXYTiltCorrect")).onModal(acceptAll());
+        script.onModal(pressOnPage("XYTilt", "ButtonXYTiltCorrect")).onModal(acceptWith(1));
         w->ButtonXYDigitize()->click();
         EXPECT_EQ(script.pending(), 0);
         ASSERT_GT(modXY::iXYNum, 450);
@@ -205,12 +195,7 @@ TEST_F(XYDigitizeTiltWindowTest, CrossingJumpUnderStretchToFitMatchesActualSize)
         w->mnuXYSetMainImageViewMethod(view);
         axes(0, 300, 0, 200); // x = column - 50, y = 250 - row
         modSettingsXY::iXYMultiLine = 3;
-        modSettingsXY::iXYColorType = 1;
-        modSettingsXY::iXYGridFilter = 1;
-        modSettingsXY::iXYLineDirection = 1;
-        modSettingsXY::iXYLineSide = 1;
-        modSettingsXY::iXYPointMethod = 1;
-        modSettingsXY::iXYLineAlgorithm = 1;
+        plainRunSettings();
         modSettingsXY::iXYSpeed = 0;
         modXY::cForeColor = QColor(0, 0, 0);
         modXY::iXPosColor = 400, modXY::iYPosColor = static_cast<int>(gentleRow(400));
@@ -223,7 +208,7 @@ TEST_F(XYDigitizeTiltWindowTest, CrossingJumpUnderStretchToFitMatchesActualSize)
         modXY::iXYNum = modXY::iXYNumOld = 0;
         if (view == -1) // fitted into the panel: three image columns share one view column
             ASSERT_LT(modGeneral::iPanelWidth * 3, modGeneral::iImageWidth);
-        script.onModal(acceptAll());
+        script.onModal(acceptWith(1));
         w->ButtonXYDigitize()->click();
         EXPECT_EQ(script.pending(), 0);
         std::vector<QPointF> pts;

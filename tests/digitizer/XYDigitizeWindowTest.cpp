@@ -50,23 +50,8 @@ void placeLogLogSetup(int beginX, int endX)
     modXY::iXPosEnd = endX, modXY::iYPosEnd = static_cast<int>(lineRow(endX));
     modXY::iLineThickness = 2;
     modXY::iDataLineThickness = 3;
-    modSettingsXY::iXYColorType = 1;
-    modSettingsXY::iXYGridFilter = 1;
-    modSettingsXY::iXYLineDirection = 1;
-    modSettingsXY::iXYLineSide = 1;
-    modSettingsXY::iXYPointMethod = 1;
-    modSettingsXY::iXYLineAlgorithm = 1;
+    plainRunSettings();
     modXY::iXYResolution = 1;
-}
-
-std::function<void(QWidget*)> acceptWith(int answer)
-{
-    return [answer](QWidget* page) {
-        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
-        modXY::iXYAccept = answer;
-        if (auto* m = qobject_cast<formXYMessages*>(page))
-            m->CloseFormXYMessages();
-    };
 }
 
 QString pauseCaption() { return QStringLiteral("Pause") + kCR + QStringLiteral("(Switch to Manual Mode)"); }

@@ -23,9 +23,33 @@
 #include "common/SettingsDefaults.h"
 #include "common/modMenuVariables.h"
 #include "digitizer/formXY.h"
+#include "digitizer/messages/formXYMessages.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "support/ImageGenerators.h"
 #include "support/UiTest.h"
+
+// The run settings the digitizing runs share: colour and grid filter, left to right
+// along the upper side of the line, the first point method and line algorithm.
+inline void plainRunSettings()
+{
+    modSettingsXY::iXYColorType = 1;
+    modSettingsXY::iXYGridFilter = 1;
+    modSettingsXY::iXYLineDirection = 1;
+    modSettingsXY::iXYLineSide = 1;
+    modSettingsXY::iXYPointMethod = 1;
+    modSettingsXY::iXYLineAlgorithm = 1;
+}
+
+// Answers the accept page of a run with answer and closes it.
+inline std::function<void(QWidget*)> acceptWith(int answer)
+{
+    return [answer](QWidget* page) {
+        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
+        modXY::iXYAccept = answer;
+        if (auto* m = qobject_cast<formXYMessages*>(page))
+            m->CloseFormXYMessages();
+    };
+}
 
 class FormXYTest : public UiTest {
 protected:

@@ -21,21 +21,6 @@ QImage bandGel(const std::vector<gelimages::Band>& bands = {})
     return gelimages::gel(299, 250, QColor(230, 230, 230), bands);
 }
 
-void makeBox(formGel* w, int l, int t, int r, int b, const QString& name = {})
-{
-    modGeneral::imVX = l;
-    modGeneral::imVY = t;
-    w->CreateNewSegBox(modGel::iGelNum + 1, 0, 0, 0, 0);
-    const int i = modGel::iGelNum;
-    modGel::iGelBoxRight[i] = r;
-    modGel::iGelBoxBottom[i] = b;
-    if (!name.isEmpty()) {
-        modGel::cSegName[i] = name;
-        modGel::bSegName[i] = true;
-    }
-    w->DrawSegBox(i);
-}
-
 struct Edges {
     std::vector<int> l, t, r, b;
     explicit Edges(const std::vector<std::array<int, 4>>& boxes)
@@ -285,12 +270,7 @@ TEST_F(GelWindowTest, ClonedLanesPastTheImageAreReportedAtAnalyze)
     formGel* w = openGel(bandGel());
     modGel::iGelDrawMethod = 2;
     // Lanes at 100, 190, 280 and 370 on an image 299 wide: the last two reach past it.
-    const QPoint a = w->ImageToPicture(100, 20), b = w->ImageToPicture(120, 200);
-    XYCanvas* pb = w->PictureBoxGelMain();
-    w->PictureBoxGelMain_MouseMove(pb, a.x(), a.y());
-    w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
-    w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
-    w->PictureBoxGelMain_MouseUp(pb, b.x(), b.y());
+    drawBox(w, {100, 20}, {120, 200});
     ASSERT_EQ(modGel::iGelNum, 4);
     ASSERT_GT(modGel::iGelBoxRight[3], 299);
 

@@ -11,17 +11,10 @@
 
 namespace {
 
-QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
-
-void makeBox(formGel* w, int l, int t, int r, int b)
+// A box made as a drawing gesture makes it, menus and all.
+void drawnBox(formGel* w, int l, int t, int r, int b)
 {
-    modGeneral::imVX = l;
-    modGeneral::imVY = t;
-    w->CreateNewSegBox(modGel::iGelNum + 1, 0, 0, 0, 0);
-    const int i = modGel::iGelNum;
-    modGel::iGelBoxRight[i] = r;
-    modGel::iGelBoxBottom[i] = b;
-    w->DrawSegBox(i);
+    GelWindowTest::makeBox(w, l, t, r, b);
     // As the end of a drawing gesture leaves the menus.
     w->GelMenuCheck();
 }
@@ -172,7 +165,7 @@ TEST_F(GelWindowTest, CopyMakesTheCopyCurrentAndNamesIt)
 {
     formGel* w = openGel(plainGel());
     w->mnuGelCopySegmentMethod(); // no box: nothing, no message
-    makeBox(w, 100, 50, 140, 240);
+    drawnBox(w, 100, 50, 140, 240);
     modGel::cSegName[1] = QStringLiteral("Ref");
     modGel::bSegName[1] = true;
     w->iSegBoxIndex = 1;
@@ -195,7 +188,7 @@ TEST_F(GelWindowTest, CopyMakesTheCopyCurrentAndNamesIt)
     EXPECT_EQ(modGel::iGelBoxTop[3], 50); // 227 + 13 fits below
     EXPECT_EQ(modGel::iGelBoxBottom[3], 240);
 
-    makeBox(w, 10, 10, 20, 20);
+    drawnBox(w, 10, 10, 20, 20);
     w->iSegBoxIndex = 4;
     w->mnuGelCopySegmentMethod();
     EXPECT_EQ(modGel::cSegName[5], QStringLiteral("5"));
@@ -208,7 +201,7 @@ TEST_F(GelWindowTest, CopyRefusalsComeInOrderAndCopyNothing)
     modSettingsGel::iGelScanMode = 1;
     modSettingsGel::iGelSequenceMode = 1;
     formGel* w = openGel(plainGel());
-    makeBox(w, 10, 10, 20, 100);
+    drawnBox(w, 10, 10, 20, 100);
     w->iSegBoxIndex = 1;
     modGel::iGelDrawMethod = 2;
     script.answer(2, QStringLiteral("Switch Drawing Method"));
@@ -233,8 +226,8 @@ TEST_F(GelWindowTest, CopyRefusalsComeInOrderAndCopyNothing)
 
     // ACGT: three lanes copy to a fourth whose letter is asked; a fifth is refused first.
     modSettingsGel::iGelSequenceMode = 2;
-    makeBox(w, 40, 10, 50, 100);
-    makeBox(w, 70, 10, 80, 100);
+    drawnBox(w, 40, 10, 50, 100);
+    drawnBox(w, 70, 10, 80, 100);
     w->iSegBoxIndex = 3;
     script.onModal([](QWidget* page) { page->close(); });
     w->mnuGelCopySegmentMethod();
@@ -251,7 +244,7 @@ TEST_F(GelWindowTest, DeleteClosesTheGapAndKeepsTheBlink)
 {
     formGel* w = openGel(plainGel());
     for (int i = 0; i < 4; ++i)
-        makeBox(w, 10 + 30 * i, 10, 30 + 30 * i, 100);
+        drawnBox(w, 10 + 30 * i, 10, 30 + 30 * i, 100);
     modGel::cSegName[2] = QStringLiteral("Marker");
     modGel::bSegName[2] = true;
     modGel::iGelBoxCloneColumn[3] = 7;
@@ -293,8 +286,8 @@ TEST_F(GelWindowTest, DeleteClosesTheGapAndKeepsTheBlink)
 TEST_F(GelWindowTest, DeleteAllAsksUnlessTheCallerSkipsTheQuestion)
 {
     formGel* w = openGel(plainGel());
-    makeBox(w, 10, 10, 30, 100);
-    makeBox(w, 40, 10, 60, 100);
+    drawnBox(w, 10, 10, 30, 100);
+    drawnBox(w, 40, 10, 60, 100);
     script.answer(2, QStringLiteral("Delete Segments"));
     trigger(w, "mnuGelDeleteAllSegments");
     EXPECT_EQ(modGel::iGelNum, 2);
@@ -307,7 +300,7 @@ TEST_F(GelWindowTest, DeleteAllAsksUnlessTheCallerSkipsTheQuestion)
     EXPECT_EQ(w->GridGelSetup()->rowCount(), 0);
     EXPECT_EQ(w->RectangleShapeSegBox.size(), 1u);
 
-    makeBox(w, 10, 10, 30, 100);
+    drawnBox(w, 10, 10, 30, 100);
     modGeneral::bSkipSub = true;
     w->mnuGelDeleteAllSegmentsMethod();
     EXPECT_FALSE(modGeneral::bSkipSub);
@@ -319,8 +312,8 @@ TEST_F(GelWindowTest, DeleteAllAsksUnlessTheCallerSkipsTheQuestion)
 TEST_F(GelWindowTest, AlignTakesOneTypedValueForEveryBox)
 {
     formGel* w = openGel(plainGel()); // 299 x 250
-    makeBox(w, 10, 10, 30, 30);
-    makeBox(w, 50, 0, 60, 150);
+    drawnBox(w, 10, 10, 30, 30);
+    drawnBox(w, 50, 0, 60, 150);
     w->iSegBoxIndex = 1;
 
     // Blank and Cancel change nothing; refused texts bring the range message once.
@@ -371,7 +364,7 @@ TEST_F(GelWindowTest, AlignWidthOffersTheLaneWidthMode)
     modSettingsGel::iGelScanMode = 1;
     modSettingsGel::iGelLaneWidthMode = 1;
     formGel* w = openGel(plainGel());
-    makeBox(w, 10, 10, 30, 100);
+    drawnBox(w, 10, 10, 30, 100);
     w->iSegBoxIndex = 1;
     type(QStringLiteral("1"));
     script.answer(7, QStringLiteral("Lane Width Mode"));
@@ -429,7 +422,7 @@ TEST_F(GelWindowTest, CloneCountsAndSpacingsAreTypedWithinTheirRanges)
     EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 299);
 
     // With boxes drawn the count prompt carries the notice.
-    makeBox(w, 10, 10, 20, 100);
+    drawnBox(w, 10, 10, 20, 100);
     script.onModal([cr](QWidget* page) {
         auto* box = qobject_cast<formInputBox*>(page);
         ASSERT_TRUE(box);
@@ -467,7 +460,7 @@ TEST_F(GelWindowTest, SegmentCloneCommandsKeepToTheirModeAndRespaceTheSet)
     w->mnuGelCloneDrawingModeMethod();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 2; ++c) {
-            makeBox(w, 10 + 30 * (c - 1), 10 + 30 * (r - 1), 20 + 30 * (c - 1), 20 + 30 * (r - 1));
+            drawnBox(w, 10 + 30 * (c - 1), 10 + 30 * (r - 1), 20 + 30 * (c - 1), 20 + 30 * (r - 1));
             modGel::iGelBoxCloneColumn[modGel::iGelNum] = c;
             modGel::iGelBoxCloneRow[modGel::iGelNum] = r;
         }
@@ -491,7 +484,7 @@ TEST_F(GelWindowTest, DotBlotCopyAndDeleteCarryTheOval)
 {
     modSettingsGel::iGelScanMode = 3;
     formGel* w = openGel(plainGel());
-    makeBox(w, 20, 20, 40, 40);
+    drawnBox(w, 20, 20, 40, 40);
     w->iSegBoxIndex = 1;
     w->mnuGelCopySegmentMethod();
     ASSERT_EQ(modGel::iGelNum, 2);

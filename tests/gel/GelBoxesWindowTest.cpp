@@ -11,20 +11,6 @@
 
 namespace {
 
-QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
-
-// A box from image (l, t) to (r, b) made as a press and its drag would make it.
-void makeBox(formGel* w, int l, int t, int r, int b)
-{
-    modGeneral::imVX = l;
-    modGeneral::imVY = t;
-    w->CreateNewSegBox(modGel::iGelNum + 1, 0, 0, 0, 0);
-    const int i = modGel::iGelNum;
-    modGel::iGelBoxRight[i] = r;
-    modGel::iGelBoxBottom[i] = b;
-    w->DrawSegBox(i);
-}
-
 } // namespace
 
 TEST_F(GelWindowTest, NewBoxIsAPointWithHiddenLabelAndBlankRow)

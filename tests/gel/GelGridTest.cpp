@@ -16,19 +16,6 @@
 
 namespace {
 
-QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
-
-void makeBox(formGel* w, int l, int t, int r, int b)
-{
-    modGeneral::imVX = l;
-    modGeneral::imVY = t;
-    w->CreateNewSegBox(modGel::iGelNum + 1, 0, 0, 0, 0);
-    const int i = modGel::iGelNum;
-    modGel::iGelBoxRight[i] = r;
-    modGel::iGelBoxBottom[i] = b;
-    w->DrawSegBox(i);
-}
-
 QPoint cellCentre(XYListBox* grid, int row, int column)
 {
     return grid->visualRect(grid->model()->index(row, column)).center();

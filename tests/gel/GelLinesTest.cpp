@@ -16,23 +16,12 @@ QImage twoBandGel()
                           {{QRect(25, 60, 30, 8), QColor(40, 40, 40)}, {QRect(105, 90, 30, 8), QColor(60, 60, 60)}});
 }
 
-void makeBox(formGel* w, int l, int t, int r, int b)
-{
-    modGeneral::imVX = l;
-    modGeneral::imVY = t;
-    w->CreateNewSegBox(modGel::iGelNum + 1, 0, 0, 0, 0);
-    const int i = modGel::iGelNum;
-    modGel::iGelBoxRight[i] = r;
-    modGel::iGelBoxBottom[i] = b;
-    w->DrawSegBox(i);
-}
-
 // The results stage as the measuring would leave it: boxes, Y positions, one
 // results-grid row per box, the Y-position lines placed by the redraw.
 void enterResults(formGel* w, const std::vector<QRect>& boxes, const std::vector<float>& ys)
 {
     for (const QRect& r : boxes)
-        makeBox(w, r.left(), r.top(), r.right(), r.bottom());
+        GelWindowTest::makeBox(w, r.left(), r.top(), r.right(), r.bottom());
     for (size_t i = 0; i < ys.size(); ++i) {
         modGel::sSegYPosition[int(i) + 1] = ys[i];
         w->GridGelResults()->addRowXY(modGel::cSegName[int(i) + 1]);

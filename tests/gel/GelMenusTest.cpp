@@ -14,18 +14,6 @@
 
 namespace {
 
-QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
-
-void drawBox(formGel* w, QPoint a, QPoint b)
-{
-    XYCanvas* pb = w->PictureBoxGelMain();
-    const QPoint pa = w->ImageToPicture(a.x(), a.y()), pbp = w->ImageToPicture(b.x(), b.y());
-    w->PictureBoxGelMain_MouseMove(pb, pa.x(), pa.y());
-    w->PictureBoxGelMain_MouseDown(pb, pa.x(), pa.y());
-    w->PictureBoxGelMain_MouseDrag(pb, pbp.x(), pbp.y());
-    w->PictureBoxGelMain_MouseUp(pb, pbp.x(), pbp.y());
-}
-
 QAction* tool(formGel* w, const char* name)
 {
     for (QAction* a : w->tbrGel()->actions())

@@ -92,6 +92,28 @@ protected:
         return !formGel::exists();
     }
 
+public:
+    // A 299 x 250 plain light gel.
+    static QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
+
+    // A box from image (l, t) to (r, b) made as a press and its drag would make it,
+    // named name when one is given.
+    static void makeBox(formGel* w, int l, int t, int r, int b, const QString& name = {})
+    {
+        modGeneral::imVX = l;
+        modGeneral::imVY = t;
+        w->CreateNewSegBox(modGel::iGelNum + 1, 0, 0, 0, 0);
+        const int i = modGel::iGelNum;
+        modGel::iGelBoxRight[i] = r;
+        modGel::iGelBoxBottom[i] = b;
+        if (!name.isEmpty()) {
+            modGel::cSegName[i] = name;
+            modGel::bSegName[i] = true;
+        }
+        w->DrawSegBox(i);
+    }
+
+protected:
     // Presses, drags and releases over an image rectangle of the main picture.
     static void drawRegion(formGel* w, const QRect& image)
     {
@@ -101,6 +123,16 @@ protected:
         w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
         w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
         w->PictureBoxGelMain_MouseUp(pb, b.x(), b.y());
+    }
+    // A drawing gesture from image point a to b: the pointer arrives, presses, drags and releases.
+    static void drawBox(formGel* w, QPoint a, QPoint b)
+    {
+        XYCanvas* pb = w->PictureBoxGelMain();
+        const QPoint pa = w->ImageToPicture(a.x(), a.y()), pbp = w->ImageToPicture(b.x(), b.y());
+        w->PictureBoxGelMain_MouseMove(pb, pa.x(), pa.y());
+        w->PictureBoxGelMain_MouseDown(pb, pa.x(), pa.y());
+        w->PictureBoxGelMain_MouseDrag(pb, pbp.x(), pbp.y());
+        w->PictureBoxGelMain_MouseUp(pb, pbp.x(), pbp.y());
     }
     static void click(formGel* w, int imageX, int imageY)
     {
