@@ -4,6 +4,8 @@
 // 2000 box outlines at their places.
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
@@ -127,6 +129,8 @@ void BM_RepaintPicture2000(benchmark::State& state)
 void BM_DrawSegBoxAll2000(benchmark::State& state)
 {
     formGel* w = boxesWindow();
+    // The grid rows are written later, when the grid paints (those in sight): that is
+    // in the drag step, not here.
     for (auto _ : state)
         w->DrawSegBoxAll();
     flushPaint();
@@ -187,11 +191,15 @@ void BM_CloneDragStep2000(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PaintBoxOutlines2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintPicture2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawSegBoxAll2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MouseMoveOver2000Boxes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloneDragStep2000)->Unit(benchmark::kMillisecond);
+// The fastest of the repetitions as well: on a shared, loaded machine the least
+// disturbed run compares the paths better than a median does.
+double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_PaintBoxOutlines2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RepaintPicture2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DrawSegBoxAll2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_MouseMoveOver2000Boxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_CloneDragStep2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 int main(int argc, char** argv)
 {

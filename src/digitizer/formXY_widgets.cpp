@@ -288,6 +288,8 @@ void XYListBox::setCell(int row, int column, const QString& text)
 
 QString XYListBox::cell(int row, int column) const
 {
+    if (beforeRead)
+        beforeRead();
     const QTableWidgetItem* it = item(row, column);
     return it ? it->text() : QString();
 }

@@ -135,6 +135,8 @@ public:
 
     // Returns true to take the press; false leaves it to the list box.
     std::function<bool(int, int)> onMouseDown;
+    // Called before cell() reads, so an owner that writes rows late can write them first.
+    std::function<void()> beforeRead;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

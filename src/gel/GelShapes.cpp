@@ -9,8 +9,14 @@
 
 namespace {
 
-// One shape, leaving the painter's pen, brush and font changed.
-void paintOne(QPainter& g, const GelShape& s)
+qreal deviceRatio(const QPainter& g)
+{
+    return g.device() ? g.device()->devicePixelRatioF() : 1.0;
+}
+
+// One shape, leaving the painter's pen, brush and font changed; ratio is the
+// painter's device pixels per picture pixel.
+void paintOne(QPainter& g, const GelShape& s, qreal ratio)
 {
     switch (s.kind) {
     case GelShape::Kind::Line:
@@ -30,9 +36,9 @@ void paintOne(QPainter& g, const GelShape& s)
     }
     case GelShape::Kind::Label:
         if (s.backColour.alpha() == 255 && s.width > 0 && s.height > 0) {
-            const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
-            if (s.painted.isNull() || s.painted.deviceIndependentSize().toSize() != s.rect().size()
-                || s.painted.devicePixelRatioF() != ratio || s.paintedText != s.text
+            // Plain fields compared, not the picture asked: this runs for thousands of labels.
+            if (s.paintedSize.width() != s.width || s.paintedSize.height() != s.height || s.paintedRatio != ratio
+                || s.painted.isNull() || s.paintedText != s.text
                 || s.paintedTextColour != s.textColour || s.paintedBackColour != s.backColour
                 || s.paintedPoints != s.fontPoints) {
                 QPixmap pic((QSizeF(s.rect().size()) * ratio).toSize());
@@ -48,6 +54,8 @@ void paintOne(QPainter& g, const GelShape& s)
                 s.paintedTextColour = s.textColour;
                 s.paintedBackColour = s.backColour;
                 s.paintedPoints = s.fontPoints;
+                s.paintedSize = s.rect().size();
+                s.paintedRatio = ratio;
             }
             g.drawPixmap(s.left, s.top, s.painted);
             break;
@@ -72,7 +80,7 @@ void PaintGelShape(QPainter& g, const GelShape& s)
     if (!s.visible)
         return;
     g.save();
-    paintOne(g, s);
+    paintOne(g, s, deviceRatio(g));
     g.restore();
 }
 
@@ -113,6 +121,7 @@ QRect renewedPart(QPainter& g)
 void PaintGelShapes(QPainter& g, const std::vector<GelShape>& set)
 {
     const QRect part = renewedPart(g);
+    const qreal ratio = deviceRatio(g);
     g.save();
     // Runs of outlines in one look go to the painter as one list: the same drawing
     // as one call each, without the cost of a call per box.
@@ -138,7 +147,7 @@ void PaintGelShapes(QPainter& g, const std::vector<GelShape>& set)
             continue;
         }
         flush();
-        paintOne(g, s);
+        paintOne(g, s, ratio);
     }
     flush();
     g.restore();

@@ -36,6 +36,8 @@ struct GelShape {
     mutable QString paintedText;
     mutable QColor paintedTextColour, paintedBackColour;
     mutable int paintedPoints = 0;
+    mutable QSize paintedSize;      // in picture pixels
+    mutable qreal paintedRatio = 0; // device pixels per picture pixel
 
     QRect rect() const { return QRect(left, top, width, height); }
     void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }

@@ -231,6 +231,9 @@ public:
     // DrawSegBox and DrawSegLabel without their repaint requests (DrawSegBoxAll asks once).
     void PlaceSegBox(int i);
     void PlaceSegLabel(int i);
+    // Setup-grid rows of a whole-set placement kept back: written before the grid
+    // paints them, before a cell is read, and when a gesture ends (first..last boxes).
+    void WriteSetupGridRows(int first, int last);
     // Menus and toolbar: the stored enable flags applied to the items, the check marks
     // cleared, a drop-down entry marked, a drop-down choice.
     void Event_EnableMenuItems();
@@ -600,6 +603,16 @@ private:
     // picture only, drawn from this raw image at this picture size.
     QRect gphMainPersistRect_;
     qint64 gphMainPersistKey_ = 0;
+    // Setup-grid rows written by DrawSegBoxAll but not yet put into the grid.
+    struct SetupGridRowText {
+        bool pending = false;
+        QString name;
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    std::vector<SetupGridRowText> setupGridPending_;
+    int setupGridPendingCount_ = 0;
+    int setupGridDeferRows_ = -1;  // the grid's row count while rows are kept back, else -1
+    void DropSetupGridRows();
     QSize gphMainPersistPicture_;
     void RenderViewport();
     void DrawMagnifier(int cx, int cy);

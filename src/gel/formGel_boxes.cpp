@@ -8,7 +8,9 @@
 #include <QSignalBlocker>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QPaintEvent>
 #include <algorithm>
+#include <limits>
 
 #include "app/App.h"
 #include "app/formMain.h"
@@ -110,11 +112,44 @@ private:
     mutable QFont font_;
 };
 
+// Writes the kept-back setup-grid rows the grid is about to paint, so what is seen
+// is what an immediate write would show.
+class SetupGridPaintWatch final : public QObject {
+public:
+    SetupGridPaintWatch(XYListBox* grid, formGel* w) : QObject(grid), grid_(grid), w_(w) {}
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && w_) {
+            const QRect r = static_cast<QPaintEvent*>(e)->rect();
+            int first = grid_->rowAt(r.top());
+            int last = grid_->rowAt(r.bottom());
+            if (first < 0)
+                first = 0;
+            if (last < 0)
+                last = grid_->rowCount() - 1;
+            w_->WriteSetupGridRows(first + 1, last + 1);
+        }
+        return false;
+    }
+
+private:
+    XYListBox* grid_;
+    QPointer<formGel> w_;
+};
+
 // A new last row of the setup grid, drawn by the light cells.
-void AddSetupGridRow(XYListBox* grid)
+void AddSetupGridRow(formGel* w, XYListBox* grid)
 {
-    if (!dynamic_cast<SetupGridCells*>(grid->itemDelegate()))
+    if (!dynamic_cast<SetupGridCells*>(grid->itemDelegate())) {
         grid->setItemDelegate(new SetupGridCells(grid));
+        grid->viewport()->installEventFilter(new SetupGridPaintWatch(grid, w));
+        QPointer<formGel> self(w);
+        grid->beforeRead = [self] {
+            if (self)
+                self->WriteSetupGridRows(1, std::numeric_limits<int>::max());
+        };
+    }
     grid->addRowXY(QString());
 }
 
@@ -188,7 +223,7 @@ void formGel::CreateNewSegBox(qint64 i, qint64, qint64, qint64 dx, qint64 dy)
         label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
         modGel::iGelNum += 1;
         iSegBoxIndex = modGel::iGelNum;
-        AddSetupGridRow(GridGelSetup());
+        AddSetupGridRow(this, GridGelSetup());
         bGridRowSkip = true;
         PictureBoxGelMain()->update();
     }, opt);
@@ -223,7 +258,7 @@ void formGel::CreateSegBoxAll()
             label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
         }
         for (int i = 1; i <= n; ++i)
-            AddSetupGridRow(GridGelSetup());
+            AddSetupGridRow(this, GridGelSetup());
         iSegBoxIndex = 1;
         SelectSetupGridRow(1);
         if (!modGeneral::bSkipSub)
@@ -411,6 +446,28 @@ QString formGel::WholeText(int value) const
 
 void formGel::DrawSetupGridRow(int i)
 {
+    if (setupGridDeferRows_ >= 0) {
+        // Inside a whole-set placement: the row is kept back with the texts it would
+        // get now, and written before anything shows or reads it.
+        if ((modGel::iGelProgressFlag != 0 && modGel::iGelProgressFlag != 30) || i < 1 || setupGridDeferRows_ < i)
+            return;
+        if (setupGridPending_.size() <= size_t(i))
+            setupGridPending_.resize(size_t(i) + 1);
+        SetupGridRowText& row = setupGridPending_[size_t(i)];
+        if (!row.pending)
+            ++setupGridPendingCount_;
+        row.pending = true;
+        row.name = modGel::cSegName[i];
+        row.left = modGel::iGelBoxLeft[i];
+        row.top = modGel::iGelBoxTop[i];
+        row.width = modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i];
+        row.height = modGel::iGelBoxBottom[i] - modGel::iGelBoxTop[i];
+        return;
+    }
+    if (i >= 1 && size_t(i) < setupGridPending_.size() && setupGridPending_[size_t(i)].pending) {
+        setupGridPending_[size_t(i)].pending = false;
+        --setupGridPendingCount_;
+    }
     GuardOptions opt;
     opt.exitFlag = &iLocalExit;
     opt.onCancel = [this] { CloseFormGel(); };
@@ -428,8 +485,38 @@ void formGel::DrawSetupGridRow(int i)
     }, opt);
 }
 
+void formGel::WriteSetupGridRows(int first, int last)
+{
+    if (setupGridPendingCount_ == 0)
+        return;
+    XYListBox* grid = GridGelSetup();
+    const QSignalBlocker quiet(grid->model());
+    last = std::min(last, int(setupGridPending_.size()) - 1);
+    for (int i = std::max(1, first); i <= last && setupGridPendingCount_ > 0; ++i) {
+        SetupGridRowText& row = setupGridPending_[size_t(i)];
+        if (!row.pending)
+            continue;
+        row.pending = false;
+        --setupGridPendingCount_;
+        if (grid->rowCount() < i)
+            continue;
+        grid->setCell(i - 1, 0, row.name);
+        grid->setCell(i - 1, 1, WholeText(row.left));
+        grid->setCell(i - 1, 2, WholeText(row.top));
+        grid->setCell(i - 1, 3, WholeText(row.width));
+        grid->setCell(i - 1, 4, WholeText(row.height));
+    }
+}
+
+void formGel::DropSetupGridRows()
+{
+    setupGridPending_.clear();
+    setupGridPendingCount_ = 0;
+}
+
 void formGel::DrawSetupGridAll()
 {
+    DropSetupGridRows();
     GuardOptions opt;
     opt.exitFlag = &iLocalExit;
     opt.onCancel = [this] { CloseFormGel(); };
@@ -529,13 +616,17 @@ void formGel::DrawSegBoxAll()
     GuardOptions opt;
     opt.exitFlag = &iLocalExit;
     opt.onCancel = [this] { CloseFormGel(); };
+    // The grid rows are kept back and written before the grid paints (only the rows
+    // in sight) or a cell is read: a drag step of a large set moves every row.
     XYListBox* grid = GridGelSetup();
+    setupGridDeferRows_ = grid->rowCount();
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
         const QSignalBlocker quiet(grid->model());
         for (int i = 1; i <= modGel::iGelNum; ++i)
             if (Element(RectangleShapeSegBox, i) && Element(LabelSegBox, i))
                 PlaceSegBox(i);
     }, opt);
+    setupGridDeferRows_ = -1;
     grid->viewport()->update();
     PictureBoxGelMain()->update();
 }
@@ -725,7 +816,7 @@ void formGel::mnuGelCopySegmentMethod()
         modGel::iGelNum = n;
         iSegBoxIndex = n;
         XYListBox* grid = GridGelSetup();
-        AddSetupGridRow(grid);
+        AddSetupGridRow(this, grid);
         DrawSetupGridRow(n);
         if (grid->rowCount() >= n)
             SelectSetupGridRow(n);
@@ -755,6 +846,7 @@ void formGel::mnuGelDeleteSegmentMethod()
             label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
         }
     XYListBox* grid = GridGelSetup();
+    WriteSetupGridRows(1, std::numeric_limits<int>::max());
     if (grid->rowCount() >= n)
         grid->removeRow(n - 1);
     modGel::iGelNum = n - 1;
@@ -801,6 +893,7 @@ void formGel::mnuGelDeleteAllSegmentsMethod()
     iNumericUpDownCloneFrom = 1;
     PanelGelToolsDraw()->LabelNumericUpDownCloneFrom()->clear();
     PictureBoxGelMain()->setCursor(Qt::ArrowCursor);
+    DropSetupGridRows();
     GridGelSetup()->setRowCount(0);
     timer->setEnabledXY(blinking);
     GelMenuCheck();

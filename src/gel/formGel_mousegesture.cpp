@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <algorithm>
+#include <limits>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -155,6 +156,7 @@ void formGel::DiscardLastBox()
     modGel::cSegName[n].clear();
     modGel::iGelBoxCloneColumn[n] = modGel::iGelBoxCloneRow[n] = 0;
     modGel::iGelBoxLeft[n] = modGel::iGelBoxTop[n] = modGel::iGelBoxRight[n] = modGel::iGelBoxBottom[n] = 0;
+    WriteSetupGridRows(1, std::numeric_limits<int>::max());
     if (GridGelSetup()->rowCount() >= n)
         GridGelSetup()->removeRow(n - 1);
     modGel::iGelNum = n - 1;
@@ -254,6 +256,9 @@ void formGel::PictureBoxGelMain_MouseUpMethod()
         bSegBoxMouseDown = false;
         iMouseButton = 0;
     }, opt);
+    // The gesture is over: the grid rows its steps kept back are all written now.
+    if (self)
+        WriteSetupGridRows(1, std::numeric_limits<int>::max());
 }
 
 bool formGel::Event_KeyDown(const QString& key)

@@ -277,3 +277,74 @@ TEST_F(GelWindowTest, ArrowKeysStepTheHeldGestureByOneOrTen)
     EXPECT_EQ(modGeneral::iKKFlag, 1);
     modGel::iGelProgressFlag = 0;
 }
+
+// A drag of a clone set writes the setup grid's rows late (those in sight before the
+// grid paints, the rest when read or when the gesture ends): what is seen and read
+// must still be the boxes, and a later single-row write must not be overwritten.
+TEST_F(GelWindowTest, SetupGridFollowsADraggedCloneSet)
+{
+    modSettingsGel::iGelScanMode = 2;
+    modSettingsGel::iGelLabelPositions = 3;
+    modSettingsGel::iGelCloneSegColNumber = 6;
+    modSettingsGel::iGelCloneSegRowNumber = 8;
+    modSettingsGel::iGelCloneSegHoriz = 40;
+    modSettingsGel::iGelCloneSegVert = 28;
+    formGel* w = openGel(plainGel());
+    modGel::iGelDrawMethod = 2;
+    gesture(w, {10, 10}, {30, 25});
+    ASSERT_EQ(modGel::iGelNum, 48);
+    XYListBox* grid = w->GridGelSetup();
+    ASSERT_EQ(grid->rowCount(), 48);
+    w->show();  // the grid paints only on screen
+    QCoreApplication::processEvents();
+
+    auto expected = [](int i) {
+        return QStringList{modGel::cSegName[i], QString::number(modGel::iGelBoxLeft[i]),
+                           QString::number(modGel::iGelBoxTop[i]),
+                           QString::number(modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i]),
+                           QString::number(modGel::iGelBoxBottom[i] - modGel::iGelBoxTop[i])};
+    };
+    // As stored in the grid's items, without the late write a read through cell() does.
+    auto stored = [grid](int i) {
+        QStringList texts;
+        for (int c = 0; c < 5; ++c)
+            texts << (grid->item(i - 1, c) ? grid->item(i - 1, c)->text() : QString());
+        return texts;
+    };
+    auto drag = [w](QPoint by) {
+        XYCanvas* pb = w->PictureBoxGelMain();
+        const QPoint p = w->RectangleShapeSegBox[1].rect().center();
+        w->PictureBoxGelMain_MouseMove(pb, p.x(), p.y());
+        w->PictureBoxGelMain_MouseDown(pb, p.x(), p.y());
+        EXPECT_TRUE(w->bSegBoxMouseDown);
+        w->PictureBoxGelMain_MouseDrag(pb, p.x() + by.x(), p.y() + by.y());
+        return p + by;
+    };
+
+    const int left1 = modGel::iGelBoxLeft[1], left48 = modGel::iGelBoxLeft[48];
+    drag({8, 6});
+    ASSERT_NE(modGel::iGelBoxLeft[1], left1);
+    EXPECT_EQ(modGel::iGelBoxLeft[48] - left48, modGel::iGelBoxLeft[1] - left1);
+    // The rows in sight are written before the grid paints them.
+    ASSERT_TRUE(grid->isVisible());
+    grid->viewport()->repaint();
+    const int first = std::max(0, grid->rowAt(0)), last = grid->rowAt(grid->viewport()->height() - 1);
+    ASSERT_GE(last, first);
+    for (int r = first; r <= last; ++r)
+        EXPECT_EQ(stored(r + 1), expected(r + 1)) << "row in sight " << r;
+    // A single row written afterwards stays as written.
+    modGel::iGelBoxLeft[48] += 1;
+    w->DrawSetupGridRow(48);
+    // Reading any cell gives the boxes.
+    for (int i = 1; i <= 48; ++i)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(grid->cell(i - 1, c), expected(i)[c]) << "box " << i << " column " << c;
+    modGel::iGelBoxLeft[48] -= 1;
+    w->DrawSetupGridRow(48);
+
+    // The end of the gesture writes every row.
+    const QPoint end = drag({-4, 10});
+    w->PictureBoxGelMain_MouseUp(w->PictureBoxGelMain(), end.x(), end.y());
+    for (int i = 1; i <= 48; ++i)
+        EXPECT_EQ(stored(i), expected(i)) << "box " << i;
+}
