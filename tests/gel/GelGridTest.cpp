@@ -162,6 +162,13 @@ TEST_F(GelGridTest, TickRepaintsOnlyTheBlinkingBoxAndOnlyWhenItChanges)
     EXPECT_TRUE(box.contains(watch.area.boundingRect())) << "painted beyond the box";
     EXPECT_FALSE(watch.area.intersects(w->RectangleShapeSegBox[2].rect()));
 
+    // Let every paint asked for so far (and a late expose of the new window on a loaded
+    // machine) arrive before counting.
+    for (int quiet = 0, i = 0; quiet < 2 && i < 80; ++i) {
+        const int before = watch.paints;
+        App::Delay(25);
+        quiet = watch.paints == before ? quiet + 1 : 0;
+    }
     // Nothing to blink: no paint at all.
     watch.paints = 0;
     modGel::iGelProgressFlag = 30;
