@@ -36,6 +36,11 @@ void LayOutWorkArea(formGel* w)
     put(message, QRect(1, pic.top() + pic.height() + iMarginHeightUpper + 4, W - iMarginWidth - 2,
                        iMarginHeight - iMarginHeightUpper - 4), "LRB");
     const QRect msg = rootRect(root, message);
+    // The density profile takes the picture's place, its bottom strip and the results
+    // grid the message strip's.
+    put(static_cast<QWidget*>(w->PanelDensityMain()), pic, "LTRB");
+    put(static_cast<QWidget*>(w->PanelDensityBottom()), msg, "LRB");
+    put(w->GridGelResults(), msg, "LRB");
 
     auto* draw = static_cast<QWidget*>(w->PanelGelToolsDraw());
     put(draw, QRect(msg.left(), msg.top() - iMarginHeightUpper - 2, msg.width(), iMarginHeightUpper), "LRB");

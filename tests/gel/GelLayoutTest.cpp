@@ -36,6 +36,10 @@ void expectSplit(formGel* w, int W, int H)
     EXPECT_EQ(rootOf(w, s.results), rootOf(w, s.draw));
     EXPECT_EQ(rootOf(w, s.density), QRect(1, H - 138, W - 202, 64)) << W << "x" << H;
     EXPECT_EQ(rootOf(w, w->PanelGelMessageMain()), QRect(1, H - 72, W - 202, 71)) << W << "x" << H;
+    // The results grid and the density panels take the message strip's and the picture's places.
+    EXPECT_EQ(rootOf(w, w->GridGelResults()), rootOf(w, w->PanelGelMessageMain()));
+    EXPECT_EQ(rootOf(w, static_cast<QWidget*>(w->PanelDensityBottom())), rootOf(w, w->PanelGelMessageMain()));
+    EXPECT_EQ(rootOf(w, static_cast<QWidget*>(w->PanelDensityMain())), rootOf(w, w->PanelGelMain()));
     // The scroll bars stay on the picture area's edges.
     EXPECT_EQ(rootOf(w, w->ScrollBarVertical()).right(), rootOf(w, w->PanelGelMain()).right());
     EXPECT_EQ(rootOf(w, w->ScrollBarHorizontal()).bottom(), rootOf(w, w->PanelGelMain()).bottom());
