@@ -427,7 +427,8 @@ void formGel::ScrollValueChangedHMethod()
     // The room to scroll comes from the picture's size; no bitmap of that size exists.
     const int offset =
         gelview::PictureOffsetFromBar(h->value(), h->maximum(), pic->width(), PanelGelMain()->width(), other);
-    setRootPos(client_, pic, offset, rootRectOf(client_, pic).top());
+    // The offset counts from the picture area's corner, which need not be the window's.
+    setRootPos(client_, pic, rootRectOf(client_, PanelGelMain()).left() + offset, rootRectOf(client_, pic).top());
     RenderViewport();
     pic->update();
     if (modGel::iGelProgressFlag == 30)
@@ -441,7 +442,7 @@ void formGel::ScrollValueChangedVMethod()
     const int other = shown(ScrollBarHorizontal()) ? ScrollBarHorizontal()->height() : 0;
     const int offset =
         gelview::PictureOffsetFromBar(v->value(), v->maximum(), pic->height(), PanelGelMain()->height(), other);
-    setRootPos(client_, pic, rootRectOf(client_, pic).left(), offset);
+    setRootPos(client_, pic, rootRectOf(client_, pic).left(), rootRectOf(client_, PanelGelMain()).top() + offset);
     RenderViewport();
     pic->update();
     if (modGel::iGelProgressFlag == 30)

@@ -317,7 +317,12 @@ TEST_F(GelWindowTest, PictureSizeBarsAndViewportOnlyBitmap)
     // Scroll to the right end: the picture's right edge meets the vertical bar.
     QScrollBar* h = w->ScrollBarHorizontal();
     h->setValue(h->maximum());
-    EXPECT_EQ(rootOf(w, pic).right() + 1, 598 - 15);
+    EXPECT_EQ(rootOf(w, pic).right() + 1, rootOf(w, w->ScrollBarVertical()).left());
+    EXPECT_EQ(rootOf(w, w->ScrollBarVertical()).left(), rootOf(w, w->PanelGelMain()).left() + 598 - 15);
+    // At the start the picture's first column sits on the picture area's left edge.
+    h->setValue(0);
+    EXPECT_EQ(rootOf(w, pic).left(), rootOf(w, w->PanelGelMain()).left());
+    h->setValue(h->maximum());
     // The held part follows the view and shows the raw pixels there, sharp.
     const QRect seen = w->MainPersistRect();
     EXPECT_EQ(seen, w->VisiblePictureRect());
@@ -361,7 +366,8 @@ TEST_F(GelWindowTest, HeightLimitedActualSizeAndBothBarsFromOne)
     w->PBSetScrollValues();
     EXPECT_EQ(w->ScrollBarHorizontal()->value(), 0);
     EXPECT_EQ(w->ScrollBarVertical()->value(), w->ScrollBarVertical()->maximum());
-    EXPECT_EQ(rootOf(w, w->PictureBoxGelMain()).bottom() + 1, 525 - 15);
+    EXPECT_EQ(rootOf(w, w->PictureBoxGelMain()).bottom() + 1, rootOf(w, w->ScrollBarHorizontal()).top());
+    EXPECT_EQ(rootOf(w, w->ScrollBarHorizontal()).top(), rootOf(w, w->PanelGelMain()).top() + 525 - 15);
 }
 
 TEST_F(GelWindowTest, SmallAndVeryWideImagesAtEveryViewHoldOnlyTheViewport)
