@@ -23,6 +23,7 @@
 #include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "gel/formGelMessages.h"
 
 using modGlobalMethods::GuardOptions;
@@ -182,9 +183,7 @@ QRect formGel::SegBoxRect(int i) const
 
 void formGel::CreateNewSegBox(qint64 i, qint64, qint64, qint64 dx, qint64 dy)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: CreateNewSegBox"), [&] {
         const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
         const QColor faint = Faint(boxColour, 192);
@@ -231,9 +230,7 @@ void formGel::CreateNewSegBox(qint64 i, qint64, qint64, qint64 dx, qint64 dy)
 
 void formGel::CreateSegBoxAll()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: CreateSegBoxAll"), [&] {
         const int n = modGel::iGelNum;
         if (n == 0)
@@ -278,9 +275,7 @@ void formGel::CreateSegBoxAll()
 
 void formGel::DrawSegBox(int i)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
         PlaceSegBox(i);
         PictureBoxGelMain()->update();
@@ -372,9 +367,7 @@ void formGel::PBRemoveSegHighlight(int i)
 
 void formGel::CreateYPositionLinesAll()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: CreateYPositionLinesAll"), [&] {
         if (modGel::iGelNum == 0)
             return;
@@ -392,9 +385,7 @@ void formGel::CreateYPositionLinesAll()
 
 void formGel::DeleteYPositionLinesAll()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DeleteYPositionLinesAll"), [&] {
         if (modGel::iGelNum == 0)
             return;
@@ -408,9 +399,7 @@ void formGel::DeleteYPositionLinesAll()
 
 void formGel::SelectSequenceName(int i)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: SelectSequenceName"), [&] {
         auto ask = [&](int lane) {
@@ -468,9 +457,7 @@ void formGel::DrawSetupGridRow(int i)
         setupGridPending_[size_t(i)].pending = false;
         --setupGridPendingCount_;
     }
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSetupGridRow"), [&] {
         if (modGel::iGelProgressFlag != 0 && modGel::iGelProgressFlag != 30)
             return;
@@ -517,9 +504,7 @@ void formGel::DropSetupGridRows()
 void formGel::DrawSetupGridAll()
 {
     DropSetupGridRows();
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSetupGridAll"), [&] {
         XYListBox* grid = GridGelSetup();
         for (int i = 1; i <= modGel::iGelNum; ++i) {
@@ -552,9 +537,7 @@ void formGel::SelectSetupGridRow(int i)
 
 void formGel::SetSegBoxIndex(qint64 x, qint64 y)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: SetSegBoxIndex"), [&] {
         if (modGel::iGelProgressFlag != 0 || modGel::iGelNum < 1)
             return;
@@ -588,9 +571,7 @@ void formGel::SetSegBoxIndex(qint64 x, qint64 y)
 
 void formGel::SetSegBoxDragType(qint64 x, qint64 y)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: SetSegBoxDragType"), [&] {
         if (modGel::iGelProgressFlag != 0)
             return;
@@ -613,9 +594,7 @@ void formGel::DrawSegBoxAll()
         return;
     // Every box placed under one guard, the picture and the grid told once: with
     // thousands of boxes the per-box notices cost more than the boxes themselves.
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     // The grid rows are kept back and written before the grid paints (only the rows
     // in sight) or a cell is read: a drag step of a large set moves every row.
     XYListBox* grid = GridGelSetup();
@@ -739,9 +718,7 @@ void formGel::PBRestoreLineControlPositions()
 
 void formGel::mnuGelCopySegmentMethod()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: mnuGelCopySegment_Click"), [&] {
         const int c = iSegBoxIndex;
         if (modGel::iGelNum == 0 || c == 0)

@@ -14,6 +14,7 @@
 #include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 using modGlobalMethods::GuardOptions;
 
@@ -54,9 +55,7 @@ void formGel::LayOutCloneSet()
 
 void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PictureBoxGelMain_MouseMove"), [&] {
         const bool drawing = modGel::iGelProgressFlag == 0 && !bDistanceMeasureFlag && !bSetBackgroundFlag
                              && !bHSBColorDefineFlag && ButtonGelAnalyze()->isEnabled();
@@ -125,9 +124,7 @@ void formGel::PictureBoxGelMain_MouseMoveMethod(int x, int y)
 
 void formGel::DragSegBox(int c)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DragSegBox"), [&] {
         if (modGel::iGelProgressFlag != 0 || c < 1 || c > modGel::iGelNum)
             return;
@@ -164,9 +161,7 @@ void formGel::DiscardLastBox()
 
 void formGel::PictureBoxGelMain_MouseUpMethod()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PictureBoxGelMain_MouseUp"), [&] {
         bSegBoxKeyDownFlag = false;
@@ -263,9 +258,7 @@ void formGel::PictureBoxGelMain_MouseUpMethod()
 
 bool formGel::Event_KeyDown(const QString& key)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     bool handled = false;
     const bool ran = modGlobalMethods::guard(QStringLiteral("formGel: Event_KeyDown"), [&] {
         const int k = key.isEmpty() ? 0 : key[0].unicode();

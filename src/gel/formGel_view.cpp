@@ -24,6 +24,7 @@
 #include "gel/GelSequence.h"
 #include "gel/GelViewMapping.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 
 using modGlobalMethods::GuardOptions;
 
@@ -155,9 +156,7 @@ void formGel::PBSetScrollValues()
 
 void formGel::IMScaleFull()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: IMScaleFull"), [&] {
         if (!bImageLoaded)
             return;
@@ -206,9 +205,7 @@ void formGel::PBCreateMainBitmapTest()
 
 void formGel::PBCreateMainBitmap()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBCreateMainBitmap"), [&] {
         const QSize size = VisiblePictureRect().size();
         if (!gphMainPersist.isNull() && gphMainPersist.size() == size) {
@@ -275,9 +272,7 @@ void formGel::PaintMainPicture(QPainter& g)
 
 void formGel::PBDrawMain()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBDrawMain"), [&] {
         CheckWindowSize();
@@ -453,18 +448,14 @@ void formGel::ScrollValueChangedVMethod()
 // pixels not to be had) from crossing the event loop.
 void formGel::ScrollBarHorizontal_ValueChanged(QScrollBar*)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: ScrollBarHorizontal_ValueChanged"),
                             [&] { ScrollValueChangedHMethod(); }, opt);
 }
 
 void formGel::ScrollBarVertical_ValueChanged(QScrollBar*)
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: ScrollBarVertical_ValueChanged"),
                             [&] { ScrollValueChangedVMethod(); }, opt);
 }
@@ -672,9 +663,7 @@ void formGel::myAutosizeLabel(QLabel* label)
 
 void formGel::DrawDistanceLine()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DrawDistanceLine"), [&] {
         const int IW = modGeneral::iImageWidth, IH = modGeneral::iImageHeight;
         const int PW = modGeneral::iPanelWidth, PH = modGeneral::iPanelHeight;
@@ -793,9 +782,7 @@ void formGel::mnuGelDistanceMeasuringToolMethod()
 
 void formGel::PBDrawSequence()
 {
-    GuardOptions opt;
-    opt.exitFlag = &iLocalExit;
-    opt.onCancel = [this] { CloseFormGel(); };
+    const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBDrawSequence"), [&] {
         QWidget* panel = static_cast<QWidget*>(PanelACGT());
         XYCanvas* canvas = PanelACGT()->PictureBoxACGT();
