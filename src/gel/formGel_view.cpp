@@ -712,34 +712,30 @@ void formGel::mnuGelDistanceMeasuringToolMethod()
         if (bTutorialFlag)
             ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
         iMessageMainHelpFlag = 2;
-        if (modGel::iGelProgressFlag == 0) {
-            modGel::iGelProgressFlag = 5;
-            if (iSegBoxIndexOld >= 1)
-                PBRemoveSegHighlight(iSegBoxIndexOld);
-            iSegBoxDragType = 0;
-            GelMenuOff();
-            MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = True"));
-            ButtonGelAnalyze()->setEnabled(false);
-            GridGelSetup()->setEnabled(false);
-            reinterpret_cast<QWidget*>(panel)->show();
-            myBringToFrontContainer(reinterpret_cast<QWidget*>(panel), nullptr);
-        }
-        if (modGel::iGelProgressFlag == 30) {
-            modGel::iGelProgressFlag = 35;
-            iSegBoxDragType = 0;
-            GelMenuOff();
-            MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = True"));
-            ButtonGelAnalyze()->setEnabled(false);
-            GridGelSetup()->setEnabled(false);
+        // The tool takes over from the drawing stage (0 → 5) or the results (30 → 35).
+        if (stage != 0 && stage != 30)
+            return;
+        modGel::iGelProgressFlag = stage == 0 ? 5 : 35;
+        if (stage == 0 && iSegBoxIndexOld >= 1)
+            PBRemoveSegHighlight(iSegBoxIndexOld);
+        iSegBoxDragType = 0;
+        GelMenuOff();
+        MenuUpdateEnabled(QStringLiteral("mnuGelExit.Enabled = True"));
+        ButtonGelAnalyze()->setEnabled(false);
+        GridGelSetup()->setEnabled(false);
+        if (stage == 30)
             GridGelResults()->setEnabled(false);
-            reinterpret_cast<QWidget*>(panel)->show();
-            myBringToFrontContainer(reinterpret_cast<QWidget*>(panel), nullptr);
-        }
+        reinterpret_cast<QWidget*>(panel)->show();
+        myBringToFrontContainer(reinterpret_cast<QWidget*>(panel), nullptr);
         return;
     }
     bDistanceMeasureFlag = false;
-    if (modGel::iGelProgressFlag == 5) {
-        modGel::iGelProgressFlag = 0;
+    // Back to the stage the tool was opened from (5 → 0, 35 → 30).
+    if (stage == 5 || stage == 35) {
+        const bool results = stage == 35;
+        modGel::iGelProgressFlag = results ? 30 : 0;
+        if (results)
+            PanelGelMessageMain()->hide();
         shapeDistance.visible = false;
         PictureBoxGelMain()->update();
         zeroReadouts();
@@ -748,28 +744,15 @@ void formGel::mnuGelDistanceMeasuringToolMethod()
         GelMenuCheck();
         ButtonGelAnalyze()->setEnabled(true);
         GridGelSetup()->setEnabled(true);
+        if (results)
+            GridGelResults()->setEnabled(true);
         reinterpret_cast<QWidget*>(panel)->hide();
         LabelGelMessageMain()->setText(distanceSavedPrompt_);
         if (bTutorialFlag)
-            ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
+            ShowTutorialMessageGel(results ? QStringLiteral("GelSave") : QStringLiteral("GelMainMessage"));
         iMessageMainHelpFlag = distanceSavedHelp_;
-    } else if (modGel::iGelProgressFlag == 35) {
-        modGel::iGelProgressFlag = 30;
-        PanelGelMessageMain()->hide();
-        shapeDistance.visible = false;
-        PictureBoxGelMain()->update();
-        zeroReadouts();
-        App::SetArrowCursor();
-        GelMenuOn();
-        GelMenuCheck();
-        ButtonGelAnalyze()->setEnabled(true);
-        GridGelSetup()->setEnabled(true);
-        GridGelResults()->setEnabled(true);
-        reinterpret_cast<QWidget*>(panel)->hide();
-        LabelGelMessageMain()->setText(distanceSavedPrompt_);
-        if (bTutorialFlag)
-            ShowTutorialMessageGel(QStringLiteral("GelSave"));
-        iMessageMainHelpFlag = distanceSavedHelp_;
+    }
+    if (stage == 35) {
         QWidget* results = static_cast<QWidget*>(PanelGelToolsResults());
         results->show();
         myBringToFrontContainer(results, nullptr);
