@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "app/resetWindowStatics.h"
+#include "common/resetAllGlobals.h"
+
 class QtBench {
 public:
     QtBench(int& argc, char** argv) : argc_(argc), argv_(argv), app_((offscreen(), argc), argv) {}
@@ -21,6 +24,7 @@ private:
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        SetWindowStaticsReset(&resetWindowStatics);
     }
 
     int& argc_;

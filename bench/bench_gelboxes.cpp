@@ -76,7 +76,7 @@ formGel* boxesWindow()
     w->show();
     w->mnuGelSetMainImageViewMethod(1);
     QApplication::processEvents();
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     const QPoint a = w->ImageToPicture(5, 5), b = w->ImageToPicture(35, 35);
     w->PictureBoxGelMain_MouseMove(pb, a.x(), a.y());
     w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
@@ -120,7 +120,7 @@ void BM_PaintBoxOutlines2000(benchmark::State& state)
 void BM_RepaintPicture2000(benchmark::State& state)
 {
     formGel* w = boxesWindow();
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     flushPaint();
     for (auto _ : state)
         pb->repaint();
@@ -141,7 +141,7 @@ void BM_DrawSegBoxAll2000(benchmark::State& state)
 void BM_MouseMoveOver2000Boxes(benchmark::State& state)
 {
     formGel* w = boxesWindow();
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     const QPoint at[2] = {centre(w, 1025), centre(w, 1976)};
     int step = 0;
     flushPaint();
@@ -171,7 +171,7 @@ QPoint bodyPoint(formGel* w, int i)
 void BM_CloneDragStep2000(benchmark::State& state)
 {
     formGel* w = boxesWindow();
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     const QPoint p = bodyPoint(w, 1025);
     w->PictureBoxGelMain_MouseMove(pb, p.x(), p.y());
     w->PictureBoxGelMain_MouseDown(pb, p.x(), p.y());

@@ -15,7 +15,7 @@
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphMapping.h"
 #include "graph/PanelGraphMainx.h"
 #include "graph/formGraph.h"

@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "BenchUi.h"
-#include "digitizer/ImageDecode.h"
-#include "digitizer/XYImage.h"
-#include "digitizer/XYImageView.h"
+#include "image/ImageDecode.h"
+#include "image/ImagePixels.h"
+#include "image/ImageView.h"
 #include "digitizer/formXY.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsXY.h"
@@ -73,9 +73,9 @@ void BM_ColourTypeFullPass(benchmark::State& state)
 {
     // Worst case: a gray picture, where no colour pixel ends the pass early.
     QImage gray = files().image.copy();
-    xyimage::ConvertToGray(gray);
+    imagepixels::ConvertToGray(gray);
     for (auto _ : state)
-        benchmark::DoNotOptimize(xyimage::TestColorType(gray));
+        benchmark::DoNotOptimize(imagepixels::TestColorType(gray));
 }
 
 void BM_ConvertToGray(benchmark::State& state)
@@ -84,7 +84,7 @@ void BM_ConvertToGray(benchmark::State& state)
         state.PauseTiming();
         QImage img = files().image.copy();
         state.ResumeTiming();
-        xyimage::ConvertToGray(img);
+        imagepixels::ConvertToGray(img);
         benchmark::DoNotOptimize(img.constBits());
     }
 }
@@ -94,8 +94,8 @@ void BM_ConvertToGray(benchmark::State& state)
 void redraw(benchmark::State& state, int zoom)
 {
     const QImage& raw = files().image;
-    xyview::ViewPicture view;
-    const int fitW = 598, fitH = xyview::R(598.0 * kH / kW);
+    imageview::ViewPicture view;
+    const int fitW = 598, fitH = imageview::R(598.0 * kH / kW);
     view.create(QSize(fitW * zoom, fitH * zoom));
     view.drawImage(&raw);
     QImage screen(583, 510, QImage::Format_ARGB32_Premultiplied);
@@ -122,7 +122,7 @@ void BM_RedrawFit(benchmark::State& s) { redraw(s, 1); }
 void BM_RedrawFitNearestPixel(benchmark::State& state)
 {
     const QImage& raw = files().image;
-    const int fitW = 598, fitH = xyview::R(598.0 * kH / kW);
+    const int fitW = 598, fitH = imageview::R(598.0 * kH / kW);
     QImage screen(583, 510, QImage::Format_ARGB32_Premultiplied);
     const double kx = double(kW) / fitW, ky = double(kH) / fitH;
     int step = 0;
@@ -145,9 +145,9 @@ void BM_RedrawFitNearestPixel(benchmark::State& state)
 void BM_ReducedCopyFit(benchmark::State& state)
 {
     const QImage& raw = files().image;
-    const QSize fit(598, xyview::R(598.0 * kH / kW));
+    const QSize fit(598, imageview::R(598.0 * kH / kW));
     for (auto _ : state) {
-        xyview::ViewPicture view;
+        imageview::ViewPicture view;
         view.create(fit);
         view.drawImage(&raw);
         benchmark::DoNotOptimize(view.reducedCopy().constBits());
@@ -157,7 +157,7 @@ void BM_ReducedCopyFit(benchmark::State& state)
 void BM_ScaledSmoothFit(benchmark::State& state)
 {
     const QImage& raw = files().image;
-    const QSize fit(598, xyview::R(598.0 * kH / kW));
+    const QSize fit(598, imageview::R(598.0 * kH / kW));
     for (auto _ : state) {
         QImage small = raw.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         benchmark::DoNotOptimize(small.constBits());

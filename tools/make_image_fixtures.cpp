@@ -4,7 +4,7 @@
 // match what the tests write in Qt's formats. Build and run from the source tree:
 //   g++ -std=c++20 -fPIC -Itests tools/make_image_fixtures.cpp tests/support/ImageGenerators.cpp \
 //     -o /tmp/make_image_fixtures $(pkg-config --cflags --libs Qt6Gui GraphicsMagick++ libopenjp2)
-//   /tmp/make_image_fixtures tests/digitizer/fixtures
+//   /tmp/make_image_fixtures tests/image/fixtures
 #include <Magick++.h>
 #include <QFile>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "app/mnuMain.h"
 #include "common/ImageFormats.h"

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/WindowBounds.h"
 #include "common/modGeneral.h"

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"

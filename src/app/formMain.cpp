@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/MainPictures.h"
 #include "app/formMain_guard.h"
 #include "app/mnuMain.h"

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "common/CheckedConversions.h"
+#include "common/MainFlags.h"
 
 class QAction;
 class QCheckBox;
@@ -14,7 +15,7 @@ class QGroupBox;
 class mnuMain;
 class toolbarMain;
 
-class formMain : public QMainWindow, public CheckedConversions {
+class formMain : public QMainWindow, public CheckedConversions, public formMainFlags {
     Q_OBJECT
 public:
     // The single main window. The first call builds it and runs its whole
@@ -22,9 +23,6 @@ public:
     // window being opened.
     static formMain* instance();
     static bool exists() { return !s_instance.isNull(); }
-
-    // 1 once any path has begun to end the program; silences guards and conversions.
-    static inline int iMainExit = 0;
 
     // --- controls ---
     toolbarMain* tbrMain() const { return m_tbrMain; }

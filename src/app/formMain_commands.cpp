@@ -1,6 +1,6 @@
 // formMain: the commands that open the work windows, the data commands, the
 // help pages, Clear Data and Restore All Default Settings.
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "app/formMain_guard.h"
 #include "common/SettingsDefaults.h"

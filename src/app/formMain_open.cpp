@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "app/formMain_guard.h"
 #include "common/modGel.h"

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "app/formMain_guard.h"
 #include "common/AppFolder.h"

@@ -1,11 +1,9 @@
-// Process-start values of the windows' static properties and the quit request.
-#include "app/App.h"
-#include "app/formMain.h"
+// Process-start values of the windows' own static properties.
+#include "app/resetWindowStatics.h"
+
 #include "digitizer/setup/formXYSetup.h"
 
 void resetWindowStatics()
 {
-    formMain::iMainExit = 0;
     formXYSetup::myBoolean = false;
-    App::ClearQuitRequest();
 }

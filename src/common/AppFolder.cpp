@@ -7,7 +7,7 @@
 #include <QMetaObject>
 #include <exception>
 
-#include "app/formMain.h"
+#include "common/MainFlags.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -46,7 +46,7 @@ void stop(const QString& text, const QString& title)
 {
     modGeneral::cMessage = text;
     modGeneral::iMessageButton = modGlobalMethods::MsgBox(modGeneral::cMessage, 48, title);
-    formMain::iMainExit = 1;
+    formMainFlags::iMainExit = 1;
     RequestQuit();
 }
 
@@ -79,7 +79,7 @@ bool search(const Roots& roots)
     }
     const QString chosen = FindApplicationFolder(roots.applicationDir);
     if (chosen.isEmpty()) {
-        formMain::iMainExit = 1;
+        formMainFlags::iMainExit = 1;
         RequestQuit();
         return false;
     }
@@ -173,11 +173,11 @@ void TestRegFile(const Roots& roots)
             return;
         checks(roots);
     } catch (...) {
-        if (formMain::iMainExit != 0)
+        if (formMainFlags::iMainExit != 0)
             return;
         modGeneral::cLocation = QStringLiteral("formMain: TestRegFile");
         modGlobalMethods::GeneralErrorHandler(modGlobalMethods::RuntimeErrorType(std::current_exception()));
-        formMain::iMainExit = 1;
+        formMainFlags::iMainExit = 1;
         RequestQuit();
     }
 }

@@ -5,7 +5,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/formMain.h"
+#include "common/MainFlags.h"
 #include "common/AppFolder.h"
 #include "common/CheckedConversions.h"
 #include "common/Errors.h"
@@ -79,7 +79,7 @@ const std::vector<Line>& tailLines()
 
 qint64 toInt(const QByteArray& text)
 {
-    return conv::myCInt(QString::fromUtf8(text), "formMain", &formMain::iMainExit);
+    return conv::myCInt(QString::fromUtf8(text), "formMain", &formMainFlags::iMainExit);
 }
 
 // Every line end counts once, whichever it is: LF, CR LF or a lone CR, also mixed in one
@@ -202,7 +202,7 @@ void CorrectWindowBounds()
 
 bool LoadRegData(const QString& path, const std::function<void()>& placeMainWindow)
 {
-    if (formMain::iMainExit != 0)
+    if (formMainFlags::iMainExit != 0)
         return false;
     try {
         ReadSettingsFile(path);
@@ -210,10 +210,10 @@ bool LoadRegData(const QString& path, const std::function<void()>& placeMainWind
         if (placeMainWindow)
             placeMainWindow();
     } catch (...) {
-        if (formMain::iMainExit == 0) {
+        if (formMainFlags::iMainExit == 0) {
             modGeneral::cLocation = QStringLiteral("formMain: LoadRegData");
             modGlobalMethods::GeneralErrorHandler(modGlobalMethods::RuntimeErrorType(std::current_exception()));
-            formMain::iMainExit = 1;
+            formMainFlags::iMainExit = 1;
             AppFolder::RequestQuit();
         }
         return false;
@@ -228,7 +228,7 @@ bool SaveRegData(const QString& path)
         return false;
     if (wholefile::Write(path, SettingsFileText()))
         return true;
-    if (formMain::iMainExit == 0) {
+    if (formMainFlags::iMainExit == 0) {
         const QChar cr(13);
         modGeneral::cLocation = QStringLiteral("formMain: SaveRegData");
         modGeneral::cMessage = QStringLiteral("Unable to Save Program Settings!") + cr + cr

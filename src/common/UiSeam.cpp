@@ -1,6 +1,6 @@
 #include "common/UiSeam.h"
 
-#include "app/App.h"
+#include "common/App.h"
 
 #include <QApplication>
 #include <QClipboard>

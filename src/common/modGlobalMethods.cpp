@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/Config.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"

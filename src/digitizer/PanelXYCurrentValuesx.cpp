@@ -31,28 +31,28 @@ void PanelXYCurrentValuesx::place(QWidget* w, const char* name, QWidget* parent,
         w->setParent(parent);
     setRootGeometry(this, w, QRect(l, t, wd, h));
     w->setVisible(visible);
-    anchors_.add(w, XYAnchors::parse(anchors));
+    anchors_.add(w, AnchorEdges::parse(anchors));
 }
 
 void PanelXYCurrentValuesx::_CreateControls0()
 {
     auto label = [](QWidget* parent, const QString& text, double pt) {
-        auto* l = new XYLabel(text, parent);
-        l->setFont(xyFont(pt));
+        auto* l = new Label(text, parent);
+        l->setFont(controlFont(pt));
         setTextColour(l, QColor(QStringLiteral("#000000")));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         return l;
     };
     auto box = [](QWidget* parent) {
-        auto* r = new XYRect(parent);
+        auto* r = new Rectangle(parent);
         r->setFill(QColor(0xFF, 0xFF, 0xFF));
         r->setBorder(1, QColor(0xAF, 0xAF, 0xAF), QColor(0xAF, 0xAF, 0xAF));
         r->setCornerOval(6, 6);
         return r;
     };
 
-    auto* rect = new XYRect(this);
+    auto* rect = new Rectangle(this);
     rect->setFill(QColor(0xEB, 0xEB, 0xEB));
     rect->setBorder(1, Qt::black, Qt::black);
     place(rect, "RectangleXYCurrentValues", this, 0, 0, 597, 71, true, "LTRB");
@@ -64,13 +64,13 @@ void PanelXYCurrentValuesx::_CreateControls0()
     place(label(rect, QStringLiteral("X:"), 12), "LabelXYCurrentTitleX", rect, 83, 38, 22, 22, true, "LT");
     place(label(rect, QStringLiteral("Y:"), 12), "LabelXYCurrentTitleY", rect, 209, 38, 22, 22, true, "LT");
 
-    XYRect* boxN = box(rect);
+    Rectangle* boxN = box(rect);
     place(boxN, "RectangleXYCurrentValuesN", rect, 17, 38, 58, 22, true, "LT");
     place(label(boxN, QString(), 12), "LabelXYCurrentN", boxN, 23, 38, 56, 22, true, "LT");
-    XYRect* boxX = box(rect);
+    Rectangle* boxX = box(rect);
     place(boxX, "RectangleXYCurrentValuesX", rect, 96, 38, 106, 22, true, "LT");
     place(label(boxX, QString(), 12), "LabelXYCurrentX", boxX, 102, 38, 56, 22, true, "LT");
-    XYRect* boxY = box(rect);
+    Rectangle* boxY = box(rect);
     place(boxY, "RectangleXYCurrentValuesY", rect, 223, 38, 109, 22, true, "LT");
     place(label(boxY, QString(), 12), "LabelXYCurrentY", boxY, 227, 38, 56, 22, true, "LT");
 
@@ -79,7 +79,7 @@ void PanelXYCurrentValuesx::_CreateControls0()
     other->setWordWrap(true);
     place(other, "LabelXYMessageOther", rect, 337, 2, 198, 65, false, "LT");
 
-    auto* erase = new XYCanvas(rect);
+    auto* erase = new Canvas(rect);
     erase->setBackdrop(Pictures::btnXYErase());
     place(erase, "ButtonXYErase", rect, 546, 39, 50, 30, false, "TR");
     erase->onMouseDown = [this, erase](int x, int y) { return ButtonXYErase_MouseDown(erase, x, y); };
@@ -93,22 +93,22 @@ template <class T> T* PanelXYCurrentValuesx::find(const char* name) const
     return w;
 }
 
-XYRect* PanelXYCurrentValuesx::RectangleXYCurrentValues() const { return find<XYRect>("RectangleXYCurrentValues"); }
+Rectangle* PanelXYCurrentValuesx::RectangleXYCurrentValues() const { return find<Rectangle>("RectangleXYCurrentValues"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentTitleStatus() const { return find<QLabel>("LabelXYCurrentTitleStatus"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentStatus() const { return find<QLabel>("LabelXYCurrentStatus"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentTitleN() const { return find<QLabel>("LabelXYCurrentTitleN"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentTitleX() const { return find<QLabel>("LabelXYCurrentTitleX"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentTitleY() const { return find<QLabel>("LabelXYCurrentTitleY"); }
-XYRect* PanelXYCurrentValuesx::RectangleXYCurrentValuesN() const { return find<XYRect>("RectangleXYCurrentValuesN"); }
+Rectangle* PanelXYCurrentValuesx::RectangleXYCurrentValuesN() const { return find<Rectangle>("RectangleXYCurrentValuesN"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentN() const { return find<QLabel>("LabelXYCurrentN"); }
-XYRect* PanelXYCurrentValuesx::RectangleXYCurrentValuesX() const { return find<XYRect>("RectangleXYCurrentValuesX"); }
+Rectangle* PanelXYCurrentValuesx::RectangleXYCurrentValuesX() const { return find<Rectangle>("RectangleXYCurrentValuesX"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentX() const { return find<QLabel>("LabelXYCurrentX"); }
-XYRect* PanelXYCurrentValuesx::RectangleXYCurrentValuesY() const { return find<XYRect>("RectangleXYCurrentValuesY"); }
+Rectangle* PanelXYCurrentValuesx::RectangleXYCurrentValuesY() const { return find<Rectangle>("RectangleXYCurrentValuesY"); }
 QLabel* PanelXYCurrentValuesx::LabelXYCurrentY() const { return find<QLabel>("LabelXYCurrentY"); }
 QLabel* PanelXYCurrentValuesx::LabelXYMessageOther() const { return find<QLabel>("LabelXYMessageOther"); }
-XYCanvas* PanelXYCurrentValuesx::ButtonXYErase() const { return find<XYCanvas>("ButtonXYErase"); }
+Canvas* PanelXYCurrentValuesx::ButtonXYErase() const { return find<Canvas>("ButtonXYErase"); }
 
-bool PanelXYCurrentValuesx::ButtonXYErase_MouseDown(XYCanvas*, int, int)
+bool PanelXYCurrentValuesx::ButtonXYErase_MouseDown(Canvas*, int, int)
 {
     formXY* w = formXY::instance();
     formXY::Busy busy(w);

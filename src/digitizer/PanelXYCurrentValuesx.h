@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 
 class PanelXYCurrentValuesx : public QWidget {
     Q_OBJECT
@@ -17,22 +17,22 @@ public:
     void CreateControls();
     void _CreateControls0();
 
-    XYRect* RectangleXYCurrentValues() const;
+    Rectangle* RectangleXYCurrentValues() const;
     QLabel* LabelXYCurrentTitleStatus() const;
     QLabel* LabelXYCurrentStatus() const;
     QLabel* LabelXYCurrentTitleN() const;
     QLabel* LabelXYCurrentTitleX() const;
     QLabel* LabelXYCurrentTitleY() const;
-    XYRect* RectangleXYCurrentValuesN() const;
+    Rectangle* RectangleXYCurrentValuesN() const;
     QLabel* LabelXYCurrentN() const;
-    XYRect* RectangleXYCurrentValuesX() const;
+    Rectangle* RectangleXYCurrentValuesX() const;
     QLabel* LabelXYCurrentX() const;
-    XYRect* RectangleXYCurrentValuesY() const;
+    Rectangle* RectangleXYCurrentValuesY() const;
     QLabel* LabelXYCurrentY() const;
     QLabel* LabelXYMessageOther() const;
-    XYCanvas* ButtonXYErase() const;
+    Canvas* ButtonXYErase() const;
 
-    bool ButtonXYErase_MouseDown(XYCanvas* sender, int x, int y);
+    bool ButtonXYErase_MouseDown(Canvas* sender, int x, int y);
 
     // Locked edges inside the strip (the window re-anchors LabelXYMessageOther on opening).
     AnchorSet& anchorSet() { return anchors_; }

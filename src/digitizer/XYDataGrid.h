@@ -57,7 +57,7 @@ public:
     void setColumnPercents(const std::vector<int>& percents);
     void setHeading(int column, const QString& text) { model_->setHeading(column, text); }
     QString heading(int column) const { return model_->heading(column); }
-    void setColumnAlignmentXY(int column, Qt::Alignment a) { model_->setAlignment(column, a); }
+    void setColumnAlignment(int column, Qt::Alignment a) { model_->setAlignment(column, a); }
     int rowCount() const { return model_->rowCount(); }
     void setRowCount(int rows) { model_->setRowCount(rows); }
     void setCell(int row, int column, const QString& text) { model_->setCell(row, column, text); }

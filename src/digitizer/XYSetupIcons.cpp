@@ -377,15 +377,4 @@ Pt DemoTarget(Icon i, int sample)
     return {};
 }
 
-Rect TutorialPlacement(const Rect& w, int tw, int th, int screenW, int screenH)
-{
-    int right = w.left + w.width;
-    if (right + tw >= screenW)
-        right = screenW - tw;
-    int top = w.top + int(cint(w.height * 0.5)) - int(cint(th * 0.5));
-    if (top + th >= screenH)
-        top = screenH - th;
-    return {right + 3, top, tw, th};
-}
-
 } // namespace xyicons

@@ -109,10 +109,4 @@ QString FormatTwoDecimals(double v, bool decimalComma);
 // The drop target of an icon on a sample image (1..5); (0, 0) for none.
 Pt DemoTarget(Icon i, int sample);
 
-struct Rect {
-    int left = 0, top = 0, width = 0, height = 0;
-};
-// Where the tutorial window goes beside the digitizing window on a screen.
-Rect TutorialPlacement(const Rect& window, int tutorialW, int tutorialH, int screenW, int screenH);
-
 } // namespace xyicons

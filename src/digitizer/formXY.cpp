@@ -135,25 +135,25 @@ void formXY::Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, boo
     if (!enabled)
         w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     w->setVisible(visible);
-    anchors_->add(w, XYAnchors::parse(anchors));
+    anchors_->add(w, AnchorEdges::parse(anchors));
 }
 
-XYCanvas* formXY::MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+Canvas* formXY::MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                              bool enabled, const char* anchors, const QPixmap& backdrop)
 {
-    auto* c = new XYCanvas(parent);
+    auto* c = new Canvas(parent);
     Register(name, c);
     if (!backdrop.isNull())
-        Find<XYCanvas>(name)->setBackdrop(backdrop);
-    Place(Find<XYCanvas>(name), parent, l, t, w, h, visible, enabled, anchors);
+        Find<Canvas>(name)->setBackdrop(backdrop);
+    Place(Find<Canvas>(name), parent, l, t, w, h, visible, enabled, anchors);
     return c;
 }
 
-XYRect* formXY::MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+Rectangle* formXY::MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                          bool enabled, const char* anchors, QColor fill, int border, QColor borderTL,
                          QColor borderBR)
 {
-    auto* r = new XYRect(parent);
+    auto* r = new Rectangle(parent);
     Register(name, r);
     r->setFill(fill);
     r->setBorder(border, borderTL, borderBR);
@@ -161,9 +161,9 @@ XYRect* formXY::MakeRect(const char* name, QWidget* parent, int l, int t, int w,
     return r;
 }
 
-void formXY::BindIcon(XYCanvas* icon, bool paint)
+void formXY::BindIcon(Canvas* icon, bool paint)
 {
-    QPointer<XYCanvas> c(icon);
+    QPointer<Canvas> c(icon);
     icon->onMouseDown = [this, c](int x, int y) { Busy b(this); return Icon_MouseDown(c, x, y); };
     icon->onMouseDrag = [this, c](int x, int y) { Busy b(this); Icon_MouseDrag(c, x, y); };
     icon->onMouseMove = [this, c](int x, int y) { Busy b(this); Icon_MouseMove(c, x, y); };
@@ -192,17 +192,17 @@ void formXY::_CreateControls0()
         }
     });
 
-    auto* closeTimer = new XYTimer(this);
+    auto* closeTimer = new Timer(this);
     Register("TimerFormClose", closeTimer);
     closeTimer->setInterval(1);
     closeTimer->setMode(0);
     connect(closeTimer, &QTimer::timeout, this, [this, closeTimer] { TimerFormClose_Action(closeTimer); });
 
-    XYRect* panelMain = MakeRect("PanelXYMain", client_, 0, 0, 598, 525, false, true, "LTRB", QColor(0x96, 0xB4, 0xC8));
+    Rectangle* panelMain = MakeRect("PanelXYMain", client_, 0, 0, 598, 525, false, true, "LTRB", QColor(0x96, 0xB4, 0xC8));
     panelMain->setFocusPolicy(Qt::ClickFocus);
     panelMain->onMouseEnter = [this, panelMain] { PanelXYMain_MouseEnter(panelMain); };
 
-    XYCanvas* pb = MakeCanvas("PictureBoxXYMain", panelMain, 0, 5, 569, 500, true, true, "LT", QPixmap());
+    Canvas* pb = MakeCanvas("PictureBoxXYMain", panelMain, 0, 5, 569, 500, true, true, "LT", QPixmap());
     pb->onMouseDown = [this, pb](int x, int y) { Busy b(this); return PictureBoxXYMain_MouseDown(pb, x, y); };
     pb->onMouseDrag = [this, pb](int x, int y) { Busy b(this); PictureBoxXYMain_MouseDrag(pb, x, y); };
     pb->onMouseEnter = [this, pb] { PictureBoxXYMain_MouseEnter(pb); };
@@ -254,7 +254,7 @@ void formXY::_CreateControls0()
 void formXY::_CreateControls1()
 {
     using namespace Pictures;
-    XYCanvas* pb = PictureBoxXYMain();
+    Canvas* pb = PictureBoxXYMain();
     for (int i = 6; i <= 9; ++i) {
         const QByteArray name = "IconPauseBar" + QByteArray::number(i);
         BindIcon(MakeCanvas(name.constData(), pb, 470 + i, 456, 27, 45, false, true, "LB", xySetupIconPause()),
@@ -262,13 +262,13 @@ void formXY::_CreateControls1()
     }
     BindIcon(MakeCanvas("IconDivider", pb, 512, 470, 45, 21, false, true, "LB", xySetupIconDivider()), true);
 
-    XYCanvas* sym = MakeCanvas("ShapeSymbolSearch", pb, 228, 420, 25, 25, false, false, "LT", xySymbolSearch());
+    Canvas* sym = MakeCanvas("ShapeSymbolSearch", pb, 228, 420, 25, 25, false, false, "LT", xySymbolSearch());
     sym->setDrawBackdrop(false); // the outline is drawn stretched over the whole box
     sym->onPaint = [this, sym](QPainter& g) { ShapeSymbolSearch_Paint(sym, g); };
-    XYCanvas* shift = MakeCanvas("ShapeShiftBox", pb, 257, 391, 25, 25, false, false, "LT", xyShiftBox());
+    Canvas* shift = MakeCanvas("ShapeShiftBox", pb, 257, 391, 25, 25, false, false, "LT", xyShiftBox());
     shift->setDrawBackdrop(false); // the outline is drawn stretched over the whole box
     shift->onPaint = [this, shift](QPainter& g) { ShapeShiftBox_Paint(shift, g); };
-    XYCanvas* eraser = MakeCanvas("ShapeEraserBox", pb, 258, 420, 25, 25, false, false, "LT", xyEraserBox());
+    Canvas* eraser = MakeCanvas("ShapeEraserBox", pb, 258, 420, 25, 25, false, false, "LT", xyEraserBox());
     eraser->setDrawBackdrop(false); // the outline is drawn stretched over the whole box
     eraser->onPaint = [this, eraser](QPainter& g) { ShapeEraserBox_Paint(eraser, g); };
 
@@ -289,7 +289,7 @@ void formXY::_CreateControls1()
     MakeRect("LinepbXYPBVert", pb, 183, 411, 1, 21, false, false, "LT", red);
     MakeCanvas("ImageDemoMouseCursor", pb, 468, 425, 19, 26, false, false, "LB", demoMouseCursor());
 
-    XYRect* panelMain = PanelXYMain();
+    Rectangle* panelMain = PanelXYMain();
     auto makeBar = [&](const char* name, Qt::Orientation o, int l, int t, int w, int h, const char* anchors,
                        int tabIndex) {
         auto* bar = new QScrollBar(o, panelMain);
@@ -310,9 +310,9 @@ void formXY::_CreateControls1()
     connect(vbar, &QScrollBar::valueChanged, this, [this, vbar] { ScrollBarVertical_ValueChanged(vbar); });
     MakeRect("RectangleScroll", panelMain, 583, 510, 15, 15, false, false, "RB", QColor(0xEB, 0xEB, 0xEB));
 
-    XYRect* shape1 = MakeRect("PanelXYShape1", client_, 600, 0, 198, 198, true, true, "TR", QColor(0x96, 0xB4, 0xC8),
+    Rectangle* shape1 = MakeRect("PanelXYShape1", client_, 600, 0, 198, 198, true, true, "TR", QColor(0x96, 0xB4, 0xC8),
                               4, QColor(0x1B, 0x8F, 0x9B), QColor(0x32, 0x78, 0x94));
-    XYCanvas* im = MakeCanvas("ImagemanXYMain", shape1, 604, 4, 190, 190, true, true, "LT", QPixmap());
+    Canvas* im = MakeCanvas("ImagemanXYMain", shape1, 604, 4, 190, 190, true, true, "LT", QPixmap());
     im->onMouseDown = [this, im](int x, int y) { Busy b(this); return ImagemanXYMain_MouseDown(im, x, y); };
     MakeRect("LinepbXYIMHoriz", im, 604, 98, 190, 1, true, false, "LT", red);
     MakeRect("LinepbXYIMVert", im, 698, 4, 1, 190, true, false, "LT", red);
@@ -321,13 +321,13 @@ void formXY::_CreateControls1()
 void formXY::_CreateControls2()
 {
     using namespace Pictures;
-    XYRect* msg = MakeRect("PanelXYMessageMain", client_, 1, 527, 597, 71, false, true, "LRB",
+    Rectangle* msg = MakeRect("PanelXYMessageMain", client_, 1, 527, 597, 71, false, true, "LRB",
                            QColor(0xEB, 0xEB, 0xEB), 1, Qt::black, Qt::black);
 
-    auto* label = new XYLabel(msg);
+    auto* label = new Label(msg);
     Register("LabelXYMessageMain", label);
     label->setText(QStringLiteral("LabelXYMessageMain\n(inside PanelXYMessagesMain)"));
-    label->setFont(xyFont(12));
+    label->setFont(controlFont(12));
     label->setAlignment(Qt::AlignCenter);
     setTextColour(label, QColor(QStringLiteral("#000000")));
     Place(label, msg, 0, 528, 597, 71, false, true, "LTRB");
@@ -335,32 +335,32 @@ void formXY::_CreateControls2()
     auto* coor = new QLabel(label);
     Register("LabelXYCrosshairCoor", coor);
     coor->setText(QStringLiteral("(x,y)  | color"));
-    coor->setFont(xyFont(10));
+    coor->setFont(controlFont(10));
     setTextColour(coor, QColor(QStringLiteral("#999999")));
     Place(coor, label, 5, 581, 62, 13, false, true, "LB");
 
     auto* bullet = new QLabel(label);
     Register("LabelXYCrosshairColor", bullet);
     bullet->setText(QString(QChar(0x2022)));
-    bullet->setFont(xyFont(14, true));
+    bullet->setFont(controlFont(14, true));
     setTextColour(bullet, QColor(QStringLiteral("#000000")));
     Place(bullet, label, 66, 578, 18, 20, false, true, "LB");
 
-    XYCanvas* add = MakeCanvas("ButtonXYAdd", msg, 547, 566, 50, 30, false, true, "RB", btnXYAdd());
+    Canvas* add = MakeCanvas("ButtonXYAdd", msg, 547, 566, 50, 30, false, true, "RB", btnXYAdd());
     add->onMouseDown = [this, add](int x, int y) { Busy b(this); return ButtonXYAdd_MouseDown(add, x, y); };
 
     auto makeGrid = [&](const char* name, int l, int t, bool visible, const std::vector<int>& percents,
                         bool vscroll) {
-        auto* g = new XYListBox(client_);
+        auto* g = new ListBox(client_);
         Register(name, g);
         g->setColumnPercents(percents);
-        g->setFont(xyFont(9));
-        g->horizontalHeader()->setFont(xyFont(9));
+        g->setFont(controlFont(9));
+        g->horizontalHeader()->setFont(controlFont(9));
         g->setVerticalScrollBarPolicy(vscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         Place(g, client_, l, t, 198, 271, visible, true, "TRB");
         return g;
     };
-    XYListBox* setup = makeGrid("GridXYSetup", 600, 201, true, {32, 19, 19, 32}, false);
+    ListBox* setup = makeGrid("GridXYSetup", 600, 201, true, {32, 19, 19, 32}, false);
     setup->onMouseDown = [this, setup](int x, int y) { Busy b(this); return GridXYSetup_MouseDown(setup, x, y); };
     MakeRect("RectangleCell0", setup, 737, 218, 10, 10, false, true, "LT", QColor(0xFF, 0, 0));
     MakeRect("RectangleCell1", setup, 737, 229, 10, 10, false, true, "LT", QColor(0, 0, 0xFF));
@@ -369,21 +369,21 @@ void formXY::_CreateControls2()
     data->setColumnPercents({28, 37, 36});
     // Values become text through the window's checked conversion when they are shown.
     data->setFormatter([this](float v) { return myCStr(v); });
-    data->setFont(xyFont(9));
-    data->horizontalHeader()->setFont(xyFont(9));
+    data->setFont(controlFont(9));
+    data->horizontalHeader()->setFont(controlFont(9));
     data->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Place(data, client_, 626, 235, 198, 271, false, true, "TRB");
     data->onMouseDown = [this, data](int x, int y) { Busy b(this); return GridXYData_MouseDown(data, x, y); };
 
-    XYRect* status = MakeRect("PanelXYStatusBkg", client_, 600, 475, 198, 50, true, true, "RB",
+    Rectangle* status = MakeRect("PanelXYStatusBkg", client_, 600, 475, 198, 50, true, true, "RB",
                               QColor(0xBF, 0xBF, 0xBF), 1, Qt::black, Qt::black);
-    XYCanvas* arrow = MakeCanvas("PictureBoxXYModeArrow", status, 608, 475, 52, 48, false, true, "LT", QPixmap());
+    Canvas* arrow = MakeCanvas("PictureBoxXYModeArrow", status, 608, 475, 52, 48, false, true, "LT", QPixmap());
     arrow->onMouseDown = [this, arrow](int x, int y) { Busy b(this); return PictureBoxXYModeArrow_MouseDown(arrow, x, y); };
-    XYCanvas* mode = MakeCanvas("PictureBoxXYMode", status, 666, 475, 64, 48, false, true, "LT", QPixmap());
+    Canvas* mode = MakeCanvas("PictureBoxXYMode", status, 666, 475, 64, 48, false, true, "LT", QPixmap());
     mode->onMouseDown = [this, mode](int x, int y) { Busy b(this); return PictureBoxXYMode_MouseDown(mode, x, y); };
 
-    auto makeTimer = [&](const char* name, int period, void (formXY::*action)(XYTimer*)) {
-        auto* t = new XYTimer(this);
+    auto makeTimer = [&](const char* name, int period, void (formXY::*action)(Timer*)) {
+        auto* t = new Timer(this);
         Register(name, t);
         t->setInterval(period);
         t->setMode(2);
@@ -394,9 +394,9 @@ void formXY::_CreateControls2()
     makeTimer("TimerMemoryXY", 100, &formXY::TimerMemoryXY_Action);
     makeTimer("TimerScrollXY", 10, &formXY::TimerScrollXY_Action);
 
-    auto* dig = new XYButton(QStringLiteral("Digitize"), client_);
+    auto* dig = new Button(QStringLiteral("Digitize"), client_);
     Register("ButtonXYDigitize", dig);
-    dig->setFont(xyFont(12, true));
+    dig->setFont(controlFont(12, true));
     dig->setDefault(false);
     dig->setAutoDefault(false);
     dig->setFocusPolicy(Qt::NoFocus);
@@ -407,77 +407,77 @@ void formXY::_CreateControls2()
 // ---------------------------------------------------------------- accessors
 
 toolbarXY* formXY::tbrXY() const { return Find<toolbarXY>("tbrXY"); }
-XYTimer* formXY::TimerFormClose() const { return Find<XYTimer>("TimerFormClose"); }
-XYRect* formXY::PanelXYMain() const { return Find<XYRect>("PanelXYMain"); }
-XYCanvas* formXY::PictureBoxXYMain() const { return Find<XYCanvas>("PictureBoxXYMain"); }
+Timer* formXY::TimerFormClose() const { return Find<Timer>("TimerFormClose"); }
+Rectangle* formXY::PanelXYMain() const { return Find<Rectangle>("PanelXYMain"); }
+Canvas* formXY::PictureBoxXYMain() const { return Find<Canvas>("PictureBoxXYMain"); }
 PanelXYCurrentValuesx* formXY::PanelXYCurrentValues() const { return Find<PanelXYCurrentValuesx>("PanelXYCurrentValues"); }
-XYCanvas* formXY::ImagemanXYRaw() const { return Find<XYCanvas>("ImagemanXYRaw"); }
-XYCanvas* formXY::IconColor() const { return Find<XYCanvas>("IconColor"); }
-XYCanvas* formXY::IconData() const { return Find<XYCanvas>("IconData"); }
-XYCanvas* formXY::IconGrid() const { return Find<XYCanvas>("IconGrid"); }
-XYCanvas* formXY::IconXmin() const { return Find<XYCanvas>("IconXmin"); }
-XYCanvas* formXY::IconXmax() const { return Find<XYCanvas>("IconXmax"); }
-XYCanvas* formXY::IconYmin() const { return Find<XYCanvas>("IconYmin"); }
-XYCanvas* formXY::IconYmax() const { return Find<XYCanvas>("IconYmax"); }
-XYCanvas* formXY::IconOrigin() const { return Find<XYCanvas>("IconOrigin"); }
-XYCanvas* formXY::IconRTheta1() const { return Find<XYCanvas>("IconRTheta1"); }
-XYCanvas* formXY::IconRTheta2() const { return Find<XYCanvas>("IconRTheta2"); }
-XYCanvas* formXY::IconULim() const { return Find<XYCanvas>("IconULim"); }
-XYCanvas* formXY::IconLLim() const { return Find<XYCanvas>("IconLLim"); }
-XYCanvas* formXY::IconFlat() const { return Find<XYCanvas>("IconFlat"); }
-XYCanvas* formXY::IconFlatGrid() const { return Find<XYCanvas>("IconFlatGrid"); }
-XYCanvas* formXY::IconLLeft() const { return Find<XYCanvas>("IconLLeft"); }
-XYCanvas* formXY::IconURight() const { return Find<XYCanvas>("IconURight"); }
-XYCanvas* formXY::IconBegin() const { return Find<XYCanvas>("IconBegin"); }
-XYCanvas* formXY::IconEnd() const { return Find<XYCanvas>("IconEnd"); }
-XYCanvas* formXY::IconPauseBar(int i) const
+Canvas* formXY::ImagemanXYRaw() const { return Find<Canvas>("ImagemanXYRaw"); }
+Canvas* formXY::IconColor() const { return Find<Canvas>("IconColor"); }
+Canvas* formXY::IconData() const { return Find<Canvas>("IconData"); }
+Canvas* formXY::IconGrid() const { return Find<Canvas>("IconGrid"); }
+Canvas* formXY::IconXmin() const { return Find<Canvas>("IconXmin"); }
+Canvas* formXY::IconXmax() const { return Find<Canvas>("IconXmax"); }
+Canvas* formXY::IconYmin() const { return Find<Canvas>("IconYmin"); }
+Canvas* formXY::IconYmax() const { return Find<Canvas>("IconYmax"); }
+Canvas* formXY::IconOrigin() const { return Find<Canvas>("IconOrigin"); }
+Canvas* formXY::IconRTheta1() const { return Find<Canvas>("IconRTheta1"); }
+Canvas* formXY::IconRTheta2() const { return Find<Canvas>("IconRTheta2"); }
+Canvas* formXY::IconULim() const { return Find<Canvas>("IconULim"); }
+Canvas* formXY::IconLLim() const { return Find<Canvas>("IconLLim"); }
+Canvas* formXY::IconFlat() const { return Find<Canvas>("IconFlat"); }
+Canvas* formXY::IconFlatGrid() const { return Find<Canvas>("IconFlatGrid"); }
+Canvas* formXY::IconLLeft() const { return Find<Canvas>("IconLLeft"); }
+Canvas* formXY::IconURight() const { return Find<Canvas>("IconURight"); }
+Canvas* formXY::IconBegin() const { return Find<Canvas>("IconBegin"); }
+Canvas* formXY::IconEnd() const { return Find<Canvas>("IconEnd"); }
+Canvas* formXY::IconPauseBar(int i) const
 {
     if (i < 0 || i > 9)
         throw zerr::OutOfBoundsException("IconPauseBar index");
-    return Find<XYCanvas>(("IconPauseBar" + QByteArray::number(i)).constData());
+    return Find<Canvas>(("IconPauseBar" + QByteArray::number(i)).constData());
 }
-XYCanvas* formXY::ButtonXYErase() const { return PanelXYCurrentValues()->ButtonXYErase(); }
-XYCanvas* formXY::IconDivider() const { return Find<XYCanvas>("IconDivider"); }
-XYCanvas* formXY::ShapeSymbolSearch() const { return Find<XYCanvas>("ShapeSymbolSearch"); }
-XYCanvas* formXY::ShapeShiftBox() const { return Find<XYCanvas>("ShapeShiftBox"); }
-XYCanvas* formXY::ShapeEraserBox() const { return Find<XYCanvas>("ShapeEraserBox"); }
-XYCanvas* formXY::ImageDemoArrow() const { return Find<XYCanvas>("ImageDemoArrow"); }
-XYCanvas* formXY::ImageSemiAuto() const { return Find<XYCanvas>("ImageSemiAuto"); }
-XYCanvas* formXY::ImageErase() const { return Find<XYCanvas>("ImageErase"); }
-XYCanvas* formXY::ImageEraseStop() const { return Find<XYCanvas>("ImageEraseStop"); }
-XYCanvas* formXY::ImageAdd() const { return Find<XYCanvas>("ImageAdd"); }
-XYCanvas* formXY::ImageAddStop() const { return Find<XYCanvas>("ImageAddStop"); }
-XYCanvas* formXY::ImageShift() const { return Find<XYCanvas>("ImageShift"); }
-XYCanvas* formXY::ImageShiftStop() const { return Find<XYCanvas>("ImageShiftStop"); }
-XYCanvas* formXY::PictureBoxTest() const { return Find<XYCanvas>("PictureBoxTest"); }
-XYCanvas* formXY::IconTemp() const { return Find<XYCanvas>("IconTemp"); }
-XYRect* formXY::LinepbXYPBVertShow() const { return Find<XYRect>("LinepbXYPBVertShow"); }
-XYRect* formXY::LinepbXYPBHorizShow() const { return Find<XYRect>("LinepbXYPBHorizShow"); }
-XYRect* formXY::LinepbXYPBHoriz() const { return Find<XYRect>("LinepbXYPBHoriz"); }
-XYRect* formXY::LinepbXYPBVert() const { return Find<XYRect>("LinepbXYPBVert"); }
-XYCanvas* formXY::ImageDemoMouseCursor() const { return Find<XYCanvas>("ImageDemoMouseCursor"); }
+Canvas* formXY::ButtonXYErase() const { return PanelXYCurrentValues()->ButtonXYErase(); }
+Canvas* formXY::IconDivider() const { return Find<Canvas>("IconDivider"); }
+Canvas* formXY::ShapeSymbolSearch() const { return Find<Canvas>("ShapeSymbolSearch"); }
+Canvas* formXY::ShapeShiftBox() const { return Find<Canvas>("ShapeShiftBox"); }
+Canvas* formXY::ShapeEraserBox() const { return Find<Canvas>("ShapeEraserBox"); }
+Canvas* formXY::ImageDemoArrow() const { return Find<Canvas>("ImageDemoArrow"); }
+Canvas* formXY::ImageSemiAuto() const { return Find<Canvas>("ImageSemiAuto"); }
+Canvas* formXY::ImageErase() const { return Find<Canvas>("ImageErase"); }
+Canvas* formXY::ImageEraseStop() const { return Find<Canvas>("ImageEraseStop"); }
+Canvas* formXY::ImageAdd() const { return Find<Canvas>("ImageAdd"); }
+Canvas* formXY::ImageAddStop() const { return Find<Canvas>("ImageAddStop"); }
+Canvas* formXY::ImageShift() const { return Find<Canvas>("ImageShift"); }
+Canvas* formXY::ImageShiftStop() const { return Find<Canvas>("ImageShiftStop"); }
+Canvas* formXY::PictureBoxTest() const { return Find<Canvas>("PictureBoxTest"); }
+Canvas* formXY::IconTemp() const { return Find<Canvas>("IconTemp"); }
+Rectangle* formXY::LinepbXYPBVertShow() const { return Find<Rectangle>("LinepbXYPBVertShow"); }
+Rectangle* formXY::LinepbXYPBHorizShow() const { return Find<Rectangle>("LinepbXYPBHorizShow"); }
+Rectangle* formXY::LinepbXYPBHoriz() const { return Find<Rectangle>("LinepbXYPBHoriz"); }
+Rectangle* formXY::LinepbXYPBVert() const { return Find<Rectangle>("LinepbXYPBVert"); }
+Canvas* formXY::ImageDemoMouseCursor() const { return Find<Canvas>("ImageDemoMouseCursor"); }
 QScrollBar* formXY::ScrollBarHorizontal() const { return Find<QScrollBar>("ScrollBarHorizontal"); }
 QScrollBar* formXY::ScrollBarVertical() const { return Find<QScrollBar>("ScrollBarVertical"); }
-XYRect* formXY::RectangleScroll() const { return Find<XYRect>("RectangleScroll"); }
-XYRect* formXY::PanelXYShape1() const { return Find<XYRect>("PanelXYShape1"); }
-XYCanvas* formXY::ImagemanXYMain() const { return Find<XYCanvas>("ImagemanXYMain"); }
-XYRect* formXY::LinepbXYIMHoriz() const { return Find<XYRect>("LinepbXYIMHoriz"); }
-XYRect* formXY::LinepbXYIMVert() const { return Find<XYRect>("LinepbXYIMVert"); }
-XYRect* formXY::PanelXYMessageMain() const { return Find<XYRect>("PanelXYMessageMain"); }
+Rectangle* formXY::RectangleScroll() const { return Find<Rectangle>("RectangleScroll"); }
+Rectangle* formXY::PanelXYShape1() const { return Find<Rectangle>("PanelXYShape1"); }
+Canvas* formXY::ImagemanXYMain() const { return Find<Canvas>("ImagemanXYMain"); }
+Rectangle* formXY::LinepbXYIMHoriz() const { return Find<Rectangle>("LinepbXYIMHoriz"); }
+Rectangle* formXY::LinepbXYIMVert() const { return Find<Rectangle>("LinepbXYIMVert"); }
+Rectangle* formXY::PanelXYMessageMain() const { return Find<Rectangle>("PanelXYMessageMain"); }
 QLabel* formXY::LabelXYMessageMain() const { return Find<QLabel>("LabelXYMessageMain"); }
 QLabel* formXY::LabelXYCrosshairCoor() const { return Find<QLabel>("LabelXYCrosshairCoor"); }
 QLabel* formXY::LabelXYCrosshairColor() const { return Find<QLabel>("LabelXYCrosshairColor"); }
-XYCanvas* formXY::ButtonXYAdd() const { return Find<XYCanvas>("ButtonXYAdd"); }
-XYListBox* formXY::GridXYSetup() const { return Find<XYListBox>("GridXYSetup"); }
-XYRect* formXY::RectangleCell0() const { return Find<XYRect>("RectangleCell0"); }
-XYRect* formXY::RectangleCell1() const { return Find<XYRect>("RectangleCell1"); }
+Canvas* formXY::ButtonXYAdd() const { return Find<Canvas>("ButtonXYAdd"); }
+ListBox* formXY::GridXYSetup() const { return Find<ListBox>("GridXYSetup"); }
+Rectangle* formXY::RectangleCell0() const { return Find<Rectangle>("RectangleCell0"); }
+Rectangle* formXY::RectangleCell1() const { return Find<Rectangle>("RectangleCell1"); }
 XYDataGrid* formXY::GridXYData() const { return Find<XYDataGrid>("GridXYData"); }
-XYRect* formXY::PanelXYStatusBkg() const { return Find<XYRect>("PanelXYStatusBkg"); }
-XYCanvas* formXY::PictureBoxXYModeArrow() const { return Find<XYCanvas>("PictureBoxXYModeArrow"); }
-XYCanvas* formXY::PictureBoxXYMode() const { return Find<XYCanvas>("PictureBoxXYMode"); }
-XYTimer* formXY::TimerDemoXY() const { return Find<XYTimer>("TimerDemoXY"); }
-XYTimer* formXY::TimerMemoryXY() const { return Find<XYTimer>("TimerMemoryXY"); }
-XYTimer* formXY::TimerScrollXY() const { return Find<XYTimer>("TimerScrollXY"); }
+Rectangle* formXY::PanelXYStatusBkg() const { return Find<Rectangle>("PanelXYStatusBkg"); }
+Canvas* formXY::PictureBoxXYModeArrow() const { return Find<Canvas>("PictureBoxXYModeArrow"); }
+Canvas* formXY::PictureBoxXYMode() const { return Find<Canvas>("PictureBoxXYMode"); }
+Timer* formXY::TimerDemoXY() const { return Find<Timer>("TimerDemoXY"); }
+Timer* formXY::TimerMemoryXY() const { return Find<Timer>("TimerMemoryXY"); }
+Timer* formXY::TimerScrollXY() const { return Find<Timer>("TimerScrollXY"); }
 QPushButton* formXY::ButtonXYDigitize() const { return Find<QPushButton>("ButtonXYDigitize"); }
 
 // ---------------------------------------------------------------- menu items

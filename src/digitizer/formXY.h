@@ -18,9 +18,9 @@
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
 #include "digitizer/XYDataGrid.h"
-#include "digitizer/XYImageView.h"
+#include "image/ImageView.h"
 #include "digitizer/formXY_menulist.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 
 class PanelXYCurrentValuesx;
 class toolbarXY;
@@ -72,71 +72,71 @@ public:
 
     // ---------------------------------------------------------------- control accessors
     toolbarXY* tbrXY() const;
-    XYTimer* TimerFormClose() const;
-    XYRect* PanelXYMain() const;
-    XYCanvas* PictureBoxXYMain() const;
+    Timer* TimerFormClose() const;
+    Rectangle* PanelXYMain() const;
+    Canvas* PictureBoxXYMain() const;
     PanelXYCurrentValuesx* PanelXYCurrentValues() const;
-    XYCanvas* ImagemanXYRaw() const;
-    XYCanvas* IconColor() const;
-    XYCanvas* IconData() const;
-    XYCanvas* IconGrid() const;
-    XYCanvas* IconXmin() const;
-    XYCanvas* IconXmax() const;
-    XYCanvas* IconYmin() const;
-    XYCanvas* IconYmax() const;
-    XYCanvas* IconOrigin() const;
-    XYCanvas* IconRTheta1() const;
-    XYCanvas* IconRTheta2() const;
-    XYCanvas* IconULim() const;
-    XYCanvas* IconLLim() const;
-    XYCanvas* IconFlat() const;
-    XYCanvas* IconFlatGrid() const;
-    XYCanvas* IconLLeft() const;
-    XYCanvas* IconURight() const;
-    XYCanvas* IconBegin() const;
-    XYCanvas* IconEnd() const;
-    XYCanvas* IconPauseBar(int i) const; // IconPauseBar0 .. IconPauseBar9
-    XYCanvas* IconDivider() const;
-    XYCanvas* ShapeSymbolSearch() const;
-    XYCanvas* ShapeShiftBox() const;
-    XYCanvas* ShapeEraserBox() const;
-    XYCanvas* ImageDemoArrow() const;
-    XYCanvas* ImageSemiAuto() const;
-    XYCanvas* ImageErase() const;
-    XYCanvas* ImageEraseStop() const;
-    XYCanvas* ImageAdd() const;
-    XYCanvas* ImageAddStop() const;
-    XYCanvas* ImageShift() const;
-    XYCanvas* ImageShiftStop() const;
-    XYCanvas* PictureBoxTest() const;
-    XYCanvas* IconTemp() const;
-    XYRect* LinepbXYPBVertShow() const;
-    XYRect* LinepbXYPBHorizShow() const;
-    XYRect* LinepbXYPBHoriz() const;
-    XYRect* LinepbXYPBVert() const;
-    XYCanvas* ImageDemoMouseCursor() const;
+    Canvas* ImagemanXYRaw() const;
+    Canvas* IconColor() const;
+    Canvas* IconData() const;
+    Canvas* IconGrid() const;
+    Canvas* IconXmin() const;
+    Canvas* IconXmax() const;
+    Canvas* IconYmin() const;
+    Canvas* IconYmax() const;
+    Canvas* IconOrigin() const;
+    Canvas* IconRTheta1() const;
+    Canvas* IconRTheta2() const;
+    Canvas* IconULim() const;
+    Canvas* IconLLim() const;
+    Canvas* IconFlat() const;
+    Canvas* IconFlatGrid() const;
+    Canvas* IconLLeft() const;
+    Canvas* IconURight() const;
+    Canvas* IconBegin() const;
+    Canvas* IconEnd() const;
+    Canvas* IconPauseBar(int i) const; // IconPauseBar0 .. IconPauseBar9
+    Canvas* IconDivider() const;
+    Canvas* ShapeSymbolSearch() const;
+    Canvas* ShapeShiftBox() const;
+    Canvas* ShapeEraserBox() const;
+    Canvas* ImageDemoArrow() const;
+    Canvas* ImageSemiAuto() const;
+    Canvas* ImageErase() const;
+    Canvas* ImageEraseStop() const;
+    Canvas* ImageAdd() const;
+    Canvas* ImageAddStop() const;
+    Canvas* ImageShift() const;
+    Canvas* ImageShiftStop() const;
+    Canvas* PictureBoxTest() const;
+    Canvas* IconTemp() const;
+    Rectangle* LinepbXYPBVertShow() const;
+    Rectangle* LinepbXYPBHorizShow() const;
+    Rectangle* LinepbXYPBHoriz() const;
+    Rectangle* LinepbXYPBVert() const;
+    Canvas* ImageDemoMouseCursor() const;
     QScrollBar* ScrollBarHorizontal() const;
     QScrollBar* ScrollBarVertical() const;
-    XYRect* RectangleScroll() const;
-    XYRect* PanelXYShape1() const;
-    XYCanvas* ImagemanXYMain() const;
-    XYRect* LinepbXYIMHoriz() const;
-    XYRect* LinepbXYIMVert() const;
-    XYRect* PanelXYMessageMain() const;
+    Rectangle* RectangleScroll() const;
+    Rectangle* PanelXYShape1() const;
+    Canvas* ImagemanXYMain() const;
+    Rectangle* LinepbXYIMHoriz() const;
+    Rectangle* LinepbXYIMVert() const;
+    Rectangle* PanelXYMessageMain() const;
     QLabel* LabelXYMessageMain() const;
     QLabel* LabelXYCrosshairCoor() const;
     QLabel* LabelXYCrosshairColor() const;
-    XYCanvas* ButtonXYAdd() const;
-    XYListBox* GridXYSetup() const;
-    XYRect* RectangleCell0() const;
-    XYRect* RectangleCell1() const;
+    Canvas* ButtonXYAdd() const;
+    ListBox* GridXYSetup() const;
+    Rectangle* RectangleCell0() const;
+    Rectangle* RectangleCell1() const;
     XYDataGrid* GridXYData() const;
-    XYRect* PanelXYStatusBkg() const;
-    XYCanvas* PictureBoxXYModeArrow() const;
-    XYCanvas* PictureBoxXYMode() const;
-    XYTimer* TimerDemoXY() const;
-    XYTimer* TimerMemoryXY() const;
-    XYTimer* TimerScrollXY() const;
+    Rectangle* PanelXYStatusBkg() const;
+    Canvas* PictureBoxXYModeArrow() const;
+    Canvas* PictureBoxXYMode() const;
+    Timer* TimerDemoXY() const;
+    Timer* TimerMemoryXY() const;
+    Timer* TimerScrollXY() const;
     QPushButton* ButtonXYDigitize() const;
 
     // Any control by its exact name (nullptr when the window has none of that name).
@@ -146,7 +146,7 @@ public:
     QWidget* Client() const;
     QWidget* ViewRoot() const { return Client(); }
     // The status strip's Erase button.
-    XYCanvas* ButtonXYErase() const;
+    Canvas* ButtonXYErase() const;
     // Locked edges of the window's controls.
     AnchorSet& Anchors() { return *anchors_; }
 
@@ -154,35 +154,35 @@ public:
     void tbrXY_Action(toolbarXY* sender, QAction* item);
     void tbrXY_DropDownMenuAction(toolbarXY* sender, QAction* item, QAction* menuItem);
     void tbrXY_Open(toolbarXY* sender);
-    void TimerFormClose_Action(XYTimer* sender);
-    void PanelXYMain_MouseEnter(XYRect* sender);
-    bool PictureBoxXYMain_MouseWheel(XYCanvas* sender, int x, int y, int deltaX, int deltaY);
-    void PictureBoxXYMain_MouseEnter(XYCanvas* sender);
-    void PictureBoxXYMain_MouseExit(XYCanvas* sender);
-    void PictureBoxXYMain_MouseUp(XYCanvas* sender, int x, int y);
-    bool PictureBoxXYMain_MouseDown(XYCanvas* sender, int x, int y);
-    void PictureBoxXYMain_MouseMove(XYCanvas* sender, int x, int y);
-    void PictureBoxXYMain_MouseDrag(XYCanvas* sender, int x, int y);
+    void TimerFormClose_Action(Timer* sender);
+    void PanelXYMain_MouseEnter(Rectangle* sender);
+    bool PictureBoxXYMain_MouseWheel(Canvas* sender, int x, int y, int deltaX, int deltaY);
+    void PictureBoxXYMain_MouseEnter(Canvas* sender);
+    void PictureBoxXYMain_MouseExit(Canvas* sender);
+    void PictureBoxXYMain_MouseUp(Canvas* sender, int x, int y);
+    bool PictureBoxXYMain_MouseDown(Canvas* sender, int x, int y);
+    void PictureBoxXYMain_MouseMove(Canvas* sender, int x, int y);
+    void PictureBoxXYMain_MouseDrag(Canvas* sender, int x, int y);
     // One handler per event serves all 29 setup icons (the icon passes itself).
-    void Icon_MouseUp(XYCanvas* sender, int x, int y);
-    void Icon_MouseDrag(XYCanvas* sender, int x, int y);
-    bool Icon_MouseDown(XYCanvas* sender, int x, int y);
-    void Icon_MouseMove(XYCanvas* sender, int x, int y);
-    void Icon_Paint(XYCanvas* sender);
-    void ShapeSymbolSearch_Paint(XYCanvas* sender, QPainter& g);
-    void ShapeShiftBox_Paint(XYCanvas* sender, QPainter& g);
-    void ShapeEraserBox_Paint(XYCanvas* sender, QPainter& g);
+    void Icon_MouseUp(Canvas* sender, int x, int y);
+    void Icon_MouseDrag(Canvas* sender, int x, int y);
+    bool Icon_MouseDown(Canvas* sender, int x, int y);
+    void Icon_MouseMove(Canvas* sender, int x, int y);
+    void Icon_Paint(Canvas* sender);
+    void ShapeSymbolSearch_Paint(Canvas* sender, QPainter& g);
+    void ShapeShiftBox_Paint(Canvas* sender, QPainter& g);
+    void ShapeEraserBox_Paint(Canvas* sender, QPainter& g);
     void ScrollBarHorizontal_ValueChanged(QScrollBar* sender);
     void ScrollBarVertical_ValueChanged(QScrollBar* sender);
-    bool ImagemanXYMain_MouseDown(XYCanvas* sender, int x, int y);
-    bool ButtonXYAdd_MouseDown(XYCanvas* sender, int x, int y);
-    bool GridXYSetup_MouseDown(XYListBox* sender, int x, int y);
+    bool ImagemanXYMain_MouseDown(Canvas* sender, int x, int y);
+    bool ButtonXYAdd_MouseDown(Canvas* sender, int x, int y);
+    bool GridXYSetup_MouseDown(ListBox* sender, int x, int y);
     bool GridXYData_MouseDown(XYDataGrid* sender, int x, int y);
-    bool PictureBoxXYModeArrow_MouseDown(XYCanvas* sender, int x, int y);
-    bool PictureBoxXYMode_MouseDown(XYCanvas* sender, int x, int y);
-    void TimerDemoXY_Action(XYTimer* sender);
-    void TimerMemoryXY_Action(XYTimer* sender);
-    void TimerScrollXY_Action(XYTimer* sender);
+    bool PictureBoxXYModeArrow_MouseDown(Canvas* sender, int x, int y);
+    bool PictureBoxXYMode_MouseDown(Canvas* sender, int x, int y);
+    void TimerDemoXY_Action(Timer* sender);
+    void TimerMemoryXY_Action(Timer* sender);
+    void TimerScrollXY_Action(Timer* sender);
     void ButtonXYDigitize_Action(QPushButton* sender);
 
     // ---------------------------------------------------------------- menu-item accessors
@@ -317,10 +317,10 @@ public:
     void PBDrawIcons();
     void PBDrawAllPoints();
     void PBDrawPoint();
-    void PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon);
+    void PBIcon_MouseDownMethod(int x, int y, Canvas* icon);
     void PBIcon_MouseMoveMethod(int x, int y);
     void PBIcon_MouseUpMethod();
-    void PBIcon_Paint(XYCanvas* icon);
+    void PBIcon_Paint(Canvas* icon);
     void PBShowDemoArrow();
     void DSSetFormTutorialLocation();
     // ---- setup icons: instruction, hot spot, grid row, front copy, readiness, lock
@@ -471,7 +471,7 @@ public:
     int iDigitizeStarted = 0;
     int iTempScanModeType = 0;
     QImage bmpGetPixel;               // the raw image: the one copy of the pixels digitizing reads
-    xyview::ViewPicture gphPersist;   // region-only: draws what the viewport shows
+    imageview::ViewPicture gphPersist;   // region-only: draws what the viewport shows
     int iTestMemoryWidth = 0, iTestMemoryHeight = 0;
     int iPBWidthRef = 0, iPBHeightRef = 0;
     bool bIconMouseDown = false;
@@ -498,7 +498,7 @@ public:
     int iDragFlag = 0;
     int iGridRow = 0;
     int imVXTemp = 0, imVYTemp = 0;
-    QPointer<XYCanvas> pbSender;
+    QPointer<Canvas> pbSender;
     PointStructure ptStartPoint, ptEndPoint, ptHotSpot;
     bool bImageLoaded = false;
     bool bSkipMove = false;
@@ -575,14 +575,14 @@ private:
     void Register(const char* name, QObject* control);
     template <class T> T* Find(const char* name) const;
     // Makes a canvas and applies its layout record.
-    XYCanvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+    Canvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                          bool enabled, const char* anchors, const QPixmap& backdrop);
-    XYRect* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+    Rectangle* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                      bool enabled, const char* anchors, QColor fill, int border = 0,
                      QColor borderTL = Qt::black, QColor borderBR = Qt::black);
     void Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, bool visible, bool enabled,
                const char* anchors);
-    void BindIcon(XYCanvas* icon, bool paint);
+    void BindIcon(Canvas* icon, bool paint);
     // Parts of the opening (steps of Event_Open).
     void OpenPrepare();
     void OpenSampleRecognition();

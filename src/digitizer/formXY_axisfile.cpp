@@ -1,7 +1,7 @@
 // formXY: saving and loading the axis setup through the save window.
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"

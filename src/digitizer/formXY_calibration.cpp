@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/ColorHSB.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -218,9 +218,9 @@ void formXY::IMGetPixelReference()
 void formXY::DSInputScale()
 {
     modGlobalMethods::guard(QStringLiteral("formXY: DSInputScale"), [&] {
-        XYCanvas* icon = pbSender.data();
+        Canvas* icon = pbSender.data();
         struct Axis {
-            XYCanvas* icon;
+            Canvas* icon;
             const char* prompt;
             float* live;
             float* temp;
@@ -253,7 +253,7 @@ void formXY::DSInputScale()
             formTutorial->hide();
         modGeneral::cInput.clear();
 
-        XYListBox* grid = GridXYSetup();
+        ListBox* grid = GridXYSetup();
         const int listRow = a->row - 1;
         auto valueCell = [&]() -> QString {
             return listRow >= 0 && listRow < grid->rowCount() ? grid->cell(listRow, 3) : QString();
@@ -360,13 +360,13 @@ void formXY::DSInputScalePolar()
 {
     modGlobalMethods::guard(QStringLiteral("formXY: DSInputScalePolar"), [&] {
         using namespace modXY;
-        XYCanvas* icon = pbSender.data();
+        Canvas* icon = pbSender.data();
         if (bTutorialFlag && formTutorial)
             formTutorial->hide();
         modGeneral::cInput.clear();
         const QString th(QChar(0x00D8));
         struct Polar {
-            XYCanvas* icon;
+            Canvas* icon;
             int* px;
             int* py;
         };
@@ -407,7 +407,7 @@ void formXY::DSInputScalePolar()
         const bool first = dropped == &one;
         float& r = first ? sXValRTheta1 : sXValRTheta2;
         float& theta = first ? sYValRTheta1 : sYValRTheta2;
-        XYListBox* grid = GridXYSetup();
+        ListBox* grid = GridXYSetup();
         const int listRow = (first ? iIconRTheta1Row : iIconRTheta2Row) - 1;
         const bool hasRow = listRow >= 0 && listRow < grid->rowCount();
         auto cell = [&]() { return hasRow ? myCStr(grid->cell(listRow, 3)) : QString(); };

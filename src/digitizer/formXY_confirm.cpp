@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"

@@ -1,5 +1,5 @@
 // The sample images: the option check when digitizing is readied, the drop check and Show Me All.
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
@@ -95,7 +95,7 @@ void formXY::DSDemoCheck3()
     options.onCancel = [this] { CloseFormXY(); };
     modGlobalMethods::guard(QStringLiteral("formXY: DSDemoCheck3"), [&] {
         using D = xysetup::Dropped;
-        const XYCanvas* icon = pbSender.data();
+        const Canvas* icon = pbSender.data();
         xysetup::Drop d;
         d.icon = !icon                  ? D::Other
                  : icon == IconColor()  ? D::Color

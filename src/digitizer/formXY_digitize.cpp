@@ -7,7 +7,7 @@
 #include <cmath>
 #include <exception>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
@@ -454,7 +454,7 @@ void formXY::ButtonXYDigitize_ClickMethod()
         button->setEnabled(true);
         ButtonXYErase()->setEnabled(true);
         ButtonXYAdd()->setEnabled(true);
-        XYCanvas* erase = ButtonXYErase();
+        Canvas* erase = ButtonXYErase();
         if (modXY::iXYNum >= 1) {
             PBLocateEraser();
             erase->show();
@@ -464,7 +464,7 @@ void formXY::ButtonXYDigitize_ClickMethod()
             PanelXYMain()->setFocus();
         }
         QWidget* strip = PanelXYCurrentValues();
-        XYCanvas* add = ButtonXYAdd();
+        Canvas* add = ButtonXYAdd();
         if (erase->isVisible())
             add->move(strip->x() + erase->x() - add->width() - 10, erase->y() + strip->y());
         else

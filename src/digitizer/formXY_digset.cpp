@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/StretchToFit.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsXY.h"
@@ -64,7 +64,7 @@ bool formXY::AddModeOn() const { return ButtonXYAdd()->showsPicture(ImageAddStop
 namespace {
 
 // Steps shared by both toggles once the picture has been flipped.
-void modeOn(formXY* w, KeptState& kept, XYCanvas* box, const QString& instructions, bool hideErase)
+void modeOn(formXY* w, KeptState& kept, Canvas* box, const QString& instructions, bool hideErase)
 {
     QLabel* other = w->PanelXYCurrentValues()->LabelXYMessageOther();
     kept.main = w->LabelXYMessageMain()->text();
@@ -89,7 +89,7 @@ void modeOn(formXY* w, KeptState& kept, XYCanvas* box, const QString& instructio
     w->MenuUpdateEnabled(QStringLiteral("mnuXYOptions.Enabled = True"));
 }
 
-void modeOff(formXY* w, const KeptState& kept, XYCanvas* box, bool showErase)
+void modeOff(formXY* w, const KeptState& kept, Canvas* box, bool showErase)
 {
     QLabel* other = w->PanelXYCurrentValues()->LabelXYMessageOther();
     box->setVisible(false);
@@ -115,7 +115,7 @@ void formXY::ButtonXYErase_ClickMethod()
 {
     static KeptState kept; // outlives the window: the texts of the last entry
     modGlobalMethods::guard(QStringLiteral("formXY: PanelXYCurrentValues.ButtonXYErase_Click"), [&] {
-        XYCanvas* erase = ButtonXYErase();
+        Canvas* erase = ButtonXYErase();
         if (modXY::iXYNum == 0 && !EraseModeOn()) {
             noDataPoints(this);
             return;

@@ -11,20 +11,20 @@
 
 // ---------------------------------------------------------------- main picture
 
-void formXY::PanelXYMain_MouseEnter(XYRect*) { PanelXYMain()->setFocus(); }
+void formXY::PanelXYMain_MouseEnter(Rectangle*) { PanelXYMain()->setFocus(); }
 
-void formXY::PictureBoxXYMain_MouseEnter(XYCanvas*) { PanelXYMain()->setFocus(); }
+void formXY::PictureBoxXYMain_MouseEnter(Canvas*) { PanelXYMain()->setFocus(); }
 
-void formXY::PictureBoxXYMain_MouseExit(XYCanvas*) { TimerScrollXY()->setEnabledXY(false); }
+void formXY::PictureBoxXYMain_MouseExit(Canvas*) { TimerScrollXY()->setEnabled(false); }
 
-bool formXY::PictureBoxXYMain_MouseDown(XYCanvas* sender, int x, int y)
+bool formXY::PictureBoxXYMain_MouseDown(Canvas* sender, int x, int y)
 {
     iMouseButton = (sender && sender->contextualPress()) ? 2 : 1;
     PictureBoxXYMain_MouseDownMethod(x, y);
     return true;
 }
 
-void formXY::PictureBoxXYMain_MouseDrag(XYCanvas*, int x, int y)
+void formXY::PictureBoxXYMain_MouseDrag(Canvas*, int x, int y)
 {
     if (x == iMouseTempX && y == iMouseTempY)
         return;
@@ -33,11 +33,11 @@ void formXY::PictureBoxXYMain_MouseDrag(XYCanvas*, int x, int y)
     PictureBoxXYMain_MouseMoveMethod(x, y);
 }
 
-void formXY::PictureBoxXYMain_MouseMove(XYCanvas*, int x, int y) { PictureBoxXYMain_MouseMoveMethod(x, y); }
+void formXY::PictureBoxXYMain_MouseMove(Canvas*, int x, int y) { PictureBoxXYMain_MouseMoveMethod(x, y); }
 
-void formXY::PictureBoxXYMain_MouseUp(XYCanvas*, int, int) { PictureBoxXYMain_MouseUpMethod(); }
+void formXY::PictureBoxXYMain_MouseUp(Canvas*, int, int) { PictureBoxXYMain_MouseUpMethod(); }
 
-bool formXY::PictureBoxXYMain_MouseWheel(XYCanvas*, int, int, int deltaX, int deltaY)
+bool formXY::PictureBoxXYMain_MouseWheel(Canvas*, int, int, int deltaX, int deltaY)
 {
     // A step past either end is dropped whole, not cut to the end.
     auto step = [](QScrollBar* bar, int delta) {
@@ -54,7 +54,7 @@ bool formXY::PictureBoxXYMain_MouseWheel(XYCanvas*, int, int, int deltaX, int de
 
 // ---------------------------------------------------------------- setup icons
 
-bool formXY::Icon_MouseDown(XYCanvas* sender, int x, int y)
+bool formXY::Icon_MouseDown(Canvas* sender, int x, int y)
 {
     iMouseTempX = x;
     iMouseTempY = y;
@@ -62,7 +62,7 @@ bool formXY::Icon_MouseDown(XYCanvas* sender, int x, int y)
     return true;
 }
 
-void formXY::Icon_MouseDrag(XYCanvas*, int x, int y)
+void formXY::Icon_MouseDrag(Canvas*, int x, int y)
 {
     if (x == iMouseTempX && y == iMouseTempY)
         return;
@@ -71,16 +71,16 @@ void formXY::Icon_MouseDrag(XYCanvas*, int x, int y)
     PBIcon_MouseMoveMethod(x, y);
 }
 
-void formXY::Icon_MouseMove(XYCanvas*, int x, int y)
+void formXY::Icon_MouseMove(Canvas*, int x, int y)
 {
     iMouseTempX = x;
     iMouseTempY = y;
     PBIcon_MouseMoveMethod(x, y);
 }
 
-void formXY::Icon_MouseUp(XYCanvas*, int, int) { PBIcon_MouseUpMethod(); }
+void formXY::Icon_MouseUp(Canvas*, int, int) { PBIcon_MouseUpMethod(); }
 
-void formXY::Icon_Paint(XYCanvas* sender) { PBIcon_Paint(sender); }
+void formXY::Icon_Paint(Canvas* sender) { PBIcon_Paint(sender); }
 
 // ---------------------------------------------------------------- box outlines and scroll bars
 
@@ -91,14 +91,14 @@ void paintStretched(QPainter& g, const QPixmap& picture, const QWidget* box)
 }
 } // namespace
 
-void formXY::ShapeSymbolSearch_Paint(XYCanvas* sender, QPainter& g)
+void formXY::ShapeSymbolSearch_Paint(Canvas* sender, QPainter& g)
 {
     paintStretched(g, Pictures::xySymbolSearch(), sender);
 }
 
-void formXY::ShapeShiftBox_Paint(XYCanvas* sender, QPainter& g) { paintStretched(g, Pictures::xyShiftBox(), sender); }
+void formXY::ShapeShiftBox_Paint(Canvas* sender, QPainter& g) { paintStretched(g, Pictures::xyShiftBox(), sender); }
 
-void formXY::ShapeEraserBox_Paint(XYCanvas* sender, QPainter& g)
+void formXY::ShapeEraserBox_Paint(Canvas* sender, QPainter& g)
 {
     paintStretched(g, Pictures::xyEraserBox(), sender);
 }
@@ -109,9 +109,9 @@ void formXY::ScrollBarVertical_ValueChanged(QScrollBar*) { ScrollValueChangedVMe
 
 // ---------------------------------------------------------------- timers
 
-void formXY::TimerDemoXY_Action(XYTimer*)
+void formXY::TimerDemoXY_Action(Timer*)
 {
-    XYCanvas* arrow = ImageDemoArrow();
+    Canvas* arrow = ImageDemoArrow();
     if (!pbSender) {
         arrow->setVisible(false);
         return;
@@ -121,9 +121,9 @@ void formXY::TimerDemoXY_Action(XYTimer*)
         myBringToFront(arrow, arrow->parentWidget(), 0);
 }
 
-void formXY::TimerMemoryXY_Action(XYTimer*)
+void formXY::TimerMemoryXY_Action(Timer*)
 {
-    TimerMemoryXY()->setEnabledXY(false);
+    TimerMemoryXY()->setEnabled(false);
     const bool changed = Width() != iResizeWidth || Height() != iResizeHeight;
     if (!changed)
         return;
@@ -135,13 +135,13 @@ void formXY::TimerMemoryXY_Action(XYTimer*)
     TestScrollBarsRequired();
 }
 
-void formXY::TimerScrollXY_Action(XYTimer*)
+void formXY::TimerScrollXY_Action(Timer*)
 {
     QScrollBar* h = ScrollBarHorizontal();
     QScrollBar* v = ScrollBarVertical();
     switch (iScrollDirection) {
     case 0:
-        TimerScrollXY()->setEnabledXY(false);
+        TimerScrollXY()->setEnabled(false);
         return;
     case 1: h->setValue(std::max(h->minimum(), h->value() - iScrollStepHorizontal)); break;
     case 2: h->setValue(std::min(h->maximum(), h->value() + iScrollStepHorizontal)); break;
@@ -170,7 +170,7 @@ void infoBox(const QString& first, const QString& second, const QString& title)
 }
 } // namespace
 
-bool formXY::ImagemanXYMain_MouseDown(XYCanvas* sender, int, int)
+bool formXY::ImagemanXYMain_MouseDown(Canvas* sender, int, int)
 {
     if (!busyCursor(sender))
         infoBox(QStringLiteral("This is a crosshair magnification window and is used to display precise crosshair "
@@ -181,13 +181,13 @@ bool formXY::ImagemanXYMain_MouseDown(XYCanvas* sender, int, int)
     return true;
 }
 
-bool formXY::ButtonXYAdd_MouseDown(XYCanvas*, int, int)
+bool formXY::ButtonXYAdd_MouseDown(Canvas*, int, int)
 {
     ButtonXYAdd_ClickMethod();
     return true;
 }
 
-bool formXY::GridXYSetup_MouseDown(XYListBox* sender, int, int)
+bool formXY::GridXYSetup_MouseDown(ListBox* sender, int, int)
 {
     infoBox(QStringLiteral("To adjust the Setup Icon positions or values, drag the appropriate Setup Icon on the "
                            "Main Image."),
@@ -213,7 +213,7 @@ bool formXY::GridXYData_MouseDown(XYDataGrid* sender, int, int)
     return false;
 }
 
-bool formXY::PictureBoxXYModeArrow_MouseDown(XYCanvas* sender, int, int)
+bool formXY::PictureBoxXYModeArrow_MouseDown(Canvas* sender, int, int)
 {
     if (!busyCursor(sender))
         infoBox(QStringLiteral("This icon displays the current Digitizing Direction. The Digitize Button is located "
@@ -222,7 +222,7 @@ bool formXY::PictureBoxXYModeArrow_MouseDown(XYCanvas* sender, int, int)
     return true;
 }
 
-bool formXY::PictureBoxXYMode_MouseDown(XYCanvas* sender, int, int)
+bool formXY::PictureBoxXYMode_MouseDown(Canvas* sender, int, int)
 {
     if (!busyCursor(sender))
         infoBox(QStringLiteral("This icon displays the current Graph Digitizing Mode. The Digitize Button is "

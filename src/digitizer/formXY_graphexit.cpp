@@ -1,7 +1,7 @@
 // formXY: handing the points to the graph editor and coming back from it.
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"

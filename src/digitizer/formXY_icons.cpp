@@ -13,7 +13,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
-#include "digitizer/TutorialWindow.h"
+#include "startup/TutorialPlacement.h"
 #include "digitizer/XYSetupIcons.h"
 #include "digitizer/formXY.h"
 #include "resources/Pictures.h"
@@ -29,7 +29,7 @@ const QChar kCR(13);
 // One icon as the window holds it: canvas, parking point, hot spot, row and the
 // image-position pair (the pause bars: element `bar` of the arrays).
 struct Rec {
-    XYCanvas* canvas = nullptr;
+    Canvas* canvas = nullptr;
     formXY::PointStructure* park = nullptr;
     formXY::PointStructure* hot = nullptr;
     int* row = nullptr;
@@ -182,10 +182,10 @@ void formXY::PBSetIconLayout()
             IconLLim()->setVisible(false);
         }
 
-        XYListBox* grid = GridXYSetup();
+        ListBox* grid = GridXYSetup();
         grid->setRowCount(0);
         for (int k = 0; k < iIconTotalRows; ++k)
-            grid->addRowXY(QString());
+            grid->addRow(QString());
         const QRect g = rr(this, grid);
         const int wLast = grid->columnWidth(grid->columnCount() - 1);
         const int header = grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->height();
@@ -344,8 +344,8 @@ void formXY::PBAssignGridRow()
 
 void formXY::DrawIconFront()
 {
-    XYCanvas* temp = IconTemp();
-    XYCanvas* held = pbSender;
+    Canvas* temp = IconTemp();
+    Canvas* held = pbSender;
     if (!held)
         return;
     if (!temp->showsPicture(held->backdrop()))
@@ -373,7 +373,7 @@ void hotSpotPixel(formXY* w)
 
 } // namespace
 
-void formXY::PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon)
+void formXY::PBIcon_MouseDownMethod(int x, int y, Canvas* icon)
 {
     modGlobalMethods::guard(QStringLiteral("formXY: PBIcon_MouseDown"), [&] {
         // A locked icon is never picked up, whatever the toolkit delivers.
@@ -384,7 +384,7 @@ void formXY::PBIcon_MouseDownMethod(int x, int y, XYCanvas* icon)
         PBAssignMainLabel();
         PBAssignHotSpot();
         PBAssignGridRow();
-        TimerScrollXY()->setEnabledXY(false);
+        TimerScrollXY()->setEnabled(false);
         iScrollDirection = 0;
         iDragFlag = 0;
         icon->setFocus();
@@ -407,7 +407,7 @@ void formXY::PBIcon_MouseMoveMethod(int x, int y)
     modGlobalMethods::guard(QStringLiteral("formXY: PBIcon_MouseMove"), [&] {
         if (!bIconMouseDown || !pbSender)
             return;
-        XYCanvas* icon = pbSender;
+        Canvas* icon = pbSender;
         if (iDragFlag == 0) {
             ptEndPoint = {x, y};
             icon->move(icon->pos() + QPoint(int(x - ptStartPoint.X), int(y - ptStartPoint.Y)));
@@ -431,14 +431,14 @@ void formXY::PBIcon_MouseMoveMethod(int x, int y)
                                                                   iScrollDirection);
             iScrollDirection = d.direction;
             if (d.timer >= 0)
-                TimerScrollXY()->setEnabledXY(d.timer == 1);
+                TimerScrollXY()->setEnabled(d.timer == 1);
             hotSpotPixel(this);
         }
         DrawIconFront();
         if (!bSkipMove)
             IMMoveWithCrosshair();
         if (iGridRow > 0) {
-            XYListBox* grid = GridXYSetup();
+            ListBox* grid = GridXYSetup();
             if (grid->listIndex() != iGridRow - 1)
                 grid->setListIndex(iGridRow - 1);
             const bool inside = modGeneral::imVX >= 0 && modGeneral::imVX <= modGeneral::iImageWidth - 1
@@ -458,7 +458,7 @@ void formXY::PBIcon_MouseUpMethod()
         // A second release after the Esc drop of the Flat Spot icon holds nothing.
         if (!pbSender)
             return;
-        XYCanvas* icon = pbSender;
+        Canvas* icon = pbSender;
         auto release = [this] {
             pbSender = nullptr;
             ptHotSpot = {0, 0};
@@ -466,7 +466,7 @@ void formXY::PBIcon_MouseUpMethod()
         };
         // 1
         bIconMouseDown = false;
-        TimerScrollXY()->setEnabledXY(false);
+        TimerScrollXY()->setEnabled(false);
         iScrollDirection = 0;
         PanelXYMain()->setFocus();
         // 2-4
@@ -497,7 +497,7 @@ void formXY::PBIcon_MouseUpMethod()
             return;
         }
         // 6
-        XYListBox* grid = GridXYSetup();
+        ListBox* grid = GridXYSetup();
         if (iGridRow > 0) {
             grid->setCell(iGridRow - 1, 1, myCStr(vx));
             grid->setCell(iGridRow - 1, 2, myCStr(modGeneral::iImageHeight - 1 - vy));
@@ -620,7 +620,7 @@ void formXY::PBIcon_MouseUpMethod()
 
 // ---------------------------------------------------------------- the grey arrow
 
-void formXY::PBIcon_Paint(XYCanvas* icon)
+void formXY::PBIcon_Paint(Canvas* icon)
 {
     modGlobalMethods::guard(QStringLiteral("formXY: PBIcon_Paint"), [&] {
         Icon i;
@@ -653,7 +653,7 @@ void formXY::DSIconDisable()
 {
     MenuUpdateEnabled(QStringLiteral("mnuXYSlideAllAxisSetupIcons.Enabled = False"));
     for (Icon i : kSingles) {
-        XYCanvas* c = rec(this, i).canvas;
+        Canvas* c = rec(this, i).canvas;
         c->setEnabled(false);
         if ((i == Icon::ULim || i == Icon::LLim) && modSettingsXY::iXYScanModeType == 2)
             continue;
@@ -667,7 +667,7 @@ void formXY::DSIconEnable()
 {
     MenuUpdateEnabled(QStringLiteral("mnuXYSlideAllAxisSetupIcons.Enabled = True"));
     for (Icon i : kSingles) {
-        XYCanvas* c = rec(this, i).canvas;
+        Canvas* c = rec(this, i).canvas;
         c->setEnabled(true);
         c->setBackdrop(iconPicture(i, false));
     }
@@ -687,16 +687,16 @@ void formXY::PBShowDemoArrow()
         xyicons::Pt t;
         if (identify(this, pbSender, &i))
             t = xyicons::DemoTarget(i, modOther::iXYDemoImage);
-        XYCanvas* arrow = ImageDemoArrow();
+        Canvas* arrow = ImageDemoArrow();
         if (t.x != 0 && t.y != 0) {
             const QRect pic = rr(this, PictureBoxXYMain());
             const long long vx = xyicons::ImageToView(t.x, modGeneral::iImageWidth, modGeneral::iPanelWidth);
             const long long vy = xyicons::ImageToView(t.y, modGeneral::iImageHeight, modGeneral::iPanelHeight);
             moveTo(this, arrow, pic.left() + vx + iShiftPixelX, pic.top() + vy - 43 + iShiftPixelY);
-            TimerDemoXY()->setEnabledXY(true);
+            TimerDemoXY()->setEnabled(true);
         } else {
             arrow->setVisible(false);
-            TimerDemoXY()->setEnabledXY(false);
+            TimerDemoXY()->setEnabled(false);
         }
     }, handler(this));
 }
@@ -704,7 +704,7 @@ void formXY::PBShowDemoArrow()
 void formXY::DSSetFormTutorialLocation()
 {
     // The user may have closed the tutorial window: nothing to place then.
-    xyicons::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
+    tutorial::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
 }
 
 void formXY::DSTutorialUpdateIcons()

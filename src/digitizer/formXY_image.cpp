@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSize>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/ImageFormats.h"
 #include "common/UiSeam.h"
 #include "common/modGel.h"
@@ -15,8 +15,8 @@
 #include "common/modProductVariables.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
-#include "digitizer/ImageDecode.h"
-#include "digitizer/XYImage.h"
+#include "image/ImageDecode.h"
+#include "image/ImagePixels.h"
 #include "digitizer/formXY.h"
 
 using modGlobalMethods::GuardOptions;
@@ -266,7 +266,7 @@ void formXY::TestColorType(const QImage& picture)
     options.onCancel = [this] { CloseFormXY(); };
     modGlobalMethods::guard(QStringLiteral("formXY: TestColorType"), [&] {
         modGeneral::iXYImageColorType = 0;
-        modGeneral::iXYImageColorType = xyimage::TestColorType(picture);
+        modGeneral::iXYImageColorType = imagepixels::TestColorType(picture);
     }, options);
 }
 
@@ -275,7 +275,7 @@ QImage* formXY::ConvertToGray(QImage* picture)
     if (!picture || picture->isNull())
         return nullptr;
     App::SetWaitCursor();
-    xyimage::ConvertToGray(*picture);
+    imagepixels::ConvertToGray(*picture);
     App::SetArrowCursor();
     return picture;
 }
@@ -285,7 +285,7 @@ QImage* formXY::ConvertTo1Bit(QImage* picture)
     if (!picture || picture->isNull())
         return nullptr;
     App::SetWaitCursor();
-    xyimage::ConvertTo1Bit(*picture);
+    imagepixels::ConvertTo1Bit(*picture);
     App::SetArrowCursor();
     return picture;
 }
@@ -331,7 +331,7 @@ void formXY::IMGetPixel()
         const int c = modGeneral::imScaleLeft + modGeneral::iIMWidthHalf + modXY::iTXA;
         const int r = modGeneral::imScaleTop + modGeneral::iIMHeightHalf + modXY::iTYA;
         const bool grayscale = modSettingsXY::iXYColorType == 2;
-        const xyimage::PixelValue v = xyimage::ReadPixel(bmpGetPixel, c, r, grayscale);
+        const imagepixels::PixelValue v = imagepixels::ReadPixel(bmpGetPixel, c, r, grayscale);
         if (!v.inside) {
             modXY::iRGB4 = modXY::iRGB5 = modXY::iRGB6 = 0;
             modXY::sGPA = 0;

@@ -27,13 +27,13 @@ bool formXY::Event_KeyDown(const QString& key)
         if (cDefautButton == QLatin1String("ButtonXYDigitize") && code == 13) // 2
             ButtonXYDigitize()->click();
 
-        XYCanvas* erase = PanelXYCurrentValues()->ButtonXYErase(); // 3
+        Canvas* erase = PanelXYCurrentValues()->ButtonXYErase(); // 3
         if (erase->showsPicture(ImageEraseStop()->backdrop()) && erase->isEnabled() && !erase->isHidden()) {
             if (esc)
                 ButtonXYErase_ClickMethod();
             return;
         }
-        XYCanvas* add = ButtonXYAdd(); // 4
+        Canvas* add = ButtonXYAdd(); // 4
         if (add->showsPicture(ImageAddStop()->backdrop()) && add->isEnabled() && !add->isHidden() && esc)
             ButtonXYAdd_ClickMethod();
         const auto tools = tbrXY()->actions(); // 5
@@ -106,7 +106,7 @@ bool formXY::Event_KeyDown(const QString& key)
                 ? modGeneral::imVY
                 : myCInt(static_cast<double>(modGeneral::iPanelHeight)
                          * (static_cast<double>(modGeneral::imVY) / modGeneral::iImageHeight));
-            XYCanvas* pb = PictureBoxXYMain();
+            Canvas* pb = PictureBoxXYMain();
             const QRect pbRect = rootRect(client_, pb);
             const QRect iconRect = rootRect(client_, pbSender);
             setRootGeometry(client_, pbSender,

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsXY.h"
@@ -227,8 +227,8 @@ void formXY::DSDigManual()
         iPup = 0;
         if (modSettingsXY::iXYManualMethod == 3) {
             const int s = modSettingsXY::iXYManualSearchSize;
-            ShapeSymbolSearch()->resize(xyview::SymbolBoxSize(s, modGeneral::iPanelWidth, modGeneral::iImageWidth),
-                                        xyview::SymbolBoxSize(s, modGeneral::iPanelHeight, modGeneral::iImageHeight));
+            ShapeSymbolSearch()->resize(imageview::SymbolBoxSize(s, modGeneral::iPanelWidth, modGeneral::iImageWidth),
+                                        imageview::SymbolBoxSize(s, modGeneral::iPanelHeight, modGeneral::iImageHeight));
             ShapeSymbolSearch()->setVisible(true);
         }
         PBShowCrosshair();
@@ -374,7 +374,7 @@ void formXY::ButtonXYAdd_ClickMethod()
     static QString myString; // the strip's free message, kept between activations
     modGlobalMethods::guard(QStringLiteral("formXY: ButtonXYAdd_Click"), [&] {
         QPointer<formXY> self(this);
-        XYCanvas* add = ButtonXYAdd();
+        Canvas* add = ButtonXYAdd();
         const bool entering = add->showsPicture(ImageAdd()->backdrop());
         if (entering) {
             const SetupRefusal r = addSetupRefusal();
@@ -468,7 +468,7 @@ void formXY::DSAddLeave(const QString& kept)
     iTempScanModeType = 0;
     PanelXYMessageMain()->setVisible(true);
     PanelXYCurrentValues()->setVisible(false);
-    XYCanvas* add = ButtonXYAdd();
+    Canvas* add = ButtonXYAdd();
     add->setToolTip(QStringLiteral("Add (x,y) data manually"));
     ButtonXYDigitize()->setEnabled(true);
     ButtonXYErase()->setEnabled(true);
@@ -483,7 +483,7 @@ void formXY::DSAddLeave(const QString& kept)
     add->setEnabled(true);
     PBLocateEraser();
     const QRect strip = rootRect(Client(), PanelXYCurrentValues());
-    XYCanvas* erase = ButtonXYErase();
+    Canvas* erase = ButtonXYErase();
     if (modXY::iXYNum > 0) {
         erase->setVisible(true);
         if (modSettingsXY::iXYScanModeType != 5)

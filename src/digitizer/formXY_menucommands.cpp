@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"

@@ -12,8 +12,8 @@ void formXY::DrawDirectionalArrow()
     opt.onCancel = [this] { CloseFormXY(); };
     modGlobalMethods::guard(QStringLiteral("formXY: DrawDirectionalArrow"), [&] {
         using namespace modSettingsXY;
-        XYCanvas* mode = PictureBoxXYMode();
-        XYCanvas* arrow = PictureBoxXYModeArrow();
+        Canvas* mode = PictureBoxXYMode();
+        Canvas* arrow = PictureBoxXYModeArrow();
         if (!mode->isVisibleTo(mode->parentWidget()))
             return;
         arrow->setVisible(false);
@@ -51,15 +51,15 @@ void formXY::DrawDirectionalSemiArrow()
     opt.onCancel = [this] { CloseFormXY(); };
     modGlobalMethods::guard(QStringLiteral("formXY: DrawDirectionalSemiArrow"), [&] {
         using namespace modSettingsXY;
-        XYCanvas* semi = ImageSemiAuto();
-        XYCanvas* up = IconULim();
-        XYCanvas* low = IconLLim();
+        Canvas* semi = ImageSemiAuto();
+        Canvas* up = IconULim();
+        Canvas* low = IconLLim();
         const int side = iXYLineSide, dir = iXYLineDirection;
         if ((side == 1 || side == 2) && (dir == 1 || dir == 2)) {
             static QPixmap (*const pictures[4])() = {Pictures::semiArrow1, Pictures::semiArrow2,
                                                          Pictures::semiArrow3, Pictures::semiArrow4};
             semi->setBackdrop(pictures[(side - 1) * 2 + (dir - 1)]());
-            XYCanvas* icon = side == 1 ? up : low;
+            Canvas* icon = side == 1 ? up : low;
             const int left = dir == 1 ? icon->x() + icon->width() : icon->x() - semi->width();
             const int top = static_cast<int>(myCInt((up->y() + low->y() - low->height()) / 2.0));
             semi->move(left, top);
@@ -82,7 +82,7 @@ void formXY::SetToolTips()
                                       : QStringLiteral("Locate this Icon on the color you want to digitize"));
     const QString polar = QStringLiteral("Locate this Icon on a point of known (r, ") + QChar(216)
                           + QStringLiteral(") value");
-    const struct { XYCanvas* icon; QString tag; } tags[] = {
+    const struct { Canvas* icon; QString tag; } tags[] = {
         {IconData(), QStringLiteral("Locate this Icon on the color you want to digitize")},
         {IconGrid(), QStringLiteral("Locate this Icon on the center of one of the main grid lines")},
         {IconXmin(), QStringLiteral("Locate this Icon on the leftmost x axis scaling mark")},

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsXY.h"
@@ -108,7 +108,7 @@ void formXY::PictureBoxXYMain_MouseMoveMethod(int x, int y)
     modGlobalMethods::guard(QStringLiteral("formXY: PictureBoxXYMain_MouseMove"), [&] {
         const bool erase = EraseModeOn();
         if (erase || ShiftModeOn()) {
-            XYCanvas* box = erase ? ShapeEraserBox() : ShapeShiftBox();
+            Canvas* box = erase ? ShapeEraserBox() : ShapeShiftBox();
             const QRect pic = rootRect(Client(), PictureBoxXYMain());
             setRootPos(this, box, pic.left() + x - static_cast<int>(myCInt(box->width() * 0.5)),
                        pic.top() + y - static_cast<int>(myCInt(box->height() * 0.5)));

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/WindowBounds.h"
 #include "common/modGeneral.h"
@@ -145,24 +145,24 @@ void formXY::OpenPrepare()
     xyBrush = xyPen;
 
     // 4: grid headings.
-    XYListBox* setup = GridXYSetup();
+    ListBox* setup = GridXYSetup();
     const QString setupHeads[4] = {QStringLiteral("Icon"), QStringLiteral("X Pos"), QStringLiteral("Y Pos"),
                                    QStringLiteral("Value")};
     for (int c = 0; c < 4; ++c) {
         setup->setHeading(c, setupHeads[c]);
-        setup->setColumnAlignmentXY(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        setup->setColumnAlignment(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
     XYDataGrid* data = GridXYData();
     const QString dataHeads[3] = {QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
     for (int c = 0; c < 3; ++c) {
         data->setHeading(c, dataHeads[c]);
-        data->setColumnAlignmentXY(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        data->setColumnAlignment(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
 
     // 5-8
-    TimerDemoXY()->setEnabledXY(false);
-    TimerMemoryXY()->setEnabledXY(false);
-    TimerScrollXY()->setEnabledXY(false);
+    TimerDemoXY()->setEnabled(false);
+    TimerMemoryXY()->setEnabled(false);
+    TimerScrollXY()->setEnabled(false);
     iLocalExit = 0;
     modGeneral::iCancelFlag = 0;
     App::SetArrowCursor();
@@ -212,7 +212,7 @@ void formXY::OpenPrepare()
 
     // 15: crosshair colour.
     const QColor cross = formMain::myQBColor(modSettingsXY::iXYCrosshairColor);
-    for (XYRect* line : {LinepbXYIMHoriz(), LinepbXYIMVert(), LinepbXYPBHoriz(), LinepbXYPBVert()})
+    for (Rectangle* line : {LinepbXYIMHoriz(), LinepbXYIMVert(), LinepbXYPBHoriz(), LinepbXYPBVert()})
         line->setFill(cross);
     LinepbXYPBVert()->setVisible(true);
     LinepbXYPBHoriz()->setVisible(true);
@@ -243,7 +243,7 @@ void formXY::OpenPrepare()
     const int vs = modGeneral::iClientVShift;
     const QRect shape1(W - mw, vs + 1, mw - 2, mw - 2);
     setRootGeometry(client_, PanelXYShape1(), shape1);
-    XYCanvas* im = ImagemanXYMain();
+    Canvas* im = ImagemanXYMain();
     reattach(client_, im, PanelXYShape1());
     const QRect imr(shape1.left() + 4, shape1.top() + 4, shape1.width() - 8, shape1.height() - 8);
     setRootGeometry(client_, im, imr);
@@ -272,7 +272,7 @@ void formXY::OpenPrepare()
     strip->anchorSet().apply();
     QLabel* other = strip->LabelXYMessageOther();
     other->resize(strip->width() - other->x() - strip->ButtonXYErase()->width() - 3, other->height());
-    strip->anchorSet().set(other, XYAnchors::parse("LTR"));
+    strip->anchorSet().set(other, AnchorEdges::parse("LTR"));
 
     // 19: digitizing globals.
     modXY::iTXA = 0;

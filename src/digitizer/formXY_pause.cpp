@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QIcon>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsXY.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsXY.h"
@@ -252,7 +252,7 @@ private:
 void formXY::PBLocateEraser()
 {
     PanelXYCurrentValuesx* strip = PanelXYCurrentValues();
-    XYCanvas* erase = ButtonXYErase();
+    Canvas* erase = ButtonXYErase();
     QWidget* host = nullptr;
     QSize size;
     if (!strip->isHidden()) {

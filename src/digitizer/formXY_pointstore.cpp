@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsXY.h"

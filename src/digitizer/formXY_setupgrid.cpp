@@ -25,7 +25,7 @@ void formXY::ShowGridRowNames()
     modGlobalMethods::guard(QStringLiteral("formXY: ShowGridRowNames"), [&] {
         if (iIconTotalRows == 0)
             return;
-        XYListBox* grid = GridXYSetup();
+        ListBox* grid = GridXYSetup();
         const QString theta = QStringLiteral("(r, ") + QChar(216) + QStringLiteral(")");
         const std::pair<int, QString> rows[] = {
             {iIconColorRow, modSettingsXY::iXYColorType == 4 ? QStringLiteral("Bk Color") : QStringLiteral("Color")},
@@ -58,7 +58,7 @@ void formXY::DrawSetupGridColor()
         if (iIconColorRow == 0 && !pairRows)
             return;
         auto rectFor = [this](int row) { return row == 1 ? RectangleCell0() : RectangleCell1(); };
-        XYRect* r = rectFor(iIconColorRow > 0 ? iIconColorRow : iIconDataRow);
+        Rectangle* r = rectFor(iIconColorRow > 0 ? iIconColorRow : iIconDataRow);
         auto asSeen = [&] {
             r->setFill(QColor(modXY::iRGB4A, modXY::iRGB5A, modXY::iRGB6A));
             r->setVisible(true);
@@ -73,8 +73,8 @@ void formXY::DrawSetupGridColor()
                 inverted();
                 return;
             }
-            XYRect* d = rectFor(iIconDataRow);
-            XYRect* g = rectFor(iIconGridRow);
+            Rectangle* d = rectFor(iIconDataRow);
+            Rectangle* g = rectFor(iIconGridRow);
             // Placed by the (0, 0) rule, so an icon on column or row 0 shows its patch too.
             const bool dataPlaced = modXY::iXPosColor != 0 || modXY::iYPosColor != 0;
             const bool gridPlaced = modXY::iXPosColorGrid != 0 || modXY::iYPosColorGrid != 0;
@@ -128,7 +128,7 @@ void formXY::DrawSetupGrid()
     modGlobalMethods::guard(QStringLiteral("formXY: DrawSetupGrid"), [&] {
         if (iIconTotalRows == 0)
             return;
-        XYListBox* grid = GridXYSetup();
+        ListBox* grid = GridXYSetup();
         const int rows = std::min(iIconTotalRows, grid->rowCount());
         for (int n = 0; n < rows; ++n)
             for (int c = 1; c <= 3; ++c)

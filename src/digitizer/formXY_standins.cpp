@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/Errors.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"

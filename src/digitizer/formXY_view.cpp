@@ -7,18 +7,18 @@
 #include <cmath>
 #include <new>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
-#include "digitizer/XYImage.h"
-#include "digitizer/XYImageView.h"
+#include "image/ImagePixels.h"
+#include "image/ImageView.h"
 #include "digitizer/formXY.h"
 
 using modGlobalMethods::GuardOptions;
-using xyview::R;
+using imageview::R;
 
 namespace {
 
@@ -131,8 +131,8 @@ void formXY::PBSetPictureSize()
         const QRect p = rootRect(this, PanelXYMain());
         const int IW = modGeneral::iImageWidth, IH = modGeneral::iImageHeight;
         if (IW > 0 && IH > 0) {
-            const xyview::PictureGeometry g =
-                xyview::PictureSize({p.left(), p.top(), p.width(), p.height()}, IW, IH, modSettingsXY::iXYViewType,
+            const imageview::PictureGeometry g =
+                imageview::PictureSize({p.left(), p.top(), p.width(), p.height()}, IW, IH, modSettingsXY::iXYViewType,
                                     ScrollBarHorizontal()->value(), ScrollBarVertical()->value());
             iXYViewPriority = g.priority;
             if (g.changed) {
@@ -172,14 +172,14 @@ void formXY::IMScaleFull()
         modGeneral::iIMHeight = ImagemanXYMain()->height() - 2;
         modGeneral::iIMWidthHalf = int(myCInt(modGeneral::iIMWidth * 0.5));
         modGeneral::iIMHeightHalf = int(myCInt(modGeneral::iIMHeight * 0.5));
-        const xyview::Shifts s = xyview::HalfPixelShifts(modGeneral::iImageWidth, modGeneral::iImageHeight,
+        const imageview::Shifts s = imageview::HalfPixelShifts(modGeneral::iImageWidth, modGeneral::iImageHeight,
                                                          modGeneral::iPanelWidth, modGeneral::iPanelHeight);
         iShiftPixelX = s.x;
         iShiftPixelY = s.y;
         QScrollBar* h = ScrollBarHorizontal();
         QScrollBar* v = ScrollBarVertical();
-        iScrollStepHorizontal = xyview::AutoScrollStep(h->minimum(), h->maximum(), h->singleStep());
-        iScrollStepVertical = xyview::AutoScrollStep(v->minimum(), v->maximum(), v->singleStep());
+        iScrollStepHorizontal = imageview::AutoScrollStep(h->minimum(), h->maximum(), h->singleStep());
+        iScrollStepVertical = imageview::AutoScrollStep(v->minimum(), v->maximum(), v->singleStep());
         if (shown(PanelXYMain())) {
             pic->repaint();
             pic->setVisible(true);
@@ -296,8 +296,8 @@ void formXY::PBDrawMain()
         const QRect b = rootRect(this, pic);
         const bool h = shown(ScrollBarHorizontal()), v = shown(ScrollBarVertical());
         int left = b.left(), top = b.top();
-        xyview::CentredLeft(h, v, p.left(), p.width(), b.width(), ScrollBarVertical()->width(), &left);
-        xyview::CentredTop(h, v, p.top(), p.height(), b.height(), ScrollBarHorizontal()->height(), &top);
+        imageview::CentredLeft(h, v, p.left(), p.width(), b.width(), ScrollBarVertical()->width(), &left);
+        imageview::CentredTop(h, v, p.top(), p.height(), b.height(), ScrollBarHorizontal()->height(), &top);
         setRootPos(this, pic, left, top);
     }
     PBDrawAllPoints();
@@ -305,8 +305,8 @@ void formXY::PBDrawMain()
     if ((modSettingsXY::iXYScanModeType == 4 || modSettingsXY::iXYScanModeType == 5)
         && modSettingsXY::iXYManualMethod == 3) {
         const int S = modSettingsXY::iXYManualSearchSize;
-        ShapeSymbolSearch()->resize(xyview::SymbolBoxSize(S, modGeneral::iPanelWidth, modGeneral::iImageWidth),
-                                    xyview::SymbolBoxSize(S, modGeneral::iPanelHeight, modGeneral::iImageHeight));
+        ShapeSymbolSearch()->resize(imageview::SymbolBoxSize(S, modGeneral::iPanelWidth, modGeneral::iImageWidth),
+                                    imageview::SymbolBoxSize(S, modGeneral::iPanelHeight, modGeneral::iImageHeight));
     }
     PBShowCrosshair();
     if (!shown(PanelXYMain()))
@@ -321,8 +321,8 @@ void formXY::TestScrollBarsRequired()
     QScrollBar* v = ScrollBarVertical();
     const QSize panel = PanelXYMain()->size();
     const QSize pic = PictureBoxXYMain()->size();
-    const xyview::ScrollBars s =
-        xyview::TestScrollBars(panel.width(), panel.height(), pic.width(), pic.height(), v->width(), h->height());
+    const imageview::ScrollBars s =
+        imageview::TestScrollBars(panel.width(), panel.height(), pic.width(), pic.height(), v->width(), h->height());
     h->resize(s.horizontalWidth, h->height());
     v->resize(v->width(), s.verticalHeight);
     h->setVisible(s.horizontal);
@@ -337,13 +337,13 @@ void formXY::PBSetScrollValues()
         const QSize panel = PanelXYMain()->size();
         QScrollBar* h = ScrollBarHorizontal();
         if (shown(h)) {
-            const int value = xyview::ScrollValueFromCrosshair(modGeneral::iCrosshairX, panel.width(), h->maximum());
+            const int value = imageview::ScrollValueFromCrosshair(modGeneral::iCrosshairX, panel.width(), h->maximum());
             App::DoEvents();
             h->setValue(value);
         }
         QScrollBar* v = ScrollBarVertical();
         if (shown(v)) {
-            const int value = xyview::ScrollValueFromCrosshair(modGeneral::iCrosshairY, panel.height(), v->maximum());
+            const int value = imageview::ScrollValueFromCrosshair(modGeneral::iCrosshairY, panel.height(), v->maximum());
             App::DoEvents();
             v->setValue(value);
         }
@@ -357,7 +357,7 @@ void formXY::ScrollValueChangedHMethod()
     const QRect panel = rootRect(this, PanelXYMain());
     const int extent = gphPersist.isNull() ? pic->width() : gphPersist.width();
     const int other = shown(ScrollBarVertical()) ? ScrollBarVertical()->width() : 0;
-    const int offset = xyview::PictureOffsetFromBar(h->value(), h->maximum(), extent, panel.width(), other);
+    const int offset = imageview::PictureOffsetFromBar(h->value(), h->maximum(), extent, panel.width(), other);
     setRootPos(this, pic, panel.left() + offset, rootRect(this, pic).top());
 }
 
@@ -368,7 +368,7 @@ void formXY::ScrollValueChangedVMethod()
     const QRect panel = rootRect(this, PanelXYMain());
     const int extent = gphPersist.isNull() ? pic->height() : gphPersist.height();
     const int other = shown(ScrollBarHorizontal()) ? ScrollBarHorizontal()->height() : 0;
-    const int offset = xyview::PictureOffsetFromBar(v->value(), v->maximum(), extent, panel.height(), other);
+    const int offset = imageview::PictureOffsetFromBar(v->value(), v->maximum(), extent, panel.height(), other);
     setRootPos(this, pic, rootRect(this, pic).left(), panel.top() + offset);
 }
 
@@ -383,7 +383,7 @@ void fillBox(formXY* w, int cx, int cy)
     QWidget* box = w->ImagemanXYMain();
     if (w->bmpImagemanXYMain.size() != box->size())
         w->bmpImagemanXYMain = QImage(box->size(), QImage::Format_ARGB32_Premultiplied);
-    xyimage::FillMagnifier(w->bmpImagemanXYMain, w->bmpGetPixel, modGeneral::imScaleLeft, modGeneral::imScaleTop);
+    imagepixels::FillMagnifier(w->bmpImagemanXYMain, w->bmpGetPixel, modGeneral::imScaleLeft, modGeneral::imScaleTop);
     ensurePainters(w);
     box->update();
 }
@@ -435,9 +435,9 @@ namespace {
 void toView(const formXY* w, int x, int y)
 {
     modGeneral::iCrosshairX =
-        xyview::ImageToView(x, modGeneral::iImageWidth, modGeneral::iPanelWidth, w->iShiftPixelX);
+        imageview::ImageToView(x, modGeneral::iImageWidth, modGeneral::iPanelWidth, w->iShiftPixelX);
     modGeneral::iCrosshairY =
-        xyview::ImageToView(y, modGeneral::iImageHeight, modGeneral::iPanelHeight, w->iShiftPixelY);
+        imageview::ImageToView(y, modGeneral::iImageHeight, modGeneral::iPanelHeight, w->iShiftPixelY);
 }
 
 void placeLines(formXY* w)

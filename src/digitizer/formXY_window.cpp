@@ -14,7 +14,7 @@
 #include <QWindowStateChangeEvent>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/KeyCharacter.h"
@@ -62,7 +62,7 @@ void formXY::SetBounds(int left, int top, int width, int height)
 
 void formXY::AnchorMainPicture(bool allEdges)
 {
-    anchors_->set(PictureBoxXYMain(), XYAnchors::parse(allEdges ? "LTRB" : "LT"));
+    anchors_->set(PictureBoxXYMain(), AnchorEdges::parse(allEdges ? "LTRB" : "LT"));
 }
 
 QColor formXY::myQBColor(int index) const { return formMain::myQBColor(index); }
@@ -130,7 +130,7 @@ void formXY::ResizedMethod()
             return;
         if (PictureBoxXYMain()->width() == 0 || PictureBoxXYMain()->height() == 0)
             return;
-        TimerMemoryXY()->setEnabledXY(true);
+        TimerMemoryXY()->setEnabled(true);
     }, opt);
 }
 
@@ -258,7 +258,7 @@ void formXY::CloseFormXY()
     }, opt);
 }
 
-void formXY::TimerFormClose_Action(XYTimer*)
+void formXY::TimerFormClose_Action(Timer*)
 {
     formXY* w = s_instance;
     if (!w)

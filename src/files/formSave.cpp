@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/XYData.h"
 #include "common/modGel.h"

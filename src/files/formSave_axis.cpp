@@ -1,5 +1,5 @@
 // formSave: saving and loading the digitizer's axis setup.
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
 #include "common/modGeneral.h"

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/XYData.h"
 #include "common/modGeneral.h"

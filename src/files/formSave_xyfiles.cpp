@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
 #include "common/XYData.h"

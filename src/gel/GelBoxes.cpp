@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "gel/GelViewMapping.h"
 #include "common/CheckedConversions.h"
 #include "common/modGel.h"
@@ -36,7 +36,7 @@ void LabelPlace(int mode, const Rect& box, int labelWidth, int labelLeft, int* l
 
 int LabelWidth(const QString& text, int points)
 {
-    const QFontMetricsF fm(xyFont(points));
+    const QFontMetricsF fm(controlFont(points));
     return int(std::ceil(fm.horizontalAdvance(text))) + 3;
 }
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "gel/GelShapes.h"
 
 // A panel of the gel window: transparent, no back colour of its own.
@@ -36,9 +36,9 @@ public:
     explicit PanelGelToolsDrawx(QWidget* parent = nullptr);
     // The caption naming the current step and the highlight frame round it.
     QLabel* LabelGelToolsDrawMessage() const { return label_; }
-    XYRect* RectangleLabelGelToolsDrawMessage() const { return frame_; }
+    Rectangle* RectangleLabelGelToolsDrawMessage() const { return frame_; }
     // The strip's backdrop and the drawing method's two radio buttons.
-    XYRect* RectangleGelToolsDraw() const { return backdrop_; }
+    Rectangle* RectangleGelToolsDraw() const { return backdrop_; }
     QRadioButton* RadioButtonDrawStandard() const { return radio_[0]; }
     QRadioButton* RadioButtonDrawClone() const { return radio_[1]; }
     // The captions of the three clone counters.
@@ -68,11 +68,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    XYRect* backdrop_ = nullptr;
+    Rectangle* backdrop_ = nullptr;
     QRadioButton* radio_[2] = {};
     QLabel* captions_[3] = {};
     QLabel* label_ = nullptr;
-    XYRect* frame_ = nullptr;
+    Rectangle* frame_ = nullptr;
     QLineEdit* cloneFrom_ = nullptr;
     GelUpDownArrows* arrows_[3] = {};
     QLineEdit* spacing_[2] = {};
@@ -96,10 +96,10 @@ class PanelGelToolsDensityx : public GelPanel {
 public:
     explicit PanelGelToolsDensityx(QWidget* parent = nullptr);
     // The Quantify / Continue picture button.
-    XYCanvas* ButtonDensityQuantify() const { return quantify_; }
+    Canvas* ButtonDensityQuantify() const { return quantify_; }
 
 private:
-    XYCanvas* quantify_ = nullptr;
+    Canvas* quantify_ = nullptr;
 };
 
 class PanelGelToolsResultsx : public GelPanel {
@@ -134,10 +134,10 @@ class PanelACGTx : public GelPanel {
     Q_OBJECT
 public:
     explicit PanelACGTx(QWidget* parent = nullptr);
-    XYCanvas* PictureBoxACGT() const { return canvas_; }
+    Canvas* PictureBoxACGT() const { return canvas_; }
 
 private:
-    XYCanvas* canvas_ = nullptr;
+    Canvas* canvas_ = nullptr;
 };
 
 class PanelDensityBottomx : public GelPanel {

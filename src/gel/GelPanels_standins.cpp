@@ -51,7 +51,7 @@ template <class M> void callWindow(M method)
 QLabel* caption(QWidget* parent, const char* text, int l, int w, int points, bool shown)
 {
     auto* c = new QLabel(QString::fromLatin1(text), parent);
-    c->setFont(xyFont(points));
+    c->setFont(controlFont(points));
     c->setStyleSheet(QStringLiteral("color: rgb(220,220,220)"));
     c->setGeometry(l, 9, w, 15);
     c->setVisible(shown);
@@ -62,7 +62,7 @@ QLineEdit* numberField(QWidget* parent, const char* name, int l, int w)
 {
     auto* f = new QLineEdit(parent);
     f->setObjectName(QString::fromLatin1(name));
-    f->setFont(xyFont(9));
+    f->setFont(controlFont(9));
     f->setEnabled(false);
     f->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: black; background: white; }"));
     f->setGeometry(l, 8, w, 18);
@@ -83,7 +83,7 @@ void PanelGelToolsDrawx::NumericUpDownCloneVert_Down() { callWindow(&formGel::Nu
 
 PanelGelToolsDrawx::PanelGelToolsDrawx(QWidget* parent) : GelPanel(parent)
 {
-    backdrop_ = new XYRect(this);
+    backdrop_ = new Rectangle(this);
     backdrop_->setObjectName(QStringLiteral("RectangleGelToolsDraw"));
     backdrop_->setFill(QColor(50, 120, 148));
     backdrop_->setBorder(1, Qt::black, Qt::black);
@@ -125,14 +125,14 @@ PanelGelToolsDrawx::PanelGelToolsDrawx(QWidget* parent) : GelPanel(parent)
     connect(arrows_[2], &GelUpDownArrows::down, this, [] { NumericUpDownCloneVert_Down(); });
 
     // The banner lies over the strip while it is shown; its caption lies on it.
-    frame_ = new XYRect(this);
+    frame_ = new Rectangle(this);
     frame_->setObjectName(QStringLiteral("RectangleLabelGelToolsDrawMessage"));
     frame_->setFill(QColor(50, 120, 148));
     frame_->setBorder(2, QColor(255, 0, 0), QColor(255, 0, 0));
     frame_->hide();
     label_ = new QLabel(frame_);
     label_->setObjectName(QStringLiteral("LabelGelToolsDrawMessage"));
-    label_->setFont(xyFont(11, true));
+    label_->setFont(controlFont(11, true));
     label_->setStyleSheet(QStringLiteral("color: rgb(220,220,220)"));
     label_->setAlignment(Qt::AlignCenter);
 }
@@ -151,18 +151,18 @@ PanelGelToolsDistancex::PanelGelToolsDistancex(QWidget* parent) : GelPanel(paren
     static const char* const names[3] = {"LabelDistanceXValue", "LabelDistanceYValue", "LabelDistanceZValue"};
     for (int i = 0; i < 3; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
-        caption->setFont(xyFont(11, true));
+        caption->setFont(controlFont(11, true));
         caption->setGeometry(8 + i * 120, 6, 20, 20);
         values_[i] = new QLabel(QStringLiteral("0"), this);
         values_[i]->setObjectName(QString::fromLatin1(names[i]));
-        values_[i]->setFont(xyFont(11));
+        values_[i]->setFont(controlFont(11));
         values_[i]->setGeometry(30 + i * 120, 6, 88, 20);
     }
 }
 
 PanelGelToolsDensityx::PanelGelToolsDensityx(QWidget* parent) : GelPanel(parent)
 {
-    quantify_ = new XYCanvas(this);
+    quantify_ = new Canvas(this);
     quantify_->setObjectName(QStringLiteral("ButtonDensityQuantify"));
     quantify_->setBackdrop(Pictures::btnGelDensityQuantify());
     quantify_->setGeometry(0, 0, 85, 61);
@@ -199,7 +199,7 @@ void PanelDensityMainx::paintEvent(QPaintEvent*)
 
 PanelACGTx::PanelACGTx(QWidget* parent) : GelPanel(parent)
 {
-    canvas_ = new XYCanvas(this);
+    canvas_ = new Canvas(this);
     canvas_->setObjectName(QStringLiteral("PictureBoxACGT"));
 }
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <set>
 
-#include "digitizer/XYImage.h"
+#include "image/ImagePixels.h"
 
 namespace gelpixel {
 
 int TestColorType(const QImage& raw)
 {
     // The digitizer's diagonal rule is the gel rule: colour > gray > black and white.
-    return xyimage::TestColorTypeDiagonal(raw);
+    return imagepixels::TestColorTypeDiagonal(raw);
 }
 
 int GrayLevel(int red, int green, int blue)

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void paintOne(QPainter& g, const GelShape& s, qreal ratio)
                 pic.fill(s.backColour);
                 QPainter p(&pic);
                 p.setPen(s.textColour);
-                p.setFont(xyFont(s.fontPoints));
+                p.setFont(controlFont(s.fontPoints));
                 p.drawText(QRect(QPoint(0, 0), s.rect().size()), Qt::AlignLeft | Qt::AlignVCenter, s.text);
                 p.end();
                 s.painted = pic;
@@ -62,7 +62,7 @@ void paintOne(QPainter& g, const GelShape& s, qreal ratio)
         }
         g.fillRect(s.rect(), s.backColour);
         g.setPen(s.textColour);
-        g.setFont(xyFont(s.fontPoints));
+        g.setFont(controlFont(s.fontPoints));
         g.drawText(s.rect(), Qt::AlignLeft | Qt::AlignVCenter, s.text);
         if (s.borderWidth > 0) {
             g.setPen(QPen(s.border, s.borderWidth));

@@ -44,46 +44,46 @@ int ToImage(int p, int imageSize, int pictureSize)
 
 // ---------------------------------------------------------------- picture size and bars
 
-PictureGeometry PictureSize(const xyview::Rect& panel, int imageW, int imageH, int viewType, int HV, int VV)
+PictureGeometry PictureSize(const imageview::Rect& panel, int imageW, int imageH, int viewType, int HV, int VV)
 {
-    return xyview::PictureSize(panel, imageW, imageH, viewType, HV, VV);
+    return imageview::PictureSize(panel, imageW, imageH, viewType, HV, VV);
 }
 
 ScrollBars TestScrollBars(int PW, int PH, int BW, int BH, int VW, int HH)
 {
-    return xyview::TestScrollBars(PW, PH, BW, BH, VW, HH);
+    return imageview::TestScrollBars(PW, PH, BW, BH, VW, HH);
 }
 
 int ScrollValueFromCrosshair(int c, int panelSize, int maximum)
 {
-    return xyview::ScrollValueFromCrosshair(c, panelSize, maximum);
+    return imageview::ScrollValueFromCrosshair(c, panelSize, maximum);
 }
 
 int PictureOffsetFromBar(int value, int maximum, int extent, int panelSize, int otherBar)
 {
-    return xyview::PictureOffsetFromBar(value, maximum, extent, panelSize, otherBar);
+    return imageview::PictureOffsetFromBar(value, maximum, extent, panelSize, otherBar);
 }
 
 bool CentredLeft(bool hBar, bool vBar, int PL, int PW, int BW, int VW, int* left)
 {
-    return xyview::CentredLeft(hBar, vBar, PL, PW, BW, VW, left);
+    return imageview::CentredLeft(hBar, vBar, PL, PW, BW, VW, left);
 }
 
 bool CentredTop(bool hBar, bool vBar, int PT, int PH, int BH, int HH, int* top)
 {
-    return xyview::CentredTop(hBar, vBar, PT, PH, BH, HH, top);
+    return imageview::CentredTop(hBar, vBar, PT, PH, BH, HH, top);
 }
 
 // ---------------------------------------------------------------- scaling
 
 Shifts HalfPixelShifts(int imageW, int imageH, int pictureW, int pictureH)
 {
-    return xyview::HalfPixelShifts(imageW, imageH, pictureW, pictureH);
+    return imageview::HalfPixelShifts(imageW, imageH, pictureW, pictureH);
 }
 
 int AutoScrollStep(int minimum, int maximum, int lineStep)
 {
-    return xyview::AutoScrollStep(minimum, maximum, lineStep);
+    return imageview::AutoScrollStep(minimum, maximum, lineStep);
 }
 
 // ---------------------------------------------------------------- scrolling events

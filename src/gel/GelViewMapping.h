@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "digitizer/XYImageView.h"
+#include "image/ImageView.h"
 
 namespace gelview {
 
@@ -31,11 +31,11 @@ int ToPicture(int v, int imageSize, int pictureSize);
 int ToImage(int p, int imageSize, int pictureSize);
 
 // ---------------------------------------------------------------- picture size and bars
-using xyview::PictureGeometry;
+using imageview::PictureGeometry;
 // Size and place of the picture for view 1, 2, 4, 8 or 100 in a panel (window
 // coordinates); other views (stretched) are left alone (changed == false).
-PictureGeometry PictureSize(const xyview::Rect& panel, int imageW, int imageH, int viewType, int HV, int VV);
-using xyview::ScrollBars;
+PictureGeometry PictureSize(const imageview::Rect& panel, int imageW, int imageH, int viewType, int HV, int VV);
+using imageview::ScrollBars;
 // Bars a picture of BW x BH needs in a PW x PH panel (bar thicknesses VW, HH).
 ScrollBars TestScrollBars(int PW, int PH, int BW, int BH, int VW, int HH);
 // The value that brings a crosshair at picture point c towards the panel's middle.
@@ -48,7 +48,7 @@ bool CentredLeft(bool hBar, bool vBar, int PL, int PW, int BW, int VW, int* left
 bool CentredTop(bool hBar, bool vBar, int PT, int PH, int BH, int HH, int* top);
 
 // ---------------------------------------------------------------- scaling
-using xyview::Shifts;
+using imageview::Shifts;
 // Half the size of an enlarged image pixel: horizontally rounded down,
 // vertically rounded up for a fractional ratio.
 Shifts HalfPixelShifts(int imageW, int imageH, int pictureW, int pictureH);

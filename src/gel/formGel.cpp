@@ -126,13 +126,13 @@ void formGel::Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, bo
     if (!enabled)
         w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     w->setVisible(visible);
-    anchors_->add(w, XYAnchors::parse(anchors));
+    anchors_->add(w, AnchorEdges::parse(anchors));
 }
 
-XYCanvas* formGel::MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+Canvas* formGel::MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                               bool enabled, const char* anchors, const QPixmap& backdrop)
 {
-    auto* c = new XYCanvas(parent);
+    auto* c = new Canvas(parent);
     Register(name, c);
     if (!backdrop.isNull())
         c->setBackdrop(backdrop);
@@ -140,10 +140,10 @@ XYCanvas* formGel::MakeCanvas(const char* name, QWidget* parent, int l, int t, i
     return c;
 }
 
-XYRect* formGel::MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+Rectangle* formGel::MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                           const char* anchors, QColor fill, int border, QColor borderTL, QColor borderBR)
 {
-    auto* r = new XYRect(parent);
+    auto* r = new Rectangle(parent);
     Register(name, r);
     r->setFill(fill);
     r->setBorder(border, borderTL, borderBR);
@@ -151,14 +151,14 @@ XYRect* formGel::MakeRect(const char* name, QWidget* parent, int l, int t, int w
     return r;
 }
 
-XYListBox* formGel::MakeGrid(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+ListBox* formGel::MakeGrid(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                              const char* anchors, const std::vector<int>& percents, int points, bool multiple)
 {
-    auto* g = new XYListBox(parent);
+    auto* g = new ListBox(parent);
     Register(name, g);
     g->setColumnPercents(percents);
-    g->setFont(xyFont(points));
-    g->horizontalHeader()->setFont(xyFont(points));
+    g->setFont(controlFont(points));
+    g->horizontalHeader()->setFont(controlFont(points));
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setShowGrid(true);
@@ -183,7 +183,7 @@ GelShape formGel::MakeShape(GelShape::Kind kind, const char* name, int l, int t,
 void formGel::_CreateControls0()
 {
     using namespace Pictures;
-    auto* closeTimer = new XYTimer(this);
+    auto* closeTimer = new Timer(this);
     Register("TimerFormClose", closeTimer);
     closeTimer->setInterval(1);
     closeTimer->setMode(0);
@@ -201,7 +201,7 @@ void formGel::_CreateControls0()
         }
     });
 
-    XYRect* panelMain = MakeRect("PanelGelMain", client_, -1, 0, 598, 525, false, "LTRB", QColor(150, 180, 200));
+    Rectangle* panelMain = MakeRect("PanelGelMain", client_, -1, 0, 598, 525, false, "LTRB", QColor(150, 180, 200));
     panelMain->setFocusPolicy(Qt::ClickFocus);
     MakeCanvas("ImagemanGelRaw", panelMain, 4, 132, 20, 20, false, false, "RB", QPixmap());
 
@@ -214,7 +214,7 @@ void formGel::_CreateControls0()
     addPanel(new PanelGelToolsDensityx(panelMain), "PanelGelToolsDensity", 0, 374, 581, 64, "LRB");
     addPanel(new PanelGelToolsResultsx(panelMain), "PanelGelToolsResults", 0, 339, 581, 32, "LRB");
 
-    XYCanvas* pb = MakeCanvas("PictureBoxGelMain", panelMain, kPictureLeft, kPictureTop, 100, 100, true, true,
+    Canvas* pb = MakeCanvas("PictureBoxGelMain", panelMain, kPictureLeft, kPictureTop, 100, 100, true, true,
                               "LT", QPixmap());
     pb->onMouseDown = [this, pb](int x, int y) { Busy b(this); return PictureBoxGelMain_MouseDown(pb, x, y); };
     pb->onMouseDrag = [this, pb](int x, int y) { Busy b(this); PictureBoxGelMain_MouseDrag(pb, x, y); };
@@ -279,7 +279,7 @@ void formGel::_CreateControls0()
 void formGel::_CreateControls1()
 {
     using namespace Pictures;
-    XYRect* panelMain = PanelGelMain();
+    Rectangle* panelMain = PanelGelMain();
     auto addPanel = [&](QWidget* p, const char* name, int l, int t, int w, int h, const char* anchors) {
         Register(name, p);
         Place(p, panelMain, l, t, w, h, false, true, anchors);
@@ -305,14 +305,14 @@ void formGel::_CreateControls1()
     QScrollBar* hbar = makeBar("ScrollBarHorizontal", Qt::Horizontal, -1, 510, 583, 15, "LRB");
     connect(hbar, &QScrollBar::valueChanged, this, [this, hbar] { ScrollBarHorizontal_ValueChanged(hbar); });
     setTabOrder(hbar, vbar);
-    XYRect* corner = MakeRect("RectangleScroll", panelMain, 582, 510, 15, 15, false, "RB", QColor(235, 235, 235));
+    Rectangle* corner = MakeRect("RectangleScroll", panelMain, 582, 510, 15, 15, false, "RB", QColor(235, 235, 235));
     corner->setEnabled(false);
 
     auto* results = new PanelGelMessageResultsx(panelMain);
     results->setBackdrop(gelMessageResults());
     addPanel(results, "PanelGelMessageResults", 445, 132, 25, 25, "TR");
 
-    XYListBox* grid = MakeGrid("GridGelResults", panelMain, 0, 267, 597, 69, false, "LRB",
+    ListBox* grid = MakeGrid("GridGelResults", panelMain, 0, 267, 597, 69, false, "LRB",
                                {12, 9, 9, 9, 9, 9, 9, 9, 9, 8, 9}, 8, true);
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int r, int c) {
         Busy b(this);
@@ -328,23 +328,23 @@ void formGel::_CreateControls1()
     });
     connect(grid, &QTableWidget::itemSelectionChanged, this, [this, grid] { GridGelResults_Change(grid); });
 
-    XYRect* msg = MakeRect("PanelGelMessageMain", client_, 1, 527, 597, 71, false, "LRB", QColor(235, 235, 235), 1,
+    Rectangle* msg = MakeRect("PanelGelMessageMain", client_, 1, 527, 597, 71, false, "LRB", QColor(235, 235, 235), 1,
                            Qt::black, Qt::black);
     auto* coor = new QLabel(msg);
     Register("LabelGelCrosshairCoor", coor);
-    coor->setFont(xyFont(10));
+    coor->setFont(controlFont(10));
     setTextColour(coor, QColor(153, 153, 153));
     Place(coor, msg, 5, 581, 62, 13, false, true, "LB");
     auto* bullet = new QLabel(msg);
     Register("LabelGelCrosshairColor", bullet);
     bullet->setText(QString(QChar(0x2022)));
-    bullet->setFont(xyFont(14, true));
+    bullet->setFont(controlFont(14, true));
     bullet->setWordWrap(true);
     setTextColour(bullet, Qt::black);
     Place(bullet, msg, 66, 578, 18, 20, false, true, "LB");
-    auto* label = new XYLabel(msg);
+    auto* label = new Label(msg);
     Register("LabelGelMessageMain", label);
-    label->setFont(xyFont(12));
+    label->setFont(controlFont(12));
     label->setAlignment(Qt::AlignCenter);
     setTextColour(label, Qt::black);
     Place(label, msg, 0, 528, 597, 71, false, true, "LTRB");
@@ -356,9 +356,9 @@ void formGel::_CreateControls1()
     Place(help, label, 575, 528, 22, 22, true, true, "TR");
     connect(help, &QToolButton::clicked, this, [this, help] { Busy b(this); ButtonGelMessageMainHelp_Action(help); });
 
-    XYRect* shape1 = MakeRect("PanelGelShape1", client_, 600, 0, 198, 198, true, "TR", QColor(150, 180, 200), 4,
+    Rectangle* shape1 = MakeRect("PanelGelShape1", client_, 600, 0, 198, 198, true, "TR", QColor(150, 180, 200), 4,
                               QColor(27, 143, 155), QColor(50, 120, 148));
-    XYCanvas* im = MakeCanvas("ImagemanGelMain", shape1, 604, 4, 190, 190, true, true, "LT", QPixmap());
+    Canvas* im = MakeCanvas("ImagemanGelMain", shape1, 604, 4, 190, 190, true, true, "LT", QPixmap());
     im->onMouseDown = [this, im](int x, int y) { Busy b(this); return ImagemanGelMain_MouseDown(im, x, y); };
     im->onPaint = [this, im](QPainter& g) {
         g.fillRect(QRect(QPoint(0, 0), im->size()), Qt::white);
@@ -366,22 +366,22 @@ void formGel::_CreateControls1()
         if (!box.isNull())
             g.drawImage(0, 0, box);
     };
-    XYRect* h = MakeRect("LinepbGelIMHoriz", im, 604, 98, 190, 1, true, "LT", QColor(255, 0, 0));
+    Rectangle* h = MakeRect("LinepbGelIMHoriz", im, 604, 98, 190, 1, true, "LT", QColor(255, 0, 0));
     h->setEnabled(false);
-    XYRect* v = MakeRect("LinepbGelIMVert", im, 698, 4, 1, 190, true, "LT", QColor(255, 0, 0));
+    Rectangle* v = MakeRect("LinepbGelIMVert", im, 698, 4, 1, 190, true, "LT", QColor(255, 0, 0));
     v->setEnabled(false);
 
-    XYRect* status = MakeRect("PanelGelStatusBkg", client_, 600, 493, 198, 32, true, "RB", QColor(191, 191, 191), 1,
+    Rectangle* status = MakeRect("PanelGelStatusBkg", client_, 600, 493, 198, 32, true, "RB", QColor(191, 191, 191), 1,
                               Qt::black, Qt::black);
-    XYCanvas* arrow = MakeCanvas("PictureBoxGelModeArrow", status, 738, 494, 31, 28, false, true, "LT", QPixmap());
+    Canvas* arrow = MakeCanvas("PictureBoxGelModeArrow", status, 738, 494, 31, 28, false, true, "LT", QPixmap());
     arrow->onMouseDown = [this, arrow](int x, int y) {
         Busy b(this);
         return PictureBoxGelModeArrow_MouseDown(arrow, x, y);
     };
-    XYCanvas* mode = MakeCanvas("PictureBoxGelMode", status, 678, 493, 40, 30, false, true, "LT", QPixmap());
+    Canvas* mode = MakeCanvas("PictureBoxGelMode", status, 678, 493, 40, 30, false, true, "LT", QPixmap());
     mode->onMouseDown = [this, mode](int x, int y) { Busy b(this); return PictureBoxGelMode_MouseDown(mode, x, y); };
 
-    XYListBox* setup = MakeGrid("GridGelSetup", client_, 600, 201, 198, 289, true, "TRB", {25, 19, 19, 19, 19}, 8,
+    ListBox* setup = MakeGrid("GridGelSetup", client_, 600, 201, 198, 289, true, "TRB", {25, 19, 19, 19, 19}, 8,
                                 false);
     // The click is seen at the press, before the list box selects: a press on no row is kept from it.
     setup->onMouseDown = [this, setup](int x, int y) {
@@ -395,8 +395,8 @@ void formGel::_CreateControls1()
     });
     connect(setup, &QTableWidget::itemSelectionChanged, this, [this, setup] { GridGelSetup_Change(setup); });
 
-    auto makeTimer = [&](const char* name, int period, void (formGel::*action)(XYTimer*)) {
-        auto* t = new XYTimer(this);
+    auto makeTimer = [&](const char* name, int period, void (formGel::*action)(Timer*)) {
+        auto* t = new Timer(this);
         Register(name, t);
         t->setInterval(period);
         t->setMode(2);
@@ -407,9 +407,9 @@ void formGel::_CreateControls1()
     makeTimer("TimerMemoryGel", 100, &formGel::TimerMemoryGel_Action);
     makeTimer("TimerScrollGel", 10, &formGel::TimerScrollGel_Action);
 
-    auto* analyze = new XYButton(QStringLiteral("Analyze"), client_);
+    auto* analyze = new Button(QStringLiteral("Analyze"), client_);
     Register("ButtonGelAnalyze", analyze);
-    analyze->setFont(xyFont(12, true));
+    analyze->setFont(controlFont(12, true));
     analyze->setDefault(false);
     analyze->setAutoDefault(false);
     analyze->setFocusPolicy(Qt::NoFocus);
@@ -419,10 +419,10 @@ void formGel::_CreateControls1()
 
 // ---------------------------------------------------------------- accessors
 
-XYTimer* formGel::TimerFormClose() const { return Find<XYTimer>("TimerFormClose"); }
+Timer* formGel::TimerFormClose() const { return Find<Timer>("TimerFormClose"); }
 toolbarGel* formGel::tbrGel() const { return Find<toolbarGel>("tbrGel"); }
-XYRect* formGel::PanelGelMain() const { return Find<XYRect>("PanelGelMain"); }
-XYCanvas* formGel::ImagemanGelRaw() const { return Find<XYCanvas>("ImagemanGelRaw"); }
+Rectangle* formGel::PanelGelMain() const { return Find<Rectangle>("PanelGelMain"); }
+Canvas* formGel::ImagemanGelRaw() const { return Find<Canvas>("ImagemanGelRaw"); }
 PanelGelToolsDrawx* formGel::PanelGelToolsDraw() const { return Find<PanelGelToolsDrawx>("PanelGelToolsDraw"); }
 PanelGelToolsDistancex* formGel::PanelGelToolsDistance() const
 {
@@ -436,7 +436,7 @@ PanelGelToolsResultsx* formGel::PanelGelToolsResults() const
 {
     return Find<PanelGelToolsResultsx>("PanelGelToolsResults");
 }
-XYCanvas* formGel::PictureBoxGelMain() const { return Find<XYCanvas>("PictureBoxGelMain"); }
+Canvas* formGel::PictureBoxGelMain() const { return Find<Canvas>("PictureBoxGelMain"); }
 
 GelShape* formGel::ShapeElement(std::vector<GelShape>& set, qint64 index, const char* name)
 {
@@ -460,41 +460,41 @@ GelShape* formGel::RectangleShapeTutorial2() { return &shapeTutorial2; }
 GelShape* formGel::RectangleShapeTutorial4() { return &shapeTutorial4; }
 GelShape* formGel::RectangleShapeTutorial3() { return &shapeTutorial3; }
 GelShape* formGel::RectangleShapeTutorial1() { return &shapeTutorial1; }
-XYCanvas* formGel::ImageDemoMouseCursor() const { return Find<XYCanvas>("ImageDemoMouseCursor"); }
+Canvas* formGel::ImageDemoMouseCursor() const { return Find<Canvas>("ImageDemoMouseCursor"); }
 PanelDensityMainx* formGel::PanelDensityMain() const { return Find<PanelDensityMainx>("PanelDensityMain"); }
-XYListBox* formGel::GridGelDataTemp() const { return Find<XYListBox>("GridGelDataTemp"); }
-XYCanvas* formGel::ImageDensityStep() const { return Find<XYCanvas>("ImageDensityStep"); }
-XYCanvas* formGel::ImageDensityUndo() const { return Find<XYCanvas>("ImageDensityUndo"); }
-XYCanvas* formGel::ImageDensityQuantify() const { return Find<XYCanvas>("ImageDensityQuantify"); }
-XYCanvas* formGel::ImageDensityContinue() const { return Find<XYCanvas>("ImageDensityContinue"); }
-XYCanvas* formGel::PictureBoxTest() const { return Find<XYCanvas>("PictureBoxTest"); }
+ListBox* formGel::GridGelDataTemp() const { return Find<ListBox>("GridGelDataTemp"); }
+Canvas* formGel::ImageDensityStep() const { return Find<Canvas>("ImageDensityStep"); }
+Canvas* formGel::ImageDensityUndo() const { return Find<Canvas>("ImageDensityUndo"); }
+Canvas* formGel::ImageDensityQuantify() const { return Find<Canvas>("ImageDensityQuantify"); }
+Canvas* formGel::ImageDensityContinue() const { return Find<Canvas>("ImageDensityContinue"); }
+Canvas* formGel::PictureBoxTest() const { return Find<Canvas>("PictureBoxTest"); }
 PanelDensitySidex* formGel::PanelDensitySide() const { return Find<PanelDensitySidex>("PanelDensitySide"); }
 PanelACGTx* formGel::PanelACGT() const { return Find<PanelACGTx>("PanelACGT"); }
 PanelDensityBottomx* formGel::PanelDensityBottom() const { return Find<PanelDensityBottomx>("PanelDensityBottom"); }
 QScrollBar* formGel::ScrollBarVertical() const { return Find<QScrollBar>("ScrollBarVertical"); }
 QScrollBar* formGel::ScrollBarHorizontal() const { return Find<QScrollBar>("ScrollBarHorizontal"); }
-XYRect* formGel::RectangleScroll() const { return Find<XYRect>("RectangleScroll"); }
+Rectangle* formGel::RectangleScroll() const { return Find<Rectangle>("RectangleScroll"); }
 PanelGelMessageResultsx* formGel::PanelGelMessageResults() const
 {
     return Find<PanelGelMessageResultsx>("PanelGelMessageResults");
 }
-XYListBox* formGel::GridGelResults() const { return Find<XYListBox>("GridGelResults"); }
-XYRect* formGel::PanelGelMessageMain() const { return Find<XYRect>("PanelGelMessageMain"); }
+ListBox* formGel::GridGelResults() const { return Find<ListBox>("GridGelResults"); }
+Rectangle* formGel::PanelGelMessageMain() const { return Find<Rectangle>("PanelGelMessageMain"); }
 QLabel* formGel::LabelGelCrosshairCoor() const { return Find<QLabel>("LabelGelCrosshairCoor"); }
 QLabel* formGel::LabelGelCrosshairColor() const { return Find<QLabel>("LabelGelCrosshairColor"); }
 QLabel* formGel::LabelGelMessageMain() const { return Find<QLabel>("LabelGelMessageMain"); }
 QToolButton* formGel::ButtonGelMessageMainHelp() const { return Find<QToolButton>("ButtonGelMessageMainHelp"); }
-XYRect* formGel::PanelGelShape1() const { return Find<XYRect>("PanelGelShape1"); }
-XYCanvas* formGel::ImagemanGelMain() const { return Find<XYCanvas>("ImagemanGelMain"); }
-XYRect* formGel::LinepbGelIMHoriz() const { return Find<XYRect>("LinepbGelIMHoriz"); }
-XYRect* formGel::LinepbGelIMVert() const { return Find<XYRect>("LinepbGelIMVert"); }
-XYRect* formGel::PanelGelStatusBkg() const { return Find<XYRect>("PanelGelStatusBkg"); }
-XYCanvas* formGel::PictureBoxGelModeArrow() const { return Find<XYCanvas>("PictureBoxGelModeArrow"); }
-XYCanvas* formGel::PictureBoxGelMode() const { return Find<XYCanvas>("PictureBoxGelMode"); }
-XYListBox* formGel::GridGelSetup() const { return Find<XYListBox>("GridGelSetup"); }
-XYTimer* formGel::TimerHighlight() const { return Find<XYTimer>("TimerHighlight"); }
-XYTimer* formGel::TimerMemoryGel() const { return Find<XYTimer>("TimerMemoryGel"); }
-XYTimer* formGel::TimerScrollGel() const { return Find<XYTimer>("TimerScrollGel"); }
+Rectangle* formGel::PanelGelShape1() const { return Find<Rectangle>("PanelGelShape1"); }
+Canvas* formGel::ImagemanGelMain() const { return Find<Canvas>("ImagemanGelMain"); }
+Rectangle* formGel::LinepbGelIMHoriz() const { return Find<Rectangle>("LinepbGelIMHoriz"); }
+Rectangle* formGel::LinepbGelIMVert() const { return Find<Rectangle>("LinepbGelIMVert"); }
+Rectangle* formGel::PanelGelStatusBkg() const { return Find<Rectangle>("PanelGelStatusBkg"); }
+Canvas* formGel::PictureBoxGelModeArrow() const { return Find<Canvas>("PictureBoxGelModeArrow"); }
+Canvas* formGel::PictureBoxGelMode() const { return Find<Canvas>("PictureBoxGelMode"); }
+ListBox* formGel::GridGelSetup() const { return Find<ListBox>("GridGelSetup"); }
+Timer* formGel::TimerHighlight() const { return Find<Timer>("TimerHighlight"); }
+Timer* formGel::TimerMemoryGel() const { return Find<Timer>("TimerMemoryGel"); }
+Timer* formGel::TimerScrollGel() const { return Find<Timer>("TimerScrollGel"); }
 QPushButton* formGel::ButtonGelAnalyze() const { return Find<QPushButton>("ButtonGelAnalyze"); }
 
 // ---------------------------------------------------------------- menu items

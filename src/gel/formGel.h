@@ -20,7 +20,7 @@
 #include "common/Arr.h"
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "gel/GelPixel.h"
 #include "gel/GelShapes.h"
 
@@ -69,15 +69,15 @@ public:
     void _CreateControls1();
 
     // ---------------------------------------------------------------- control accessors
-    XYTimer* TimerFormClose() const;
+    Timer* TimerFormClose() const;
     toolbarGel* tbrGel() const;
-    XYRect* PanelGelMain() const;
-    XYCanvas* ImagemanGelRaw() const;
+    Rectangle* PanelGelMain() const;
+    Canvas* ImagemanGelRaw() const;
     PanelGelToolsDrawx* PanelGelToolsDraw() const;
     PanelGelToolsDistancex* PanelGelToolsDistance() const;
     PanelGelToolsDensityx* PanelGelToolsDensity() const;
     PanelGelToolsResultsx* PanelGelToolsResults() const;
-    XYCanvas* PictureBoxGelMain() const;
+    Canvas* PictureBoxGelMain() const;
     // Elements of the box-shape arrays; element 0 is the hidden template.
     GelShape* ArrayRectangleShapeSegBox(qint64 index);
     GelShape* ArrayOvalShapeSegBox(qint64 index);
@@ -91,38 +91,38 @@ public:
     GelShape* RectangleShapeTutorial4();
     GelShape* RectangleShapeTutorial3();
     GelShape* RectangleShapeTutorial1();
-    XYCanvas* ImageDemoMouseCursor() const;
+    Canvas* ImageDemoMouseCursor() const;
     PanelDensityMainx* PanelDensityMain() const;
-    XYListBox* GridGelDataTemp() const;
-    XYCanvas* ImageDensityStep() const;
-    XYCanvas* ImageDensityUndo() const;
-    XYCanvas* ImageDensityQuantify() const;
-    XYCanvas* ImageDensityContinue() const;
-    XYCanvas* PictureBoxTest() const;
+    ListBox* GridGelDataTemp() const;
+    Canvas* ImageDensityStep() const;
+    Canvas* ImageDensityUndo() const;
+    Canvas* ImageDensityQuantify() const;
+    Canvas* ImageDensityContinue() const;
+    Canvas* PictureBoxTest() const;
     PanelDensitySidex* PanelDensitySide() const;
     PanelACGTx* PanelACGT() const;
     PanelDensityBottomx* PanelDensityBottom() const;
     QScrollBar* ScrollBarVertical() const;
     QScrollBar* ScrollBarHorizontal() const;
-    XYRect* RectangleScroll() const;
+    Rectangle* RectangleScroll() const;
     PanelGelMessageResultsx* PanelGelMessageResults() const;
-    XYListBox* GridGelResults() const;
-    XYRect* PanelGelMessageMain() const;
+    ListBox* GridGelResults() const;
+    Rectangle* PanelGelMessageMain() const;
     QLabel* LabelGelCrosshairCoor() const;
     QLabel* LabelGelCrosshairColor() const;
     QLabel* LabelGelMessageMain() const;
     QToolButton* ButtonGelMessageMainHelp() const;
-    XYRect* PanelGelShape1() const;
-    XYCanvas* ImagemanGelMain() const;
-    XYRect* LinepbGelIMHoriz() const;
-    XYRect* LinepbGelIMVert() const;
-    XYRect* PanelGelStatusBkg() const;
-    XYCanvas* PictureBoxGelModeArrow() const;
-    XYCanvas* PictureBoxGelMode() const;
-    XYListBox* GridGelSetup() const;
-    XYTimer* TimerHighlight() const;
-    XYTimer* TimerMemoryGel() const;
-    XYTimer* TimerScrollGel() const;
+    Rectangle* PanelGelShape1() const;
+    Canvas* ImagemanGelMain() const;
+    Rectangle* LinepbGelIMHoriz() const;
+    Rectangle* LinepbGelIMVert() const;
+    Rectangle* PanelGelStatusBkg() const;
+    Canvas* PictureBoxGelModeArrow() const;
+    Canvas* PictureBoxGelMode() const;
+    ListBox* GridGelSetup() const;
+    Timer* TimerHighlight() const;
+    Timer* TimerMemoryGel() const;
+    Timer* TimerScrollGel() const;
     QPushButton* ButtonGelAnalyze() const;
 
     // Any control by its exact name (nullptr when there is none).
@@ -133,33 +133,33 @@ public:
     AnchorSet& Anchors() { return *anchors_; }
 
     // ---------------------------------------------------------------- control event handlers
-    void TimerFormClose_Action(XYTimer* sender);
+    void TimerFormClose_Action(Timer* sender);
     void tbrGel_Open(toolbarGel* sender);
     void tbrGel_Action(toolbarGel* sender, QAction* item);
-    bool PictureBoxGelMain_MouseWheel(XYCanvas* sender, int x, int y, int deltaX, int deltaY);
-    void PictureBoxGelMain_MouseExit(XYCanvas* sender);
-    void PictureBoxGelMain_MouseMove(XYCanvas* sender, int x, int y);
-    bool PictureBoxGelMain_MouseDown(XYCanvas* sender, int x, int y);
-    void PictureBoxGelMain_MouseUp(XYCanvas* sender, int x, int y);
-    void PictureBoxGelMain_MouseEnter(XYCanvas* sender);
-    void PictureBoxGelMain_MouseDrag(XYCanvas* sender, int x, int y);
-    void PictureBoxGelMain_DoubleClick(XYCanvas* sender, int x, int y);
+    bool PictureBoxGelMain_MouseWheel(Canvas* sender, int x, int y, int deltaX, int deltaY);
+    void PictureBoxGelMain_MouseExit(Canvas* sender);
+    void PictureBoxGelMain_MouseMove(Canvas* sender, int x, int y);
+    bool PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y);
+    void PictureBoxGelMain_MouseUp(Canvas* sender, int x, int y);
+    void PictureBoxGelMain_MouseEnter(Canvas* sender);
+    void PictureBoxGelMain_MouseDrag(Canvas* sender, int x, int y);
+    void PictureBoxGelMain_DoubleClick(Canvas* sender, int x, int y);
     void ScrollBarVertical_ValueChanged(QScrollBar* sender);
     void ScrollBarHorizontal_ValueChanged(QScrollBar* sender);
-    bool GridGelResults_CellClick(XYListBox* sender, int row, int column, int x, int y);
-    bool GridGelResults_HeaderPressed(XYListBox* sender, int column);
-    void GridGelResults_DoubleClick(XYListBox* sender);
-    void GridGelResults_Change(XYListBox* sender);
+    bool GridGelResults_CellClick(ListBox* sender, int row, int column, int x, int y);
+    bool GridGelResults_HeaderPressed(ListBox* sender, int column);
+    void GridGelResults_DoubleClick(ListBox* sender);
+    void GridGelResults_Change(ListBox* sender);
     void ButtonGelMessageMainHelp_Action(QToolButton* sender);
-    bool ImagemanGelMain_MouseDown(XYCanvas* sender, int x, int y);
-    bool PictureBoxGelModeArrow_MouseDown(XYCanvas* sender, int x, int y);
-    bool PictureBoxGelMode_MouseDown(XYCanvas* sender, int x, int y);
-    bool GridGelSetup_CellClick(XYListBox* sender, int row, int column, int x, int y);
-    void GridGelSetup_DoubleClick(XYListBox* sender);
-    void GridGelSetup_Change(XYListBox* sender);
-    void TimerHighlight_Action(XYTimer* sender);
-    void TimerMemoryGel_Action(XYTimer* sender);
-    void TimerScrollGel_Action(XYTimer* sender);
+    bool ImagemanGelMain_MouseDown(Canvas* sender, int x, int y);
+    bool PictureBoxGelModeArrow_MouseDown(Canvas* sender, int x, int y);
+    bool PictureBoxGelMode_MouseDown(Canvas* sender, int x, int y);
+    bool GridGelSetup_CellClick(ListBox* sender, int row, int column, int x, int y);
+    void GridGelSetup_DoubleClick(ListBox* sender);
+    void GridGelSetup_Change(ListBox* sender);
+    void TimerHighlight_Action(Timer* sender);
+    void TimerMemoryGel_Action(Timer* sender);
+    void TimerScrollGel_Action(Timer* sender);
     void ButtonGelAnalyze_Action(QPushButton* sender);
 
     // ---------------------------------------------------------------- menu items
@@ -530,12 +530,12 @@ private:
 
     void Register(const char* name, QObject* control);
     template <class T> T* Find(const char* name) const;
-    XYCanvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+    Canvas* MakeCanvas(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                          bool enabled, const char* anchors, const QPixmap& backdrop);
-    XYRect* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+    Rectangle* MakeRect(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                      const char* anchors, QColor fill, int border = 0, QColor borderTL = Qt::black,
                      QColor borderBR = Qt::black);
-    XYListBox* MakeGrid(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
+    ListBox* MakeGrid(const char* name, QWidget* parent, int l, int t, int w, int h, bool visible,
                         const char* anchors, const std::vector<int>& percents, int points, bool multiple);
     void Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, bool visible, bool enabled,
                const char* anchors);

@@ -14,7 +14,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGel.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
         auto* lb = new QLabel(text, this);
         lb->setObjectName(QString::fromLatin1(name));
         lb->setGeometry(l, t, w, h);
-        lb->setFont(xyFont(12));
+        lb->setFont(controlFont(12));
         QPalette pal = lb->palette();
         pal.setColor(QPalette::WindowText, caption);
         lb->setPalette(pal);
@@ -179,11 +179,11 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
         auto* f = new QLineEdit(this);
         f->setObjectName(QString::fromLatin1(name));
         f->setGeometry(52, t, 140, 20);
-        f->setFont(xyFont(12));
+        f->setFont(controlFont(12));
         return f;
     };
     QLabel* title = label("LabelGelEditSegValuesTitle", QStringLiteral("Edit Lane/Seg Values"), 0, 7, 204, 20);
-    title->setFont(xyFont(16, true));
+    title->setFont(controlFont(16, true));
     title->setAlignment(Qt::AlignCenter);
     label("LabelGelEditSegValuesName", QStringLiteral("Name:"), 8, 35, 44, 15);
     label("LabelGelEditSegValues1", QStringLiteral("Left:"), 22, 80, 30, 15);

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -28,12 +28,12 @@ void formGel::ButtonGelAnalyze_Action(QPushButton*)
             CloseFormGel();
             return;
         }
-        TimerHighlight()->setEnabledXY(false);
+        TimerHighlight()->setEnabled(false);
         PBRemoveSegHighlight(iSegBoxIndexOld);
         // Back to drawing: every box stays as it is and blinks again.
         const auto resumeDrawing = [&] {
             if (self)
-                TimerHighlight()->setEnabledXY(true);
+                TimerHighlight()->setEnabled(true);
         };
         const int mode = modSettingsGel::iGelScanMode;
         const QString word = modGel::cGelModeText3;
@@ -81,7 +81,7 @@ void formGel::ButtonGelAnalyze_Action(QPushButton*)
         iSegBoxIndexOld = 1;
         if (GridGelSetup()->rowCount() >= 1)
             SelectSetupGridRow(1);
-        TimerHighlight()->setEnabledXY(false);
+        TimerHighlight()->setEnabled(false);
 
         // The layout copy that going back to drawing and reopening the image use.
         modGel::iTempGelNum = modGel::iGelNum;

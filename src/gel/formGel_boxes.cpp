@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/Errors.h"
 #include "common/modGel.h"
@@ -117,7 +117,7 @@ private:
 // is what an immediate write would show.
 class SetupGridPaintWatch final : public QObject {
 public:
-    SetupGridPaintWatch(XYListBox* grid, formGel* w) : QObject(grid), grid_(grid), w_(w) {}
+    SetupGridPaintWatch(ListBox* grid, formGel* w) : QObject(grid), grid_(grid), w_(w) {}
 
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -135,12 +135,12 @@ public:
     }
 
 private:
-    XYListBox* grid_;
+    ListBox* grid_;
     QPointer<formGel> w_;
 };
 
 // A new last row of the setup grid, drawn by the light cells.
-void AddSetupGridRow(formGel* w, XYListBox* grid)
+void AddSetupGridRow(formGel* w, ListBox* grid)
 {
     if (!dynamic_cast<SetupGridCells*>(grid->itemDelegate())) {
         grid->setItemDelegate(new SetupGridCells(grid));
@@ -151,7 +151,7 @@ void AddSetupGridRow(formGel* w, XYListBox* grid)
                 self->WriteSetupGridRows(1, std::numeric_limits<int>::max());
         };
     }
-    grid->addRowXY(QString());
+    grid->addRow(QString());
 }
 
 } // namespace
@@ -461,7 +461,7 @@ void formGel::DrawSetupGridRow(int i)
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSetupGridRow"), [&] {
         if (modGel::iGelProgressFlag != 0 && modGel::iGelProgressFlag != 30)
             return;
-        XYListBox* grid = GridGelSetup();
+        ListBox* grid = GridGelSetup();
         if (i < 1 || grid->rowCount() < i)
             return;
         grid->setCell(i - 1, 0, modGel::cSegName[i]);
@@ -476,7 +476,7 @@ void formGel::WriteSetupGridRows(int first, int last)
 {
     if (setupGridPendingCount_ == 0)
         return;
-    XYListBox* grid = GridGelSetup();
+    ListBox* grid = GridGelSetup();
     const QSignalBlocker quiet(grid->model());
     last = std::min(last, int(setupGridPending_.size()) - 1);
     for (int i = std::max(1, first); i <= last && setupGridPendingCount_ > 0; ++i) {
@@ -506,7 +506,7 @@ void formGel::DrawSetupGridAll()
     DropSetupGridRows();
     const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSetupGridAll"), [&] {
-        XYListBox* grid = GridGelSetup();
+        ListBox* grid = GridGelSetup();
         for (int i = 1; i <= modGel::iGelNum; ++i) {
             if (grid->rowCount() < i)
                 continue;
@@ -521,7 +521,7 @@ void formGel::DrawSetupGridAll()
 
 void formGel::SelectSetupGridRow(int i)
 {
-    XYListBox* grid = GridGelSetup();
+    ListBox* grid = GridGelSetup();
     if (modGel::iGelProgressFlag != 0 || i < 1 || grid->rowCount() < i)
         return;
     if (QTableWidgetItem* it = grid->item(i - 1, 0))
@@ -546,7 +546,7 @@ void formGel::SetSegBoxIndex(qint64 x, qint64 y)
         if (hit > 0)
             iSegBoxIndex = hit;
         if (!found) {
-            XYCanvas* pic = PictureBoxGelMain();
+            Canvas* pic = PictureBoxGelMain();
             if (iSegBoxDragType != 0 || pic->cursor().shape() == Qt::ArrowCursor || AppCursor() == Qt::ArrowCursor) {
                 pic->setCursor(Qt::ArrowCursor);
                 iSegBoxDragType = 0;
@@ -597,7 +597,7 @@ void formGel::DrawSegBoxAll()
     const GuardOptions opt = gelGuardOptions(this);
     // The grid rows are kept back and written before the grid paints (only the rows
     // in sight) or a cell is read: a drag step of a large set moves every row.
-    XYListBox* grid = GridGelSetup();
+    ListBox* grid = GridGelSetup();
     setupGridDeferRows_ = grid->rowCount();
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
         const QSignalBlocker quiet(grid->model());
@@ -792,7 +792,7 @@ void formGel::mnuGelCopySegmentMethod()
         PBRemoveSegHighlight(c);
         modGel::iGelNum = n;
         iSegBoxIndex = n;
-        XYListBox* grid = GridGelSetup();
+        ListBox* grid = GridGelSetup();
         AddSetupGridRow(this, grid);
         DrawSetupGridRow(n);
         if (grid->rowCount() >= n)
@@ -810,9 +810,9 @@ void formGel::mnuGelDeleteSegmentMethod()
     const int n = modGel::iGelNum;
     if (i == 0 || n == 0)
         return;
-    XYTimer* timer = TimerHighlight();
-    const bool blinking = timer->enabledXY();
-    timer->setEnabledXY(false);
+    Timer* timer = TimerHighlight();
+    const bool blinking = timer->enabled();
+    timer->setEnabled(false);
     for (auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LabelSegBox})
         if (int(set->size()) > i)
             set->erase(set->begin() + i);
@@ -822,7 +822,7 @@ void formGel::mnuGelDeleteSegmentMethod()
             label->text = modGel::cSegName[j];
             label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
         }
-    XYListBox* grid = GridGelSetup();
+    ListBox* grid = GridGelSetup();
     WriteSetupGridRows(1, std::numeric_limits<int>::max());
     if (grid->rowCount() >= n)
         grid->removeRow(n - 1);
@@ -834,7 +834,7 @@ void formGel::mnuGelDeleteSegmentMethod()
             iSegBoxIndex = iSegBoxIndexOld = i - 1;
         DrawSetupGridAll();
         SelectSetupGridRow(iSegBoxIndex);
-        timer->setEnabledXY(blinking);
+        timer->setEnabled(blinking);
         GelMenuCheck();
     } else {
         iSegBoxIndex = iSegBoxIndexOld = iSegBoxDragType = 0;
@@ -842,7 +842,7 @@ void formGel::mnuGelDeleteSegmentMethod()
         PanelGelToolsDraw()->LabelNumericUpDownCloneFrom()->clear();
         PictureBoxGelMain()->setCursor(Qt::ArrowCursor);
         GelMenuCheck();
-        timer->setEnabledXY(blinking);
+        timer->setEnabled(blinking);
     }
     PictureBoxGelMain()->update();
 }
@@ -857,9 +857,9 @@ void formGel::mnuGelDeleteAllSegmentsMethod()
             return;
     }
     modGeneral::bSkipSub = false;
-    XYTimer* timer = TimerHighlight();
-    const bool blinking = timer->enabledXY();
-    timer->setEnabledXY(false);
+    Timer* timer = TimerHighlight();
+    const bool blinking = timer->enabled();
+    timer->setEnabled(false);
     for (auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LabelSegBox})
         if (set->size() > 1)
             set->resize(1);
@@ -872,7 +872,7 @@ void formGel::mnuGelDeleteAllSegmentsMethod()
     PictureBoxGelMain()->setCursor(Qt::ArrowCursor);
     DropSetupGridRows();
     GridGelSetup()->setRowCount(0);
-    timer->setEnabledXY(blinking);
+    timer->setEnabled(blinking);
     GelMenuCheck();
     PictureBoxGelMain()->update();
 }

@@ -3,7 +3,7 @@
 // bring back the boxes of the previous analysis of the same image.
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/StretchToFit.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"

@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -30,7 +30,7 @@ QRect Covered(const GelShape& s) { return s.rect().adjusted(-2, -2, 2, 2); }
 
 // ---------------------------------------------------------------- setup grid
 
-bool formGel::GridGelSetup_CellClick(XYListBox*, int row, int, int, int)
+bool formGel::GridGelSetup_CellClick(ListBox*, int row, int, int, int)
 {
     if (row < 0)
         return true;
@@ -42,9 +42,9 @@ bool formGel::GridGelSetup_CellClick(XYListBox*, int row, int, int, int)
     return false;
 }
 
-void formGel::GridGelSetup_DoubleClick(XYListBox* sender)
+void formGel::GridGelSetup_DoubleClick(ListBox* sender)
 {
-    XYListBox* grid = sender ? sender : GridGelSetup();
+    ListBox* grid = sender ? sender : GridGelSetup();
     const QModelIndex at = grid->indexAt(grid->viewport()->mapFromGlobal(QCursor::pos()));
     const int row = at.isValid() ? at.row() : -1;
     const int column = at.isValid() ? at.column() : -1;
@@ -65,7 +65,7 @@ void formGel::GridGelSetup_DoubleClick(XYListBox* sender)
         EditSegmentValues(row + 1, 0);
 }
 
-void formGel::GridGelSetup_Change(XYListBox* sender)
+void formGel::GridGelSetup_Change(ListBox* sender)
 {
     if (modGel::iGelProgressFlag == 30)
         (sender ? sender : GridGelSetup())->setListIndex(-1);
@@ -73,7 +73,7 @@ void formGel::GridGelSetup_Change(XYListBox* sender)
 
 // ---------------------------------------------------------------- blink of the current box
 
-void formGel::TimerHighlight_Action(XYTimer*)
+void formGel::TimerHighlight_Action(Timer*)
 {
     if (iLocalExit == 1 || modGel::iGelProgressFlag != 0 || !bImageLoaded)
         return;
@@ -149,7 +149,7 @@ void formGel::EditSegmentValues(int box, int column)
 // A double click on a box's label opens its value editor: at the drawing stage
 // only the current box's label counts, at the results stage the lowest box
 // whose label lies under the pointer.
-void formGel::PictureBoxGelMain_DoubleClick(XYCanvas*, int x, int y)
+void formGel::PictureBoxGelMain_DoubleClick(Canvas*, int x, int y)
 {
     const int n = modGel::iGelNum;
     if (modGel::iGelProgressFlag == 0) {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/ImageFormats.h"
 #include "common/UiSeam.h"
 #include "common/modGel.h"
@@ -12,7 +12,7 @@
 #include "common/modProductVariables.h"
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
-#include "digitizer/ImageDecode.h"
+#include "image/ImageDecode.h"
 #include "gel/GelPixel.h"
 #include "gel/formGel.h"
 

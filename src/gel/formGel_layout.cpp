@@ -25,14 +25,14 @@ void LayOutWorkArea(formGel* w)
         if (c->parentWidget() != root)
             reattach(root, c, root);
         setRootGeometry(root, c, r);
-        anchors.set(c, XYAnchors::parse(anchoring));
+        anchors.set(c, AnchorEdges::parse(anchoring));
     };
 
-    XYRect* main = w->PanelGelMain();
+    Rectangle* main = w->PanelGelMain();
     put(main, QRect(1, iClientVShift + 1, W - iMarginWidth - 2,
                      H - iClientVShift - iMarginHeightLower - iMarginHeightUpper - 2), "LTRB");
     const QRect pic = rootRect(root, main);
-    XYRect* message = w->PanelGelMessageMain();
+    Rectangle* message = w->PanelGelMessageMain();
     put(message, QRect(1, pic.top() + pic.height() + iMarginHeightUpper + 4, W - iMarginWidth - 2,
                        iMarginHeight - iMarginHeightUpper - 4), "LRB");
     const QRect msg = rootRect(root, message);

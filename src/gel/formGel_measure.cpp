@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"

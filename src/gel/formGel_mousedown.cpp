@@ -154,7 +154,7 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                     }
                 }
             }
-            TimerScrollGel()->setEnabledXY(false);
+            TimerScrollGel()->setEnabled(false);
             iScrollDirection = 0;
             bDragMouseDown = true;
         }
@@ -170,7 +170,7 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
             PanelGelToolsDistance()->LabelDistanceXValue()->setText(QStringLiteral("0"));
             PanelGelToolsDistance()->LabelDistanceYValue()->setText(QStringLiteral("0"));
             PanelGelToolsDistance()->LabelDistanceZValue()->setText(QStringLiteral("0"));
-            TimerScrollGel()->setEnabledXY(false);
+            TimerScrollGel()->setEnabled(false);
             iScrollDirection = 0;
             bDragMouseDown = true;
             PictureBoxGelMain()->update();
@@ -187,7 +187,7 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
             iSetBackgroundTop = iSetBackgroundBottom = imVYTemp;
             IMMoveWithCrosshair();
             shapeBackground.visible = false;
-            TimerScrollGel()->setEnabledXY(false);
+            TimerScrollGel()->setEnabled(false);
             iScrollDirection = 0;
             bDragMouseDown = true;
             PictureBoxGelMain()->update();

@@ -236,7 +236,7 @@ void formGel::PictureBoxGelMain_MouseUpMethod()
             }
             bSegBoxMouseDown = false;
             bDragMouseDown = false;
-            TimerScrollGel()->setEnabledXY(false);
+            TimerScrollGel()->setEnabled(false);
             iScrollDirection = 0;
             PanelGelMain()->setFocus();
             if (iSegBoxIndex >= 1 && GridGelSetup()->rowCount() >= iSegBoxIndex)

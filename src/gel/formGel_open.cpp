@@ -2,7 +2,7 @@
 // and the setup pages, in the order the analysis needs them.
 #include <QCursor>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -19,12 +19,12 @@ namespace {
 
 const QChar CR(13);
 
-void setHeadings(XYListBox* grid, const QStringList& headings, int firstRightAligned)
+void setHeadings(ListBox* grid, const QStringList& headings, int firstRightAligned)
 {
     grid->setColumnCount(int(headings.size()));
     for (int c = 0; c < headings.size(); ++c) {
         grid->setHeading(c, headings[c]);
-        grid->setColumnAlignmentXY(c, c >= firstRightAligned ? Qt::AlignRight | Qt::AlignVCenter
+        grid->setColumnAlignment(c, c >= firstRightAligned ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -52,9 +52,9 @@ void formGel::Event_Open()
         setHeadings(GridGelDataTemp(), {QStringLiteral("Segment"), QStringLiteral("T:"), QStringLiteral("X:"),
                                         QStringLiteral("Y:"), QStringLiteral("Z:")}, 1);
 
-        TimerHighlight()->setEnabledXY(false);
-        TimerMemoryGel()->setEnabledXY(false);
-        TimerScrollGel()->setEnabledXY(false);
+        TimerHighlight()->setEnabled(false);
+        TimerMemoryGel()->setEnabled(false);
+        TimerScrollGel()->setEnabled(false);
         LabelGelMessageMain()->clear();
         LabelGelCrosshairCoor()->clear();
         for (GelShape* s : {&shapeBackground, &shapeTutorial1, &shapeTutorial2, &shapeTutorial3, &shapeTutorial4})
@@ -64,7 +64,7 @@ void formGel::Event_Open()
         PanelACGTx* acgt = PanelACGT();
         reattach(client_, acgt, client_);
         setRootGeometry(client_, acgt, rootRect(client_, GridGelSetup()));
-        Anchors().set(acgt, XYAnchors::parse("TRB"));
+        Anchors().set(acgt, AnchorEdges::parse("TRB"));
         acgt->PictureBoxACGT()->setGeometry(0, 0, acgt->width(), acgt->height());
 
         // The controls of the drawing stage.

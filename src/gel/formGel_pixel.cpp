@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -971,7 +971,7 @@ void formGel::DefineRegionOnce(int kind)
         PanelGelToolsDraw()->LabelGelToolsDrawMessage()->setText(QStringLiteral("Calibrate Overall Image"));
         break;
     }
-    XYRect* frame = PanelGelToolsDraw()->RectangleLabelGelToolsDrawMessage();
+    Rectangle* frame = PanelGelToolsDraw()->RectangleLabelGelToolsDrawMessage();
     myBringToFront(frame, PanelGelToolsDraw());
     frame->show();
 

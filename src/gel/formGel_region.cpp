@@ -21,7 +21,7 @@ void formGel::AcceptBackgroundRegion()
 {
     bSegBoxMouseDown = false;
     bDragMouseDown = false;
-    TimerScrollGel()->setEnabledXY(false);
+    TimerScrollGel()->setEnabled(false);
     iScrollDirection = 0;
     PanelGelMain()->setFocus();
 

@@ -5,7 +5,7 @@
 // results and density-profile work.
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -42,7 +42,7 @@ void formGel::DSResultsSegments()
                                    modGel::iGelNum, modGel::iGelBackCorrection, modGel::sSegAvgBack);
         DrawResultsGridAll();
         modGeneral::bSavePrompt = true;
-        XYListBox* grid = GridGelResults();
+        ListBox* grid = GridGelResults();
         grid->show();
         myBringToFront(grid, grid->parentWidget());
         static_cast<QWidget*>(PanelGelToolsDraw())->hide();

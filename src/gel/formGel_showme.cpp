@@ -6,7 +6,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
-#include "digitizer/TutorialWindow.h"
+#include "startup/TutorialPlacement.h"
 #include "digitizer/XYSetupIcons.h"
 #include "gel/GelSamples.h"
 #include "gel/formGel.h"
@@ -75,7 +75,7 @@ void formGel::DSShowMeAll()
 void formGel::DSSetFormTutorialLocation()
 {
     // The user may have closed the tutorial window: nothing to place then.
-    xyicons::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
+    tutorial::PlaceTutorialWindow(formTutorial, {Left(), Top(), Width(), Height()});
 }
 
 void formGel::OpenTutorial()

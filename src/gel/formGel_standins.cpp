@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/CheckedConversions.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -34,13 +34,13 @@ using modGlobalMethods::MsgBoxKeep;
 
 // ---------------------------------------------------------------- toolbar and control handlers
 
-bool formGel::GridGelResults_CellClick(XYListBox*, int, int, int, int) { return true; }
-bool formGel::GridGelResults_HeaderPressed(XYListBox*, int) { return true; }
-void formGel::GridGelResults_DoubleClick(XYListBox*) {}
-void formGel::GridGelResults_Change(XYListBox* sender) { sender->setListIndex(-1); }
+bool formGel::GridGelResults_CellClick(ListBox*, int, int, int, int) { return true; }
+bool formGel::GridGelResults_HeaderPressed(ListBox*, int) { return true; }
+void formGel::GridGelResults_DoubleClick(ListBox*) {}
+void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
 void formGel::ButtonGelMessageMainHelp_Action(QToolButton*) {}
-bool formGel::PictureBoxGelModeArrow_MouseDown(XYCanvas*, int, int) { return true; }
-bool formGel::PictureBoxGelMode_MouseDown(XYCanvas*, int, int) { return true; }
+bool formGel::PictureBoxGelModeArrow_MouseDown(Canvas*, int, int) { return true; }
+bool formGel::PictureBoxGelMode_MouseDown(Canvas*, int, int) { return true; }
 void formGel::SetToolTips() {}
 void formGel::DrawDirectionalArrow() {}
 
@@ -144,7 +144,7 @@ void formGel::PBCreateDensityBottomBitmap()
 
 void formGel::PBCreateACGTBitmap()
 {
-    XYCanvas* canvas = PanelACGT()->PictureBoxACGT();
+    Canvas* canvas = PanelACGT()->PictureBoxACGT();
     gphACGTPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
     gphACGTPersist.fill(Qt::white);
     canvas->setBackdrop(gphACGTPersist);
@@ -168,7 +168,7 @@ void formGel::DSDensityEraseArea()
 
 void formGel::DSDensityFindArea()
 {
-    XYCanvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
+    Canvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
     if (!quantify->showsPicture(ImageDensityQuantify()->backdrop()))
         return;
     iPeakIndex += iPeakCount;
@@ -180,7 +180,7 @@ void formGel::PBDrawCalibrationCurve() {}
 void formGel::DrawResultsGridAll() {}
 // ---------------------------------------------------------------- main picture mouse (region branch)
 
-bool formGel::PictureBoxGelMain_MouseDown(XYCanvas* sender, int x, int y)
+bool formGel::PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y)
 {
     iMouseButton = sender && sender->contextualPress() ? 2 : 1;
     iMouseTempX = x;
@@ -189,9 +189,9 @@ bool formGel::PictureBoxGelMain_MouseDown(XYCanvas* sender, int x, int y)
     return true;
 }
 
-void formGel::PictureBoxGelMain_MouseMove(XYCanvas*, int x, int y) { PictureBoxGelMain_MouseMoveMethod(x, y); }
+void formGel::PictureBoxGelMain_MouseMove(Canvas*, int x, int y) { PictureBoxGelMain_MouseMoveMethod(x, y); }
 
-void formGel::PictureBoxGelMain_MouseDrag(XYCanvas*, int x, int y)
+void formGel::PictureBoxGelMain_MouseDrag(Canvas*, int x, int y)
 {
     if (x == iMouseTempX && y == iMouseTempY)
         return;
@@ -200,13 +200,13 @@ void formGel::PictureBoxGelMain_MouseDrag(XYCanvas*, int x, int y)
     PictureBoxGelMain_MouseMoveMethod(x, y);
 }
 
-void formGel::PictureBoxGelMain_MouseUp(XYCanvas*, int, int)
+void formGel::PictureBoxGelMain_MouseUp(Canvas*, int, int)
 {
     PictureBoxGelMain_MouseUpMethod();
     iMouseButton = 0;
 }
 
-void formGel::PictureBoxGelMain_MouseEnter(XYCanvas*) { PanelGelMain()->setFocus(); }
+void formGel::PictureBoxGelMain_MouseEnter(Canvas*) { PanelGelMain()->setFocus(); }
 
 void formGel::ToolMouseMove(int x, int y)
 {
@@ -268,7 +268,7 @@ void formGel::ToolMouseUp()
         bSegBoxMouseDown = false;
         bSegBoxKeyDownFlag = false;
         iScrollDirection = 0;
-        TimerScrollGel()->setEnabledXY(false);
+        TimerScrollGel()->setEnabled(false);
         return;
     }
     if (bSetBackgroundFlag && bSegBoxMouseDown)
@@ -339,7 +339,7 @@ void formGel::DSRelativeMobilityLSQ()
 {
     modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSRelativeMobilityLSQ"), [&] {
-        XYListBox* grid = GridGelResults();
+        ListBox* grid = GridGelResults();
         for (int i = 1; i <= modGel::iGelNum; ++i) {
             QString text;
             if (iRelMobilityVar1 == 0 && iRelMobilityVar2 == 0) {
@@ -364,7 +364,7 @@ void formGel::DSMolecularWeightLSQ()
     modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSMolecularWeightLSQ"), [&] {
         using namespace modGel;
-        XYListBox* grid = GridGelResults();
+        ListBox* grid = GridGelResults();
         auto setWeight = [&](int i, float mw) {
             sSegMolWeight[i] = mw;
             if (grid->rowCount() >= i)

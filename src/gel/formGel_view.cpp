@@ -12,7 +12,7 @@
 #include <cmath>
 #include <new>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -83,7 +83,7 @@ void formGel::PBSetPictureSize()
     opt.onCancel = [this] { CloseFormGel(); };
     modGlobalMethods::guard(QStringLiteral("formGel: PBSetPictureSize"), [&] {
         TestFormSize();
-        XYCanvas* pic = PictureBoxGelMain();
+        Canvas* pic = PictureBoxGelMain();
         const QRect p = rootRectOf(client_, PanelGelMain());
         const int IW = modGeneral::iImageWidth, IH = modGeneral::iImageHeight;
         if (IW > 0 && IH > 0) {
@@ -160,7 +160,7 @@ void formGel::IMScaleFull()
     modGlobalMethods::guard(QStringLiteral("formGel: IMScaleFull"), [&] {
         if (!bImageLoaded)
             return;
-        XYCanvas* pic = PictureBoxGelMain();
+        Canvas* pic = PictureBoxGelMain();
         if (pic->width() != iPBWidthRef || pic->height() != iPBHeightRef) {
             PBSetPictureSize();
             PBCreateMainBitmapTest();
@@ -195,7 +195,7 @@ void formGel::PBCreateMainBitmapTest()
 {
     // No trial allocation: the view never holds more than the view area's pixels,
     // and a failed allocation of those is reported where it happens.
-    XYCanvas* pic = PictureBoxGelMain();
+    Canvas* pic = PictureBoxGelMain();
     if (pic->width() > iTestMemoryWidth || pic->height() > iTestMemoryHeight) {
         iTestMemoryWidth = pic->width();
         iTestMemoryHeight = pic->height();
@@ -226,7 +226,7 @@ void formGel::PBCreateMainBitmap()
 
 QRect formGel::VisiblePictureRect() const
 {
-    const XYCanvas* pic = PictureBoxGelMain();
+    const Canvas* pic = PictureBoxGelMain();
     const QRect view(-pic->x(), -pic->y(), PanelGelMain()->width(), PanelGelMain()->height());
     return view.intersected(QRect(QPoint(0, 0), pic->size()));
 }
@@ -276,7 +276,7 @@ void formGel::PBDrawMain()
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBDrawMain"), [&] {
         CheckWindowSize();
-        XYCanvas* pic = PictureBoxGelMain();
+        Canvas* pic = PictureBoxGelMain();
         if (modSettingsGeneral::iWindowState == 1 || pic->width() == 0 || pic->height() == 0 || iLocalExit == 1)
             return;
         bool analyzeEnabled = ButtonGelAnalyze()->isEnabled();
@@ -312,7 +312,7 @@ void formGel::PBDrawMain()
             }
             if (!shown(PanelGelMain())) {
                 PanelGelMain()->show();
-                TimerHighlight()->setEnabledXY(true);
+                TimerHighlight()->setEnabled(true);
             }
             if (stage == 10 && lanes) {
                 IMScaleFull();
@@ -327,7 +327,7 @@ void formGel::PBDrawMain()
             if (lanes && iSegBoxIndex != 0) {
                 PBCreateDensityMainBitmap();
                 PBCreateDensityBottomBitmap();
-                XYCanvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
+                Canvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
                 if (shown(quantify)) {
                     DSDensityMinMax();
                     PBDrawDensityCurve();
@@ -417,7 +417,7 @@ void formGel::PBDrawMain()
 void formGel::ScrollValueChangedHMethod()
 {
     QScrollBar* h = ScrollBarHorizontal();
-    XYCanvas* pic = PictureBoxGelMain();
+    Canvas* pic = PictureBoxGelMain();
     const int other = shown(ScrollBarVertical()) ? ScrollBarVertical()->width() : 0;
     // The room to scroll comes from the picture's size; no bitmap of that size exists.
     const int offset =
@@ -433,7 +433,7 @@ void formGel::ScrollValueChangedHMethod()
 void formGel::ScrollValueChangedVMethod()
 {
     QScrollBar* v = ScrollBarVertical();
-    XYCanvas* pic = PictureBoxGelMain();
+    Canvas* pic = PictureBoxGelMain();
     const int other = shown(ScrollBarHorizontal()) ? ScrollBarHorizontal()->height() : 0;
     const int offset =
         gelview::PictureOffsetFromBar(v->value(), v->maximum(), pic->height(), PanelGelMain()->height(), other);
@@ -460,7 +460,7 @@ void formGel::ScrollBarVertical_ValueChanged(QScrollBar*)
                             [&] { ScrollValueChangedVMethod(); }, opt);
 }
 
-bool formGel::PictureBoxGelMain_MouseWheel(XYCanvas*, int, int, int deltaX, int deltaY)
+bool formGel::PictureBoxGelMain_MouseWheel(Canvas*, int, int, int deltaX, int deltaY)
 {
     QScrollBar* h = ScrollBarHorizontal();
     if (shown(h))
@@ -471,10 +471,10 @@ bool formGel::PictureBoxGelMain_MouseWheel(XYCanvas*, int, int, int deltaX, int 
     return false;
 }
 
-void formGel::TimerScrollGel_Action(XYTimer* sender)
+void formGel::TimerScrollGel_Action(Timer* sender)
 {
     switch (iScrollDirection) {
-    case 0: sender->setEnabledXY(false); break;
+    case 0: sender->setEnabled(false); break;
     case 1:
     case 2: {
         QScrollBar* h = ScrollBarHorizontal();
@@ -506,17 +506,17 @@ void formGel::PBScrollDragSegBox(int x, int y)
         v->width(), h->height(), h->value(), h->maximum(), v->value(), v->maximum());
     iScrollDirection = a.direction;
     if (a.timer >= 0)
-        TimerScrollGel()->setEnabledXY(a.timer == 1);
+        TimerScrollGel()->setEnabled(a.timer == 1);
 }
 
-void formGel::PictureBoxGelMain_MouseExit(XYCanvas*)
+void formGel::PictureBoxGelMain_MouseExit(Canvas*)
 {
-    TimerScrollGel()->setEnabledXY(false);
+    TimerScrollGel()->setEnabled(false);
     App::SetArrowCursor();
     PictureBoxGelMain()->unsetCursor();
 }
 
-bool formGel::ImagemanGelMain_MouseDown(XYCanvas* sender, int, int)
+bool formGel::ImagemanGelMain_MouseDown(Canvas* sender, int, int)
 {
     if (modGel::iGelProgressFlag != 0 || waitCursorShown(sender))
         return true;
@@ -538,7 +538,7 @@ void formGel::DrawMagnifier(int cx, int cy)
 {
     modGeneral::imScaleLeft = cx - modGeneral::iIMWidthHalf;
     modGeneral::imScaleTop = cy - modGeneral::iIMHeightHalf;
-    XYCanvas* box = ImagemanGelMain();
+    Canvas* box = ImagemanGelMain();
     if (bmpImagemanGelMain.size() != box->size()
         || bmpImagemanGelMain.format() != QImage::Format_ARGB32_Premultiplied)
         bmpImagemanGelMain = QImage(box->size(), QImage::Format_ARGB32_Premultiplied);
@@ -768,7 +768,7 @@ void formGel::PBDrawSequence()
     const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBDrawSequence"), [&] {
         QWidget* panel = static_cast<QWidget*>(PanelACGT());
-        XYCanvas* canvas = PanelACGT()->PictureBoxACGT();
+        Canvas* canvas = PanelACGT()->PictureBoxACGT();
         gelsequence::Input in;
         const int n = std::clamp(modGel::iGelNum, 0, 2000);
         in.names.resize(n + 1);
@@ -817,7 +817,7 @@ void formGel::PBDrawSequence()
             if (s < int(LabelSegBox.size())) {
                 GelShape& label = LabelSegBox[s];
                 label.text = shared ? name.toLower() : name.toUpper();
-                const double w = QFontMetricsF(xyFont(label.fontPoints)).horizontalAdvance(label.text);
+                const double w = QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text);
                 label.width = int(std::ceil(w)) + 3;
             }
             if (s < int(LineShapeSegBox.size()))

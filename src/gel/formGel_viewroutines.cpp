@@ -2,7 +2,7 @@
 // a picture of the whole window put on the clipboard.
 #include <QPainter>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -12,7 +12,7 @@
 
 void formGel::SetZoomProperties()
 {
-    XYCanvas* pic = PictureBoxGelMain();
+    Canvas* pic = PictureBoxGelMain();
     const int view = modSettingsGel::iGelViewType;
     // Unknown view types keep the bars and the picture as they are.
     if (view == -1 || view >= 1) {
@@ -24,10 +24,10 @@ void formGel::SetZoomProperties()
     if (view == -1) {
         // Stretched: the picture covers the image area and grows and shrinks with it.
         setRootGeometry(client_, pic, rootRect(client_, PanelGelMain()));
-        Anchors().set(pic, XYAnchors::parse("LTRB"));
+        Anchors().set(pic, AnchorEdges::parse("LTRB"));
         return;
     }
-    Anchors().set(pic, XYAnchors::parse("LT"));
+    Anchors().set(pic, AnchorEdges::parse("LT"));
     ScrollBarHorizontal()->setValue(0);
     ScrollBarVertical()->setValue(0);
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/WorkWindowReturn.h"
 #include "app/formInputBox.h"
 #include "common/KeyCharacter.h"
@@ -114,13 +114,13 @@ void formGel::ResizedMethod()
         CheckWindowSize();
         if (modSettingsGeneral::iWindowState == 1)
             return;
-        TimerMemoryGel()->setEnabledXY(true);
+        TimerMemoryGel()->setEnabled(true);
         if (bTutorialFlag)
             DSSetFormTutorialLocation();
     }, opt);
 }
 
-void formGel::TimerMemoryGel_Action(XYTimer* sender)
+void formGel::TimerMemoryGel_Action(Timer* sender)
 {
     if (Width() != iResizeWidth || Height() != iResizeHeight) {
         if (bImageLoaded) {
@@ -132,7 +132,7 @@ void formGel::TimerMemoryGel_Action(XYTimer* sender)
         iResizeHeight = Height();
         TestScrollBarsRequired();
     }
-    sender->setEnabledXY(false);
+    sender->setEnabled(false);
 }
 
 void formGel::TestFormSize()
@@ -249,7 +249,7 @@ void formGel::CloseFormGel()
     }, opt);
 }
 
-void formGel::TimerFormClose_Action(XYTimer*)
+void formGel::TimerFormClose_Action(Timer*)
 {
     formGel* w = s_instance;
     if (!w)

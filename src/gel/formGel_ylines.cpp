@@ -47,7 +47,7 @@ void formGel::FinishYPositionLine()
             ++typed;
     if (typed >= 2)
         DSMolecularWeightLSQ();
-    TimerScrollGel()->setEnabledXY(false);
+    TimerScrollGel()->setEnabled(false);
     iScrollDirection = 0;
     PanelGelMain()->setFocus();
 }

@@ -47,7 +47,7 @@ public:
     QString cell(int row, int column) const { return model_->cell(row, column); }
     void setHeading(int column, const QString& text) { model_->setHeading(column, text); }
     QString heading(int column) const { return model_->heading(column); }
-    void setColumnAlignmentXY(int column, Qt::Alignment a) { model_->setAlignment(column, a); }
+    void setColumnAlignment(int column, Qt::Alignment a) { model_->setAlignment(column, a); }
     void setColumnPercents(const std::vector<int>& percents);
 
     // The selected row, or -1.

@@ -14,7 +14,7 @@
 #include "common/modGraph.h"
 #include "common/modXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 
 using namespace msgui;

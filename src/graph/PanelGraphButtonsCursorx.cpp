@@ -1,8 +1,8 @@
 // PanelGraphButtonsCursorx: the cursor button bar under the plot.
 #include "graph/PanelGraphButtonsCursorx.h"
 
-#include "digitizer/formXY_widgets.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/Controls.h"
+#include "widgets/PageWidgets.h"
 #include "graph/formGraph.h"
 #include "resources/Pictures.h"
 
@@ -12,7 +12,7 @@ PanelGraphButtonsCursorx::PanelGraphButtonsCursorx(QWidget* parent) : QWidget(pa
     setGeometry(0, 0, 229, 43);
     setFocusPolicy(Qt::NoFocus);
     auto canvas = [this](const char* name, const QPixmap& face, int left, const char* tip) {
-        auto* c = new XYCanvas(this);
+        auto* c = new Canvas(this);
         c->setObjectName(QString::fromLatin1(name));
         c->setBackdrop(face);
         c->setGeometry(left, 1, 40, 41);

@@ -6,14 +6,14 @@
 #include <QWidget>
 
 class MsgLabel;
-class XYCanvas;
+class Canvas;
 
 class PanelGraphButtonsCursorx : public QWidget {
     Q_OBJECT
 public:
     explicit PanelGraphButtonsCursorx(QWidget* parent = nullptr);
-    XYCanvas* ButtonGraphLC() const { return lc_; }
-    XYCanvas* ButtonGraphRC() const { return rc_; }
+    Canvas* ButtonGraphLC() const { return lc_; }
+    Canvas* ButtonGraphRC() const { return rc_; }
     MsgLabel* ButtonGraphArrowLBig() const { return arrows_[0]; }
     MsgLabel* ButtonGraphArrowLSmall() const { return arrows_[1]; }
     MsgLabel* ButtonGraphArrowRSmall() const { return arrows_[2]; }
@@ -25,7 +25,7 @@ public:
     bool ButtonGraphArrow_MouseDown(int step);
 
 private:
-    XYCanvas* lc_ = nullptr;
-    XYCanvas* rc_ = nullptr;
+    Canvas* lc_ = nullptr;
+    Canvas* rc_ = nullptr;
     MsgLabel* arrows_[4] = {};
 };

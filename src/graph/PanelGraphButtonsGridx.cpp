@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <functional>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/formGraph.h"
 #include "resources/Pictures.h"
 
@@ -33,7 +33,7 @@ PanelGraphButtonsGridx::PanelGraphButtonsGridx(QWidget* parent) : QWidget(parent
     setFocusPolicy(Qt::NoFocus);
     auto picture = [this](const char* name, int left, const QPixmap& pic, const char* tip,
                           bool (PanelGraphButtonsGridx::*handler)()) {
-        auto* c = new XYCanvas(this);
+        auto* c = new Canvas(this);
         c->setObjectName(QString::fromLatin1(name));
         c->setBackdrop(pic);
         c->setGeometry(left, 1, 40, 41);
@@ -49,7 +49,7 @@ PanelGraphButtonsGridx::PanelGraphButtonsGridx(QWidget* parent) : QWidget(parent
         l->setText(QString::fromLatin1(text));
         l->setGeometry(left, 42, width, 13);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(xyFont(11));
+        l->setFont(controlFont(11));
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         setTextColour(l, Qt::black);
         l->onMouseDown = [this, handler] { (this->*handler)(); };

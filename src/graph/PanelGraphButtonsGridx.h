@@ -5,16 +5,16 @@
 #include <QWidget>
 
 class QLabel;
-class XYCanvas;
+class Canvas;
 
 class PanelGraphButtonsGridx : public QWidget {
     Q_OBJECT
 public:
     explicit PanelGraphButtonsGridx(QWidget* parent = nullptr);
 
-    XYCanvas* ButtonGraphEdit() const { return edit_; }
-    XYCanvas* ButtonGraphInsert() const { return insert_; }
-    XYCanvas* ButtonGraphDelete() const { return delete_; }
+    Canvas* ButtonGraphEdit() const { return edit_; }
+    Canvas* ButtonGraphInsert() const { return insert_; }
+    Canvas* ButtonGraphDelete() const { return delete_; }
     QLabel* LabelGraphEdit() const { return editLabel_; }
     QLabel* LabelGraphInsert() const { return insertLabel_; }
     QLabel* LabelGraphDelete() const { return deleteLabel_; }
@@ -27,9 +27,9 @@ public:
     bool LabelGraphDelete_MouseDown();
 
 private:
-    XYCanvas* edit_ = nullptr;
-    XYCanvas* insert_ = nullptr;
-    XYCanvas* delete_ = nullptr;
+    Canvas* edit_ = nullptr;
+    Canvas* insert_ = nullptr;
+    Canvas* delete_ = nullptr;
     QLabel* editLabel_ = nullptr;
     QLabel* insertLabel_ = nullptr;
     QLabel* deleteLabel_ = nullptr;

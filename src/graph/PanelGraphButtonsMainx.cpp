@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "common/Errors.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/formGraph.h"
 #include "resources/Pictures.h"
 
@@ -93,7 +93,7 @@ void PanelGraphButtonsMainx::CreateControls()
         }
     };
     for (const Row& r : rows) {
-        auto* b = new XYCanvas(this);
+        auto* b = new Canvas(this);
         b->setObjectName(QString::fromLatin1(r.button));
         b->setBackdrop(r.pic);
         b->setGeometry(r.bl, r.bt, 50, 51);
@@ -105,7 +105,7 @@ void PanelGraphButtonsMainx::CreateControls()
         l->setGeometry(r.ll, r.lt, r.lw, 13);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setFont(xyFont(11));
+        l->setFont(controlFont(11));
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         setTextColour(l, Qt::black);
         const Op op = r.op;
@@ -135,19 +135,19 @@ void PanelGraphButtonsMainx::Expand_MouseUp()
         formGraph::instance()->iMouseButton = 0;
 }
 
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphErase() const { return find<XYCanvas>("ButtonGraphErase"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphErase() const { return find<Canvas>("ButtonGraphErase"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphErase() const { return find<QLabel>("LabelGraphErase"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphSort() const { return find<XYCanvas>("ButtonGraphSort"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphSort() const { return find<Canvas>("ButtonGraphSort"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphSort() const { return find<QLabel>("LabelGraphSort"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphExpand() const { return find<XYCanvas>("ButtonGraphExpand"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphExpand() const { return find<Canvas>("ButtonGraphExpand"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphExpand() const { return find<QLabel>("LabelGraphExpand"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphArea() const { return find<XYCanvas>("ButtonGraphArea"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphArea() const { return find<Canvas>("ButtonGraphArea"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphArea() const { return find<QLabel>("LabelGraphArea"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphAdjust() const { return find<XYCanvas>("ButtonGraphAdjust"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphAdjust() const { return find<Canvas>("ButtonGraphAdjust"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphAdjust() const { return find<QLabel>("LabelGraphAdjust"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphSmooth() const { return find<XYCanvas>("ButtonGraphSmooth"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphSmooth() const { return find<Canvas>("ButtonGraphSmooth"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphSmooth() const { return find<QLabel>("LabelGraphSmooth"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphDerivative() const { return find<XYCanvas>("ButtonGraphDerivative"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphDerivative() const { return find<Canvas>("ButtonGraphDerivative"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphDerivative() const { return find<QLabel>("LabelGraphDerivative"); }
-XYCanvas* PanelGraphButtonsMainx::ButtonGraphLeast() const { return find<XYCanvas>("ButtonGraphLeast"); }
+Canvas* PanelGraphButtonsMainx::ButtonGraphLeast() const { return find<Canvas>("ButtonGraphLeast"); }
 QLabel* PanelGraphButtonsMainx::LabelGraphLeast() const { return find<QLabel>("LabelGraphLeast"); }

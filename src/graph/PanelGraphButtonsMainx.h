@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLabel;
-class XYCanvas;
+class Canvas;
 
 class PanelGraphButtonsMainx : public QWidget {
     Q_OBJECT
@@ -15,21 +15,21 @@ public:
     void Layout();
     void CreateControls();
 
-    XYCanvas* ButtonGraphErase() const;
+    Canvas* ButtonGraphErase() const;
     QLabel* LabelGraphErase() const;
-    XYCanvas* ButtonGraphSort() const;
+    Canvas* ButtonGraphSort() const;
     QLabel* LabelGraphSort() const;
-    XYCanvas* ButtonGraphExpand() const;
+    Canvas* ButtonGraphExpand() const;
     QLabel* LabelGraphExpand() const;
-    XYCanvas* ButtonGraphArea() const;
+    Canvas* ButtonGraphArea() const;
     QLabel* LabelGraphArea() const;
-    XYCanvas* ButtonGraphAdjust() const;
+    Canvas* ButtonGraphAdjust() const;
     QLabel* LabelGraphAdjust() const;
-    XYCanvas* ButtonGraphSmooth() const;
+    Canvas* ButtonGraphSmooth() const;
     QLabel* LabelGraphSmooth() const;
-    XYCanvas* ButtonGraphDerivative() const;
+    Canvas* ButtonGraphDerivative() const;
     QLabel* LabelGraphDerivative() const;
-    XYCanvas* ButtonGraphLeast() const;
+    Canvas* ButtonGraphLeast() const;
     QLabel* LabelGraphLeast() const;
 
     // A press on Expand (picture or caption): contextual asks for the full scale.

@@ -13,7 +13,7 @@
 #include "common/modGraph.h"
 #include "common/modSettingsGraph.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 
 using namespace msgui;

@@ -8,7 +8,7 @@
 #include "common/modGeneral.h"
 #include "common/modGraph.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 
 using namespace msgui;

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/formGraph.h"
 #include "resources/Pictures.h"
 
@@ -13,7 +13,7 @@ PanelGraphMainx::PanelGraphMainx(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("PanelGraphMain"));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    picture_ = new XYCanvas(this);
+    picture_ = new Canvas(this);
     picture_->setObjectName(QStringLiteral("PictureBoxGraphMain"));
     picture_->onMouseDown = [this](int x, int y) {
         formGraph* w = formGraph::instance();
@@ -32,7 +32,7 @@ PanelGraphMainx::PanelGraphMainx(QWidget* parent) : QWidget(parent)
     picture_->setMouseTracking(true);
     // The markers and the box let every mouse event through to the canvas beneath.
     auto marker = [this](const char* name, int left) {
-        auto* m = new XYRect(this);
+        auto* m = new Rectangle(this);
         m->setObjectName(QString::fromLatin1(name));
         m->setGeometry(left, 443, 1, 20);
         m->setFill(QColor(0xFF, 0, 0));
@@ -44,7 +44,7 @@ PanelGraphMainx::PanelGraphMainx(QWidget* parent) : QWidget(parent)
     };
     lc_ = marker("PictureBoxGraphLC", 10);
     rc_ = marker("PictureBoxGraphRC", 569);
-    eraser_ = new XYCanvas(this);
+    eraser_ = new Canvas(this);
     eraser_->setObjectName(QStringLiteral("ShapeGraphEraserBox"));
     eraser_->setBackdrop(Pictures::xyEraserBox());
     eraser_->setGeometry(6, 412, 25, 25);

@@ -4,18 +4,18 @@
 
 #include <QWidget>
 
-class XYCanvas;
-class XYRect;
+class Canvas;
+class Rectangle;
 class QPainter;
 
 class PanelGraphMainx : public QWidget {
     Q_OBJECT
 public:
     explicit PanelGraphMainx(QWidget* parent = nullptr);
-    XYCanvas* PictureBoxGraphMain() const { return picture_; }
-    XYRect* PictureBoxGraphLC() const { return lc_; }
-    XYRect* PictureBoxGraphRC() const { return rc_; }
-    XYCanvas* ShapeGraphEraserBox() const { return eraser_; }
+    Canvas* PictureBoxGraphMain() const { return picture_; }
+    Rectangle* PictureBoxGraphLC() const { return lc_; }
+    Rectangle* PictureBoxGraphRC() const { return rc_; }
+    Canvas* ShapeGraphEraserBox() const { return eraser_; }
     void setBackColour(const QColor& c);
     // The eraser box's face: its picture stretched over the whole box.
     void ShapeGraphEraserBox_Paint(QPainter& g);
@@ -24,8 +24,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    XYCanvas* picture_ = nullptr;
-    XYRect* lc_ = nullptr;
-    XYRect* rc_ = nullptr;
-    XYCanvas* eraser_ = nullptr;
+    Canvas* picture_ = nullptr;
+    Rectangle* lc_ = nullptr;
+    Rectangle* rc_ = nullptr;
+    Canvas* eraser_ = nullptr;
 };

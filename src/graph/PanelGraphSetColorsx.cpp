@@ -7,7 +7,7 @@
 #include "app/formMain.h"
 #include "common/modSettingsGraph.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "graph/GraphPlotRules.h"
 #include "resources/Pictures.h"
@@ -52,12 +52,12 @@ PanelGraphSetColorsx::PanelGraphSetColorsx(QWidget* parent) : QWidget(parent)
         m_groups[k - 1]->setTitle(QString::fromLatin1(s.caption));
         m_groups[k - 1]->setFont(systemFont(12));
         auto makeMarker = [&] {
-            m_markers[k - 1] = at<XYRect>(this, m_groups[k - 1], ("PictureBoxGraphSetColors" + n + "a").constData(),
+            m_markers[k - 1] = at<Rectangle>(this, m_groups[k - 1], ("PictureBoxGraphSetColors" + n + "a").constData(),
                                           size ? s.sl + 4 : s.sl + 2, s.st + (size ? 29 : 20), size ? 10 : 12, 2);
             m_markers[k - 1]->setFill(grey);
         };
         auto makeCanvas = [&] {
-            m_strips[k - 1] = at<XYCanvas>(this, m_groups[k - 1], ("PictureBoxGraphSetColors" + n).constData(), s.sl,
+            m_strips[k - 1] = at<Canvas>(this, m_groups[k - 1], ("PictureBoxGraphSetColors" + n).constData(), s.sl,
                                            s.st, size ? 181 : 288, size ? 26 : 16);
             m_strips[k - 1]->setBackdrop(k == 7 ? Pictures::xyMessageColors3()
                                                 : k == 8 ? Pictures::xyMessageColors4() : Pictures::xyMessageColors2());
@@ -81,10 +81,10 @@ PanelGraphSetColorsx::PanelGraphSetColorsx(QWidget* parent) : QWidget(parent)
     for (int k : {2, 3, 4, 5, 6, 8})
         makeStrip(k);
     m_sampleFrame = at<QGroupBox>(this, this, "PanelGraphSetColorsSamplea", 424, 225, 80, 95);
-    m_sample = at<XYRect>(this, m_sampleFrame, "PanelGraphSetColorsSample", 424, 225, 80, 95);
+    m_sample = at<Rectangle>(this, m_sampleFrame, "PanelGraphSetColorsSample", 424, 225, 80, 95);
     m_sample->setFill(QColor(150, 180, 200));
     m_sample->setBorder(1, Qt::black, Qt::black);
-    m_sampleCursor = at<XYRect>(this, m_sample, "PictureBoxGraphSample2", 463, 268, 2, 18);
+    m_sampleCursor = at<Rectangle>(this, m_sample, "PictureBoxGraphSample2", 463, 268, 2, 18);
     m_sampleCursor->setFill(grey);
     m_sampleBars = new MsgLabel(m_sample);
     m_sampleBars->setObjectName(QStringLiteral("LabelGraphSetColors2"));
@@ -93,7 +93,7 @@ PanelGraphSetColorsx::PanelGraphSetColorsx(QWidget* parent) : QWidget(parent)
     m_sampleBars->setFont(systemFont(15, true));
     m_sampleBars->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColor(m_sampleBars, grey);
-    m_sampleLine = at<XYRect>(this, m_sample, "PictureBoxGraphSample1", 449, 253, 30, 5);
+    m_sampleLine = at<Rectangle>(this, m_sample, "PictureBoxGraphSample1", 449, 253, 30, 5);
     m_sampleLine->setFill(grey);
     // The point sample starts 2 pixels above the sample rectangle: a child of the page over it.
     m_samplePoint = new MsgLabel(this);
@@ -139,8 +139,8 @@ void PanelGraphSetColorsx::ShowSettings()
     using namespace modSettingsGraph;
     // Marker lefts in page coordinates: the strip's left plus the cell's offset.
     for (int k = 1; k <= 8; ++k) {
-        XYCanvas* strip = m_strips[k - 1];
-        XYRect* marker = m_markers[k - 1];
+        Canvas* strip = m_strips[k - 1];
+        Rectangle* marker = m_markers[k - 1];
         const int offset = k <= 6 ? graphrules::ColourMarkerOffset(settingOf(k)) : graphrules::SizeMarkerOffset(settingOf(k));
         marker->move(strip->x() + offset, marker->y());
     }

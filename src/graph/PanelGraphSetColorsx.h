@@ -8,8 +8,8 @@
 class MsgLabel;
 class QGroupBox;
 class QPushButton;
-class XYCanvas;
-class XYRect;
+class Canvas;
+class Rectangle;
 
 class PanelGraphSetColorsx : public QWidget {
     Q_OBJECT
@@ -18,13 +18,13 @@ public:
 
     // k = 1..8: background, point, line, cursor, point highlight, line highlight colours,
     // then point size and line size.
-    XYCanvas* PictureBoxGraphSetColors(int k) const { return m_strips[k - 1]; }
-    XYRect* PictureBoxGraphSetColorsMarker(int k) const { return m_markers[k - 1]; }
+    Canvas* PictureBoxGraphSetColors(int k) const { return m_strips[k - 1]; }
+    Rectangle* PictureBoxGraphSetColorsMarker(int k) const { return m_markers[k - 1]; }
     QGroupBox* GroupBoxGraphSetColors(int k) const { return m_groups[k - 1]; }
     QGroupBox* PanelGraphSetColorsSamplea() const { return m_sampleFrame; }
-    XYRect* PanelGraphSetColorsSample() const { return m_sample; }
-    XYRect* PictureBoxGraphSample1() const { return m_sampleLine; }
-    XYRect* PictureBoxGraphSample2() const { return m_sampleCursor; }
+    Rectangle* PanelGraphSetColorsSample() const { return m_sample; }
+    Rectangle* PictureBoxGraphSample1() const { return m_sampleLine; }
+    Rectangle* PictureBoxGraphSample2() const { return m_sampleCursor; }
     MsgLabel* LabelGraphSetColors1() const { return m_samplePoint; }
     MsgLabel* LabelGraphSetColors2() const { return m_sampleBars; }
     MsgLabel* LabelGraphSetColors3() const { return m_sampleCaption; }
@@ -40,13 +40,13 @@ public:
     void ShowSettings();
 
 private:
-    XYCanvas* m_strips[8];
-    XYRect* m_markers[8];
+    Canvas* m_strips[8];
+    Rectangle* m_markers[8];
     QGroupBox* m_groups[8];
     QGroupBox* m_sampleFrame;
-    XYRect* m_sample;
-    XYRect* m_sampleLine;
-    XYRect* m_sampleCursor;
+    Rectangle* m_sample;
+    Rectangle* m_sampleLine;
+    Rectangle* m_sampleCursor;
     MsgLabel* m_samplePoint;
     MsgLabel* m_sampleBars;
     MsgLabel* m_sampleCaption;

@@ -7,7 +7,7 @@
 
 #include "common/modGeneral.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 
 using namespace msgui;

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "common/Errors.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphDataList.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/PanelGraphButtonsGridx.h"
@@ -112,7 +112,7 @@ void formGraph::Place(QWidget* w, QWidget* parent, int l, int t, int wd, int h, 
         w->setParent(parent);
     setRootGeometry(client_, w, QRect(l, t, wd, h));
     w->setVisible(true);
-    anchors_->add(w, XYAnchors::parse(anchors));
+    anchors_->add(w, AnchorEdges::parse(anchors));
 }
 
 QLabel* formGraph::MakeAxisLabel(const char* name, int l, int t, const char* text, Qt::Alignment align,
@@ -122,7 +122,7 @@ QLabel* formGraph::MakeAxisLabel(const char* name, int l, int t, const char* tex
     Register(name, label);
     label->setText(QString::fromLatin1(text));
     label->setAlignment(align | Qt::AlignVCenter);
-    label->setFont(xyFont(11));
+    label->setFont(controlFont(11));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     setTextColour(label, Qt::black);
     Place(label, client_, l, t, 85, 16, anchors);
@@ -142,7 +142,7 @@ void formGraph::_CreateControls0()
     addToolBar(Qt::TopToolBarArea, tb);
     connect(tb, &QToolBar::actionTriggered, this, [this](QAction* a) { tbrGraph_Action(a); });
 
-    auto* closeTimer = new XYTimer(this);
+    auto* closeTimer = new Timer(this);
     Register("TimerFormClose", closeTimer);
     closeTimer->setInterval(1);
     closeTimer->setMode(0);
@@ -154,7 +154,7 @@ void formGraph::_CreateControls0()
     MakeAxisLabel("LabelGraphXMax", W - 100, H - 122, "X Max", Qt::AlignRight, "RB");
 
     auto makeList = [this](const char* name, double points) {
-        auto* list = new XYListBox(client_);
+        auto* list = new ListBox(client_);
         Register(name, list);
         list->setColumnPercents({25, 38, 38});
         list->horizontalHeader()->setVisible(true);
@@ -165,34 +165,34 @@ void formGraph::_CreateControls0()
         list->setShowGrid(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setFont(xyFont(points));
+        list->setFont(controlFont(points));
         return list;
     };
     auto* grid = new GraphDataList(client_);
     Register("GridGraphData", grid);
     grid->setColumnPercents({25, 38, 38});
-    grid->setFont(xyFont(10.5));
+    grid->setFont(controlFont(10.5));
     Place(grid, client_, 3, 27, 200, H - 238, "LTB");
     grid->onSelectionChanged = [this] { GridGraphData_Change(); };
     // The list has the focus most of the time: its keys go to the window's key handler first.
     grid->installEventFilter(this);
-    XYListBox* temp = makeList("GridGraphDataTemp", 12);
+    ListBox* temp = makeList("GridGraphDataTemp", 12);
     Place(temp, client_, 3, 458, 84, 35, "LT");
     temp->setFocusPolicy(Qt::NoFocus);
     temp->hide();
 
-    auto* message = new XYCanvas(client_);
+    auto* message = new Canvas(client_);
     Register("PanelGraphMessage", message);
     message->setBackdrop(Pictures::graphMessage());
     message->setFocusPolicy(Qt::NoFocus);
     Place(message, client_, 3, H - 106, 205, 105, "LB");
-    auto* messageLabel = new XYLabel(message);
+    auto* messageLabel = new Label(message);
     Register("LabelGraphMessage", messageLabel);
     messageLabel->setGeometry(0, 0, 205, 105);
     messageLabel->setText(QStringLiteral("Message Text:"));
     messageLabel->setWordWrap(true);
     messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setFont(xyFont(12));
+    messageLabel->setFont(controlFont(12));
     setTextColour(messageLabel, Qt::white);
     // The caption lies on the board and moves with it; the board never changes size.
 
@@ -213,13 +213,13 @@ void formGraph::_CreateControls0()
     Register("PanelGraphButtonsMain", mainButtons);
     Place(mainButtons, client_, 207, H - 75, 581, 67, "LB");
 
-    auto* cursorTimer = new XYTimer(this);
+    auto* cursorTimer = new Timer(this);
     Register("TimerCursorGraph", cursorTimer);
     cursorTimer->setInterval(500);
     cursorTimer->setMode(2);
     connect(cursorTimer, &QTimer::timeout, this, [this] { TimerCursorGraph_Action(); });
 
-    auto* skipTimer = new XYTimer(this);
+    auto* skipTimer = new Timer(this);
     Register("TimerSkipGraph", skipTimer);
     skipTimer->setInterval(100);
     skipTimer->setMode(0);
@@ -229,15 +229,15 @@ void formGraph::_CreateControls0()
 // ---------------------------------------------------------------- accessors
 
 toolbarGraph* formGraph::tbrGraph() const { return Find<toolbarGraph>("tbrGraph"); }
-XYTimer* formGraph::TimerFormClose() const { return Find<XYTimer>("TimerFormClose"); }
+Timer* formGraph::TimerFormClose() const { return Find<Timer>("TimerFormClose"); }
 QLabel* formGraph::LabelGraphYMax() const { return Find<QLabel>("LabelGraphYMax"); }
 QLabel* formGraph::LabelGraphYMin() const { return Find<QLabel>("LabelGraphYMin"); }
 QLabel* formGraph::LabelGraphXMin() const { return Find<QLabel>("LabelGraphXMin"); }
 QLabel* formGraph::LabelGraphXMax() const { return Find<QLabel>("LabelGraphXMax"); }
 GraphDataList* formGraph::GridGraphData() const { return Find<GraphDataList>("GridGraphData"); }
-XYListBox* formGraph::GridGraphDataTemp() const { return Find<XYListBox>("GridGraphDataTemp"); }
-XYCanvas* formGraph::PanelGraphMessage() const { return Find<XYCanvas>("PanelGraphMessage"); }
-XYLabel* formGraph::LabelGraphMessage() const { return Find<XYLabel>("LabelGraphMessage"); }
+ListBox* formGraph::GridGraphDataTemp() const { return Find<ListBox>("GridGraphDataTemp"); }
+Canvas* formGraph::PanelGraphMessage() const { return Find<Canvas>("PanelGraphMessage"); }
+Label* formGraph::LabelGraphMessage() const { return Find<Label>("LabelGraphMessage"); }
 PanelGraphMainx* formGraph::PanelGraphMain() const { return Find<PanelGraphMainx>("PanelGraphMain"); }
 PanelGraphButtonsGridx* formGraph::PanelGraphButtonsGrid() const
 {
@@ -251,8 +251,8 @@ PanelGraphButtonsMainx* formGraph::PanelGraphButtonsMain() const
 {
     return Find<PanelGraphButtonsMainx>("PanelGraphButtonsMain");
 }
-XYTimer* formGraph::TimerCursorGraph() const { return Find<XYTimer>("TimerCursorGraph"); }
-XYTimer* formGraph::TimerSkipGraph() const { return Find<XYTimer>("TimerSkipGraph"); }
+Timer* formGraph::TimerCursorGraph() const { return Find<Timer>("TimerCursorGraph"); }
+Timer* formGraph::TimerSkipGraph() const { return Find<Timer>("TimerSkipGraph"); }
 
 QAction* formGraph::ToolItem(int index) const
 {

@@ -26,10 +26,10 @@ class PanelGraphButtonsMainx;
 class PanelGraphMainx;
 class QAction;
 class QLabel;
-class XYCanvas;
-class XYLabel;
-class XYListBox;
-class XYTimer;
+class Canvas;
+class Label;
+class ListBox;
+class Timer;
 class toolbarGraph;
 
 // The menu items, in menubar order, each with an accessor of its own name.
@@ -64,21 +64,21 @@ public:
 
     // ---- control accessors
     toolbarGraph* tbrGraph() const;
-    XYTimer* TimerFormClose() const;
+    Timer* TimerFormClose() const;
     QLabel* LabelGraphYMax() const;
     QLabel* LabelGraphYMin() const;
     QLabel* LabelGraphXMin() const;
     QLabel* LabelGraphXMax() const;
     GraphDataList* GridGraphData() const;
-    XYListBox* GridGraphDataTemp() const;
-    XYCanvas* PanelGraphMessage() const;
-    XYLabel* LabelGraphMessage() const;
+    ListBox* GridGraphDataTemp() const;
+    Canvas* PanelGraphMessage() const;
+    Label* LabelGraphMessage() const;
     PanelGraphMainx* PanelGraphMain() const;
     PanelGraphButtonsGridx* PanelGraphButtonsGrid() const;
     PanelGraphButtonsCursorx* PanelGraphButtonsCursor() const;
     PanelGraphButtonsMainx* PanelGraphButtonsMain() const;
-    XYTimer* TimerCursorGraph() const;
-    XYTimer* TimerSkipGraph() const;
+    Timer* TimerCursorGraph() const;
+    Timer* TimerSkipGraph() const;
     // The toolbar's item at a fixed position (0 .. 14).
     QAction* ToolItem(int index) const;
 

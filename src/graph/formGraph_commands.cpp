@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/CheckedConversions.h"
@@ -17,7 +17,7 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "files/formSave.h"
 #include "graph/PanelGraphMainx.h"
@@ -78,10 +78,10 @@ bool formGraph::_mnusubGraphCopyTemporaryData_Action()
             return;
         }
         App::SetWaitCursor();
-        XYListBox* list = GridGraphDataTemp();
+        ListBox* list = GridGraphDataTemp();
         list->setRowCount(0);
         for (int k = 1; k <= iNumTemp; ++k) {
-            list->addRowXY(QString::number(k));
+            list->addRow(QString::number(k));
             const int row = k - 1;
             // The entry's kind is kept beside the values: a point whose x is -99999 stays a point.
             if (bGraphFileArea[k])
@@ -111,7 +111,7 @@ void formGraph::SetEraserSize(int w, int h)
 {
     modXY::iEraserSizeW = w;
     modXY::iEraserSizeH = h;
-    XYCanvas* box = PanelGraphMain()->ShapeGraphEraserBox();
+    Canvas* box = PanelGraphMain()->ShapeGraphEraserBox();
     box->resize(modXY::iEraserSizeW, box->height());
     box->resize(box->width(), modXY::iEraserSizeH);
     GraphMenuCheck();
@@ -125,7 +125,7 @@ bool formGraph::_mnusubGraphEraser100_Action() { SetEraserSize(100, 100); return
 
 bool formGraph::_mnusubGraphEraserCustom_Action()
 {
-    XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
     // One side: asks, and gives the rounded size or 0 when the command ends there.
     auto ask = [this](const QString& side, int limit, int current) -> int {
         const QString lim = myCStr(limit);

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphDataList.h"
 #include "graph/GraphPlotRules.h"
 #include "graph/PanelGraphButtonsCursorx.h"
@@ -54,8 +54,8 @@ namespace {
 void cursorOn(formGraph* w, int which)
 {
     PanelGraphMainx* plot = w->PanelGraphMain();
-    XYRect* lc = plot->PictureBoxGraphLC();
-    XYRect* rc = plot->PictureBoxGraphRC();
+    Rectangle* lc = plot->PictureBoxGraphLC();
+    Rectangle* rc = plot->PictureBoxGraphRC();
     if (w->iFormGraphShown == 1 && lc->isHidden() && rc->isHidden()) {
         lc->show();
         rc->show();
@@ -114,7 +114,7 @@ void formGraph::GSSetCursorLocations()
 void formGraph::PBDrawCursor()
 {
     const graphmap::Plot p = PlotMapping();
-    auto place = [&](XYRect* marker, int index) {
+    auto place = [&](Rectangle* marker, int index) {
         if (index < 1 || index > modXY::iXYNum)
             return;
         // In double: a point mapped far off the picture never lands on the margin.
@@ -139,8 +139,8 @@ void formGraph::PBDrawCursor()
 void formGraph::TimerCursorGraph_Action()
 {
     PanelGraphMainx* plot = PanelGraphMain();
-    XYRect* lc = plot->PictureBoxGraphLC();
-    XYRect* rc = plot->PictureBoxGraphRC();
+    Rectangle* lc = plot->PictureBoxGraphLC();
+    Rectangle* rc = plot->PictureBoxGraphRC();
     if (lc->isHidden() && rc->isHidden())
         return;
     if (modGraph::iGraphCursor == 1) {
@@ -290,7 +290,7 @@ void formGraph::PictureBoxGraphMain_MouseMoveMethod(int x, int y)
     modGlobalMethods::guard(QStringLiteral("formGraph: PictureBoxGraphMain_MouseMove"), [&] {
         if (iEraseFlag != 1)
             return;
-        XYCanvas* box = PanelGraphMain()->ShapeGraphEraserBox();
+        Canvas* box = PanelGraphMain()->ShapeGraphEraserBox();
         box->move(x - static_cast<int>(myCInt(box->width() * 0.5)), box->y());
         box->move(box->x(), y - static_cast<int>(myCInt(box->height() * 0.5)));
         if (box != ControlFront)

@@ -3,13 +3,13 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
 #include "common/modMenuVariables.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "graph/GraphMapping.h"
 #include "graph/GraphMath.h"
@@ -30,7 +30,7 @@ namespace graphops {
 
 bool MarkerVisible(const formGraph* w)
 {
-    const XYCanvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
     const int W = c->width(), H = c->height(), f1 = w->iFrame1;
     return f1 <= w->iXP && w->iXP <= W - f1 && f1 <= w->iYP && w->iYP <= H - f1;
 }
@@ -39,7 +39,7 @@ bool SegmentVisible(const formGraph* w)
 {
     if (MarkerVisible(w))
         return true;
-    const XYCanvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
     const int W = c->width(), H = c->height(), f1 = w->iFrame1, f2 = w->iFrame2;
     return f1 <= w->iXP2 && w->iXP2 <= W - f2 && f1 <= w->iYP2 && w->iYP2 <= H - f2;
 }
@@ -69,7 +69,7 @@ Spot SpotOf(const formGraph* w, float x, float y)
 
 void DrawMarker(formGraph* w, Spot s, bool highlight)
 {
-    const XYCanvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
     const double px = pixel(s.x), py = pixel(s.y);
     if (!within(px, w->iFrame1, c->width() - w->iFrame1) || !within(py, w->iFrame1, c->height() - w->iFrame1))
         return;
@@ -83,7 +83,7 @@ void DrawMarker(formGraph* w, Spot s, bool highlight)
 
 void DrawSegment(formGraph* w, Spot a, Spot b, bool highlight)
 {
-    const XYCanvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* c = w->PanelGraphMain()->PictureBoxGraphMain();
     const int W = c->width(), H = c->height(), f1 = w->iFrame1, f2 = w->iFrame2;
     const bool inA = within(pixel(a.x), f1, W - f1) && within(pixel(a.y), f1, H - f1);
     const bool inB = within(pixel(b.x), f1, W - f2) && within(pixel(b.y), f1, H - f2);
@@ -292,7 +292,7 @@ void formGraph::ButtonGraphArea_ClickMethod()
                                      + QStringLiteral("(Press Esc to Exit Area Mode)"));
 
         // Hatching: a vertical stroke from each point down or up to the chord.
-        const XYCanvas* canvas = plot->PictureBoxGraphMain();
+        const Canvas* canvas = plot->PictureBoxGraphMain();
         const int H = canvas->height();
         for (int j = L; valid && j <= R; ++j) {
             const float bj = graphmath::ChordHeight(xs(), ys(), L - 1, R - 1, modXY::sXTT[j]);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -13,7 +13,7 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "graph/GraphPointEdit.h"
 #include "graph/PanelGraphButtonsCursorx.h"
@@ -191,7 +191,7 @@ void formGraph::ButtonGraphErase_ClickMethod()
     opt.onCancel = [this] { CloseFormGraph(); };
     modGlobalMethods::guard(QStringLiteral("formGraph: ButtonGraphErase_Click"), [&] {
         eraseText.takeOnce(LabelGraphMessage()->text());
-        XYCanvas* box = PanelGraphMain()->ShapeGraphEraserBox();
+        Canvas* box = PanelGraphMain()->ShapeGraphEraserBox();
         if (modXY::iXYNum == 0 && iEraseFlag == 0) {
             modGeneral::iMessageButton =
                 MsgBox(QStringLiteral("No data points currently in memory."), 64, QStringLiteral("No Data Points"));

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/Controls.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "graph/GraphDataList.h"
 #include "graph/GraphMath.h"
@@ -121,7 +121,7 @@ void formGraph::ButtonGraphLeast_ClickMethod()
 
         // One sample per pixel column, its x read back through the axis, so a logarithmic
         // axis shows the curve as evenly as a linear one.
-        const XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+        const Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
         const int columns = canvas->width() - iFrame2;
         modXY::sXStep = columns > 0 ? static_cast<float>(double(sGraphXmax - sGraphXmin) / columns) : 0.0f;
         const bool logX = modGraph::iGraphScaleType == 3 || modGraph::iGraphScaleType == 4;

@@ -9,7 +9,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/formGraph.h"
 #include "menus/MenuTree.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/Errors.h"
 #include "common/modGeneral.h"
@@ -14,7 +14,7 @@
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsGraph.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphPlotRules.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/PanelGraphButtonsGridx.h"
@@ -51,7 +51,7 @@ graphmap::Plot formGraph::PlotMapping() const
     p.ymin = sGraphYmin;
     p.ymax = sGraphYmax;
     p.scaleType = modGraph::iGraphScaleType;
-    const XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
     p.width = canvas->width();
     p.height = canvas->height();
     p.frame1 = iFrame1;
@@ -112,7 +112,7 @@ void formGraph::PBSetSmoothingMode()
 
 void formGraph::PBDrawGraphFrame()
 {
-    const XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
     const int W = canvas->width(), H = canvas->height(), F = iFrame1;
     const QPixmap h = Pictures::graphFrameh();
     if (h.isNull())
@@ -204,7 +204,7 @@ void formGraph::PBDrawGraphLineF(double x1, double y1, double x2, double y2, boo
     const int s = modSettingsGraph::iGraphLineSize;
     if (!highlight && s < 1)
         return;
-    const XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
     const double pad = 2.0 + static_cast<double>(std::max<qint64>(graphPenLine.PenWidth, graphSurfacePenWidth_));
     // Cut to the picture (and a little beyond, for the pen's width) before rounding, so a
     // neighbour far off the picture still gives the right direction.
@@ -227,7 +227,7 @@ void formGraph::PBDrawGraphLineF(double x1, double y1, double x2, double y2, boo
 void formGraph::PBCreateGraphBitmap()
 {
     EndGraphSurface();
-    const XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+    const Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
     gphGraphPersist = QImage(canvas->width(), canvas->height(), QImage::Format_ARGB32_Premultiplied);
     gphGraphPersist.fill(Qt::transparent);
     PBDrawGraphFrame();
@@ -248,7 +248,7 @@ void formGraph::PBDrawGraphMain()
             wasEnabled[i] = panels[i]->isEnabled();
         CheckWindowSize();
         PanelGraphMainx* plot = PanelGraphMain();
-        const XYCanvas* canvas = plot->PictureBoxGraphMain();
+        const Canvas* canvas = plot->PictureBoxGraphMain();
         if (modSettingsGeneral::iWindowState == 1 || canvas->width() == 0 || canvas->height() == 0)
             return;
         for (QWidget* p : panels)

@@ -1,7 +1,7 @@
 // formGraph: the plotted range: the Set Scale page's answer and the zoom to the cursors.
 #include <QLineEdit>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"

@@ -5,14 +5,14 @@
 #include <QLabel>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/Errors.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "graph/GraphMath.h"
 #include "graph/PanelGraphButtonsMainx.h"

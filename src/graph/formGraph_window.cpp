@@ -11,7 +11,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/WindowBounds.h"
@@ -24,7 +24,7 @@
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphDataList.h"
 #include "graph/PanelGraphMainx.h"
 #include "graph/formGraph.h"
@@ -123,9 +123,9 @@ void formGraph::Event_Open()
         grid->setHeading(0, QStringLiteral(" "));
         grid->setHeading(1, QStringLiteral("X:"));
         grid->setHeading(2, QStringLiteral("Y:"));
-        grid->setColumnAlignmentXY(0, Qt::AlignLeft);
-        grid->setColumnAlignmentXY(1, Qt::AlignRight);
-        grid->setColumnAlignmentXY(2, Qt::AlignRight);
+        grid->setColumnAlignment(0, Qt::AlignLeft);
+        grid->setColumnAlignment(1, Qt::AlignRight);
+        grid->setColumnAlignment(2, Qt::AlignRight);
 
         if (!dig && formMain::exists())
             formMain::instance()->hide();
@@ -344,7 +344,7 @@ void formGraph::ResizedMethod()
         if (iFormGraphShown == 0)
             return;
         CheckWindowSize();
-        XYCanvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
+        Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
         if (modSettingsGeneral::iWindowState == 1 || canvas->width() == 0 || canvas->height() == 0)
             return;
         if (Width() == iResizeWidth && Height() == iResizeHeight)

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGeneral.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
 
@@ -25,7 +25,7 @@ PanelStartupGraphHelpx::PanelStartupGraphHelpx(QWidget* parent) : QWidget(parent
                                         "any other graph image. The graph digitizing process involves 4 easy steps..."),
                    5, 27, 511, 81, 11.4);
     setTextColor(m_text, Qt::black);
-    m_picture = place<XYCanvas>(this, "PictureBoxStartupGraphHelp", 8, 117, 500, 129);
+    m_picture = place<Canvas>(this, "PictureBoxStartupGraphHelp", 8, 117, 500, 129);
     m_picture->setBackdrop(Pictures::xySteps());
     m_picture->setFocusPolicy(Qt::NoFocus);
     m_title = label(this, "LabelStartupGraphHelpTitle", QStringLiteral("Graph Digitizing"), 4, 4, 507, 20, 16, true,

@@ -6,7 +6,7 @@
 
 class MsgLabel;
 class QPushButton;
-class XYCanvas;
+class Canvas;
 
 class PanelStartupGraphHelpx : public QWidget {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
 
     QPushButton* ButtonStartupGraphHelpOK() const { return m_ok; }
     MsgLabel* LabelStartupGraphHelp() const { return m_text; }
-    XYCanvas* PictureBoxStartupGraphHelp() const { return m_picture; }
+    Canvas* PictureBoxStartupGraphHelp() const { return m_picture; }
     MsgLabel* LabelStartupGraphHelpTitle() const { return m_title; }
 
     void ButtonStartupGraphHelpOK_Action();
@@ -28,5 +28,5 @@ protected:
 private:
     QPushButton* m_ok;
     MsgLabel *m_text, *m_title;
-    XYCanvas* m_picture;
+    Canvas* m_picture;
 };

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "gel/formGel.h"
 
 namespace {
@@ -38,9 +38,9 @@ QPixmap ButtonPicture(const QSize& size, const QString& caption)
     return pm;
 }
 
-XYCanvas* PictureButton(QWidget* parent, const QRect& at, const QString& caption)
+Canvas* PictureButton(QWidget* parent, const QRect& at, const QString& caption)
 {
-    auto* b = new XYCanvas(parent);
+    auto* b = new Canvas(parent);
     b->setBackdrop(ButtonPicture(at.size(), caption));
     b->setGeometry(at);
     b->setFocusPolicy(Qt::NoFocus);
@@ -111,7 +111,7 @@ void formFloating::Event_Open()
 
 // ---------------------------------------------------------------- Show Me buttons
 
-bool formFloating::ButtonTutorialShowMe_MouseDown(XYCanvas*, int, int)
+bool formFloating::ButtonTutorialShowMe_MouseDown(Canvas*, int, int)
 {
     labelDemoTutorial_->setFocus();
     if (cTutorialType == QLatin1String("Gel")) {
@@ -121,7 +121,7 @@ bool formFloating::ButtonTutorialShowMe_MouseDown(XYCanvas*, int, int)
     return false;
 }
 
-bool formFloating::ButtonTutorialShowMeAll_MouseDown(XYCanvas*, int, int)
+bool formFloating::ButtonTutorialShowMeAll_MouseDown(Canvas*, int, int)
 {
     if (cTutorialType == QLatin1String("XY") && formXY::exists()) {
         formXY::instanceUnopened()->DSShowMeAll();

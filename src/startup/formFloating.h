@@ -8,7 +8,7 @@
 #include "common/CheckedConversions.h"
 
 class QLabel;
-class XYCanvas;
+class Canvas;
 
 class formFloating : public QWidget, public CheckedConversions {
     Q_OBJECT
@@ -25,11 +25,11 @@ public:
     QString cTutorialAction;
 
     QLabel* LabelDemoTutorial() const { return labelDemoTutorial_; }
-    XYCanvas* ButtonTutorialShowMe() const { return buttonShowMe_; }
-    XYCanvas* ButtonTutorialShowMeAll() const { return buttonShowMeAll_; }
+    Canvas* ButtonTutorialShowMe() const { return buttonShowMe_; }
+    Canvas* ButtonTutorialShowMeAll() const { return buttonShowMeAll_; }
 
-    bool ButtonTutorialShowMe_MouseDown(XYCanvas* sender, int x, int y);
-    bool ButtonTutorialShowMeAll_MouseDown(XYCanvas* sender, int x, int y);
+    bool ButtonTutorialShowMe_MouseDown(Canvas* sender, int x, int y);
+    bool ButtonTutorialShowMeAll_MouseDown(Canvas* sender, int x, int y);
 
     // The tutorial's steps for the digitizing window: "" asks for the next setup
     // icon to place, "XYDigitize" and "XYSave" for the later steps.
@@ -55,7 +55,7 @@ private:
     void DoTutorialActionGel();
 
     QLabel* labelDemoTutorial_ = nullptr;
-    XYCanvas* buttonShowMe_ = nullptr;
-    XYCanvas* buttonShowMeAll_ = nullptr;
+    Canvas* buttonShowMe_ = nullptr;
+    Canvas* buttonShowMeAll_ = nullptr;
     static inline QPointer<formFloating> s_instance;
 };

@@ -10,7 +10,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "menus/mnuBlank.h"
 #include "startup/PanelSplashStartupx.h"

@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"

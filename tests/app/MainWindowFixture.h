@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/SettingsFile.h"

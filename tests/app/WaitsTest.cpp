@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modSettingsGeneral.h"

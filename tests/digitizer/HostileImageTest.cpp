@@ -12,15 +12,15 @@
 #include <unistd.h>
 
 #include "common/modXY.h"
-#include "digitizer/ImageChecks.h"
-#include "digitizer/ImageDecode.h"
-#include "digitizer/ImageLoadFixture.h"
+#include "image/ImageChecks.h"
+#include "image/ImageDecode.h"
+#include "support/ImageFixtures.h"
 #include "digitizer/XYImageWindowTest.h"
 #include "support/ImageGenerators.h"
 
 namespace {
 
-const QString kHostile = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/digitizer/fixtures/hostile/");
+const QString kHostile = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/image/fixtures/hostile/");
 
 QByteArray be32(quint32 v)
 {

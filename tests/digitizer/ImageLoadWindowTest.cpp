@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "common/modXY.h"
-#include "digitizer/ImageLoadFixture.h"
+#include "support/ImageFixtures.h"
 #include "digitizer/XYImageWindowTest.h"
 #include "support/ImageGenerators.h"
 

@@ -44,7 +44,7 @@ protected:
         return w;
     }
     // Places an axis icon at (x, y) and runs the value prompt as its drop does.
-    void dropAxis(formXY* w, XYCanvas* icon, int& px, int& py, int x, int y)
+    void dropAxis(formXY* w, Canvas* icon, int& px, int& py, int x, int y)
     {
         px = x;
         py = y;
@@ -57,7 +57,7 @@ protected:
 TEST_F(XYCalibrationWindowTest, TypedValuesAreCheckedStoredAndShown)
 {
     formXY* w = open();
-    XYListBox* grid = w->GridXYSetup();
+    ListBox* grid = w->GridXYSetup();
     const int xminRow = w->iIconXminRow - 1;
 
     // Blank, "abc", an exponent, a comma, beyond single range: refused; the prompt keeps its default.
@@ -180,7 +180,7 @@ TEST_F(XYCalibrationWindowTest, SampleImagesOfferTheirValuesUntilOneIsConfirmed)
 TEST_F(XYCalibrationWindowTest, SetupGridShowsPositionsValuesTiltAndThicknesses)
 {
     formXY* w = open();
-    XYListBox* g = w->GridXYSetup();
+    ListBox* g = w->GridXYSetup();
     auto row = [&](int r) {
         return QStringList{g->cell(r - 1, 1), g->cell(r - 1, 2), g->cell(r - 1, 3)};
     };
@@ -246,7 +246,7 @@ TEST_F(XYCalibrationWindowTest, SetupGridPolarAndThicknessRowsFollowTheLayout)
     modXY::iYPosColor = 60;
     modXY::iRGB4A = 200;
     w->DrawSetupGrid();
-    XYListBox* g = w->GridXYSetup();
+    ListBox* g = w->GridXYSetup();
     EXPECT_EQ(g->cell(0, 0), QStringLiteral("Origin"));
     EXPECT_EQ(g->cell(1, 0), QStringLiteral("(r, ") + QChar(216) + QStringLiteral(")"));
     EXPECT_EQ(g->cell(0, 3), QStringLiteral("(0, 0)"));
@@ -322,7 +322,7 @@ TEST_F(XYCalibrationWindowTest, ReferenceColourByTypeWithItsNotices)
     modGeneral::iIMWidthHalf = 0;
     modGeneral::iIMHeightHalf = 0;
     modGeneral::imScaleTop = 0;
-    auto pick = [&](int x, XYCanvas* icon) {
+    auto pick = [&](int x, Canvas* icon) {
         modGeneral::imScaleLeft = x;
         w->pbSender = icon;
         w->IMGetPixelReference();

@@ -26,7 +26,7 @@ void leftMouse(QWidget* w, QEvent::Type type, QPoint at)
 }
 
 // Picks the icon up, drags it until its hot spot stands on image pixel (px, py) and drops it.
-void dragIcon(formXY* w, XYCanvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
+void dragIcon(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
 {
     const QRect pic = rootRect(w->Client(), w->PictureBoxXYMain());
     const QPoint edge(int(xyicons::CanvasEdge(pic.left(), w->iShiftPixelX, px, modGeneral::iImageWidth,

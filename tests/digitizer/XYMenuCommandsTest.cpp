@@ -2,7 +2,7 @@
 // round trip through the graph editor.
 #include <QAction>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modOther.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "formXYTestSupport.h"

@@ -166,7 +166,7 @@ TEST_F(XYPointsWindowTest, RedrawPutsEveryMarkWhereThePointAloneGoes)
             EXPECT_EQ(lastRow, w->iDrawPointY1);
             if (c.scale == 1 && c.theta == 0 && p.width != 569)
                 EXPECT_GT(halves, 100) << "the fixture puts points on halves of the view";
-            xyview::ViewPicture expected;
+            imageview::ViewPicture expected;
             expected.create(size);
             expected.addPointBatch(std::move(one), w->xyBrush.PenColor, modSettingsXY::iXYPointSize, w->iXYPenShift);
             const QImage want = expected.render(QRect(QPoint(0, 0), size));
@@ -310,7 +310,7 @@ TEST_F(XYPointsWindowTest, TogglesRestoreTextsVisibilityAndMenus)
 {
     openChart(9, 4);
     axes(0, 150, 0, 100);
-    XYCanvas* erase = w->ButtonXYErase();
+    Canvas* erase = w->ButtonXYErase();
     QLabel* other = w->PanelXYCurrentValues()->LabelXYMessageOther();
     QAction* shift = w->ToolItem(4);
 
@@ -410,7 +410,7 @@ TEST_F(XYPointsWindowTest, ClearAsksThenLeavesTheModesAndEmptiesEverything)
 TEST_F(XYPointsWindowTest, TheEraseButtonLiesOnTheVisiblePanelsCorner)
 {
     openChart(9, 4);
-    XYCanvas* erase = w->ButtonXYErase();
+    Canvas* erase = w->ButtonXYErase();
     QWidget* strip = w->PanelXYCurrentValues();
     QWidget* message = w->PanelXYMessageMain();
     strip->setVisible(true);

@@ -13,7 +13,7 @@
 #include "common/modOther.h"
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "digitizer/XYSamples.h"
-#include "digitizer/XYImage.h"
+#include "image/ImagePixels.h"
 #include "digitizer/XYSetupChecks.h"
 #include "formXYTestSupport.h"
 
@@ -186,7 +186,7 @@ TEST_F(XYSetupConfirmWindowTest, ThicknessBelowTheFlatIcons)
     // The walk moves only the box's place row by row; where it stops the picture must match.
     auto boxShowsItsPlace = [w] {
         QImage expect(w->bmpImagemanXYMain.size(), QImage::Format_ARGB32_Premultiplied);
-        xyimage::FillMagnifier(expect, w->bmpGetPixel, modGeneral::imScaleLeft, modGeneral::imScaleTop);
+        imagepixels::FillMagnifier(expect, w->bmpGetPixel, modGeneral::imScaleLeft, modGeneral::imScaleTop);
         return modGeneral::imScaleTop == modGeneral::imVY - modGeneral::iIMHeightHalf && expect == w->bmpImagemanXYMain;
     };
     const Case cases[] = {
@@ -368,10 +368,10 @@ TEST_F(XYSetupConfirmWindowTest, PolarValueEntry)
 {
     formXY* w = openOn(graphImage(QStringLiteral("polar.png"), 400, 300), 10, 5);
     modSettingsXY::iXYAngleUnits = 1;
-    XYListBox* grid = w->GridXYSetup();
+    ListBox* grid = w->GridXYSetup();
     ASSERT_GT(w->iIconRTheta1Row, 0);
     const int row1 = w->iIconRTheta1Row - 1;
-    auto drop = [w](XYCanvas* icon, int& px, int& py, int x, int y) {
+    auto drop = [w](Canvas* icon, int& px, int& py, int x, int y) {
         px = x;
         py = y;
         w->pbSender = icon;
@@ -613,7 +613,7 @@ TEST_F(XYSetupConfirmWindowTest, ShowMeOnEverySampleThenTheRunMayStart)
             EXPECT_LE(modXY::iDataLineThickness, 4);
         }
         // The prepared Color and limit icons pass the drop check.
-        for (XYCanvas* icon : {w->IconColor(), w->IconULim(), w->IconLLim(), w->IconBegin(), w->IconEnd()}) {
+        for (Canvas* icon : {w->IconColor(), w->IconULim(), w->IconLLim(), w->IconBegin(), w->IconEnd()}) {
             w->pbSender = icon;
             w->DSDemoCheck3();
         }

@@ -252,7 +252,7 @@ TEST(XYSetupIconsTexts, IntensityChecksTakeTheFirstRowThatMatches)
     EXPECT_EQ(FormatTwoDecimals(1.25, true), QStringLiteral("1,25"));
 }
 
-TEST(XYSetupIconsTutorial, TargetsAndWindowPlacement)
+TEST(XYSetupIconsTutorial, Targets)
 {
     EXPECT_EQ(DemoTarget(Icon::Color, 2), (Pt{339, 912}));
     EXPECT_EQ(DemoTarget(Icon::Data, 2), (Pt{339, 912}));
@@ -265,20 +265,6 @@ TEST(XYSetupIconsTutorial, TargetsAndWindowPlacement)
     // The guide arrow of sample 2 in an 800 x 500 view of 2400 x 1500: (113, 304 - 43).
     EXPECT_EQ(ImageToView(339, 2400, 800), 113);
     EXPECT_EQ(ImageToView(912, 1500, 500) - 43, 261);
-
-    struct Case { Rect window; int tw, th; int left, top; };
-    const Case cases[] = {
-        {{100, 100, 800, 600}, 300, 200, 903, 300},
-        {{1000, 100, 800, 600}, 300, 200, 1623, 300}, // 1800 + 300 >= 1920: pulled back to 1620
-        {{100, 800, 800, 600}, 300, 400, 903, 680},   // 900 + 400 >= 1080
-        {{100, 580, 800, 600}, 300, 200, 903, 780},   // 780 + 200 < 1080: stays
-        {{-500, -400, 800, 600}, 300, 200, 303, -200}, // no lower bound
-    };
-    for (const Case& c : cases) {
-        const Rect r = TutorialPlacement(c.window, c.tw, c.th, 1920, 1080);
-        EXPECT_EQ(r.left, c.left) << c.window.left << "," << c.window.top;
-        EXPECT_EQ(r.top, c.top) << c.window.left << "," << c.window.top;
-    }
 }
 
 TEST(XYSetupIconsRounding, HalvesAwayFromZero)

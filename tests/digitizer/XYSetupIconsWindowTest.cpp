@@ -51,7 +51,7 @@ QPoint edgeFor(formXY* w, const ModGlobalStructures::PointStructure& hot, long l
 }
 
 // Presses the icon at (5, 5) and drags it until its hot spot is on (px, py).
-void pickAndDrag(formXY* w, XYCanvas* icon, const ModGlobalStructures::PointStructure& hot, long long px,
+void pickAndDrag(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, long long px,
                  long long py)
 {
     const QPoint grab(5, 5);
@@ -60,9 +60,9 @@ void pickAndDrag(formXY* w, XYCanvas* icon, const ModGlobalStructures::PointStru
     mouse(icon, QEvent::MouseMove, grab + d);
 }
 
-void drop(XYCanvas* icon) { mouse(icon, QEvent::MouseButtonRelease, QPoint(5, 5)); }
+void drop(Canvas* icon) { mouse(icon, QEvent::MouseButtonRelease, QPoint(5, 5)); }
 
-void dragDrop(formXY* w, XYCanvas* icon, const ModGlobalStructures::PointStructure& hot, long long px, long long py)
+void dragDrop(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, long long px, long long py)
 {
     pickAndDrag(w, icon, hot, px, py);
     drop(icon);
@@ -310,7 +310,7 @@ TEST_F(XYSetupIconsWindowTest, UnplacedIconsCarryTheGreyArrowExceptTheHeldOne)
                 break;
             }
     ASSERT_GE(mark.x(), 0);
-    struct Case { XYCanvas* icon; int* x; int* y; QPoint corner; };
+    struct Case { Canvas* icon; int* x; int* y; QPoint corner; };
     const Case cases[] = {
         {w->IconColor(), &modXY::iXPosColor, &modXY::iYPosColor, {29, 21}},
         {w->IconData(), &modXY::iXPosColor, &modXY::iYPosColor, {29, 21}},

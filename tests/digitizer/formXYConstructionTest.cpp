@@ -113,7 +113,7 @@ TEST_F(FormXYTest, AutosizeRoundsTheMeasuredWidthUpAndAddsItsMargin)
 TEST_F(FormXYTest, BoxOutlinesStretchTheirPictureOverTheWholeBox)
 {
     formXY* w = formXY::instanceUnopened();
-    XYCanvas* eraser = w->ShapeEraserBox();
+    Canvas* eraser = w->ShapeEraserBox();
     eraser->resize(100, 50);
     QImage surface(100, 50, QImage::Format_ARGB32);
     surface.fill(Qt::transparent);

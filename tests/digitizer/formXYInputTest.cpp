@@ -78,7 +78,7 @@ TEST_F(FormXYTest, ArrowKeysMoveTheCrosshairAndItsReadout)
 TEST_F(FormXYTest, AHeldIconFollowsTheArrowKeysAndFillsItsGridRow)
 {
     formXY* w = openOn(graphImage(QStringLiteral("icon.png"), 800, 600));
-    XYCanvas* icon = w->IconXmin();
+    Canvas* icon = w->IconXmin();
     w->pbSender = icon;
     w->ptHotSpot = {19, 0};
     w->iGridRow = 3;
@@ -101,7 +101,7 @@ TEST_F(FormXYTest, EscEndsModesAndAsksAboutTheFlatSpot)
 {
     formXY* w = openOn(graphImage(QStringLiteral("esc.png")));
     const QString esc(QChar(27));
-    XYCanvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
+    Canvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
 
     // Erase mode: Esc ends it, any other key is dropped there.
     modXY::iXYNum = 2;
@@ -160,7 +160,7 @@ TEST_F(FormXYTest, EscEndsModesAndAsksAboutTheFlatSpot)
 TEST_F(FormXYTest, MouseOnThePictureMovesTheCrosshairAndKeepsThePressKind)
 {
     formXY* w = openOn(graphImage(QStringLiteral("mouse.png"), 400, 300));
-    XYCanvas* pb = w->PictureBoxXYMain();
+    Canvas* pb = w->PictureBoxXYMain();
     ASSERT_GT(modGeneral::iPanelWidth, 0);
     const int x = modGeneral::iPanelWidth / 4;
     const int y = modGeneral::iPanelHeight / 2;
@@ -237,7 +237,7 @@ TEST_F(FormXYTest, TheScrollTimerStepsTowardAnEdgeAndStopsWithoutADirection)
     struct Case { int direction; QScrollBar* bar; int from, to; };
     const Case cases[] = {{1, h, 50, 45}, {1, h, 3, 0},   {2, h, 50, 55}, {2, h, 98, 100},
                           {3, v, 50, 40}, {3, v, 7, 0},   {4, v, 50, 60}, {4, v, 95, 100}};
-    w->TimerScrollXY()->setEnabledXY(true);
+    w->TimerScrollXY()->setEnabled(true);
     for (const Case& c : cases) {
         c.bar->setValue(c.from);
         w->iScrollDirection = c.direction;
@@ -277,7 +277,7 @@ TEST_F(FormXYTest, ResizingKeepsTheRightColumnAndRelaysOutOnce)
     EXPECT_EQ(place(w->PanelXYMessageMain()), QRect(1, 628, 798, 71));
     EXPECT_EQ(place(w->PanelXYCurrentValues()), QRect(1, 628, 798, 71));
     // The Erase button keeps its place 2 points in from the lower right corner of the panel it lies on.
-    XYCanvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
+    Canvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
     EXPECT_EQ(erase->geometry().right(), erase->parentWidget()->width() - 2 - 1);
     EXPECT_EQ(erase->geometry().bottom(), erase->parentWidget()->height() - 2 - 1);
     EXPECT_EQ(rootRect(w->Client(), erase).right(), 798 - 2);
@@ -355,7 +355,7 @@ TEST_F(FormXYTest, ReturnPushesDigitizeOnlyDuringItsRunAndTheEraseButtonCallsThe
     key(w->PanelXYMain(), Qt::Key_Return);
     EXPECT_EQ(pushes, 1);
 
-    XYCanvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
+    Canvas* erase = w->PanelXYCurrentValues()->ButtonXYErase();
     w->PanelXYCurrentValues()->setVisible(true);
     erase->setVisible(true);
     modXY::iXYNum = 0;

@@ -385,7 +385,7 @@ TEST_F(FormXYTest, TheStatusStripIsRaisedOnceAboveTheWindow)
 TEST_F(FormXYTest, IconEventsReachTheSharedIconRoutinesWithTheirCanvas)
 {
     formXY* w = openOn(graphImage(QStringLiteral("icons.png")));
-    XYCanvas* icon = w->IconRTheta2();
+    Canvas* icon = w->IconRTheta2();
     EXPECT_TRUE(w->Icon_MouseDown(icon, 4, 6));
     EXPECT_EQ(w->pbSender, icon);
     EXPECT_TRUE(w->bIconMouseDown);

@@ -169,7 +169,7 @@ TEST(GelAnalyze, SegmentResultsPercentagesOverAllBoxes)
 TEST_F(GelWindowTest, AnalyzeWithoutBoxesAsksForThem)
 {
     formGel* w = openGel(bandGel());
-    w->TimerHighlight()->setEnabledXY(false);
+    w->TimerHighlight()->setEnabled(false);
     script.answer(1, QStringLiteral("Segment Analysis"));
     press(w);
     auto msgs = script.messages();
@@ -178,7 +178,7 @@ TEST_F(GelWindowTest, AnalyzeWithoutBoxesAsksForThem)
     EXPECT_EQ(msgs[0].code, 64);
     EXPECT_EQ(modGel::iGelProgressFlag, 0);
     EXPECT_EQ(w->ButtonGelAnalyze()->text(), QStringLiteral("Analyze"));
-    EXPECT_TRUE(w->TimerHighlight()->enabledXY());
+    EXPECT_TRUE(w->TimerHighlight()->enabled());
 
     // A press while measuring does nothing.
     modGel::iGelProgressFlag = 10;
@@ -215,7 +215,7 @@ TEST_F(GelWindowTest, BackgroundCautionYesNoCancel)
     EXPECT_EQ(modGeneral::iWarningTemp13, 1);
     EXPECT_EQ(modGel::iGelProgressFlag, 0);
     EXPECT_EQ(modGel::iGelNum, 2);
-    EXPECT_TRUE(w->TimerHighlight()->enabledXY());
+    EXPECT_TRUE(w->TimerHighlight()->enabled());
 
     // The next press goes straight on to measuring and the results.
     press(w);
@@ -286,7 +286,7 @@ TEST_F(GelWindowTest, ClonedLanesPastTheImageAreReportedAtAnalyze)
     EXPECT_EQ(modGel::iGelNum, 4);
     EXPECT_EQ(modGel::iGelProgressFlag, 0);
     EXPECT_EQ(modGeneral::iKKFlag, 0);
-    EXPECT_TRUE(w->TimerHighlight()->enabledXY());
+    EXPECT_TRUE(w->TimerHighlight()->enabled());
 
     // Yes: the two go, the other two are measured and the density profile follows.
     script.answer(6, QStringLiteral("Delete Lane Boxes"));
@@ -341,7 +341,7 @@ TEST_F(GelWindowTest, WhenEveryBoxIsDeletedDrawingGoesOnSilently)
     EXPECT_EQ(modGel::iGelNum, 0);
     EXPECT_EQ(modGel::iGelProgressFlag, 0);
     EXPECT_EQ(w->ButtonGelAnalyze()->text(), QStringLiteral("Analyze"));
-    EXPECT_TRUE(w->TimerHighlight()->enabledXY());
+    EXPECT_TRUE(w->TimerHighlight()->enabled());
 }
 
 TEST_F(GelWindowTest, SegmentsAreMeasuredAndTheResultsShown)

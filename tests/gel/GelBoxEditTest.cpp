@@ -248,7 +248,7 @@ TEST_F(GelWindowTest, DeleteClosesTheGapAndKeepsTheBlink)
     modGel::cSegName[2] = QStringLiteral("Marker");
     modGel::bSegName[2] = true;
     modGel::iGelBoxCloneColumn[3] = 7;
-    w->TimerHighlight()->setEnabledXY(true);
+    w->TimerHighlight()->setEnabled(true);
     w->iSegBoxIndex = 2;
     w->iSegBoxIndexOld = 4;
     const QRect third = w->SegBoxRect(3);
@@ -263,13 +263,13 @@ TEST_F(GelWindowTest, DeleteClosesTheGapAndKeepsTheBlink)
     EXPECT_EQ(modGel::iGelBoxCloneColumn[2], 7);
     EXPECT_EQ(w->GridGelSetup()->rowCount(), 3);
     EXPECT_EQ(w->GridGelSetup()->cell(1, 0), QStringLiteral("2"));
-    EXPECT_TRUE(w->TimerHighlight()->enabledXY());
+    EXPECT_TRUE(w->TimerHighlight()->enabled());
 
     w->iSegBoxIndex = 3;
-    w->TimerHighlight()->setEnabledXY(false);
+    w->TimerHighlight()->setEnabled(false);
     w->mnuGelDeleteSegmentMethod();
     EXPECT_EQ(w->iSegBoxIndex, 2);
-    EXPECT_FALSE(w->TimerHighlight()->enabledXY());
+    EXPECT_FALSE(w->TimerHighlight()->enabled());
 
     w->mnuGelDeleteSegmentMethod();
     w->mnuGelDeleteSegmentMethod();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "gel/GelPanels.h"
 #include "gel/formGelMessages.h"
@@ -81,7 +81,7 @@ TEST_F(GelWindowTest, LabelsAndSetupGridFollowTheBox)
     const GelShape& l = w->LabelSegBox[1];
     EXPECT_EQ(l.left, r.left - l.width - 1);
     EXPECT_EQ(l.top, r.top);
-    XYListBox* g = w->GridGelSetup();
+    ListBox* g = w->GridGelSetup();
     EXPECT_EQ(g->cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(g->cell(0, 1), QStringLiteral("10"));
     EXPECT_EQ(g->cell(0, 2), QStringLiteral("20"));

@@ -14,7 +14,7 @@ QImage plainGel() { return gelimages::gel(299, 250, QColor(230, 230, 230)); }
 // Press at image point a, drag through image point b, release there.
 void gesture(formGel* w, QPoint a, QPoint b)
 {
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     const QPoint pa = w->ImageToPicture(a.x(), a.y()), pbp = w->ImageToPicture(b.x(), b.y());
     w->PictureBoxGelMain_MouseMove(pb, pa.x(), pa.y());
     w->PictureBoxGelMain_MouseDown(pb, pa.x(), pa.y());
@@ -246,7 +246,7 @@ TEST_F(GelWindowTest, ArrowKeysStepTheHeldGestureByOneOrTen)
     gesture(w, {15, 10}, {40, 40});
     ASSERT_EQ(modGel::iGelNum, 1);
     // Hold the left edge.
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     const QPoint p(w->RectangleShapeSegBox[1].left, w->ImageToPicture(15, 25).y());
     w->PictureBoxGelMain_MouseMove(pb, p.x(), p.y());
     ASSERT_EQ(w->iSegBoxDragType, 2);
@@ -293,7 +293,7 @@ TEST_F(GelWindowTest, SetupGridFollowsADraggedCloneSet)
     modGel::iGelDrawMethod = 2;
     gesture(w, {10, 10}, {30, 25});
     ASSERT_EQ(modGel::iGelNum, 48);
-    XYListBox* grid = w->GridGelSetup();
+    ListBox* grid = w->GridGelSetup();
     ASSERT_EQ(grid->rowCount(), 48);
     w->show();  // the grid paints only on screen
     QCoreApplication::processEvents();
@@ -312,7 +312,7 @@ TEST_F(GelWindowTest, SetupGridFollowsADraggedCloneSet)
         return texts;
     };
     auto drag = [w](QPoint by) {
-        XYCanvas* pb = w->PictureBoxGelMain();
+        Canvas* pb = w->PictureBoxGelMain();
         const QPoint p = w->RectangleShapeSegBox[1].rect().center();
         w->PictureBoxGelMain_MouseMove(pb, p.x(), p.y());
         w->PictureBoxGelMain_MouseDown(pb, p.x(), p.y());

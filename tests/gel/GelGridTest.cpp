@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "gel/formGelMessages.h"
 
 namespace {
 
-QPoint cellCentre(XYListBox* grid, int row, int column)
+QPoint cellCentre(ListBox* grid, int row, int column)
 {
     return grid->visualRect(grid->model()->index(row, column)).center();
 }
@@ -83,7 +83,7 @@ protected:
 TEST_F(GelGridTest, ClickOnARowMakesItsBoxCurrentAndItBlinks)
 {
     formGel* w = open();
-    XYListBox* grid = w->GridGelSetup();
+    ListBox* grid = w->GridGelSetup();
     EXPECT_EQ(w->TimerHighlight()->interval(), 500);
 
     press(grid->viewport(), cellCentre(grid, 2, 1));
@@ -150,7 +150,7 @@ TEST_F(GelGridTest, DotBlotSquareStaysFaintAndOnlyTheOvalBlinks)
 TEST_F(GelGridTest, TickRepaintsOnlyTheBlinkingBoxAndOnlyWhenItChanges)
 {
     formGel* w = open();
-    XYCanvas* pic = w->PictureBoxGelMain();
+    Canvas* pic = w->PictureBoxGelMain();
     w->show();
     QApplication::processEvents();
     PaintWatch watch;
@@ -182,7 +182,7 @@ TEST_F(GelGridTest, TickRepaintsOnlyTheBlinkingBoxAndOnlyWhenItChanges)
 TEST_F(GelGridTest, DoubleClickOnTheGridOpensTheEditorOnThatColumn)
 {
     formGel* w = open();
-    XYListBox* grid = w->GridGelSetup();
+    ListBox* grid = w->GridGelSetup();
     w->show();
     QApplication::processEvents();
 
@@ -319,7 +319,7 @@ TEST_F(GelGridTest, DoubleClickOnALabelOpensItsBox)
     formGel* w = open();
     w->show();
     QApplication::processEvents();
-    XYCanvas* pic = w->PictureBoxGelMain();
+    Canvas* pic = w->PictureBoxGelMain();
     const GelShape L1 = w->LabelSegBox[1];
     const GelShape L2 = w->LabelSegBox[2];
 

@@ -24,7 +24,7 @@ void enterResults(formGel* w, const std::vector<QRect>& boxes, const std::vector
         GelWindowTest::makeBox(w, r.left(), r.top(), r.right(), r.bottom());
     for (size_t i = 0; i < ys.size(); ++i) {
         modGel::sSegYPosition[int(i) + 1] = ys[i];
-        w->GridGelResults()->addRowXY(modGel::cSegName[int(i) + 1]);
+        w->GridGelResults()->addRow(modGel::cSegName[int(i) + 1]);
     }
     modGel::iGelProgressFlag = 30;
     w->CreateYPositionLinesAll();
@@ -52,7 +52,7 @@ TEST_F(GelWindowTest, YPositionLineFollowsThePointerWithinItsBox)
     enterResults(w, {QRect(QPoint(20, 30), QPoint(60, 130)), QRect(QPoint(100, 30), QPoint(140, 130))}, {64, 94});
     w->iRelMobilityVar1 = 10;
     w->iRelMobilityVar2 = 210;
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     GelShape& line = w->LineShapeSegBox[1];
     const GelShape& other = w->LineShapeSegBox[2];
     const int otherY = other.y1;
@@ -114,7 +114,7 @@ TEST_F(GelWindowTest, YPositionFromTheBottomAtActualSize)
     ASSERT_EQ(modGeneral::iPanelHeight, 500);
     modSettingsGel::iGelScanDirection = 2;
     enterResults(w, {QRect(QPoint(50, 50), QPoint(150, 200))}, {450});
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     GelShape& line = w->LineShapeSegBox[1];
     ASSERT_EQ(line.y1, 50);
     w->PictureBoxGelMain_MouseDown(pb, line.x1 + 2, 50);
@@ -146,7 +146,7 @@ TEST_F(GelWindowTest, ReleaseRefitsMolecularWeightsFromTwoTypedValues)
                   QRect(QPoint(110, 20), QPoint(140, 200))},
                  {40, 80, 120});
     modGel::iMWCalcMethod = 2;
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     for (const Case& c : cases) {
         for (int i = 1; i <= 3; ++i)
             modGel::iSegMolWeightFlag[i] = i <= c.typed ? 1 : 0;

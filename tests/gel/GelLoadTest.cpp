@@ -138,9 +138,9 @@ TEST_F(GelWindowTest, OtherFormatsLoadThroughTheSharedDecoder)
     const QString files[] = {
         save(deep, QStringLiteral("deep.tif")),
         save(alpha, QStringLiteral("alpha.png")),
-        QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/digitizer/fixtures/graph.pcx"),
-        QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/digitizer/fixtures/graph.img"),
-        QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/digitizer/fixtures/graph.pdf"),
+        QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/image/fixtures/graph.pcx"),
+        QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/image/fixtures/graph.img"),
+        QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/image/fixtures/graph.pdf"),
     };
     script.allowUnexpectedMessages(1);
     for (const QString& path : files) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modOther.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelPanels.h"

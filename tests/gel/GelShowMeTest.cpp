@@ -9,8 +9,8 @@
 
 #include "GelWindowFixture.h"
 #include "common/modOther.h"
-#include "digitizer/XYSetupIcons.h"
-#include "digitizer/formXY_widgets.h"
+#include "startup/TutorialPlacement.h"
+#include "widgets/Controls.h"
 #include "gel/GelSamples.h"
 #include "startup/formFloating.h"
 
@@ -324,7 +324,7 @@ TEST_F(GelShowMeTest, TutorialStandsBesideTheGelWindow)
     // The placement rule: right of the window, middles level, pulled in from the screen's
     // right and bottom edges, then 3 points further right.
     struct Case {
-        xyicons::Rect gel;
+        tutorial::Rect gel;
         int screenW, screenH, left, top;
     };
     const Case cases[] = {
@@ -334,7 +334,7 @@ TEST_F(GelShowMeTest, TutorialStandsBesideTheGelWindow)
         {{100, 500, 600, 400}, 1280, 800, 703, 600},  // bottom edge
     };
     for (const Case& c : cases) {
-        const xyicons::Rect at = xyicons::TutorialPlacement(c.gel, 300, 200, c.screenW, c.screenH);
+        const tutorial::Rect at = tutorial::TutorialPlacement(c.gel, 300, 200, c.screenW, c.screenH);
         EXPECT_EQ(at.left, c.left) << c.screenW << " " << c.gel.width;
         EXPECT_EQ(at.top, c.top) << c.gel.top;
     }
@@ -351,7 +351,7 @@ TEST_F(GelShowMeTest, TutorialStandsBesideTheGelWindow)
     EXPECT_EQ(w->tutorialSteps.last(), QStringLiteral("GelMainMessage"));
     auto expected = [&] {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const xyicons::Rect at = xyicons::TutorialPlacement({w->Left(), w->Top(), w->Width(), w->Height()},
+        const tutorial::Rect at = tutorial::TutorialPlacement({w->Left(), w->Top(), w->Width(), w->Height()},
                                                             tutorial->width(), tutorial->height(), screen.width(),
                                                             screen.height());
         return QPoint(at.left, at.top);

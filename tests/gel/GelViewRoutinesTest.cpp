@@ -55,7 +55,7 @@ TEST_F(GelWindowTest, MagnifierCentreMovesOnlyAtItsMargin)
 TEST_F(GelWindowTest, ViewTypesLayOutPictureAndBars)
 {
     formGel* w = openGel(bandGel());
-    XYCanvas* pic = w->PictureBoxGelMain();
+    Canvas* pic = w->PictureBoxGelMain();
     QScrollBar* h = w->ScrollBarHorizontal();
     QScrollBar* v = w->ScrollBarVertical();
     w->mnuGelSetMainImageViewMethod(4);
@@ -80,7 +80,7 @@ TEST_F(GelWindowTest, ViewTypesLayOutPictureAndBars)
         EXPECT_EQ(!h->isHidden(), c.barsShown) << at;
         EXPECT_EQ(!v->isHidden(), c.barsShown) << at;
         EXPECT_EQ(!w->RectangleScroll()->isHidden(), c.barsShown) << at;
-        const XYAnchors a = w->Anchors().anchors(pic);
+        const AnchorEdges a = w->Anchors().anchors(pic);
         EXPECT_TRUE(a.l && a.t) << at;
         EXPECT_EQ(a.r, c.stretched) << at;
         EXPECT_EQ(a.b, c.stretched) << at;

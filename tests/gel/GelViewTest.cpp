@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "GelWindowFixture.h"
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modOther.h"
 #include "gel/GelPanels.h"
 #include "gel/GelSequence.h"
@@ -78,7 +78,7 @@ TEST(GelViewMapping, ForwardAndInverseAgreeCellByCell)
 
 TEST(GelViewMapping, PictureSizesOfTheViews)
 {
-    const xyview::Rect panel{-1, 0, 598, 525};
+    const imageview::Rect panel{-1, 0, 598, 525};
     struct Case {
         int IW, IH, view;
         QRect expected;  // left, top, width, height in window coordinates
@@ -283,7 +283,7 @@ TEST(GelSequence, StripGeometryOrderAndCollisions)
 TEST_F(GelWindowTest, PictureSizeBarsAndViewportOnlyBitmap)
 {
     formGel* w = openGel(bandGel(1000, 500));
-    XYCanvas* pic = w->PictureBoxGelMain();
+    Canvas* pic = w->PictureBoxGelMain();
     EXPECT_EQ(rootOf(w, pic), QRect(1, 114, 598, 299));
     EXPECT_FALSE(w->ScrollBarHorizontal()->isVisibleTo(w));
     EXPECT_EQ(modGeneral::iIMWidth, 188);
@@ -420,7 +420,7 @@ TEST_F(GelWindowTest, WheelTimerAndLeavingThePicture)
     h->setValue(3);
     w->iScrollStepHorizontal = 20;
     w->iScrollDirection = 1;
-    w->TimerScrollGel()->setEnabledXY(true);
+    w->TimerScrollGel()->setEnabled(true);
     w->TimerScrollGel_Action(w->TimerScrollGel());
     EXPECT_EQ(h->value(), 0);
     w->TimerScrollGel_Action(w->TimerScrollGel());
@@ -433,7 +433,7 @@ TEST_F(GelWindowTest, WheelTimerAndLeavingThePicture)
 
     // Leaving the picture during an auto-scroll stops it and brings the arrow back.
     w->iScrollDirection = 4;
-    w->TimerScrollGel()->setEnabledXY(true);
+    w->TimerScrollGel()->setEnabled(true);
     QApplication::setOverrideCursor(Qt::CrossCursor);
     w->PictureBoxGelMain_MouseExit(w->PictureBoxGelMain());
     EXPECT_FALSE(w->TimerScrollGel()->isActive());
@@ -564,7 +564,7 @@ TEST_F(GelWindowTest, DistanceToolStagesReadoutsAndTheRedraw)
     EXPECT_TRUE(w->MenuEnabled(QStringLiteral("mnuGelExit")));
 
     // A drag from (10, 20) to (13, 24): the line and the read-outs 3, 4, 5.
-    XYCanvas* pb = w->PictureBoxGelMain();
+    Canvas* pb = w->PictureBoxGelMain();
     QPoint a = w->ImageToPicture(10, 20), b = w->ImageToPicture(13, 24);
     w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
     w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
@@ -687,7 +687,7 @@ TEST_F(GelWindowTest, ResultsRedrawLinesAndScrolling)
     w->iSegBoxIndex = 1;
     w->iPeakCount = 3;
     w->iPeakIndex = 7;
-    XYCanvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
+    Canvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
     quantify->setBackdrop(w->ImageDensityContinue()->backdrop());
     w->PBDrawMain();
     EXPECT_EQ(w->iPeakIndex, 7);

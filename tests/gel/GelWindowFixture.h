@@ -119,7 +119,7 @@ protected:
     {
         const QPoint a = w->ImageToPicture(image.left(), image.top());
         const QPoint b = w->ImageToPicture(image.right(), image.bottom());
-        XYCanvas* pb = w->PictureBoxGelMain();
+        Canvas* pb = w->PictureBoxGelMain();
         w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
         w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
         w->PictureBoxGelMain_MouseUp(pb, b.x(), b.y());
@@ -127,7 +127,7 @@ protected:
     // A drawing gesture from image point a to b: the pointer arrives, presses, drags and releases.
     static void drawBox(formGel* w, QPoint a, QPoint b)
     {
-        XYCanvas* pb = w->PictureBoxGelMain();
+        Canvas* pb = w->PictureBoxGelMain();
         const QPoint pa = w->ImageToPicture(a.x(), a.y()), pbp = w->ImageToPicture(b.x(), b.y());
         w->PictureBoxGelMain_MouseMove(pb, pa.x(), pa.y());
         w->PictureBoxGelMain_MouseDown(pb, pa.x(), pa.y());
@@ -137,7 +137,7 @@ protected:
     static void click(formGel* w, int imageX, int imageY)
     {
         const QPoint a = w->ImageToPicture(imageX, imageY);
-        XYCanvas* pb = w->PictureBoxGelMain();
+        Canvas* pb = w->PictureBoxGelMain();
         w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
         w->PictureBoxGelMain_MouseUp(pb, a.x(), a.y());
     }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "common/modGraph.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/PanelGraphButtonsGridx.h"
@@ -166,7 +166,7 @@ TEST_F(GraphWindowTest, TheThousandthEntryIsTheLast)
 TEST_F(GraphWindowTest, EraserSizesFixedAndTypedWithinTheCanvas)
 {
     formGraph* w = openOn(4);
-    XYCanvas* box = w->PanelGraphMain()->ShapeGraphEraserBox();
+    Canvas* box = w->PanelGraphMain()->ShapeGraphEraserBox();
     w->mnusubGraphEraser100()->trigger();
     EXPECT_EQ(modXY::iEraserSizeW, 100);
     EXPECT_EQ(box->size(), QSize(100, 100));

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "common/modGraph.h"
-#include "digitizer/formXY_widgets.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/Controls.h"
+#include "widgets/PageWidgets.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphAdjustx.h"
 #include "graph/PanelGraphButtonsMainx.h"

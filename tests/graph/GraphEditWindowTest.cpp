@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "common/modGraph.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphMapping.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphButtonsGridx.h"
@@ -133,7 +133,7 @@ TEST_F(GraphEditTest, EraserDeletesUnderTheBoxKeepsTwoAndNotesAMiss)
 {
     formGraph* w = editorOn(10, 4, 6);
     w->PBDrawGraphMain();
-    XYCanvas* box = w->PanelGraphMain()->ShapeGraphEraserBox();
+    Canvas* box = w->PanelGraphMain()->ShapeGraphEraserBox();
     w->LabelGraphMessage()->setText(QString());
     w->ButtonGraphErase_ClickMethod();
     ASSERT_EQ(w->iEraseFlag, 1);

@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "common/modOther.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "menus/MenuTree.h"

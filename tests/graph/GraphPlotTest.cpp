@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "common/modGraph.h"
-#include "digitizer/formXY_widgets.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/Controls.h"
+#include "widgets/PageWidgets.h"
 #include "graph/GraphDataList.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphButtonsCursorx.h"
@@ -153,8 +153,8 @@ TEST_F(GraphPlotTest, CursorsPlaceBlinkAndMoveWithoutRedrawingThePlot)
     w->DrawGraphDataGrid();
     EXPECT_EQ(w->iLCP, 1);
     EXPECT_EQ(w->iRCP, 200);
-    XYRect* lc = w->PanelGraphMain()->PictureBoxGraphLC();
-    XYRect* rc = w->PanelGraphMain()->PictureBoxGraphRC();
+    Rectangle* lc = w->PanelGraphMain()->PictureBoxGraphLC();
+    Rectangle* rc = w->PanelGraphMain()->PictureBoxGraphRC();
     EXPECT_EQ(lc->size(), QSize(1, 20));
     EXPECT_EQ(lc->x(), w->GSGetXP(modXY::sXTT[1]));
     EXPECT_EQ(lc->y() + 20, w->GSGetYP(modXY::sYTT[1]));

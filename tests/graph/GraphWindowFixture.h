@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/SettingsDefaults.h"

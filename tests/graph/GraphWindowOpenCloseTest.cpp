@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "graph/GraphWindowFixture.h"
 #include "graph/PanelGraphMainx.h"
 #include "graph/PanelGraphSortx.h"
@@ -299,7 +299,7 @@ TEST_F(GraphWindowTest, TheFirstGraphFillsThePictureAtStoredBoundsOtherThanTheDe
         SCOPED_TRACE(size.width());
         bounds(40, 30, size.width(), size.height());
         fromMain([](formGraph* w) {
-            const XYCanvas* canvas = w->PanelGraphMain()->PictureBoxGraphMain();
+            const Canvas* canvas = w->PanelGraphMain()->PictureBoxGraphMain();
             EXPECT_EQ(w->gphGraphPersist.size(), canvas->size());
         });
     }

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modMenuVariables.h"
 #include "help/PanelHelpPagesx.h"
 #include "help/formXYHelp.h"

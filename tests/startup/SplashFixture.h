@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modMenuVariables.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "startup/PanelSplashStartupx.h"

@@ -12,7 +12,7 @@
 #include "common/modSettingsGeneral.h"
 #include "menus/mnuBlank.h"
 #include "resources/Pictures.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "startup/PanelStartupGraphHelpx.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/modOther.h"
 #include "digitizer/XYSamples.h"
 #include "digitizer/formXYTestSupport.h"
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 #include "startup/formFloating.h"
 
 namespace {

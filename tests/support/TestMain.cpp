@@ -6,9 +6,13 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "app/resetWindowStatics.h"
+#include "common/resetAllGlobals.h"
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    SetWindowStaticsReset(&resetWindowStatics);
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
             return RUN_ALL_TESTS();

@@ -1,10 +1,7 @@
-// The guard of the message window's pages: an error is reported with the window's
-// location and Cancel in the error box closes the window.
+// The guard of the digitizer's message window, whose pages the graph editor's pages share.
 #pragma once
 
-#include <QString>
-
-#include "common/modGlobalMethods.h"
+#include "widgets/PageGuard.h"
 
 namespace msgui {
 
@@ -14,10 +11,7 @@ void closeMessagesIfOpen();
 template <class F>
 bool guarded(const char* method, F&& body)
 {
-    modGlobalMethods::GuardOptions o;
-    o.onCancel = [] { closeMessagesIfOpen(); };
-    return modGlobalMethods::guard(QStringLiteral("formXYMessages: ") + QString::fromLatin1(method),
-                                   std::forward<F>(body), o);
+    return guardedPage("formXYMessages", method, &closeMessagesIfOpen, std::forward<F>(body));
 }
 
 } // namespace msgui

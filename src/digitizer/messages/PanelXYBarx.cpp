@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/CheckedConversions.h"
 #include "common/Errors.h"
 #include "common/modGeneral.h"
@@ -17,7 +17,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
 

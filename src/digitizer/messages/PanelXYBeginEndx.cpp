@@ -5,7 +5,7 @@
 
 #include "common/modGeneral.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
 
@@ -36,7 +36,7 @@ PanelXYBeginEndx::PanelXYBeginEndx(QWidget* parent) : QWidget(parent)
                                       "loading into ZIDEZOZ. Simply erase a small section of the vertical axis line above "
                                       "and below where it overlaps the data line, and load the new image into ZIDEZOZ."),
                  217, 69, 247, 348, 12);
-    m_picture = place<XYCanvas>(this, "PictureBoxXYBeginEnd", 8, 67, 200, 350);
+    m_picture = place<Canvas>(this, "PictureBoxXYBeginEnd", 8, 67, 200, 350);
     m_picture->setBackdrop(Pictures::xyBeginEnd());
     m_picture->setFocusPolicy(Qt::NoFocus);
     m_return = button(this, "ButtonXYBeginEndReturn", QStringLiteral("Return to Setup"), 72, 429, 105, 20);

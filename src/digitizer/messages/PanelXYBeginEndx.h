@@ -5,7 +5,7 @@
 
 class MsgLabel;
 class QPushButton;
-class XYCanvas;
+class Canvas;
 
 class PanelXYBeginEndx : public QWidget {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     MsgLabel* LabelXYBeginEnd1() const { return m_l1; }
     MsgLabel* LabelXYBeginEnd2() const { return m_l2; }
     MsgLabel* LabelXYBeginEnd3() const { return m_l3; }
-    XYCanvas* PictureBoxXYBeginEnd() const { return m_picture; }
+    Canvas* PictureBoxXYBeginEnd() const { return m_picture; }
     QPushButton* ButtonXYBeginEndReturn() const { return m_return; }
     QPushButton* ButtonXYBeginEndIgnore() const { return m_ignore; }
     QPushButton* ButtonXYBeginEndDisable() const { return m_disable; }
@@ -26,6 +26,6 @@ public:
 
 private:
     MsgLabel *m_l1, *m_l2, *m_l3;
-    XYCanvas* m_picture;
+    Canvas* m_picture;
     QPushButton *m_return, *m_ignore, *m_disable;
 };

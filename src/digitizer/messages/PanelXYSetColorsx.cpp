@@ -6,7 +6,7 @@
 
 #include "common/modSettingsXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
@@ -22,9 +22,9 @@ T* inGroup(QGroupBox* g, const char* name, int l, int t, int w, int h)
     return place<T>(g, name, l - g->x(), t - g->y(), w, h);
 }
 
-XYRect* marker(QGroupBox* g, const char* name, int l, int t, int w)
+Rectangle* marker(QGroupBox* g, const char* name, int l, int t, int w)
 {
-    auto* r = inGroup<XYRect>(g, name, l, t, w, 2);
+    auto* r = inGroup<Rectangle>(g, name, l, t, w, 2);
     r->setFill(QColor(102, 102, 102));
     return r;
 }
@@ -43,31 +43,31 @@ PanelXYSetColorsx::PanelXYSetColorsx(QWidget* parent) : QWidget(parent)
         return g;
     };
     m_group1 = group("GroupBoxXYSetColors1", "Crosshair Color", 11, 4, 300);
-    m_bar1 = inGroup<XYCanvas>(m_group1, "PictureBoxXYSetColors1", 19, 23, 288, 16);
+    m_bar1 = inGroup<Canvas>(m_group1, "PictureBoxXYSetColors1", 19, 23, 288, 16);
     m_bar1->setBackdrop(Pictures::xyMessageColors2());
     m_marker1 = marker(m_group1, "PictureBoxXYSetColors1a", 21, 43, 12);
     m_group2 = group("GroupBoxXYSetColors2", "Digitized Point Color", 11, 65, 300);
-    m_bar2 = inGroup<XYCanvas>(m_group2, "PictureBoxXYSetColors2", 19, 84, 288, 16);
+    m_bar2 = inGroup<Canvas>(m_group2, "PictureBoxXYSetColors2", 19, 84, 288, 16);
     m_bar2->setBackdrop(Pictures::xyMessageColors2());
     m_marker2 = marker(m_group2, "PictureBoxXYSetColors2a", 21, 104, 12);
     m_group3 = group("GroupBoxXYSetColors3", "Digitized Point Size", 11, 124, 195);
-    m_bar3 = inGroup<XYCanvas>(m_group3, "PictureBoxXYSetColors3", 19, 143, 181, 26);
+    m_bar3 = inGroup<Canvas>(m_group3, "PictureBoxXYSetColors3", 19, 143, 181, 26);
     m_bar3->setBackdrop(Pictures::xyMessageColors3());
     m_marker3 = marker(m_group3, "PictureBoxXYSetColors3a", 23, 172, 10);
-    for (XYCanvas* bar : {m_bar1, m_bar2, m_bar3})
+    for (Canvas* bar : {m_bar1, m_bar2, m_bar3})
         bar->setFocusPolicy(Qt::NoFocus);
 
     m_sampleLabel = label(this, "LabelXYSetColors2", QStringLiteral("Sample"), 14, 190, 50, 15, 12);
     setTextColor(m_sampleLabel, Qt::black);
     m_sampleLabel->setEnabled(false);
-    m_sample = place<XYCanvas>(this, "PictureBoxXYSetColors", 11, 208, 302, 134);
+    m_sample = place<Canvas>(this, "PictureBoxXYSetColors", 11, 208, 302, 134);
     m_sample->setBackdrop(Pictures::xyMessageColors());
     m_sample->setEnabled(false);
     static const char* const lineNames[4] = {"LinepbXYSetColors1", "LinepbXYSetColors2", "LinepbXYSetColors3",
                                              "LinepbXYSetColors4"};
     const int lines[4][4] = {{181, 274, 127, 1}, {243, 212, 1, 126}, {49, 287, 20, 1}, {59, 277, 1, 20}};
     for (int i = 0; i < 4; ++i) {
-        m_lines[i] = place<XYRect>(this, lineNames[i], lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
+        m_lines[i] = place<Rectangle>(this, lineNames[i], lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
         m_lines[i]->setFill(QColor(255, 0, 0));
         m_lines[i]->setEnabled(false);
     }

@@ -5,7 +5,7 @@
 
 #include "common/modGeneral.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
 
@@ -22,7 +22,7 @@ PanelXYShowMex::PanelXYShowMex(QWidget* parent) : QWidget(parent)
                  QStringLiteral("The Show Me feature will automatically place the Setup Icons on the") + QChar(13)
                      + QStringLiteral("sample image, and enter the proper setup values."),
                  0, 25, 473, 40, 13, false, centre);
-    m_picture = place<XYCanvas>(this, "PictureBoxXYShowMe", 11, 67, 450, 150);
+    m_picture = place<Canvas>(this, "PictureBoxXYShowMe", 11, 67, 450, 150);
     m_picture->setBackdrop(Pictures::xyShowMe());
     m_picture->setFocusPolicy(Qt::NoFocus);
     m_ok = button(this, "ButtonXYShowMeOK", QStringLiteral("OK"), 300, 228, 75, 20);

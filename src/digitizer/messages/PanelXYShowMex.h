@@ -5,7 +5,7 @@
 
 class MsgLabel;
 class QPushButton;
-class XYCanvas;
+class Canvas;
 
 class PanelXYShowMex : public QWidget {
     Q_OBJECT
@@ -14,7 +14,7 @@ public:
 
     MsgLabel* LabelXYShowMe1() const { return m_l1; }
     MsgLabel* LabelXYShowMe2() const { return m_l2; }
-    XYCanvas* PictureBoxXYShowMe() const { return m_picture; }
+    Canvas* PictureBoxXYShowMe() const { return m_picture; }
     QPushButton* ButtonXYShowMeCancel() const { return m_cancel; }
     QPushButton* ButtonXYShowMeOK() const { return m_ok; }
 
@@ -23,6 +23,6 @@ public:
 
 private:
     MsgLabel *m_l1, *m_l2;
-    XYCanvas* m_picture;
+    Canvas* m_picture;
     QPushButton *m_cancel, *m_ok;
 };

@@ -12,7 +12,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"

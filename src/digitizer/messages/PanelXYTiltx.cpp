@@ -13,7 +13,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
@@ -31,7 +31,7 @@ PanelXYTiltx::PanelXYTiltx(QWidget* parent) : QWidget(parent)
                      QStringLiteral("The location of the Xmin and Xmax Icons indicate") + QChar(13)
                          + QStringLiteral("the graph is tilted at an angle of") + QChar(0x2026),
                      0, 22, 371, 40, 13, false, centre);
-    m_picture = place<XYCanvas>(this, "PictureBoxXYTilt", 35, 63, 320, 300);
+    m_picture = place<Canvas>(this, "PictureBoxXYTilt", 35, 63, 320, 300);
     m_picture->setBackdrop(Pictures::xyTilt());
     m_picture->onPaint = [this](QPainter& g) { guarded("PictureBoxXYTilt_Paint", [&] { PictureBoxXYTilt_Paint(g); }); };
     m_label3 = label(this, "LabelXYTilt3", QStringLiteral("1.23 degrees"), 116, 121, 136, 20, 16, true, centre);

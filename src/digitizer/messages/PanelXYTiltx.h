@@ -7,7 +7,7 @@
 class MsgLabel;
 class QPainter;
 class QPushButton;
-class XYCanvas;
+class Canvas;
 
 class PanelXYTiltx : public QWidget {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
 
     MsgLabel* LabelXYTilt1() const { return m_label1; }
     MsgLabel* LabelXYTilt2() const { return m_label2; }
-    XYCanvas* PictureBoxXYTilt() const { return m_picture; }
+    Canvas* PictureBoxXYTilt() const { return m_picture; }
     MsgLabel* LabelXYTilt3() const { return m_label3; }
     MsgLabel* LabelXYTilt4() const { return m_label4; }
     QPushButton* ButtonXYTiltCorrect() const { return m_correct; }
@@ -39,6 +39,6 @@ public:
 
 private:
     MsgLabel *m_label1, *m_label2, *m_label3, *m_label4;
-    XYCanvas* m_picture;
+    Canvas* m_picture;
     QPushButton *m_correct, *m_ignore, *m_return, *m_correctHelp, *m_ignoreHelp, *m_returnHelp;
 };

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYAcceptx.h"
 #include "digitizer/messages/PanelXYBarx.h"
 #include "digitizer/messages/PanelXYBeginEndx.h"

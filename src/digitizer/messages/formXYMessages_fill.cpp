@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "app/formMain.h"
 #include "common/Errors.h"
 #include "common/modGeneral.h"
@@ -19,7 +19,7 @@
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYBarx.h"
 #include "digitizer/messages/PanelXYSetColorsx.h"
 #include "digitizer/messages/XYMessageRules.h"
@@ -79,7 +79,7 @@ void formXYMessages::SetXYSetColors()
             p->LinepbXYSetColors(k)->setFill(crosshair);
         if (formXY::exists()) {
             formXY* xy = formXY::instance();
-            for (XYRect* line : {xy->LinepbXYIMHoriz(), xy->LinepbXYIMVert(), xy->LinepbXYPBHoriz(), xy->LinepbXYPBVert(),
+            for (Rectangle* line : {xy->LinepbXYIMHoriz(), xy->LinepbXYIMVert(), xy->LinepbXYPBHoriz(), xy->LinepbXYPBVert(),
                                  xy->LinepbXYPBHorizShow(), xy->LinepbXYPBVertShow()})
                 line->setFill(crosshair);
         }

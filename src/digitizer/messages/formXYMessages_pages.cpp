@@ -15,8 +15,8 @@
 #include "common/modSettingsGraph.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
-#include "digitizer/formXY_widgets.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/Controls.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYAcceptx.h"
 #include "digitizer/messages/PanelXYBarx.h"
 #include "digitizer/messages/PanelXYBeginEndx.h"
@@ -237,7 +237,7 @@ void formXYMessages::setUpTilt(bool polar)
         p->ButtonXYTiltIgnore()->setText(QStringLiteral("Zero Tilt"));
     }
     // The angle label: centred 10 pixels left of the canvas's middle, 50 below its top.
-    XYCanvas* c = p->PictureBoxXYTilt();
+    Canvas* c = p->PictureBoxXYTilt();
     QWidget* a = p->LabelXYTilt3();
     a->move(c->x() + int(myCInt(0.5 * (c->width() - a->width()))) - 10, c->y() + 50);
 }

@@ -1,7 +1,7 @@
 // Options page layout per mode, OK (range checks and storing), Default, and the help controls.
 #include <QTimer>
 
-#include "app/App.h"
+#include "common/App.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"

@@ -7,7 +7,7 @@
 
 #include "XYMessagesTest.h"
 #include "common/modXY.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYBarx.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
 #include "digitizer/formXY.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYAcceptx.h"
 #include "digitizer/messages/PanelXYSetColorsx.h"
 #include "digitizer/messages/PanelXYSlideIconsx.h"
@@ -247,7 +247,7 @@ TEST_F(XYMessagesTest, ScreenColoursPlaceMarkersAndRecolourTheCrosshairLive)
         const QColor cross = formMain::myQBColor(c.crosshair);
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(p->LinepbXYSetColors(k)->fill(), cross);
-        for (XYRect* line : {xy->LinepbXYIMHoriz(), xy->LinepbXYIMVert(), xy->LinepbXYPBHoriz(), xy->LinepbXYPBVert(),
+        for (Rectangle* line : {xy->LinepbXYIMHoriz(), xy->LinepbXYIMVert(), xy->LinepbXYPBHoriz(), xy->LinepbXYPBVert(),
                              xy->LinepbXYPBHorizShow(), xy->LinepbXYPBVertShow()})
             EXPECT_EQ(line->fill(), cross);
         EXPECT_EQ(msgui::textColor(p->LabelXYSetColors1()), formMain::myQBColor(c.point));

@@ -9,7 +9,7 @@
 #include "XYMessagesTest.h"
 #include "common/modGraph.h"
 #include "common/modSettingsGraph.h"
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 #include "graph/PanelGraphAdjustx.h"
 #include "graph/PanelGraphInsertEditx.h"
 #include "graph/PanelGraphLeastx.h"

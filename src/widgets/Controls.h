@@ -1,4 +1,4 @@
-// The kinds of control the digitizing window is built from: canvas, rectangle,
+// The kinds of control every window and page is built from: canvas, button, label, rectangle,
 // list box, timer, and the anchor bookkeeping that keeps locked edges in place.
 #pragma once
 
@@ -16,17 +16,17 @@ class QPainter;
 
 // Locked edges of a control: a locked edge keeps its distance to the same edge
 // of the root (the window's client area, or an embedded panel).
-struct XYAnchors {
+struct AnchorEdges {
     bool l = false, t = false, r = false, b = false;
-    static XYAnchors parse(const char* edges); // "LTRB", "LB", ...
+    static AnchorEdges parse(const char* edges); // "LTRB", "LB", ...
 };
 
 // A drawing surface with an optional backdrop picture and the mouse contract:
 // a press the handler does not take is followed by no drag and no release.
-class XYCanvas : public QWidget {
+class Canvas : public QWidget {
     Q_OBJECT
 public:
-    explicit XYCanvas(QWidget* parent = nullptr);
+    explicit Canvas(QWidget* parent = nullptr);
 
     void setBackdrop(const QPixmap& picture); // a null picture removes it
     const QPixmap& backdrop() const { return backdrop_; }
@@ -70,10 +70,10 @@ private:
 };
 
 // A filled box with a border whose top-left and bottom-right edges may differ.
-class XYRect : public QWidget {
+class Rectangle : public QWidget {
     Q_OBJECT
 public:
-    explicit XYRect(QWidget* parent = nullptr);
+    explicit Rectangle(QWidget* parent = nullptr);
 
     void setFill(const QColor& c) { fill_ = c; update(); }
     QColor fill() const { return fill_; }
@@ -96,7 +96,7 @@ private:
 
 // A label whose texts may break lines with carriage returns, as the window's
 // instruction texts do; it shows them one under another.
-class XYLabel : public QLabel {
+class Label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -107,7 +107,7 @@ protected:
 
 // A push button whose caption may break lines with carriage returns, as the work
 // windows' big command buttons do ("Pause", CR, "(Switch to Manual Mode)").
-class XYButton : public QPushButton {
+class Button : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
@@ -118,18 +118,18 @@ protected:
 
 // A list box used as a grid: columns as percentages of its width, a heading row,
 // rows addressed by index (a click on a heading never sorts).
-class XYListBox : public QTableWidget {
+class ListBox : public QTableWidget {
     Q_OBJECT
 public:
-    explicit XYListBox(QWidget* parent = nullptr);
+    explicit ListBox(QWidget* parent = nullptr);
 
     void setColumnPercents(const std::vector<int>& percents);
     void setHeading(int column, const QString& text);
     QString heading(int column) const;
-    void setColumnAlignmentXY(int column, Qt::Alignment a);
+    void setColumnAlignment(int column, Qt::Alignment a);
     void setCell(int row, int column, const QString& text);
     QString cell(int row, int column) const;
-    void addRowXY(const QString& first);
+    void addRow(const QString& first);
     int listIndex() const;
     void setListIndex(int row); // -1: none
 
@@ -149,14 +149,14 @@ private:
 };
 
 // A timer with the three modes of the control tables: 0 off, 1 single shot, 2 repeating.
-class XYTimer : public QTimer {
+class Timer : public QTimer {
     Q_OBJECT
 public:
-    explicit XYTimer(QObject* parent = nullptr);
+    explicit Timer(QObject* parent = nullptr);
     void setMode(int mode);
     int mode() const;
-    void setEnabledXY(bool on); // repeating timers are switched on and off
-    bool enabledXY() const { return isActive(); }
+    void setEnabled(bool on); // repeating timers are switched on and off
+    bool enabled() const { return isActive(); }
 };
 
 // Locked-edge bookkeeping: a locked edge keeps its distance to the same edge of
@@ -165,9 +165,9 @@ public:
 class AnchorSet {
 public:
     explicit AnchorSet(QWidget* root) : root_(root) {}
-    void add(QWidget* w, XYAnchors a);
-    void set(QWidget* w, XYAnchors a);
-    XYAnchors anchors(QWidget* w) const;
+    void add(QWidget* w, AnchorEdges a);
+    void set(QWidget* w, AnchorEdges a);
+    AnchorEdges anchors(QWidget* w) const;
     // A control whose own children follow their own set (an embedded panel).
     void addNested(AnchorSet* nested) { nested_.push_back(nested); }
     // Applies every change of a parent's size since the last call.
@@ -176,7 +176,7 @@ public:
     void remember();
 
 private:
-    struct Entry { QPointer<QWidget> w; XYAnchors a; QPointer<QWidget> parent; QSize parentSize; };
+    struct Entry { QPointer<QWidget> w; AnchorEdges a; QPointer<QWidget> parent; QSize parentSize; };
     QWidget* root_;
     std::vector<Entry> entries_;
     std::vector<AnchorSet*> nested_;
@@ -191,4 +191,4 @@ void reattach(QWidget* root, QWidget* w, QWidget* newParent);
 // A label's text colour (its palette, which the crosshair read-out also sets).
 void setTextColour(QWidget* label, const QColor& colour);
 // A font size in points, set in pixels (one point per pixel) so text is not clipped.
-QFont xyFont(double points, bool bold = false);
+QFont controlFont(double points, bool bold = false);

@@ -11,7 +11,7 @@
 
 class QPainter;
 
-namespace xyview {
+namespace imageview {
 
 // Rounding of the checked integer conversion: to the nearest, halves away from zero.
 inline int R(double x) { return int(std::round(x)); }
@@ -145,4 +145,4 @@ private:
     std::vector<Mark> marks_;
 };
 
-} // namespace xyview
+} // namespace imageview

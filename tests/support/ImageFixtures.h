@@ -8,7 +8,7 @@ namespace fixtures {
 
 // testimages::renderLineGraph() as graph.png, graph.bmp, graph.jpg, graph.tif into dir.
 void writeQtFormats(const QString& dir);
-// The committed files of tests/digitizer/fixtures into dir.
+// The committed files of tests/image/fixtures into dir.
 void copyCommittedFixtures(const QString& dir);
 
 } // namespace fixtures

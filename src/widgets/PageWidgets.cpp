@@ -1,5 +1,5 @@
 // Small controls shared by the message pages.
-#include "digitizer/messages/MessageWidgets.h"
+#include "widgets/PageWidgets.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -78,21 +78,21 @@ void MsgLabel::mousePressEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    XYLabel::mousePressEvent(e);
+    Label::mousePressEvent(e);
 }
 
 void MsgLabel::enterEvent(QEnterEvent* e)
 {
-    XYLabel::enterEvent(e);
+    Label::enterEvent(e);
     if (onMouseEnter)
         onMouseEnter();
 }
 
-MsgPictureButton::MsgPictureButton(QWidget* parent) : XYCanvas(parent) { setFocusPolicy(Qt::TabFocus); }
+MsgPictureButton::MsgPictureButton(QWidget* parent) : Canvas(parent) { setFocusPolicy(Qt::TabFocus); }
 
 void MsgPictureButton::focusInEvent(QFocusEvent* e)
 {
-    XYCanvas::focusInEvent(e);
+    Canvas::focusInEvent(e);
     update();
     if (onGotFocus)
         onGotFocus();
@@ -100,13 +100,13 @@ void MsgPictureButton::focusInEvent(QFocusEvent* e)
 
 void MsgPictureButton::focusOutEvent(QFocusEvent* e)
 {
-    XYCanvas::focusOutEvent(e);
+    Canvas::focusOutEvent(e);
     update();
 }
 
 void MsgPictureButton::paintEvent(QPaintEvent* e)
 {
-    XYCanvas::paintEvent(e);
+    Canvas::paintEvent(e);
     if (!hasFocus())
         return;
     QPainter p(this);

@@ -1,11 +1,11 @@
 // Pixel passes over the raw image, a scan line at a time.
-#include "digitizer/XYImage.h"
+#include "image/ImagePixels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-namespace xyimage {
+namespace imagepixels {
 
 namespace {
 
@@ -149,4 +149,4 @@ void FillMagnifier(QImage& box, const QImage& raw, int left, int top)
                     raw.constScanLine(y) + size_t(x0) * 4, bytes);
 }
 
-} // namespace xyimage
+} // namespace imagepixels

@@ -1,11 +1,11 @@
 // View geometry and the region-only view picture.
-#include "digitizer/XYImageView.h"
+#include "image/ImageView.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
-namespace xyview {
+namespace imageview {
 
 PictureGeometry PictureSize(const Rect& panel, int IW, int IH, int v, int HV, int VV)
 {
@@ -374,4 +374,4 @@ QImage ViewPicture::render(const QRect& region) const
     return out;
 }
 
-} // namespace xyview
+} // namespace imageview

@@ -1,7 +1,7 @@
 // Image file decoders: Qt's readers, poppler, openjp2, GraphicsMagick and a GEM IMG
 // reader of our own, each chosen up front so no library is tried blindly.
-#include "digitizer/ImageDecode.h"
-#include "digitizer/ImageChecks.h"
+#include "image/ImageDecode.h"
+#include "image/ImageChecks.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 
 class QAbstractButton;
 class QLabel;
@@ -43,10 +43,10 @@ void onClick(QAbstractButton* b, std::function<void()> f);
 } // namespace msgui
 
 // A label whose text may break lines with carriage returns and that reports presses and hover.
-class MsgLabel : public XYLabel {
+class MsgLabel : public Label {
     Q_OBJECT
 public:
-    using XYLabel::XYLabel;
+    using Label::Label;
     std::function<bool()> onMouseDown;
     std::function<void()> onMouseEnter;
 
@@ -56,7 +56,7 @@ protected:
 };
 
 // A canvas used as a picture button: takes the focus by Tab or click and draws a ring while it has it.
-class MsgPictureButton : public XYCanvas {
+class MsgPictureButton : public Canvas {
     Q_OBJECT
 public:
     explicit MsgPictureButton(QWidget* parent = nullptr);

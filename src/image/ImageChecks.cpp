@@ -1,5 +1,5 @@
 // Completeness checks of BMP, GIF, JPEG 2000 and PICT data, walked without decoding pixels.
-#include "digitizer/ImageChecks.h"
+#include "image/ImageChecks.h"
 
 #include <QIODevice>
 #include <vector>

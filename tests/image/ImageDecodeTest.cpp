@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "digitizer/ImageDecode.h"
-#include "digitizer/ImageLoadFixture.h"
+#include "image/ImageDecode.h"
+#include "support/ImageFixtures.h"
 #include "support/ImageGenerators.h"
 
 using imgdecode::Decoder;

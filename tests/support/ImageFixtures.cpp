@@ -1,5 +1,5 @@
 // The loader tests' fixture files.
-#include "digitizer/ImageLoadFixture.h"
+#include "support/ImageFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ void writeQtFormats(const QString& dir)
 
 void copyCommittedFixtures(const QString& dir)
 {
-    const QDir src(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/digitizer/fixtures"));
+    const QDir src(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/tests/image/fixtures"));
     for (const QString& name : src.entryList(QDir::Files))
         QFile::copy(src.filePath(name), QDir(dir).filePath(name));
 }

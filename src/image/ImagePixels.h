@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace xyimage {
+namespace imagepixels {
 
 // Colour type of a picture: 1 black and white, 2 grayscale, 3 colour, 0 none found.
 // One pixel whose red, green and blue differ makes it colour; otherwise one gray
@@ -42,4 +42,4 @@ PixelValue ReadPixel(const QImage& raw, int c, int r, bool grayscale);
 // it one to one; parts outside the raw picture stay clear (transparent).
 void FillMagnifier(QImage& box, const QImage& raw, int left, int top);
 
-} // namespace xyimage
+} // namespace imagepixels

@@ -1,5 +1,5 @@
 // Canvas, rectangle, list box, timer and anchors of the digitizing window.
-#include "digitizer/formXY_widgets.h"
+#include "widgets/Controls.h"
 
 #include "common/ListTables.h"
 #include "common/UiSeam.h"
@@ -13,9 +13,9 @@
 #include <QWheelEvent>
 #include <cmath>
 
-XYAnchors XYAnchors::parse(const char* edges)
+AnchorEdges AnchorEdges::parse(const char* edges)
 {
-    XYAnchors a;
+    AnchorEdges a;
     for (const char* p = edges; p && *p; ++p) {
         switch (*p) {
         case 'L': a.l = true; break;
@@ -28,7 +28,7 @@ XYAnchors XYAnchors::parse(const char* edges)
     return a;
 }
 
-QFont xyFont(double points, bool bold)
+QFont controlFont(double points, bool bold)
 {
     // The layouts were drawn at 72 dots per inch: one point is one pixel.
     QFont f;
@@ -46,24 +46,24 @@ void setTextColour(QWidget* label, const QColor& colour)
 
 // ---------------------------------------------------------------- canvas
 
-XYCanvas::XYCanvas(QWidget* parent) : QWidget(parent)
+Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void XYCanvas::setBackdrop(const QPixmap& picture)
+void Canvas::setBackdrop(const QPixmap& picture)
 {
     backdrop_ = picture;
     update();
 }
 
-bool XYCanvas::showsPicture(const QPixmap& picture) const
+bool Canvas::showsPicture(const QPixmap& picture) const
 {
     return !backdrop_.isNull() && !picture.isNull() && backdrop_.cacheKey() == picture.cacheKey();
 }
 
-void XYCanvas::paintEvent(QPaintEvent*)
+void Canvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!backdrop_.isNull() && drawBackdrop_)
@@ -72,7 +72,7 @@ void XYCanvas::paintEvent(QPaintEvent*)
         onPaint(p);
 }
 
-void XYCanvas::mousePressEvent(QMouseEvent* e)
+void Canvas::mousePressEvent(QMouseEvent* e)
 {
     contextual_ = e->button() == Qt::RightButton
         || (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
@@ -82,7 +82,7 @@ void XYCanvas::mousePressEvent(QMouseEvent* e)
         e->ignore();
 }
 
-void XYCanvas::mouseMoveEvent(QMouseEvent* e)
+void Canvas::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
     if (e->buttons() != Qt::NoButton) {
@@ -94,7 +94,7 @@ void XYCanvas::mouseMoveEvent(QMouseEvent* e)
         onMouseMove(pt.x(), pt.y());
 }
 
-void XYCanvas::mouseReleaseEvent(QMouseEvent* e)
+void Canvas::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
     if (held_) {
@@ -109,26 +109,26 @@ void XYCanvas::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void XYCanvas::mouseDoubleClickEvent(QMouseEvent* e)
+void Canvas::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // The second press is a press like the first; the double click follows its release.
     mousePressEvent(e);
     doubleClickPending_ = onDoubleClick && e->button() == Qt::LeftButton;
 }
 
-void XYCanvas::enterEvent(QEnterEvent*)
+void Canvas::enterEvent(QEnterEvent*)
 {
     if (onMouseEnter)
         onMouseEnter();
 }
 
-void XYCanvas::leaveEvent(QEvent*)
+void Canvas::leaveEvent(QEvent*)
 {
     if (onMouseExit)
         onMouseExit();
 }
 
-void XYCanvas::wheelEvent(QWheelEvent* e)
+void Canvas::wheelEvent(QWheelEvent* e)
 {
     if (!onMouseWheel) {
         e->ignore();
@@ -143,7 +143,7 @@ void XYCanvas::wheelEvent(QWheelEvent* e)
         e->ignore();
 }
 
-void XYCanvas::changeEvent(QEvent* e)
+void Canvas::changeEvent(QEvent* e)
 {
     // A disabled canvas lets clicks through to what lies below it.
     if (e->type() == QEvent::EnabledChange)
@@ -153,9 +153,9 @@ void XYCanvas::changeEvent(QEvent* e)
 
 // ---------------------------------------------------------------- rectangle
 
-XYRect::XYRect(QWidget* parent) : QWidget(parent) {}
+Rectangle::Rectangle(QWidget* parent) : QWidget(parent) {}
 
-void XYRect::setBorder(int width, const QColor& topLeft, const QColor& bottomRight)
+void Rectangle::setBorder(int width, const QColor& topLeft, const QColor& bottomRight)
 {
     borderWidth_ = width;
     borderTL_ = topLeft;
@@ -163,7 +163,7 @@ void XYRect::setBorder(int width, const QColor& topLeft, const QColor& bottomRig
     update();
 }
 
-void XYRect::paintEvent(QPaintEvent*)
+void Rectangle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
@@ -188,7 +188,7 @@ void XYRect::paintEvent(QPaintEvent*)
     }
 }
 
-void XYRect::enterEvent(QEnterEvent*)
+void Rectangle::enterEvent(QEnterEvent*)
 {
     if (onMouseEnter)
         onMouseEnter();
@@ -196,7 +196,7 @@ void XYRect::enterEvent(QEnterEvent*)
 
 // ---------------------------------------------------------------- label
 
-void XYLabel::paintEvent(QPaintEvent* e)
+void Label::paintEvent(QPaintEvent* e)
 {
     if (!text().contains(QChar(13))) {
         QLabel::paintEvent(e);
@@ -211,7 +211,7 @@ void XYLabel::paintEvent(QPaintEvent* e)
 
 // ---------------------------------------------------------------- button
 
-void XYButton::paintEvent(QPaintEvent* e)
+void Button::paintEvent(QPaintEvent* e)
 {
     if (!text().contains(QChar(13))) {
         QPushButton::paintEvent(e);
@@ -226,13 +226,13 @@ void XYButton::paintEvent(QPaintEvent* e)
 
 // ---------------------------------------------------------------- list box
 
-XYListBox::XYListBox(QWidget* parent) : QTableWidget(parent)
+ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
 {
     listtables::ApplyListLook(this);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void XYListBox::setColumnPercents(const std::vector<int>& percents)
+void ListBox::setColumnPercents(const std::vector<int>& percents)
 {
     percents_ = percents;
     setColumnCount(static_cast<int>(percents.size()));
@@ -242,7 +242,7 @@ void XYListBox::setColumnPercents(const std::vector<int>& percents)
     fitColumns();
 }
 
-void XYListBox::setHeading(int column, const QString& text)
+void ListBox::setHeading(int column, const QString& text)
 {
     QTableWidgetItem* it = horizontalHeaderItem(column);
     if (!it) {
@@ -252,13 +252,13 @@ void XYListBox::setHeading(int column, const QString& text)
     it->setText(text);
 }
 
-QString XYListBox::heading(int column) const
+QString ListBox::heading(int column) const
 {
     const QTableWidgetItem* it = horizontalHeaderItem(column);
     return it ? it->text() : QString();
 }
 
-void XYListBox::setColumnAlignmentXY(int column, Qt::Alignment a)
+void ListBox::setColumnAlignment(int column, Qt::Alignment a)
 {
     if (column < 0 || column >= static_cast<int>(align_.size()))
         return;
@@ -270,7 +270,7 @@ void XYListBox::setColumnAlignmentXY(int column, Qt::Alignment a)
             it->setTextAlignment(align_[static_cast<size_t>(column)]);
 }
 
-void XYListBox::setCell(int row, int column, const QString& text)
+void ListBox::setCell(int row, int column, const QString& text)
 {
     if (row < 0 || column < 0 || column >= columnCount())
         return;
@@ -286,7 +286,7 @@ void XYListBox::setCell(int row, int column, const QString& text)
     it->setText(text);
 }
 
-QString XYListBox::cell(int row, int column) const
+QString ListBox::cell(int row, int column) const
 {
     if (beforeRead)
         beforeRead();
@@ -294,20 +294,20 @@ QString XYListBox::cell(int row, int column) const
     return it ? it->text() : QString();
 }
 
-void XYListBox::addRowXY(const QString& first)
+void ListBox::addRow(const QString& first)
 {
     const int r = rowCount();
     setRowCount(r + 1);
     setCell(r, 0, first);
 }
 
-int XYListBox::listIndex() const
+int ListBox::listIndex() const
 {
     const auto rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void XYListBox::setListIndex(int row)
+void ListBox::setListIndex(int row)
 {
     if (row < 0 || row >= rowCount()) {
         clearSelection();
@@ -318,13 +318,13 @@ void XYListBox::setListIndex(int row)
     scrollToItem(item(row, 0));
 }
 
-void XYListBox::resizeEvent(QResizeEvent* e)
+void ListBox::resizeEvent(QResizeEvent* e)
 {
     QTableWidget::resizeEvent(e);
     fitColumns();
 }
 
-void XYListBox::mousePressEvent(QMouseEvent* e)
+void ListBox::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint();
     const bool taken = onMouseDown ? onMouseDown(pt.x(), pt.y()) : false;
@@ -332,13 +332,13 @@ void XYListBox::mousePressEvent(QMouseEvent* e)
         QTableWidget::mousePressEvent(e);
 }
 
-void XYListBox::fitColumns() { listtables::FitColumns(this, percents_); }
+void ListBox::fitColumns() { listtables::FitColumns(this, percents_); }
 
 // ---------------------------------------------------------------- timer
 
-XYTimer::XYTimer(QObject* parent) : QTimer(parent) {}
+Timer::Timer(QObject* parent) : QTimer(parent) {}
 
-void XYTimer::setMode(int mode)
+void Timer::setMode(int mode)
 {
     stop();
     if (mode == 1) {
@@ -350,14 +350,14 @@ void XYTimer::setMode(int mode)
     }
 }
 
-int XYTimer::mode() const
+int Timer::mode() const
 {
     if (!isActive())
         return 0;
     return isSingleShot() ? 1 : 2;
 }
 
-void XYTimer::setEnabledXY(bool on)
+void Timer::setEnabled(bool on)
 {
     if (!on) {
         stop();
@@ -400,13 +400,13 @@ void reattach(QWidget* root, QWidget* w, QWidget* newParent)
     w->raise();
 }
 
-void AnchorSet::add(QWidget* w, XYAnchors a)
+void AnchorSet::add(QWidget* w, AnchorEdges a)
 {
     QWidget* p = w->parentWidget();
     entries_.push_back({w, a, p, p ? p->size() : QSize()});
 }
 
-void AnchorSet::set(QWidget* w, XYAnchors a)
+void AnchorSet::set(QWidget* w, AnchorEdges a)
 {
     for (auto& e : entries_)
         if (e.w == w) {
@@ -416,7 +416,7 @@ void AnchorSet::set(QWidget* w, XYAnchors a)
     add(w, a);
 }
 
-XYAnchors AnchorSet::anchors(QWidget* w) const
+AnchorEdges AnchorSet::anchors(QWidget* w) const
 {
     for (const auto& e : entries_)
         if (e.w == w)

@@ -1,5 +1,5 @@
 // The application object's services over QApplication.
-#include "app/App.h"
+#include "common/App.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "digitizer/XYImage.h"
-#include "digitizer/XYImageView.h"
+#include "image/ImagePixels.h"
+#include "image/ImageView.h"
 #include "support/ImageGenerators.h"
 
-using namespace xyview;
+using namespace imageview;
 
 TEST(XYViewGeometry, PictureSizeAndShiftsPerViewType)
 {
@@ -176,17 +176,17 @@ TEST(XYImagePixels, ColourTypeFindsACurveOffTheDiagonal)
     p.setPen(QColor(220, 0, 0));
     p.drawLine(300, 20, 390, 40);
     p.end();
-    EXPECT_EQ(xyimage::TestColorTypeDiagonal(chart), 1);
-    EXPECT_EQ(xyimage::TestColorType(chart), 3);
+    EXPECT_EQ(imagepixels::TestColorTypeDiagonal(chart), 1);
+    EXPECT_EQ(imagepixels::TestColorType(chart), 3);
 
     QImage bw = testimages::solidImage(10, 10);
     bw.setPixel(7, 2, qRgb(0, 0, 0));
-    EXPECT_EQ(xyimage::TestColorType(bw), 1);
+    EXPECT_EQ(imagepixels::TestColorType(bw), 1);
     bw.setPixel(2, 8, qRgb(128, 128, 128));
-    EXPECT_EQ(xyimage::TestColorType(bw), 2);
+    EXPECT_EQ(imagepixels::TestColorType(bw), 2);
     bw.setPixel(9, 9, qRgb(200, 10, 10));
-    EXPECT_EQ(xyimage::TestColorType(bw), 3);
-    EXPECT_EQ(xyimage::TestColorType(QImage()), 0);
+    EXPECT_EQ(imagepixels::TestColorType(bw), 3);
+    EXPECT_EQ(imagepixels::TestColorType(QImage()), 0);
 }
 
 TEST(XYImagePixels, GrayAndBlackWhiteConversions)
@@ -201,40 +201,40 @@ TEST(XYImagePixels, GrayAndBlackWhiteConversions)
     for (int i = 0; i < g.width(); ++i)
         g.setPixel(i, 0, cases[i].in);
     QImage b = g.copy();
-    ASSERT_TRUE(xyimage::ConvertToGray(g));
-    ASSERT_TRUE(xyimage::ConvertTo1Bit(b));
+    ASSERT_TRUE(imagepixels::ConvertToGray(g));
+    ASSERT_TRUE(imagepixels::ConvertTo1Bit(b));
     for (int i = 0; i < g.width(); ++i) {
         EXPECT_EQ(g.pixel(i, 0), qRgb(cases[i].gray, cases[i].gray, cases[i].gray)) << i;
         EXPECT_EQ(b.pixel(i, 0), qRgb(cases[i].bw, cases[i].bw, cases[i].bw)) << i;
     }
     int lower = 0;
     for (int a = 0; a < 256; ++a)
-        lower += xyimage::GrayOf(a, a, a) != a;
+        lower += imagepixels::GrayOf(a, a, a) != a;
     EXPECT_EQ(lower, 67);
     QImage none;
-    EXPECT_FALSE(xyimage::ConvertToGray(none));
+    EXPECT_FALSE(imagepixels::ConvertToGray(none));
 }
 
 TEST(XYImagePixels, ReadPixelAndMagnifier)
 {
     QImage raw = testimages::solidImage(20, 10, QColor(200, 100, 50));
-    xyimage::PixelValue v = xyimage::ReadPixel(raw, 19, 9, false);
+    imagepixels::PixelValue v = imagepixels::ReadPixel(raw, 19, 9, false);
     EXPECT_TRUE(v.inside);
     EXPECT_EQ(v.red, 200);
-    v = xyimage::ReadPixel(raw, 0, 0, true);
+    v = imagepixels::ReadPixel(raw, 0, 0, true);
     EXPECT_EQ(v.red, 55);
     EXPECT_EQ(v.green, 155);
     EXPECT_EQ(v.blue, 205);
     EXPECT_EQ(v.darkness, 55.f);
     for (auto [c, r] : {std::pair{-1, 0}, {20, 0}, {0, -1}, {0, 10}}) {
-        v = xyimage::ReadPixel(raw, c, r, true);
+        v = imagepixels::ReadPixel(raw, c, r, true);
         EXPECT_FALSE(v.inside);
         EXPECT_EQ(v.red + v.green + v.blue, 0);
         EXPECT_EQ(v.rgb, 0u);
         EXPECT_EQ(v.darkness, 0.f);
     }
     QImage box(190, 190, QImage::Format_ARGB32_Premultiplied);
-    xyimage::FillMagnifier(box, raw, -94, -94); // crosshair at (0, 0)
+    imagepixels::FillMagnifier(box, raw, -94, -94); // crosshair at (0, 0)
     EXPECT_EQ(box.pixel(94, 94), qRgb(200, 100, 50));
     EXPECT_EQ(qAlpha(box.pixel(93, 94)), 0);
     EXPECT_EQ(box.pixel(113, 103), qRgb(200, 100, 50));

@@ -1,0 +1,4 @@
+// Process-start values of the windows' own static properties.
+#pragma once
+
+void resetWindowStatics();
