@@ -7,7 +7,6 @@
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "startup/TutorialPlacement.h"
-#include "digitizer/XYSetupIcons.h"
 #include "gel/GelSamples.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
