@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -175,4 +177,25 @@ inline QImage curveImage(int w, int h, const std::function<double(double)>& f, d
         path.lineTo(x, f(x) + 0.5);
     p.drawPath(path);
     return im;
+}
+
+struct FollowErrors {
+    double rms = 0, max = 0;
+    int n = 0;
+};
+
+// Distances of stored points from the curve y = f(x) that was drawn.
+inline FollowErrors against(const std::vector<StoredPoint>& pts, const std::function<double(double)>& f)
+{
+    FollowErrors e;
+    double sum = 0;
+    for (const StoredPoint& p : pts) {
+        // Pixel (x, y) covers [x, x + 1) x [y, y + 1); the curve is drawn through pixel centres.
+        const double d = std::abs(p.y - f(p.x + 0.5));
+        sum += d * d;
+        e.max = std::max(e.max, d);
+        ++e.n;
+    }
+    e.rms = e.n ? std::sqrt(sum / e.n) : 0;
+    return e;
 }
