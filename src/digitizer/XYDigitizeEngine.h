@@ -209,6 +209,8 @@ private:
     bool AtLower(int row) const;
     bool PastEnd(int x) const;
     void AutomaticPause(int reason);
+    // Rows from the outside row of the followed surface in to the row a point takes.
+    int PointDepth() const;
     void CyclicReversal(bool& ended);
     // Vertical search loop with the hand-offs flattened (dir +1 down, -1 up).
     void VerticalSearch(int dir);

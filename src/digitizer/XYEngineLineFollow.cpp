@@ -239,6 +239,13 @@ void Engine::DSDigAuto()
 
 // ---------------------------------------------------------------- line-following step
 
+int Engine::PointDepth() const
+{
+    // A bar's value is its edge, so its point lies on the bar's first row, one in from the
+    // outside row the search stops on; bars are followed with no thickness correction.
+    return modSettingsXY::iXYScanModeValue == 4 ? 1 : modXY::iLineThickness;
+}
+
 void Engine::DSDigSearchAuto()
 {
     S.iCountXY6 = 0;
@@ -358,7 +365,7 @@ void Engine::DSDigSearchAuto()
         if (modSettingsXY::iXYPointMethod == 2 || modSettingsXY::iXYPointMethod == 3)
             DSDigSearchMid();
         else
-            modXY::iYATemp = TestY() + (side == 1 ? modXY::iLineThickness : -modXY::iLineThickness);
+            modXY::iYATemp = TestY() + (side == 1 ? PointDepth() : -PointDepth());
         modXY::iYATemp2 = TestY();
         modXY::iXATemp = TestX();
 
@@ -502,14 +509,14 @@ void Engine::DSDigSearchMid()
         const int D = modXY::iYPosDivider;
         int row = std::abs(s - D) >= std::abs(e - D) ? s : e;
         if (row <= D) {
-            row += modXY::iLineThickness;
+            row += PointDepth();
             if (modSettingsXY::iXYLineSide != 1) {
                 modSettingsXY::iXYLineSide = 1;
                 H.MenuCheck();
             }
         }
         if (row > D) {
-            row -= modXY::iLineThickness;
+            row -= PointDepth();
             if (modSettingsXY::iXYLineSide != 2) {
                 modSettingsXY::iXYLineSide = 2;
                 H.MenuCheck();

@@ -1,5 +1,5 @@
-// Whole Digitize runs in the opened window on graphs drawn with known data: a cyclic loop, a
-// bar graph through its conversion page, and an error inside the command.
+// Whole Digitize runs in the opened window on graphs drawn with known data: a cyclic loop,
+// bar graphs of the three bar types through the conversion page, and an error inside the command.
 #include "formXYTestSupport.h"
 
 #include <QLineEdit>
@@ -69,18 +69,37 @@ QString drawLens(const QString& path)
     return path;
 }
 
-// Filled bars of known heights centred on x = 1..9, on a base line along y = 0.
-const double kBarHeights[9] = {2, 5, 3, 8, 6, 4, 7, 1, 9};
+// Filled bars centred on x = 1..9 (31 columns wide) whose free ends lie on the rows of
+// known values. Upward bars stand on a base line along y = 0, downward bars hang from one
+// along y = 10, and up-and-down bars grow both ways from one along y = 5.
+enum class Bars { Up = 1, Down = 2, UpAndDown = 3 };
 
-QString drawBars(const QString& path)
+const double kBarValues[3][9] = {
+    {2, 5, 3, 8, 6, 4, 7, 1, 9},
+    {8, 5, 7, 2, 4, 6, 3, 9, 1},
+    {7, 2, 9, 4, 8, 1, 6, 3, 10},
+};
+
+double barValue(Bars kind, int k) { return kBarValues[static_cast<int>(kind) - 1][k - 1]; }
+
+// The base line's rows.
+int baseRow(Bars kind) { return kind == Bars::Up ? 349 : kind == Bars::Down ? 49 : 199; }
+
+QString drawBars(const QString& path, Bars kind)
 {
     QImage im(600, 400, QImage::Format_RGB32);
     im.fill(Qt::white);
     QPainter p(&im);
-    p.fillRect(30, 349, 540, 3, Qt::black);
+    const int base = baseRow(kind);
+    p.fillRect(30, base, 540, 3, Qt::black);
     for (int k = 1; k <= 9; ++k) {
-        const int top = static_cast<int>(rowOf(kBarHeights[k - 1]));
-        p.fillRect(static_cast<int>(colOf(k)) - 15, top, 31, 352 - top, Qt::black);
+        // The bar's end row is the row of its value, whole rows here.
+        const int end = static_cast<int>(rowOf(barValue(kind, k)));
+        const int left = static_cast<int>(colOf(k)) - 15;
+        if (end < base)
+            p.fillRect(left, end, 31, base + 3 - end, Qt::black);
+        else
+            p.fillRect(left, base, 31, end + 1 - base, Qt::black);
     }
     p.end();
     EXPECT_TRUE(im.save(path));
@@ -151,11 +170,27 @@ TEST_F(XYDigitizeModesWindowTest, CyclicRunGoesOutOnTheUpperBranchAndBackOnTheLo
     EXPECT_GE(colOf(modXY::sXTT[modXY::iXYNum]), 110);
 }
 
-TEST_F(XYDigitizeModesWindowTest, BarGraphRunConvertsToOnePointPerBar)
+// A bar's value is its free end: the run takes each bar's first row, not the row outside it,
+// for each of the three bar types.
+struct BarCase {
+    Bars kind;
+    int pointMethod, side;
+};
+
+class XYBarGraphRunTest : public FormXYTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(XYBarGraphRunTest, GivesEachBarItsValueWithinHalfAPixel)
 {
-    formXY* w = openOn(drawBars(dir.filePath(QStringLiteral("bars.png"))));
-    placeLinearSetup(40, 349, 560, 349, 45, 350);
+    const BarCase c = GetParam();
+    formXY* w = openOn(drawBars(dir.filePath(QStringLiteral("bars.png")), c.kind));
+    const int base = baseRow(c.kind);
+    const int begin = c.side == 1 ? base : base + 2;
+    placeLinearSetup(40, begin, 560, begin, 45, base + 1);
     modSettingsXY::iXYScanModeValue = 4;
+    modSettingsXY::iXYPointMethod = c.pointMethod;
+    modSettingsXY::iXYLineSide = c.side;
+    modXY::iYPosDivider = base + 1;
+    modXY::iLineThickness = 0; // bar graphs are followed without the thickness correction
     // The conversion page: one value per bar, x from 1 to 9 in steps of 1, no rounding.
     script.onModal([&](QWidget* page) {
         EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYBar"));
@@ -173,13 +208,23 @@ TEST_F(XYDigitizeModesWindowTest, BarGraphRunConvertsToOnePointPerBar)
     EXPECT_EQ(script.pending(), 0);
     ASSERT_EQ(modXY::iXYNum, 9);
     EXPECT_EQ(modXY::iXYNumOld, 9);
+    const double halfPixel = 0.5 / 30; // 30 rows per unit of y
     for (int k = 1; k <= 9; ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(modXY::sXTT[k], k, 0.03);
-        EXPECT_NEAR(modXY::sYTT[k], kBarHeights[k - 1], 0.1);
+        EXPECT_NEAR(modXY::sYTT[k], barValue(c.kind, k), halfPixel);
     }
     EXPECT_EQ(w->GridXYData()->rowCount(), 9);
 }
+
+INSTANTIATE_TEST_SUITE_P(BarTypes, XYBarGraphRunTest,
+                         ::testing::Values(BarCase{Bars::Up, 1, 1}, BarCase{Bars::Down, 1, 2},
+                                           BarCase{Bars::UpAndDown, 2, 1}),
+                         [](const ::testing::TestParamInfo<BarCase>& i) {
+                             return std::string(i.param.kind == Bars::Up     ? "Upward"
+                                                : i.param.kind == Bars::Down ? "Downward"
+                                                                             : "UpAndDown");
+                         });
 
 TEST_F(XYDigitizeModesWindowTest, FailureInsideTheCommandIsReportedOnceAndLeavesNoRunState)
 {
