@@ -211,6 +211,14 @@ private:
     void AutomaticPause(int reason);
     // Rows from the outside row of the followed surface in to the row a point takes.
     int PointDepth() const;
+    // Where the followed line lies at stored point n (1-based): the point itself, or for
+    // mid-line points the followed surface at that point.
+    bool FollowedLineAt(int n, double& x, double& y);
+    // Column and outside row of the last stored points of the step, by point number.
+    struct SurfacePoint {
+        int n = 0, x = 0, row = 0;
+    };
+    SurfacePoint surface_[5];
     void CyclicReversal(bool& ended);
     // Vertical search loop with the hand-offs flattened (dir +1 down, -1 up).
     void VerticalSearch(int dir);

@@ -394,6 +394,8 @@ void Engine::DSDigSearchAuto()
     if (!endOfStep) {
         // Store the point.
         H.StorePoint(modXY::iXATemp, modXY::iYATemp);
+        if (modXY::iXYNum >= 1)
+            surface_[modXY::iXYNum % 5] = {modXY::iXYNum, modXY::iXATemp, modXY::iYATemp2};
         ++S.iSearchNum;
         const int type = modSettingsXY::iXYScanModeType;
         if (type == 2 && modSettingsXY::iXYDashedMethod == 1)
@@ -536,6 +538,23 @@ void Engine::DSDigSearchMid()
     }
 }
 
+bool Engine::FollowedLineAt(int n, double& x, double& y)
+{
+    // Where two lines meet at a shallow angle they merge over many columns before the
+    // thickness test sees a crossing, and the middle of the merged pair leans towards the
+    // other line: the jump would follow its slope. The followed surface keeps to the
+    // followed line, so mid-line runs take the slope there.
+    if (modSettingsXY::iXYPointMethod == 3 && n >= 1) {
+        const SurfacePoint& p = surface_[n % 5];
+        if (p.n == n) {
+            x = p.x;
+            y = p.row;
+            return true;
+        }
+    }
+    return H.PointImagePosition(n, x, y);
+}
+
 void Engine::DSDigAutoOverlapSlope()
 {
     if (S.iSearchNum < 5)
@@ -544,7 +563,7 @@ void Engine::DSDigAutoOverlapSlope()
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     // Image positions in double: view positions are rounded and shared by several
     // columns when the view is reduced.
-    if (!H.PointImagePosition(modXY::iXYNum - 4, x0, y0) || !H.PointImagePosition(modXY::iXYNum - 1, x1, y1))
+    if (!FollowedLineAt(modXY::iXYNum - 4, x0, y0) || !FollowedLineAt(modXY::iXYNum - 1, x1, y1))
         return;
     modXY::sTemp4 = static_cast<float>(x0);
     modXY::sTemp5 = static_cast<float>(y0);

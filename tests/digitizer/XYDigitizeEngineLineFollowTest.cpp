@@ -207,6 +207,55 @@ TEST_F(DigitizeEngineTest, CrossingLineIsPassedByTheJump)
     EXPECT_GT(host.points.back().x, 370);
 }
 
+// Two lines of one colour crossing at a shallow angle merge over many columns. Auto-continue
+// must leave the crossing on the followed line whichever row the points take: the surface
+// (one surface) or the middle of the line, which inside the merged stretch is the middle of
+// both lines. Followed along the upper surface, and mirrored along the lower one.
+TEST_F(DigitizeEngineTest, ShallowCrossingIsLeftOnTheFollowedLineByEveryPointMethod)
+{
+    const auto followed = [](double x) { return 150 + 0.2 * (x - 300); };
+    const auto other = [](double x) { return 150 + 0.4 * (x - 300); };
+    struct Case {
+        int pointMethod, side;
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 1}, Case{1, 2}, Case{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "point method " << c.pointMethod << " side " << c.side);
+        SetUp();
+        host.points.clear();
+        QImage im = curveImage(600, 300, followed, 3, true);
+        {
+            QPainter p(&im);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPen pen(Qt::black, 3);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(QPointF(0, other(0) + 0.5), QPointF(600, other(600) + 0.5));
+        }
+        // The lower surface sees the same crossing upside down.
+        const bool flip = c.side == 2;
+        const auto row = [&](double y) { return flip ? 299 - y : y; };
+        useImage(flip ? im.mirrored(false, true) : im);
+        modSettingsXY::iXYScanModeValue = 2;
+        modSettingsXY::iXYMultiLine = 3;
+        modSettingsXY::iXYPointMethod = c.pointMethod;
+        modSettingsXY::iXYLineSide = c.side;
+        modXY::iDataLineThickness = 3;
+        follow(100, static_cast<int>(row(followed(100))), 500, 5, 295, 2);
+        ASSERT_FALSE(host.points.empty());
+        EXPECT_GT(host.points.back().x, 490);
+        int after = 0;
+        double worst = 0;
+        for (const StoredPoint& p : host.points) {
+            if (p.x < 325) // past the merged stretch
+                continue;
+            ++after;
+            worst = std::max(worst, std::abs(p.y - row(followed(p.x + 0.5))));
+        }
+        EXPECT_GT(after, 150);
+        EXPECT_LE(worst, 1.5);
+    }
+}
+
 TEST_F(DigitizeEngineTest, JumpLengthsBothWays)
 {
     useImage(QImage(400, 200, QImage::Format_RGB32));
