@@ -136,6 +136,20 @@ protected:
         modGeneral::iVSDum2 = 1;
     }
 
+    // A fresh start for the next case of a table: globals, run state and the host's records.
+    void restart()
+    {
+        host.points.clear();
+        host.messages.clear();
+        host.gathered.clear();
+        host.doEvents = host.pauses = host.warnings = 0;
+        host.onEvents = nullptr;
+        host.whilePaused = nullptr;
+        host.answer = nullptr;
+        host.status.clear();
+        SetUp();
+    }
+
     void useImage(QImage image)
     {
         img = image.convertToFormat(QImage::Format_RGB32);
