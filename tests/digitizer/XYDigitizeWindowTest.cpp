@@ -1,13 +1,16 @@
 // The Digitize command in the opened window on a drawn graph: refused setups, a log-log run
-// to the accept page, pause and continue pressed during a run, and closing mid-run.
+// to the accept page, pause and continue pressed during a run, closing mid-run, and what each
+// answer of the accept page does with the points.
 #include "formXYTestSupport.h"
 
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
 
+#include "common/App.h"
 #include "common/modOther.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "graph/formGraph.h"
 
 namespace {
 
@@ -200,4 +203,68 @@ TEST_F(XYDigitizeWindowTest, RunWithoutNewPointsWarnsAndLeavesNoRunState)
     EXPECT_EQ(w->iCountXY4, 0);
     EXPECT_TRUE(w->cDefautButton.isEmpty());
     EXPECT_TRUE(modOther::bMenuXY[25]); // Load Axis Setup is offered again
+}
+
+// What the command does with each answer of the accept page, after a run that added points to
+// ones kept from before: 1 and 2 keep them (2 goes on to the graphing screen), 3 drops
+// exactly the run's points, any other answer leaves them unaccepted.
+TEST_F(XYDigitizeWindowTest, EachAcceptAnswerKeepsOrDropsTheRunsPoints)
+{
+    formXY* w = openOn(drawGraph(dir.filePath(QStringLiteral("g.png"))));
+    struct Case {
+        int answer, before;
+    };
+    for (const Case c : {Case{1, 3}, Case{3, 3}, Case{3, 0}, Case{0, 3}, Case{2, 3}}) {
+        SCOPED_TRACE(testing::Message() << "answer " << c.answer << " after " << c.before << " points");
+        placeLogLogSetup(60, 300);
+        modSettingsXY::iXYSpeed = 0;
+        modXY::iXYNum = modXY::iXYNumOld = c.before;
+        for (int i = 1; i <= c.before; ++i) { // left of the line, so the data stay in x order
+            modXY::sXTT[i] = 0.5f + 0.1f * float(i);
+            modXY::sYTT[i] = float(10 * i);
+        }
+        w->DrawDataGrid();
+        int graphSawAccepted = -1;
+        script.onModal(acceptWith(c.answer));
+        if (c.answer == 2) {
+            script.onModal([&](QWidget* page) {
+                auto* g = qobject_cast<formGraph*>(page);
+                ASSERT_TRUE(g);
+                graphSawAccepted = modXY::iXYNumOld;
+                g->_mnuGraphExitToDigitizingScreen_Action();
+            });
+        }
+        w->ButtonXYDigitize()->click();
+        EXPECT_EQ(script.pending(), 0);
+        ASSERT_TRUE(App::WaitUntil([w] { return w->isVisible(); }, 2000));
+        const int run = c.answer == 3 ? 0 : 230; // the run adds some 240 points
+        EXPECT_GE(modXY::iXYNum, c.before + run);
+        if (c.answer == 3)
+            EXPECT_EQ(modXY::iXYNum, c.before);
+        for (int i = 1; i <= c.before; ++i)
+            EXPECT_EQ(modXY::sYTT[i], float(10 * i)) << i;
+        switch (c.answer) {
+        case 1:
+            EXPECT_EQ(modXY::iXYNumOld, modXY::iXYNum);
+            break;
+        case 2:
+            EXPECT_EQ(graphSawAccepted, modXY::iXYNum);
+            EXPECT_EQ(modXY::iXYNumOld, modXY::iXYNum);
+            break;
+        case 3:
+            EXPECT_EQ(modXY::iXYNumOld, c.before);
+            // Nothing left: no grid, no Erase button, no Shift tool.
+            EXPECT_EQ(w->GridXYData()->isVisible(), c.before > 0);
+            EXPECT_EQ(w->ButtonXYErase()->isVisible(), c.before > 0);
+            EXPECT_EQ(w->ToolItem(4)->isEnabled(), c.before > 0);
+            break;
+        default:
+            EXPECT_EQ(modXY::iXYNumOld, c.before);
+            break;
+        }
+        if (c.answer != 2) {
+            EXPECT_EQ(w->GridXYData()->rowCount(), modXY::iXYNum);
+            EXPECT_TRUE(modOther::bMenuXY[25]); // Load Axis Setup is offered again
+        }
+    }
 }
