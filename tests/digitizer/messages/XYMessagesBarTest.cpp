@@ -202,6 +202,9 @@ TEST_F(XYBarTest, RefusalsLeaveTheDataAndThePage)
         {{"2", "2", "1", nullptr, nullptr, nullptr}, "Bar Graph Conversion", "cannot be equal to the X Stop"},
         {{"-0.1", "5", "1", nullptr, nullptr, nullptr}, "Bar Graph Conversion", "Minimum X value of 0 or greater than the Maximum X value of 5.2"},
         {{"0", "5.3", "1", nullptr, nullptr, nullptr}, "Bar Graph Conversion", "Maximum X value of 5.2 for"},
+        // Each of the four limits on its own: a grid running down from X Start to X Stop.
+        {{"5", "-0.1", "-1", nullptr, nullptr, nullptr}, "Bar Graph Conversion", "Minimum X value of 0 or greater"},
+        {{"5.3", "0", "-1", nullptr, nullptr, nullptr}, "Bar Graph Conversion", "Maximum X value of 5.2 for"},
         {{"0", "5", "0.0", nullptr, nullptr, nullptr}, "Bar Graph Conversion", "X Increment cannot be zero"},
         {{"0", "5", "1", "0", nullptr, nullptr}, "Bar Graph Conversion", "Nearest value must be greater than zero"},
         {{"0", "5", "1", nullptr, "-1", nullptr}, "Bar Graph Conversion", "Nearest value must be greater than zero"},
