@@ -1,6 +1,7 @@
 // Digitize runs driven by the mouse in the opened window: a polar tablet run taking points
 // from right presses, a semi-automatic dashed-line run started and led by the right button,
-// and a contour run started by a right press that turns and pauses at each end of a loop.
+// a contour run started by a right press that turns and pauses at each end of a loop, and the
+// semi-automatic indicator beside the limit icons.
 #include "XYPointsWindowTest.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "digitizer/messages/formXYMessages.h"
+#include "resources/Pictures.h"
 
 namespace {
 
@@ -193,6 +195,42 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButto
         EXPECT_EQ(w->ButtonXYDigitize()->text(), QStringLiteral("Digitize"));
         EXPECT_EQ(w->iCountXY4, 0);
         EXPECT_EQ(modSettingsXY::iXYScanModeType, 2);
+    }
+}
+
+// The semi-automatic indicator stands beside the limit icon of the followed surface, on the
+// side the run goes to, halfway between the two icons' tops less the lower icon's height
+// (halves rounded away from zero).
+TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticIndicatorStandsBesideTheFollowedLimitIcon)
+{
+    w = openOn(dashedImage(dir.filePath(QStringLiteral("dashes.png"))), 5, 2);
+    Canvas* semi = w->ImageSemiAuto();
+    Canvas* upper = w->IconULim();
+    Canvas* lower = w->IconLLim();
+    struct Case {
+        int side, direction, upperTop, top;
+        QPixmap (*picture)();
+        bool besideUpper, toTheRight;
+    };
+    const Case cases[] = {
+        {1, 1, 100, 169, Pictures::semiArrow1, true, true}, // (100 + 252 - 14) / 2
+        {1, 2, 100, 169, Pictures::semiArrow2, true, false},
+        {2, 1, 100, 169, Pictures::semiArrow3, false, true},
+        {2, 2, 101, 170, Pictures::semiArrow4, false, false}, // 169.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " direction " << c.direction);
+        upper->setGeometry(40, c.upperTop, upper->width(), upper->height());
+        lower->setGeometry(60, 252, lower->width(), 14);
+        semi->hide();
+        modSettingsXY::iXYLineSide = c.side;
+        modSettingsXY::iXYLineDirection = c.direction;
+        w->DrawDirectionalSemiArrow();
+        Canvas* icon = c.besideUpper ? upper : lower;
+        EXPECT_EQ(semi->x(), c.toTheRight ? icon->x() + icon->width() : icon->x() - semi->width());
+        EXPECT_EQ(semi->y(), c.top);
+        EXPECT_TRUE(semi->isVisibleTo(semi->parentWidget()));
+        EXPECT_EQ(semi->backdrop().toImage(), c.picture().toImage());
     }
 }
 
