@@ -209,6 +209,10 @@ private:
     bool AtLower(int row) const;
     bool PastEnd(int x) const;
     void AutomaticPause(int reason);
+    // The walk across the line of the thickness test and the mid-line: the far outside row.
+    int WalkAcross();
+    // The pixel under test back on the outside row where the walk began.
+    void BackOnOutsideRow(int keepYA, int keepTYA);
     // Rows from the outside row of the followed surface in to the row a point takes.
     int PointDepth() const;
     // Where the followed line lies at stored point n (1-based): the point itself, or for

@@ -453,19 +453,20 @@ void Engine::DSDigSearchAuto()
     modXY::iTYA = modXY::iYATemp2 - modXY::iYA;
 }
 
-void Engine::DSDigAutoOverlap()
+int Engine::WalkAcross()
 {
-    const int keepYA = modXY::iYA, keepTYA = modXY::iTYA;
-    const int s = TestY();
+    // Inward from the outside row to the first row past the line that holds no data.
     const int inward = modSettingsXY::iXYLineSide == 1 ? 1 : -1;
     do {
         modXY::iTYA += inward;
         RangeIfShown();
     } while (IMGetPixel3());
-    const int e = TestY();
-    if (S.iSearchVar3 != 1)
-        S.iSearchVar1 = S.iSearchVar2;
-    S.iSearchVar2 = std::abs(e - s);
+    return TestY();
+}
+
+void Engine::BackOnOutsideRow(int keepYA, int keepTYA)
+{
+    // Both ways give the same pixel; after a re-centring the offset is folded in.
     if (!S.bSearchFlag) {
         modXY::iYA = keepYA;
         modXY::iTYA = keepTYA;
@@ -474,6 +475,17 @@ void Engine::DSDigAutoOverlap()
         modXY::iTYA = 0;
         H.View();
     }
+}
+
+void Engine::DSDigAutoOverlap()
+{
+    const int keepYA = modXY::iYA, keepTYA = modXY::iTYA;
+    const int s = TestY();
+    const int e = WalkAcross();
+    if (S.iSearchVar3 != 1)
+        S.iSearchVar1 = S.iSearchVar2;
+    S.iSearchVar2 = std::abs(e - s);
+    BackOnOutsideRow(keepYA, keepTYA);
     if (S.iSearchNum > 0 && S.iSearchVar1 >= 1) {
         const double r = static_cast<double>(S.iSearchVar2) / S.iSearchVar1;
         const bool crossed = r > 1.5 || r < 2.0 / 3.0;
@@ -501,12 +513,7 @@ void Engine::DSDigSearchMid()
     const int keepYA = modXY::iYA, keepTYA = modXY::iTYA;
     S.bSearchFlag = false;
     const int s = TestY();
-    const int inward = modSettingsXY::iXYLineSide == 1 ? 1 : -1;
-    do {
-        modXY::iTYA += inward;
-        RangeIfShown();
-    } while (IMGetPixel3());
-    const int e = TestY();
+    const int e = WalkAcross();
     if (modSettingsXY::iXYPointMethod == 2) {
         const int D = modXY::iYPosDivider;
         int row = std::abs(s - D) >= std::abs(e - D) ? s : e;
@@ -528,14 +535,7 @@ void Engine::DSDigSearchMid()
     } else {
         modXY::iYATemp = roundInt(0.5 * (s + e));
     }
-    if (!S.bSearchFlag) {
-        modXY::iYA = keepYA;
-        modXY::iTYA = keepTYA;
-    } else {
-        modXY::iYA = keepYA + keepTYA;
-        modXY::iTYA = 0;
-        H.View();
-    }
+    BackOnOutsideRow(keepYA, keepTYA);
 }
 
 bool Engine::FollowedLineAt(int n, double& x, double& y)
