@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <QLineEdit>
+#include <cmath>
 #include <vector>
 
 #include "app/formInputBox.h"
@@ -471,4 +472,37 @@ TEST_F(XYCalibrationWindowTest, WindowConversionsRoundTripThroughTheFields)
     w->DSValueToPixel(w->sXTTTemp, w->sYTTTemp);
     EXPECT_NEAR(w->sValueToPixelX, 500, 1e-2);
     EXPECT_NEAR(w->sValueToPixelY, 100, 1e-2);
+}
+
+TEST_F(XYCalibrationWindowTest, YMinIconOffTheXAxisLineReachesTheWindowsConversions)
+{
+    formXY* w = open();
+    // X axis falling to the right; Y min 30 rows above it and 10 columns left of X min.
+    modXY::iXPosXmin = 100; modXY::iYPosXmin = 400;
+    modXY::iXPosXmax = 500; modXY::iYPosXmax = 420;
+    modXY::iXPosYmin = 90;  modXY::iYPosYmin = 370;
+    modXY::iXPosYmax = 60;  modXY::iYPosYmax = 70;
+    modXY::sXValXmin = modXY::sXValXminTemp = 0;
+    modXY::sXValXmax = modXY::sXValXmaxTemp = 10;
+    modXY::sYValYmin = modXY::sYValYminTemp = 0;
+    modXY::sYValYmax = modXY::sYValYmaxTemp = 100;
+    modSettingsXY::iXYScaleType = 1;
+    const double theta = std::atan(20.0 / 400.0);
+    modXY::sThetaRadians = static_cast<float>(theta);
+    w->bLogFlag = true;
+    w->DSSetDrawVariables();
+    // Rows from the X axis line (at column 90: row 399.5) down to the Y min icon.
+    EXPECT_NEAR(w->sQCal, -29.5, 1e-4);
+    // Expected from the geometry: along the X axis from X min, across it from Y min's parallel.
+    const double c = std::cos(theta), s = std::sin(theta);
+    const double px = 300, py = 250;
+    const double x = 10 * ((px - 100) * c + (py - 400) * s) / (400 / c);
+    const double y = 100 * ((py - 370) * c - (px - 90) * s) / ((70 - 370) / c);
+    w->DSPixelToValue(300, 250);
+    EXPECT_NEAR(w->sXTTTemp, x, 1e-4);
+    EXPECT_NEAR(w->sYTTTemp, y, 1e-3);
+    w->DSValueToPixel(static_cast<float>(x), static_cast<float>(y));
+    EXPECT_NEAR(w->sValueToPixelX, 300, 0.01);
+    EXPECT_NEAR(w->sValueToPixelY, 250, 0.01);
+    w->bLogFlag = false;
 }
