@@ -344,3 +344,26 @@ TEST(XYCalibration, YMinIconOffTheXAxisLineMatchesTheGeometry)
         EXPECT_NEAR(PixelToValue(live, f, c.yMin[0], c.yMin[1]).y, c.y0, 1e-4 * std::fabs(c.y1 - c.y0)) << c.name;
     }
 }
+
+// The one two-decimal rule of the tilt, intensity ratio and thickness ratio texts, in both
+// number formats: the system's decimal mark, halves away from zero, no "-0.00".
+TEST(XYCalibration, TwoDecimalTextsFollowTheSystemsDecimalMark)
+{
+    const struct {
+        double v;
+        const char* point;
+        const char* comma;
+    } cases[] = {{1.2, "1.20", "1,20"},        {1.111111, "1.11", "1,11"},   {1.4, "1.40", "1,40"},
+                 {-0.71616, "-0.72", "-0,72"}, {0.001, "0.00", "0,00"},      {-0.001, "0.00", "0,00"},
+                 {0.125, "0.13", "0,13"},      {-0.125, "-0.13", "-0,13"},   {1234.5, "1234.50", "1234,50"},
+                 {0, "0.00", "0,00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TwoDecimals(c.v, 0), QString::fromLatin1(c.point)) << c.v;
+        EXPECT_EQ(TwoDecimals(c.v, 1), QString::fromLatin1(c.comma)) << c.v;
+    }
+    // The tilt shows its negative.
+    EXPECT_EQ(TiltText(2.5f, 0), QStringLiteral("-2.50"));
+    EXPECT_EQ(TiltText(-1.234f, 1), QStringLiteral("1,23"));
+    EXPECT_EQ(TiltText(-0.0f, 1), QStringLiteral("0,00"));
+    EXPECT_EQ(TiltText(0.004f, 0), QStringLiteral("0.00"));
+}
