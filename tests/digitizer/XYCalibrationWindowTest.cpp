@@ -53,6 +53,19 @@ protected:
         w->DSInputScale();
         w->pbSender = nullptr;
     }
+    // The four axis icons at the given pixels, linear axes x 0 to 10 and y 0 to 100.
+    static void linearAxes(QPoint xMin, QPoint xMax, QPoint yMin, QPoint yMax)
+    {
+        modXY::iXPosXmin = xMin.x(), modXY::iYPosXmin = xMin.y();
+        modXY::iXPosXmax = xMax.x(), modXY::iYPosXmax = xMax.y();
+        modXY::iXPosYmin = yMin.x(), modXY::iYPosYmin = yMin.y();
+        modXY::iXPosYmax = yMax.x(), modXY::iYPosYmax = yMax.y();
+        modXY::sXValXmin = modXY::sXValXminTemp = 0;
+        modXY::sXValXmax = modXY::sXValXmaxTemp = 10;
+        modXY::sYValYmin = modXY::sYValYminTemp = 0;
+        modXY::sYValYmax = modXY::sYValYmaxTemp = 100;
+        modSettingsXY::iXYScaleType = 1;
+    }
 };
 
 TEST_F(XYCalibrationWindowTest, TypedValuesAreCheckedStoredAndShown)
@@ -404,15 +417,7 @@ TEST_F(XYCalibrationWindowTest, HSBTableAndTargets)
 TEST_F(XYCalibrationWindowTest, WindowConversionsRoundTripThroughTheFields)
 {
     formXY* w = open();
-    modXY::iXPosXmin = 100; modXY::iYPosXmin = 400;
-    modXY::iXPosXmax = 500; modXY::iYPosXmax = 400;
-    modXY::iXPosYmin = 100; modXY::iYPosYmin = 400;
-    modXY::iXPosYmax = 100; modXY::iYPosYmax = 100;
-    modXY::sXValXmin = modXY::sXValXminTemp = 0;
-    modXY::sXValXmax = modXY::sXValXmaxTemp = 10;
-    modXY::sYValYmin = modXY::sYValYminTemp = 0;
-    modXY::sYValYmax = modXY::sYValYmaxTemp = 100;
-    modSettingsXY::iXYScaleType = 1;
+    linearAxes({100, 400}, {500, 400}, {100, 400}, {100, 100});
     modXY::sThetaRadians = 0;
     w->DSSetDrawVariables();
     EXPECT_EQ(w->sFactorX, 0.025f);
@@ -478,15 +483,7 @@ TEST_F(XYCalibrationWindowTest, YMinIconOffTheXAxisLineReachesTheWindowsConversi
 {
     formXY* w = open();
     // X axis falling to the right; Y min 30 rows above it and 10 columns left of X min.
-    modXY::iXPosXmin = 100; modXY::iYPosXmin = 400;
-    modXY::iXPosXmax = 500; modXY::iYPosXmax = 420;
-    modXY::iXPosYmin = 90;  modXY::iYPosYmin = 370;
-    modXY::iXPosYmax = 60;  modXY::iYPosYmax = 70;
-    modXY::sXValXmin = modXY::sXValXminTemp = 0;
-    modXY::sXValXmax = modXY::sXValXmaxTemp = 10;
-    modXY::sYValYmin = modXY::sYValYminTemp = 0;
-    modXY::sYValYmax = modXY::sYValYmaxTemp = 100;
-    modSettingsXY::iXYScaleType = 1;
+    linearAxes({100, 400}, {500, 420}, {90, 370}, {60, 70});
     const double theta = std::atan(20.0 / 400.0);
     modXY::sThetaRadians = static_cast<float>(theta);
     w->bLogFlag = true;
