@@ -591,16 +591,20 @@ AxisEntry ParseAxisValue(const QString& text, int numberFormat)
     return {AxisText::Ok, static_cast<float>(d)};
 }
 
-QString TiltText(float thetaDegrees, int numberFormat)
+QString TwoDecimals(double v, int numberFormat)
 {
-    double v = -static_cast<double>(thetaDegrees);
-    v = std::round(v * 100.0) / 100.0;
-    if (v == 0)
-        v = 0;  // no "-0.00"
+    // The fixed notation rounds the binary value exactly, its exact halves away from zero.
     QString s = QString::number(v, 'f', 2);
+    if (s == QLatin1String("-0.00"))
+        s = QStringLiteral("0.00");
     if (numberFormat == 1)
         s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
+}
+
+QString TiltText(float theta, int numberFormat)
+{
+    return TwoDecimals(-static_cast<double>(theta), numberFormat);
 }
 
 } // namespace xycal

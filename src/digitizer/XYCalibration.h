@@ -98,8 +98,12 @@ struct AxisEntry {
 };
 AxisEntry ParseAxisValue(const QString& text, int numberFormat);
 
-// The setup grid's tilt text: -degrees with two decimals, a minus sign only below zero
-// (a rounded -0.00 shows as 0.00), in the system's decimal mark.
-QString TiltText(float thetaDegrees, int numberFormat);
+// The digitizer's two-decimal number texts (the tilt, the intensity and thickness ratios):
+// rounded to two decimals, halves away from zero, a minus sign only below zero (a rounded
+// -0.00 shows as 0.00), and the system's decimal mark: a comma when numberFormat is 1.
+QString TwoDecimals(double v, int numberFormat);
+// The tilt as the setup grid and the tilt page show it: its negative, so that an X axis
+// rising to the right reads positive.
+QString TiltText(float theta, int numberFormat);
 
 } // namespace xycal

@@ -1,6 +1,8 @@
 // The setup icons' rules and geometry as plain functions (see XYSetupIcons.h).
 #include "digitizer/XYSetupIcons.h"
 
+#include "digitizer/XYCalibration.h"
+
 #include <cmath>
 #include <vector>
 
@@ -307,17 +309,7 @@ QString MainLabel(Icon i, int colorType, int gridFilter, int modeValue)
     return QString();
 }
 
-QString FormatTwoDecimals(double v, bool decimalComma)
-{
-    QString s = QString::number(v, 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    if (decimalComma)
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
-
-std::optional<Message> IntensityCheck(int D, int G)
+std::optional<Message> IntensityCheck(int D, int G, int numberFormat)
 {
     const QString two = QString(kCR) + kCR;
     const QString pick = QStringLiteral("A different Data line color and/or Grid line color should be selected.");
@@ -337,7 +329,7 @@ std::optional<Message> IntensityCheck(int D, int G)
     const double ratio = double(D) / double(G);
     if (ratio < 1.2)
         return Message{QStringLiteral("The intensity ratio between the Data line and the Grid line is ")
-                           + FormatTwoDecimals(ratio, false) + QStringLiteral(".") + two
+                           + xycal::TwoDecimals(ratio, numberFormat) + QStringLiteral(".") + two
                            + QStringLiteral("This intensity ratio may Not be sufficient for the Intensity Grid "
                                             "Filter to work properly.") + two + other,
                        64};

@@ -100,11 +100,9 @@ struct Message {
     QString text;
     int code = 0;
 };
-// The grid-line filter's warning for data gray D and grid gray G, if any.
-std::optional<Message> IntensityCheck(int D, int G);
-
-// "-0.00": two decimals, a minus only below zero; the system's decimal mark.
-QString FormatTwoDecimals(double v, bool decimalComma);
+// The grid-line filter's warning for data gray D and grid gray G, if any; the ratio in the
+// system's number format (numberFormat 1: decimal comma).
+std::optional<Message> IntensityCheck(int D, int G, int numberFormat);
 
 // The drop target of an icon on a sample image (1..5); (0, 0) for none.
 Pt DemoTarget(Icon i, int sample);

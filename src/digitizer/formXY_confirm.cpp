@@ -12,6 +12,7 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "digitizer/XYCalibration.h"
 #include "digitizer/XYSetupChecks.h"
 #include "digitizer/formXY.h"
 #include "digitizer/messages/formXYMessages.h"
@@ -35,18 +36,7 @@ modGlobalMethods::GuardOptions standardGuard(formXY* w)
     return options;
 }
 
-// "-0.00": two decimals, a minus sign only below zero, in the system's decimal mark.
-QString twoDecimals(double v)
-{
-    v = std::round(v * 100.0) / 100.0;
-    if (v == 0)
-        v = 0;
-    QString s = QString::number(v, 'f', 2);
-    if (modGeneral::iNumberFormat == 1)
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
-
+QString twoDecimals(double v) { return xycal::TwoDecimals(v, modGeneral::iNumberFormat); }
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "digitizer/XYCalibration.h"
 #include "startup/TutorialPlacement.h"
 #include "digitizer/XYSetupIcons.h"
 #include "digitizer/formXY.h"
@@ -544,7 +545,8 @@ void formXY::PBIcon_MouseUpMethod()
                     && placed(modXY::iXPosColorGrid, modXY::iYPosColorGrid)) {
                     modXY::iFilterColorAvg =
                         int(myCInt((modXY::iFilterDataColor + modXY::iFilterGridColor) * 0.5));
-                    if (const auto m = xyicons::IntensityCheck(modXY::iFilterDataColor, modXY::iFilterGridColor))
+                    if (const auto m = xyicons::IntensityCheck(modXY::iFilterDataColor, modXY::iFilterGridColor,
+                                                               modGeneral::iNumberFormat))
                         modGeneral::iMessageButton =
                             modGlobalMethods::MsgBox(m->text, m->code, QStringLiteral("Grid Line Filter"));
                 }
@@ -585,9 +587,7 @@ void formXY::PBIcon_MouseUpMethod()
                 if (iIconTiltRow > 0) {
                     grid->setCell(iIconTiltRow - 1, 1, QStringLiteral("n/a"));
                     grid->setCell(iIconTiltRow - 1, 2, QStringLiteral("n/a"));
-                    grid->setCell(iIconTiltRow - 1, 3,
-                                  xyicons::FormatTwoDecimals(-double(modXY::sThetaDegrees),
-                                                             modGeneral::iNumberFormat == 1));
+                    grid->setCell(iIconTiltRow - 1, 3, xycal::TiltText(modXY::sThetaDegrees, modGeneral::iNumberFormat));
                 }
             }
         }

@@ -284,3 +284,86 @@ TEST(XYCalibration, OnePassInverseToTheViewMatchesTheSingleStepsAtHalves)
         }
     }
 }
+
+// The Y min icon away from the X min icon: the offset of the Y min icon from the X axis line
+// enters every point. Expected values come from the geometry: the X axis is the line through
+// X min at the tilt, the Y axis is perpendicular to it through Y min, and the Y max icon's row
+// sets the y scale as if it lay on that axis (its rows over the cosine).
+TEST(XYCalibration, YMinIconOffTheXAxisLineMatchesTheGeometry)
+{
+    struct Case {
+        const char* name;
+        std::int64_t xMin[2], xMax[2], yMin[2], yMax[2];
+        float x0, x1, y0, y1;
+        int type;
+    };
+    const Case cases[] = {
+        {"untilted, Y min on another row and column", {100, 400}, {500, 400}, {80, 380}, {80, 80}, 0, 10, 0, 100, 1},
+        {"falling X axis, Y min above it", {100, 400}, {500, 420}, {90, 370}, {60, 70}, 0, 10, 0, 100, 1},
+        {"rising X axis, Y min below it", {100, 400}, {500, 360}, {130, 430}, {150, 120}, -5, 5, 20, -20, 1},
+        {"steep tilt, Y min right of X min", {50, 300}, {450, 180}, {200, 320}, {240, 40}, 2, 12, 1, 9, 1},
+        {"log-log, tilted, Y min off the line", {100, 400}, {500, 385}, {70, 420}, {90, 90}, 1, 1000, 0.1f, 100, 4},
+        {"log y, Y min above the line", {100, 400}, {500, 410}, {110, 350}, {100, 60}, 0, 10, 1, 1000, 2},
+    };
+    for (const Case& c : cases) {
+        AxisSetup s;
+        s.xPosXmin = c.xMin[0], s.yPosXmin = c.xMin[1], s.xPosXmax = c.xMax[0], s.yPosXmax = c.xMax[1];
+        s.xPosYmin = c.yMin[0], s.yPosYmin = c.yMin[1], s.xPosYmax = c.yMax[0], s.yPosYmax = c.yMax[1];
+        s.xValXmin = s.xValXminTemp = c.x0, s.xValXmax = c.x1;
+        s.yValYmin = s.yValYminTemp = c.y0, s.yValYmax = c.y1;
+        s.scaleType = c.type;
+        const double theta = std::atan2(double(c.xMax[1] - c.xMin[1]), double(c.xMax[0] - c.xMin[0]));
+        s.thetaRadians = static_cast<float>(theta);
+        const AxisSetup live = running(s);
+        const Factors f = SetDrawVariables(live);
+
+        const double cs = std::cos(theta), sn = std::sin(theta);
+        // Rows from the X axis line down to the Y min icon.
+        const double q = double(c.yMin[1] - c.xMin[1]) - double(c.yMin[0] - c.xMin[0]) * std::tan(theta);
+        EXPECT_NEAR(f.qCal, q, 1e-4) << c.name;
+        // Distance along the X axis from X min, and across it from the X axis's parallel through Y min.
+        auto along = [&](double px, double py) { return (px - c.xMin[0]) * cs + (py - c.xMin[1]) * sn; };
+        auto across = [&](double px, double py) { return (py - c.yMin[1]) * cs - (px - c.yMin[0]) * sn; };
+        const double xSpan = along(double(c.xMax[0]), double(c.xMax[1]));
+        const double ySpan = double(c.yMax[1] - c.yMin[1]) / cs;
+        auto axis = [](double lo, double hi, double part, bool log) {
+            return log ? std::exp(std::log(lo) + (std::log(hi) - std::log(lo)) * part) : lo + (hi - lo) * part;
+        };
+        for (std::int64_t px = 40; px <= 560; px += 65)
+            for (std::int64_t py = 30; py <= 470; py += 55) {
+                const double ex = axis(c.x0, c.x1, along(double(px), double(py)) / xSpan, LogX(c.type));
+                const double ey = axis(c.y0, c.y1, across(double(px), double(py)) / ySpan, LogY(c.type));
+                const Forward v = PixelToValue(live, f, px, py);
+                EXPECT_NEAR(v.x, ex, 2e-5 * (std::fabs(ex) + std::fabs(c.x1 - c.x0))) << c.name << " at " << px << "," << py;
+                EXPECT_NEAR(v.y, ey, 2e-5 * (std::fabs(ey) + std::fabs(c.y1 - c.y0))) << c.name << " at " << px << "," << py;
+                const ImagePoint back = ValueToPixel(live, f, static_cast<float>(ex), static_cast<float>(ey));
+                EXPECT_NEAR(back.px, px, 0.02) << c.name << " at " << px << "," << py;
+                EXPECT_NEAR(back.py, py, 0.02) << c.name << " at " << px << "," << py;
+            }
+        // The Y min icon's hot spot gives the Y min value whatever the tilt.
+        EXPECT_NEAR(PixelToValue(live, f, c.yMin[0], c.yMin[1]).y, c.y0, 1e-4 * std::fabs(c.y1 - c.y0)) << c.name;
+    }
+}
+
+// The one two-decimal rule of the tilt, intensity ratio and thickness ratio texts, in both
+// number formats: the system's decimal mark, halves away from zero, no "-0.00".
+TEST(XYCalibration, TwoDecimalTextsFollowTheSystemsDecimalMark)
+{
+    const struct {
+        double v;
+        const char* point;
+        const char* comma;
+    } cases[] = {{1.2, "1.20", "1,20"},        {1.111111, "1.11", "1,11"},   {1.4, "1.40", "1,40"},
+                 {-0.71616, "-0.72", "-0,72"}, {0.001, "0.00", "0,00"},      {-0.001, "0.00", "0,00"},
+                 {0.125, "0.13", "0,13"},      {-0.125, "-0.13", "-0,13"},   {1234.5, "1234.50", "1234,50"},
+                 {0, "0.00", "0,00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TwoDecimals(c.v, 0), QString::fromLatin1(c.point)) << c.v;
+        EXPECT_EQ(TwoDecimals(c.v, 1), QString::fromLatin1(c.comma)) << c.v;
+    }
+    // The tilt shows its negative.
+    EXPECT_EQ(TiltText(2.5f, 0), QStringLiteral("-2.50"));
+    EXPECT_EQ(TiltText(-1.234f, 1), QStringLiteral("1,23"));
+    EXPECT_EQ(TiltText(-0.0f, 1), QStringLiteral("0,00"));
+    EXPECT_EQ(TiltText(0.004f, 0), QStringLiteral("0.00"));
+}

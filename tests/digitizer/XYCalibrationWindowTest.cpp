@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <QLineEdit>
+#include <cmath>
 #include <vector>
 
 #include "app/formInputBox.h"
@@ -51,6 +52,19 @@ protected:
         w->pbSender = icon;
         w->DSInputScale();
         w->pbSender = nullptr;
+    }
+    // The four axis icons at the given pixels, linear axes x 0 to 10 and y 0 to 100.
+    static void linearAxes(QPoint xMin, QPoint xMax, QPoint yMin, QPoint yMax)
+    {
+        modXY::iXPosXmin = xMin.x(), modXY::iYPosXmin = xMin.y();
+        modXY::iXPosXmax = xMax.x(), modXY::iYPosXmax = xMax.y();
+        modXY::iXPosYmin = yMin.x(), modXY::iYPosYmin = yMin.y();
+        modXY::iXPosYmax = yMax.x(), modXY::iYPosYmax = yMax.y();
+        modXY::sXValXmin = modXY::sXValXminTemp = 0;
+        modXY::sXValXmax = modXY::sXValXmaxTemp = 10;
+        modXY::sYValYmin = modXY::sYValYminTemp = 0;
+        modXY::sYValYmax = modXY::sYValYmaxTemp = 100;
+        modSettingsXY::iXYScaleType = 1;
     }
 };
 
@@ -403,15 +417,7 @@ TEST_F(XYCalibrationWindowTest, HSBTableAndTargets)
 TEST_F(XYCalibrationWindowTest, WindowConversionsRoundTripThroughTheFields)
 {
     formXY* w = open();
-    modXY::iXPosXmin = 100; modXY::iYPosXmin = 400;
-    modXY::iXPosXmax = 500; modXY::iYPosXmax = 400;
-    modXY::iXPosYmin = 100; modXY::iYPosYmin = 400;
-    modXY::iXPosYmax = 100; modXY::iYPosYmax = 100;
-    modXY::sXValXmin = modXY::sXValXminTemp = 0;
-    modXY::sXValXmax = modXY::sXValXmaxTemp = 10;
-    modXY::sYValYmin = modXY::sYValYminTemp = 0;
-    modXY::sYValYmax = modXY::sYValYmaxTemp = 100;
-    modSettingsXY::iXYScaleType = 1;
+    linearAxes({100, 400}, {500, 400}, {100, 400}, {100, 100});
     modXY::sThetaRadians = 0;
     w->DSSetDrawVariables();
     EXPECT_EQ(w->sFactorX, 0.025f);
@@ -471,4 +477,29 @@ TEST_F(XYCalibrationWindowTest, WindowConversionsRoundTripThroughTheFields)
     w->DSValueToPixel(w->sXTTTemp, w->sYTTTemp);
     EXPECT_NEAR(w->sValueToPixelX, 500, 1e-2);
     EXPECT_NEAR(w->sValueToPixelY, 100, 1e-2);
+}
+
+TEST_F(XYCalibrationWindowTest, YMinIconOffTheXAxisLineReachesTheWindowsConversions)
+{
+    formXY* w = open();
+    // X axis falling to the right; Y min 30 rows above it and 10 columns left of X min.
+    linearAxes({100, 400}, {500, 420}, {90, 370}, {60, 70});
+    const double theta = std::atan(20.0 / 400.0);
+    modXY::sThetaRadians = static_cast<float>(theta);
+    w->bLogFlag = true;
+    w->DSSetDrawVariables();
+    // Rows from the X axis line (at column 90: row 399.5) down to the Y min icon.
+    EXPECT_NEAR(w->sQCal, -29.5, 1e-4);
+    // Expected from the geometry: along the X axis from X min, across it from Y min's parallel.
+    const double c = std::cos(theta), s = std::sin(theta);
+    const double px = 300, py = 250;
+    const double x = 10 * ((px - 100) * c + (py - 400) * s) / (400 / c);
+    const double y = 100 * ((py - 370) * c - (px - 90) * s) / ((70 - 370) / c);
+    w->DSPixelToValue(300, 250);
+    EXPECT_NEAR(w->sXTTTemp, x, 1e-4);
+    EXPECT_NEAR(w->sYTTTemp, y, 1e-3);
+    w->DSValueToPixel(static_cast<float>(x), static_cast<float>(y));
+    EXPECT_NEAR(w->sValueToPixelX, 300, 0.01);
+    EXPECT_NEAR(w->sValueToPixelY, 250, 0.01);
+    w->bLogFlag = false;
 }

@@ -215,7 +215,23 @@ TEST_F(XYSetupConfirmWindowTest, ThicknessBelowTheFlatIcons)
         EXPECT_EQ(script.pending(), 0) << c.flatY;
         EXPECT_TRUE(boxShowsItsPlace()) << c.flatY;
     }
-    EXPECT_NE(script.messages()[0].text.indexOf(QStringLiteral("Grid Line is 1.33.")), -1);
+    // The ratio warning whole, and again with the system's decimal comma.
+    const QChar cr(13);
+    auto ratioWarning = [cr](const char* ratio) {
+        return QStringLiteral("The Thickness Ratio of the Data Line to the Grid Line is ") + QLatin1String(ratio)
+            + QStringLiteral(".") + cr + cr
+            + QStringLiteral("This Thickness Ratio may not be sufficient for the Thickness Grid Filter to properly "
+                             "distinguish the Data Line from the Grid Line. Check Flat Spot and Flat Grid locations, "
+                             "or select another Grid Line Filter type during the setup process.");
+    };
+    EXPECT_EQ(script.messages()[0].text, ratioWarning("1.33"));
+    modGeneral::iNumberFormat = 1;
+    modXY::iXPosFlat = 60, modXY::iYPosFlat = 37;
+    modXY::iXPosFlatGrid = 100, modXY::iYPosFlatGrid = 77;
+    script.answer(1, QStringLiteral("Grid Line Filter"));
+    w->DSMeasureThickness();
+    modGeneral::iNumberFormat = 0;
+    EXPECT_EQ(script.messages().back().text, ratioWarning("1,33"));
 
     // Over nothing, or on a line that runs into the bottom edge: not found, all three cleared.
     for (int x : {130, 150}) {

@@ -191,52 +191,69 @@ TEST(XYSetupIconsGeometry, AutoScrollStartsAndStopsAtTheMargins)
     EXPECT_EQ(AutoScroll(0, 0, s, 2).timer, -1);
 }
 
-TEST(XYSetupIconsTexts, InstructionsByIconAndOption)
+TEST(XYSetupIconsTexts, InstructionsByIconAndOptionLineByLine)
 {
     const QChar cr(13);
-    struct Case { Icon icon; int colorType, gridFilter, mode; const char* first; const char* last; int lines; };
-    const Case cases[] = {
-        {Icon::Color, 1, 1, 1, "Locate this Icon Directly on", "(hold mouse + arrow keys for fine movement)", 3},
-        {Icon::Flat, 1, 1, 1, "Locate this Icon Slightly ABOVE a Flat Portion",
-         "(press Esc to ignore line thickness correction)", 3},
-        {Icon::Flat, 1, 3, 1, "Locate this Icon Slightly ABOVE", "(hold mouse + arrow keys for fine movement)", 3},
-        {Icon::End, 1, 1, 3, "Locate this Icon Where You Want to Reverse Direction...",
-         "(hold mouse + arrow keys for fine movement)", 2},
-        {Icon::End, 1, 1, 1, "Locate this Icon Where You Want to End Digitizing...",
-         "(hold mouse + arrow keys for fine movement)", 2},
-        {Icon::Begin, 1, 1, 1, "Locate this Icon Where You Want to Begin Digitizing...",
-         "(hold mouse + arrow keys for fine movement)", 2},
-        {Icon::PauseBar, 1, 1, 2, "Locate this Icon on the Data Line", "(hold mouse + arrow keys for fine movement)", 3},
+    const QString theta(QChar(0xD8));
+    const QString fine = QStringLiteral("(hold mouse + arrow keys for fine movement)");
+    const QString esc = QStringLiteral("(press Esc to ignore line thickness correction)");
+    struct Case {
+        Icon icon;
+        int colorType, gridFilter, mode;
+        QStringList lines;
     };
-    for (const Case& c : cases) {
-        const QStringList l = MainLabel(c.icon, c.colorType, c.gridFilter, c.mode).split(cr);
-        ASSERT_EQ(l.size(), c.lines) << info(c.icon).name;
-        EXPECT_EQ(l.first(), QString::fromLatin1(c.first));
-        EXPECT_EQ(l.last(), QString::fromLatin1(c.last));
-    }
-    EXPECT_TRUE(MainLabel(Icon::Color, 4, 1, 1).contains(QStringLiteral("the Background Color You Want to Ignore...")));
-    EXPECT_EQ(MainLabel(Icon::RTheta1, 1, 1, 10), MainLabel(Icon::RTheta2, 1, 1, 10));
-    EXPECT_EQ(MainLabel(Icon::Origin, 1, 1, 10).split(cr)[1],
-              QStringLiteral(" (r = 0, ") + QChar(0xD8) + QStringLiteral(" = 0) of the Polar Coordinate System..."));
+    const Case cases[] = {
+        {Icon::Color, 1, 1, 1, {"Locate this Icon Directly on", "the Data Color You Want to Digitize...", fine}},
+        {Icon::Color, 4, 1, 1, {"Locate this Icon Directly on", "the Background Color You Want to Ignore...", fine}},
+        {Icon::Data, 4, 1, 1, {"Locate this Icon Directly on the", "Main Data Color You Want to Digitize...", fine}},
+        {Icon::Grid, 1, 2, 1, {"Locate this Icon Directly on the", "Center of One of the Main Grid Lines...", fine}},
+        {Icon::Xmin, 1, 1, 1, {"Locate this Icon on the Lowest", "(Leftmost)  X Axis Tick/Scaling Mark...", fine}},
+        {Icon::Xmax, 1, 1, 1, {"Locate this Icon on the Highest", "(Rightmost)  X Axis Tick/Scaling Mark...", fine}},
+        {Icon::Ymin, 1, 1, 1, {"Locate this Icon on the Lowest", "(Bottom)  Y Axis Tick/Scaling Mark...", fine}},
+        {Icon::Ymax, 1, 1, 1, {"Locate this Icon on the Highest", "(Top)  Y Axis Tick/Scaling Mark...", fine}},
+        {Icon::Origin, 1, 1, 10,
+         {"Locate this Icon on the Origin", " (r = 0, " + theta + " = 0) of the Polar Coordinate System...", fine}},
+        {Icon::RTheta1, 1, 1, 10, {"Locate this Icon on a", "Point (r, " + theta + ") of Known Value...", fine}},
+        {Icon::RTheta2, 1, 1, 10, {"Locate this Icon on a", "Point (r, " + theta + ") of Known Value...", fine}},
+        {Icon::ULim, 1, 1, 1, {"Locate this Icon Slightly ABOVE the", "Highest Point on the Curve to be Digitized", fine}},
+        {Icon::LLim, 1, 1, 1, {"Locate this Icon Slightly BELOW the", "Lowest Point on the Curve to be Digitized", fine}},
+        {Icon::Flat, 1, 1, 1,
+         {"Locate this Icon Slightly ABOVE a Flat Portion", "of the Line to be Digitized (line thickness correction)...",
+          esc}},
+        {Icon::Flat, 1, 3, 1, {"Locate this Icon Slightly ABOVE", "a Flat Portion of the Line to be Digitized...", fine}},
+        {Icon::FlatGrid, 1, 3, 1, {"Locate this Icon Slightly ABOVE", "a Flat Portion of a Horizontal Grid Line...", fine}},
+        {Icon::LLeft, 1, 1, 7, {"Locate this Icon at the Lower Left", "Corner of the Area You Want to Scan...", fine}},
+        {Icon::URight, 1, 1, 7, {"Locate this Icon at the Upper Right", "Corner of the Area You Want to Scan...", fine}},
+        {Icon::Begin, 1, 1, 1, {"Locate this Icon Where You Want to Begin Digitizing...", fine}},
+        {Icon::End, 1, 1, 1, {"Locate this Icon Where You Want to End Digitizing...", fine}},
+        {Icon::End, 1, 1, 3, {"Locate this Icon Where You Want to Reverse Direction...", fine}},
+        {Icon::PauseBar, 1, 1, 2, {"Locate this Icon on the Data Line", "Where You Want to Pause the Digiting Process...", fine}},
+        {Icon::Divider, 1, 1, 2,
+         {"Locate this Divider Icon Where You", "Want to Automatically Switch Line Follow Sides", fine}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainLabel(c.icon, c.colorType, c.gridFilter, c.mode), c.lines.join(cr))
+            << info(c.icon).name << " colour " << c.colorType << " filter " << c.gridFilter << " mode " << c.mode;
+    // The angle sign is one character, two bytes in UTF-8.
     EXPECT_EQ(MainLabel(Icon::RTheta1, 1, 1, 10).split(cr)[1].toUtf8(), QByteArray("Point (r, \xC3\x98) of Known Value..."));
-    EXPECT_FALSE(MainLabel(Icon::Xmin, 1, 1, 1).contains(QChar(10)));
 }
 
 TEST(XYSetupIconsTexts, IntensityChecksTakeTheFirstRowThatMatches)
 {
-    struct Case { int D, G, code; const char* starts; };
+    struct Case { int D, G, format, code; const char* starts; };
     const Case cases[] = {
-        {0, 0, 48, "The Data line and Grid line have the same intensity."},
-        {100, 100, 48, "The Data line and Grid line have the same intensity."},
-        {80, 100, 48, "The Data line intensity is less than the Grid line intensity."},
-        {60, 0, 48, "The Grid line intensity Cannot be zero."},
-        {200, 180, 64, "The intensity ratio between the Data line and the Grid line is 1.11."},
-        {100, 80, 64, "The intensity difference between the Data line and the Grid line is 20."},
-        {150, 120, 0, nullptr},
-        {255, 75, 0, nullptr},
+        {0, 0, 0, 48, "The Data line and Grid line have the same intensity."},
+        {100, 100, 0, 48, "The Data line and Grid line have the same intensity."},
+        {80, 100, 0, 48, "The Data line intensity is less than the Grid line intensity."},
+        {60, 0, 0, 48, "The Grid line intensity Cannot be zero."},
+        {200, 180, 0, 64, "The intensity ratio between the Data line and the Grid line is 1.11."},
+        {200, 180, 1, 64, "The intensity ratio between the Data line and the Grid line is 1,11."},
+        {100, 80, 0, 64, "The intensity difference between the Data line and the Grid line is 20."},
+        {150, 120, 0, 0, nullptr},
+        {255, 75, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
-        const auto m = IntensityCheck(c.D, c.G);
+        const auto m = IntensityCheck(c.D, c.G, c.format);
         if (!c.starts) {
             EXPECT_FALSE(m.has_value()) << c.D << "/" << c.G;
             continue;
@@ -246,10 +263,6 @@ TEST(XYSetupIconsTexts, IntensityChecksTakeTheFirstRowThatMatches)
         EXPECT_TRUE(m->text.startsWith(QString::fromLatin1(c.starts))) << m->text.toStdString();
         EXPECT_TRUE(m->text.contains(QString(QChar(13)) + QChar(13)));
     }
-    EXPECT_EQ(FormatTwoDecimals(-0.71616, false), QStringLiteral("-0.72"));
-    EXPECT_EQ(FormatTwoDecimals(0.001, false), QStringLiteral("0.00"));
-    EXPECT_EQ(FormatTwoDecimals(-0.001, false), QStringLiteral("0.00"));
-    EXPECT_EQ(FormatTwoDecimals(1.25, true), QStringLiteral("1,25"));
 }
 
 TEST(XYSetupIconsTutorial, Targets)

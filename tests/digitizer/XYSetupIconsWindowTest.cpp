@@ -106,7 +106,9 @@ TEST_F(XYSetupIconsWindowTest, DraggedIconsRecordTheirPixelAndTheSetupBecomesRea
     // Pick-up shows the instruction; the drag moves crosshair and grid row along.
     pickAndDrag(w, w->IconXmin(), w->ptHotSpotIconXmin, 100, 250);
     EXPECT_TRUE(w->bIconMouseDown);
-    EXPECT_EQ(w->LabelXYMessageMain()->text().split(kCR).first(), QStringLiteral("Locate this Icon on the Lowest"));
+    EXPECT_EQ(w->LabelXYMessageMain()->text(), QStringLiteral("Locate this Icon on the Lowest") + kCR
+                                                   + QStringLiteral("(Leftmost)  X Axis Tick/Scaling Mark...") + kCR
+                                                   + QStringLiteral("(hold mouse + arrow keys for fine movement)"));
     EXPECT_EQ(modGeneral::imVX, 100);
     EXPECT_EQ(modGeneral::imVY, 250);
     EXPECT_EQ(w->GridXYSetup()->cell(1, 1), QStringLiteral("100"));

@@ -1,5 +1,7 @@
-// The axis-setup file: its 117 lines, reading back, refusals and the conflict test.
+// The axis-setup file: its 117 lines, each global on its own line, reading back, refusals and the conflict test.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Streams.h"
 
@@ -154,4 +156,118 @@ TEST_F(AxisSetupTest, ConflictNamesTheLastDifferenceAndChangesAreNoted)
         EXPECT_EQ(k.conflict, QString::fromLatin1(c.conflict)) << c.name;
         EXPECT_EQ(k.change, QString::fromLatin1(c.change)) << c.name;
     }
+}
+
+namespace {
+
+// Every number line of the file and the global it holds, written out line by line.
+struct LineOf {
+    int line;
+    const char* name;
+    int* i;
+    float* f;
+};
+
+std::vector<LineOf> fileLines()
+{
+    using namespace modSettingsXY;
+    using namespace modXY;
+    std::vector<LineOf> t = {
+        {2, "iXYScanModeType", &iXYScanModeType, nullptr},       {3, "iXYScanModeValue", &iXYScanModeValue, nullptr},
+        {4, "iXYViewType", &iXYViewType, nullptr},               {5, "iXYColorType", &iXYColorType, nullptr},
+        {6, "iXYScaleType", &iXYScaleType, nullptr},             {7, "iXYPointMethod", &iXYPointMethod, nullptr},
+        {8, "iXYLineSide", &iXYLineSide, nullptr},               {9, "iXYLineDirection", &iXYLineDirection, nullptr},
+        {10, "iXYGridFilter", &iXYGridFilter, nullptr},          {11, "iXYLineAlgorithm", &iXYLineAlgorithm, nullptr},
+        {12, "iXYSpeed", &iXYSpeed, nullptr},                    {13, "iXYMultiLine", &iXYMultiLine, nullptr},
+        {14, "iXYCyclicMode", &iXYCyclicMode, nullptr},          {15, "iXYCyclicReverse", &iXYCyclicReverse, nullptr},
+        {16, "iXYDashedMethod", &iXYDashedMethod, nullptr},      {17, "iXYManualMethod", &iXYManualMethod, nullptr},
+        {18, "iXYAngleUnits", &iXYAngleUnits, nullptr},          {19, "iXYGrayScaleRange", &iXYGrayScaleRange, nullptr},
+        {20, "iXYGridFilterRange", &iXYGridFilterRange, nullptr}, {21, "iXYDashedVertWindow", &iXYDashedVertWindow, nullptr},
+        {22, "iXYManualSearchSize", &iXYManualSearchSize, nullptr},
+        {29, "iRGB4A", &iRGB4A, nullptr},                        {30, "iRGB5A", &iRGB5A, nullptr},
+        {31, "iRGB6A", &iRGB6A, nullptr},                        {32, "iHSB4A", &iHSB4A, nullptr},
+        {33, "iHSB5A", &iHSB5A, nullptr},                        {34, "iHSB6A", &iHSB6A, nullptr},
+        {35, "iFilterDataColor", &iFilterDataColor, nullptr},    {36, "iFilterGridColor", &iFilterGridColor, nullptr},
+        {37, "iFilterColorAvg", &iFilterColorAvg, nullptr},      {38, "iXPosColor", &iXPosColor, nullptr},
+        {39, "iYPosColor", &iYPosColor, nullptr},                {40, "iXPosColorGrid", &iXPosColorGrid, nullptr},
+        {41, "iYPosColorGrid", &iYPosColorGrid, nullptr},
+        {42, "iXPosXmin", &iXPosXmin, nullptr},                  {43, "iYPosXmin", &iYPosXmin, nullptr},
+        {44, "sXValXmin", nullptr, &sXValXmin},                  {45, "sXValXminTemp", nullptr, &sXValXminTemp},
+        {46, "iXPosXmax", &iXPosXmax, nullptr},                  {47, "iYPosXmax", &iYPosXmax, nullptr},
+        {48, "sXValXmax", nullptr, &sXValXmax},                  {49, "sXValXmaxTemp", nullptr, &sXValXmaxTemp},
+        {50, "iXPosYmin", &iXPosYmin, nullptr},                  {51, "iYPosYmin", &iYPosYmin, nullptr},
+        {52, "sYValYmin", nullptr, &sYValYmin},                  {53, "sYValYminTemp", nullptr, &sYValYminTemp},
+        {54, "iXPosYmax", &iXPosYmax, nullptr},                  {55, "iYPosYmax", &iYPosYmax, nullptr},
+        {56, "sYValYmax", nullptr, &sYValYmax},                  {57, "sYValYmaxTemp", nullptr, &sYValYmaxTemp},
+        {58, "iXPosOrigin", &iXPosOrigin, nullptr},              {59, "iYPosOrigin", &iYPosOrigin, nullptr},
+        {60, "sXValOrigin", nullptr, &sXValOrigin},              {61, "sYValOrigin", nullptr, &sYValOrigin},
+        {62, "iXPosRTheta1", &iXPosRTheta1, nullptr},            {63, "iYPosRTheta1", &iYPosRTheta1, nullptr},
+        {64, "sXValRTheta1", nullptr, &sXValRTheta1},            {65, "sYValRTheta1", nullptr, &sYValRTheta1},
+        {66, "iXPosRTheta2", &iXPosRTheta2, nullptr},            {67, "iYPosRTheta2", &iYPosRTheta2, nullptr},
+        {68, "sXValRTheta2", nullptr, &sXValRTheta2},            {69, "sYValRTheta2", nullptr, &sYValRTheta2},
+        {70, "iXPosULim", &iXPosULim, nullptr},                  {71, "iYPosULim", &iYPosULim, nullptr},
+        {72, "iYPosULimDashed", &iYPosULimDashed, nullptr},      {73, "iXPosLLim", &iXPosLLim, nullptr},
+        {74, "iYPosLLim", &iYPosLLim, nullptr},                  {75, "iYPosLLimDashed", &iYPosLLimDashed, nullptr},
+        {76, "iXPosFlat", &iXPosFlat, nullptr},                  {77, "iYPosFlat", &iYPosFlat, nullptr},
+        {78, "iXPosFlatGrid", &iXPosFlatGrid, nullptr},          {79, "iYPosFlatGrid", &iYPosFlatGrid, nullptr},
+        {80, "iXPosLLeft", &iXPosLLeft, nullptr},                {81, "iYPosLLeft", &iYPosLLeft, nullptr},
+        {82, "iXPosURight", &iXPosURight, nullptr},              {83, "iYPosURight", &iYPosURight, nullptr},
+        {84, "iXPosBegin", &iXPosBegin, nullptr},                {85, "iYPosBegin", &iYPosBegin, nullptr},
+        {86, "iXPosEnd", &iXPosEnd, nullptr},                    {87, "iYPosEnd", &iYPosEnd, nullptr},
+        {88, "iXPosEnd1", &iXPosEnd1, nullptr},                  {89, "iXPosEnd2", &iXPosEnd2, nullptr},
+        {110, "iXPosDivider", &iXPosDivider, nullptr},           {111, "iYPosDivider", &iYPosDivider, nullptr},
+        {112, "sThetaRadians", nullptr, &sThetaRadians},         {113, "sThetaDegrees", nullptr, &sThetaDegrees},
+        {114, "iLineThickness", &iLineThickness, nullptr},       {115, "iDataLineThickness", &iDataLineThickness, nullptr},
+        {116, "iGridLineThickness", &iGridLineThickness, nullptr},
+    };
+    for (int k = 0; k <= 9; ++k) {
+        t.push_back({90 + 2 * k, "iXPosPauseBar", &iXPosPauseBar[k], nullptr});
+        t.push_back({91 + 2 * k, "iYPosPauseBar", &iYPosPauseBar[k], nullptr});
+    }
+    return t;
+}
+
+// A value that no other line holds.
+double markOf(int line, bool real) { return real ? line + 0.25 : line * 10 + 3; }
+
+} // namespace
+
+TEST_F(AxisSetupTest, EachGlobalHasItsOwnLineWrittenAndRead)
+{
+    const std::vector<LineOf> table = fileLines();
+    ASSERT_EQ(table.size() + 6, 115u);  // with the six colour components, lines 2 to 116
+    for (const LineOf& l : table) {
+        if (l.i)
+            *l.i = static_cast<int>(markOf(l.line, false));
+        else
+            *l.f = static_cast<float>(markOf(l.line, true));
+    }
+    modXY::cForeColor = QColor(231, 241, 251);
+    modXY::cBackColor = QColor(261 - 200, 271 - 200, 281 - 200);
+    const QList<QByteArray> lines = linesOf(Write(Capture()));
+    ASSERT_EQ(lines.size(), 118);
+    for (const LineOf& l : table) {
+        EXPECT_EQ(lines[l.line - 1].toDouble(), markOf(l.line, l.f != nullptr)) << "line " << l.line << " " << l.name;
+        EXPECT_EQ(IsRealLine(l.line), l.f != nullptr) << "line " << l.line << " " << l.name;
+    }
+    const char* const colour[] = {"231", "241", "251", "61", "71", "81"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(lines[22 + k], QByteArray(colour[k])) << "line " << 23 + k;
+
+    // Reading: each line goes back to its own global.
+    resetAllGlobals();
+    Values v{};
+    for (const LineOf& l : table)
+        v[l.line] = markOf(l.line, l.f != nullptr);
+    for (int k = 0; k < 6; ++k)
+        v[23 + k] = QByteArray(colour[k]).toInt();
+    Apply(v);
+    for (const LineOf& l : table) {
+        if (l.i)
+            EXPECT_EQ(*l.i, markOf(l.line, false)) << "line " << l.line << " " << l.name;
+        else
+            EXPECT_EQ(*l.f, static_cast<float>(markOf(l.line, true))) << "line " << l.line << " " << l.name;
+    }
+    EXPECT_EQ(modXY::cForeColor, QColor(231, 241, 251));
+    EXPECT_EQ(modXY::cBackColor, QColor(61, 71, 81));
 }

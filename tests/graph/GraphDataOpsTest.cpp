@@ -306,7 +306,10 @@ TEST_F(GraphDataOpsTest, LeastSquaresReportsTheFitAndRestoresADescendingAxis)
     script.onModal([](QWidget*) { formXYMessages::instance()->PanelGraphLeast()->ButtonGraphLeastOK()->click(); });
     script.answer(1, QStringLiteral("Least Squares"));
     w->ButtonGraphLeast_ClickMethod();
-    EXPECT_TRUE(modGeneral::cMessage.contains(CR + QStringLiteral("c = 0.5") + CR)) << modGeneral::cMessage.toStdString();
+    // 0.5 (x - 2000)^2 + 3 = 2000003 - 2000 x + 0.5 x^2, every coefficient as the text shows it.
+    EXPECT_TRUE(modGeneral::cMessage.startsWith(QStringLiteral("f(x) = a + b(x) + c(x^2)") + CR + CR + "a = 2000003" + CR
+                                                + "b = -2000" + CR + "c = 0.5" + CR + CR + "Standard Deviation = "))
+        << modGeneral::cMessage.toStdString();
     EXPECT_EQ(modGraph::iGraphDirectionX, 2);
     EXPECT_EQ(modXY::sXTT[1], 2020.0f);
 

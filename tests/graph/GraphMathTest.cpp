@@ -341,6 +341,60 @@ TEST(GraphMathFit, MatchesAQrSolveOnOffsetDataAndTheWorkedExamples)
     EXPECT_TRUE(LeastSquares(same, y3, 0).ok);
 }
 
+// The coefficients the result text shows, a and b as well as c: polynomials sampled without
+// rounding give them back exactly, on data far from zero, below zero and unevenly spaced; noisy
+// data near zero agree with the QR solve, which is well conditioned there.
+TEST(GraphMathFit, CoefficientsOfTheResultTextMatchAnIndependentSolve)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> x;
+        double a, b, c;  // y = a + b x + c x^2, exact in single precision at these x
+    };
+    std::vector<float> years, below, uneven;
+    for (int i = 0; i <= 30; ++i)
+        years.push_back(1990.0f + i);
+    for (int i = 0; i <= 12; ++i)
+        below.push_back(-40.0f + 0.5f * i);
+    for (float v : {3.0f, 3.5f, 5.0f, 8.0f, 8.25f, 13.0f, 21.0f})
+        uneven.push_back(v);
+    // 0.5 (x - 2005)^2 + 3 (x - 2005) + 100 expanded.
+    const Case cases[] = {
+        {"parabola over years", years, 100.0 - 3.0 * 2005 + 0.5 * 2005.0 * 2005.0, 3.0 - 2005.0, 0.5},
+        {"line over years", years, -7000.0, 3.5, 0},
+        {"parabola below zero", below, 12.0, -0.75, 0.25},
+        {"falling parabola, uneven x", uneven, -6.0, 4.0, -0.125},
+    };
+    for (const Case& k : cases) {
+        std::vector<float> y;
+        for (float xv : k.x)
+            y.push_back(static_cast<float>(k.a + k.b * xv + k.c * double(xv) * xv));
+        for (int model = 1; model <= 2; ++model) {
+            if (model == 1 && k.c != 0)
+                continue;
+            const Fit f = LeastSquares(k.x, y, model);
+            ASSERT_TRUE(f.ok) << k.name;
+            EXPECT_NEAR(f.a, k.a, 1e-9 * (std::fabs(k.a) + 1)) << k.name << " model " << model;
+            EXPECT_NEAR(f.b, k.b, 1e-9 * (std::fabs(k.b) + 1)) << k.name << " model " << model;
+            EXPECT_NEAR(f.c, k.c, 1e-12) << k.name << " model " << model;
+        }
+    }
+
+    std::vector<float> x, y;
+    for (int i = 0; i < 23; ++i) {
+        x.push_back(-3.0f + 0.45f * i + 0.05f * (i % 4));
+        y.push_back(static_cast<float>(2.5 - 1.5 * x.back() + 0.3 * x.back() * x.back() + ((i * 7) % 5 - 2) * 0.1));
+    }
+    for (int model = 1; model <= 2; ++model) {
+        const Fit f = LeastSquares(x, y, model);
+        ASSERT_TRUE(f.ok);
+        const auto ref = qrFit(x, y, model + 1);
+        EXPECT_NEAR(f.a, static_cast<double>(ref[0]), 1e-10) << "model " << model;
+        EXPECT_NEAR(f.b, static_cast<double>(ref[1]), 1e-10) << "model " << model;
+        EXPECT_NEAR(f.c, static_cast<double>(ref[2]), 1e-10) << "model " << model;
+    }
+}
+
 TEST(GraphMathResample, LinearDataComeOutExactAndXAdvancesWithoutDrift)
 {
     const std::vector<float> x = {0, 2, 5, 10};

@@ -20,15 +20,6 @@ TiltBand tiltBand(float degrees)
     return TiltBand::None;
 }
 
-QString tiltAngleText(float value)
-{
-    double v = -static_cast<double>(value);
-    QString s = QString::number(v, 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
-}
-
 QPoint tiltLineEnd(float radians)
 {
     const double t = static_cast<double>(radians);

@@ -14,8 +14,6 @@ namespace xymsg {
 enum class TiltBand { None, Small, Caution, Warning };
 // Band of a tilt by its magnitude in degrees (3 and 45 belong to Caution); None for NaN.
 TiltBand tiltBand(float degrees);
-// The shown angle: the negated value, two decimals, a minus sign only when negative.
-QString tiltAngleText(float value);
 // End of the tilt line drawn from the pivot (150, 150) with radius 150.
 QPoint tiltLineEnd(float radians);
 

@@ -15,6 +15,7 @@
 #include "common/modSettingsGraph.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "digitizer/XYCalibration.h"
 #include "widgets/Controls.h"
 #include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYAcceptx.h"
@@ -217,10 +218,11 @@ void formXYMessages::setUpTilt(bool polar)
             msgui::setTextColor(p->LabelXYTilt3(), colour);
             msgui::setTextColor(p->LabelXYTilt4(), colour);
             xyTiltPen.PenColor = colour;
+            const int format = modGeneral::iNumberFormat;
             if (!polar || modSettingsXY::iXYAngleUnits == 1)
-                p->LabelXYTilt3()->setText(xymsg::tiltAngleText(modXY::sThetaDegrees) + QStringLiteral(" degrees"));
+                p->LabelXYTilt3()->setText(xycal::TiltText(modXY::sThetaDegrees, format) + QStringLiteral(" degrees"));
             else if (modSettingsXY::iXYAngleUnits == 2)
-                p->LabelXYTilt3()->setText(xymsg::tiltAngleText(modXY::sThetaRadians) + QStringLiteral(" radians"));
+                p->LabelXYTilt3()->setText(xycal::TiltText(modXY::sThetaRadians, format) + QStringLiteral(" radians"));
             if (band != xymsg::TiltBand::Small)
                 p->LabelXYTilt4()->setFont(msgui::systemFont(10));
             p->LabelXYTilt4()->setText(message);

@@ -23,14 +23,6 @@ TEST(XYMessageRules, TiltBandsByMagnitude)
         EXPECT_EQ(tiltBand(c.degrees), c.band) << c.degrees;
 }
 
-TEST(XYMessageRules, AngleTextIsTheNegatedTiltToTwoDecimals)
-{
-    EXPECT_EQ(tiltAngleText(2.5f), QStringLiteral("-2.50"));
-    EXPECT_EQ(tiltAngleText(-1.234f), QStringLiteral("1.23"));
-    EXPECT_EQ(tiltAngleText(-50.0f), QStringLiteral("50.00"));
-    EXPECT_EQ(tiltAngleText(0.0f), QStringLiteral("0.00"));
-}
-
 TEST(XYMessageRules, TiltLineEnds)
 {
     const double rad = M_PI / 180.0;

@@ -22,9 +22,9 @@ struct TiltCase {
     const char* page;
     float degrees, radians;
     float status;
-    int units, demo;
+    int units, demo, format;
     QString angle;      // empty: none shown
-    QString message;    // first line of the message label, empty: none
+    QString message;    // the whole message label, empty: none
     QColor colour;      // of the labels and the pen
     double messagePt;   // 0: the panel's own size
 };
@@ -34,17 +34,28 @@ struct TiltCase {
 TEST_F(XYMessagesTest, TiltPagesByBandStatusAndUnits)
 {
     const QColor navy(0, 0, 128), maroon(128, 0, 0), red(255, 0, 0), blue(0, 0, 255);
+    const QChar cr(13);
     const QString small = QStringLiteral("ZIDEZOZ will correct for tilted graphs");
+    const QString caution = QStringLiteral("Caution!") + cr
+        + QStringLiteral("Although ZIDEZOZ can correct for tilted graphs...") + cr
+        + QStringLiteral("Large tilt angles may result in possible data distortion.");
+    const QString warning = QStringLiteral("Warning! ") + cr + QStringLiteral("Tilt Angle is extemely large!") + cr
+        + QStringLiteral("The X Axis should be horizontal (not vertical).");
+    const QString polarWarning = QStringLiteral("Warning! ") + cr + QStringLiteral("Tilt Angle is extemely large!")
+        + cr + QStringLiteral("There was a probable error during the Setup Icon process.");
     const TiltCase cases[] = {
-        {"XYTilt", 2.99f, 0.05f, 0, 2, 0, QStringLiteral("-2.99 degrees"), small, navy, 0},
-        {"XYTilt", 3.0f, 0.05f, 0, 2, 0, QStringLiteral("-3.00 degrees"), QStringLiteral("Caution!"), maroon, 10},
-        {"XYTilt", -50.0f, -0.9f, 0, 2, 0, QStringLiteral("50.00 degrees"), QStringLiteral("Warning! "), red, 10},
-        {"XYTilt", std::nanf(""), 0, 0, 1, 0, QString(), QString(), blue, 0},
-        {"XYTiltPolar", 5.73f, 0.1f, 1, 2, 0, QStringLiteral("-0.10 radians"), QStringLiteral("Caution!"), maroon, 10},
-        {"XYTiltPolar", 60.0f, 1.0f, 1, 1, 0, QStringLiteral("-60.00 degrees"), QStringLiteral("Warning! "), red, 10},
-        {"XYTiltPolar", 1.0f, 0.02f, 1, 3, 0, QString(), small, navy, 0},
-        {"XYTiltPolar", 10.0f, 0.2f, 2, 2, 0, QString(), QString(), blue, 0},
-        {"XYTiltPolar", 10.0f, 0.2f, 0, 1, 0, QString(), QString(), blue, 0},
+        {"XYTilt", 2.99f, 0.05f, 0, 2, 0, 0, QStringLiteral("-2.99 degrees"), small, navy, 0},
+        {"XYTilt", 3.0f, 0.05f, 0, 2, 0, 0, QStringLiteral("-3.00 degrees"), caution, maroon, 10},
+        {"XYTilt", 45.0f, 0.78f, 0, 2, 0, 1, QStringLiteral("-45,00 degrees"), caution, maroon, 10},
+        {"XYTilt", -50.0f, -0.9f, 0, 2, 0, 0, QStringLiteral("50.00 degrees"), warning, red, 10},
+        {"XYTilt", -1.234f, -0.02f, 0, 2, 0, 1, QStringLiteral("1,23 degrees"), small, navy, 0},
+        {"XYTilt", std::nanf(""), 0, 0, 1, 0, 0, QString(), QString(), blue, 0},
+        {"XYTiltPolar", 5.73f, 0.1f, 1, 2, 0, 0, QStringLiteral("-0.10 radians"), caution, maroon, 10},
+        {"XYTiltPolar", 5.73f, 0.1f, 1, 2, 0, 1, QStringLiteral("-0,10 radians"), caution, maroon, 10},
+        {"XYTiltPolar", 60.0f, 1.0f, 1, 1, 0, 0, QStringLiteral("-60.00 degrees"), polarWarning, red, 10},
+        {"XYTiltPolar", 1.0f, 0.02f, 1, 3, 0, 0, QString(), small, navy, 0},
+        {"XYTiltPolar", 10.0f, 0.2f, 2, 2, 0, 0, QString(), QString(), blue, 0},
+        {"XYTiltPolar", 10.0f, 0.2f, 0, 1, 0, 0, QString(), QString(), blue, 0},
     };
     for (const TiltCase& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.degrees) + " status " + std::to_string(c.status));
@@ -53,10 +64,11 @@ TEST_F(XYMessagesTest, TiltPagesByBandStatusAndUnits)
         modGeneral::sPolarVar[12] = c.status;
         modSettingsXY::iXYAngleUnits = c.units;
         modOther::iXYDemoImage = c.demo;
+        modGeneral::iNumberFormat = c.format;
         formXYMessages* w = open(QString::fromLatin1(c.page));
         PanelXYTiltx* p = w->PanelXYTilt();
         EXPECT_EQ(p->LabelXYTilt3()->text(), c.angle);
-        EXPECT_EQ(p->LabelXYTilt4()->text().section(QChar(13), 0, 0), c.message);
+        EXPECT_EQ(p->LabelXYTilt4()->text(), c.message);
         EXPECT_EQ(w->xyTiltPen.PenColor, c.colour);
         if (!c.message.isEmpty()) {
             EXPECT_EQ(msgui::textColor(p->LabelXYTilt3()), c.colour);
@@ -79,6 +91,7 @@ TEST_F(XYMessagesTest, TiltPagesByBandStatusAndUnits)
         }
         delete w;
     }
+    modGeneral::iNumberFormat = 0;
     // A sample image adds the second line to the small-tilt message; the Cartesian page ignores the units.
     modXY::sThetaDegrees = 1;
     modOther::iXYDemoImage = 3;
