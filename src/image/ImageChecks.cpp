@@ -597,6 +597,32 @@ bool TiffDecodable(const QString& path, qint64* workBytes, QString* error)
         *error = QString::fromLocal8Bit(message);
         ok = false;
     }
+    // The stored bytes of a few common compressions cannot grow past a fixed ratio: a header
+    // that declares more pixels than its data could ever hold is refused before allocating.
+    qint64 ratio = 0;
+    switch (compression) {
+    case COMPRESSION_NONE: ratio = 1; break;
+    case COMPRESSION_PACKBITS: ratio = 64; break;
+    case COMPRESSION_ADOBE_DEFLATE: case COMPRESSION_DEFLATE: ratio = 1100; break;
+    case COMPRESSION_LZW: ratio = 4096; break;
+    default: break;
+    }
+    if (ok && ratio > 0) {
+        const bool tiled = TIFFIsTiled(tif);
+        const quint32 pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+        quint64 stored = 0;
+        for (quint32 i = 0; i < pieces; ++i)
+            stored += TIFFGetStrileByteCount(tif, i);
+        const quint64 rows = quint64(std::max<qint64>(0, TIFFVStripSize64(tif, 1)));
+        uint32_t height = 0;
+        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+        const quint64 needed = tiled ? quint64(TIFFTileSize64(tif)) * pieces
+                                     : rows * height * (planar == PLANARCONFIG_SEPARATE ? samples : 1);
+        if (stored < needed / quint64(ratio)) {
+            *error = QStringLiteral("TIFF data end early");
+            ok = false;
+        }
+    }
     if (ok) {
         const qint64 piece = TIFFIsTiled(tif) ? qint64(TIFFTileSize64(tif)) : lineByLine ? 0 : qint64(TIFFStripSize64(tif));
         *workBytes = piece * (planar == PLANARCONFIG_SEPARATE && !lineByLine ? std::max<int>(1, samples) : 1);

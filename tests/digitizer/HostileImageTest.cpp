@@ -132,8 +132,8 @@ QByteArray gifOnScreen(quint16 screenW, quint16 screenH)
            + QByteArray(1, '\0') + data + QByteArray(";", 1);
 }
 
-// An 8-bit RGB TIFF that declares width x height in one strip and holds 64 bytes of it.
-QByteArray tiffDeclaring(quint32 width, quint32 height, quint16 compression)
+// An 8-bit RGB TIFF that declares width x height in one strip and holds `stored` bytes of it.
+QByteArray tiffDeclaring(quint32 width, quint32 height, quint16 compression, int stored = 64)
 {
     struct Entry {
         quint16 tag, type;
@@ -142,11 +142,11 @@ QByteArray tiffDeclaring(quint32 width, quint32 height, quint16 compression)
     const quint32 bitsAt = 8 + 2 + 9 * 12 + 4, dataAt = bitsAt + 6;
     const Entry entries[] = {{256, 4, 1, width}, {257, 4, 1, height},       {258, 3, 3, bitsAt},
                              {259, 3, 1, compression}, {262, 3, 1, 2},      {273, 4, 1, dataAt},
-                             {277, 3, 1, 3},      {278, 4, 1, height},      {279, 4, 1, 64}};
+                             {277, 3, 1, 3},      {278, 4, 1, height},      {279, 4, 1, quint32(stored)}};
     QByteArray d = QByteArray("II*\0", 4) + le(8, 4) + le(9, 2);
     for (const Entry& e : entries)
         d += le(e.tag, 2) + le(e.type, 2) + le(e.count, 4) + le(e.value, 4);
-    return d + le(0, 4) + le(8, 2) + le(8, 2) + le(8, 2) + QByteArray(64, '\0');
+    return d + le(0, 4) + le(8, 2) + le(8, 2) + le(8, 2) + QByteArray(stored, '\0');
 }
 
 // A version 2 PICT of width x height whose opcodes set a clip, a pen and a colour, hold a
@@ -209,6 +209,8 @@ std::vector<Hostile> hostileFiles()
         {"pict-12288x14848-draws-nothing.pict", pictDrawingNothing(12288, 14848)},
         // 2153 MB declared with a compression no decoder knows: refused before the picture exists.
         {"tiff-23200x23200-compression-60000.tif", tiffDeclaring(23200, 23200, 60000)},
+        // 1615 MB of one LZW strip from 64 bytes: more than the codes could ever expand to.
+        {"tiff-23200x23200-lzw-64-bytes.tif", tiffDeclaring(23200, 23200, 5)},
     };
 }
 
@@ -332,11 +334,11 @@ TEST_F(HostileImageTest, DeclaredSizesAreReadWithoutDecoding)
         EXPECT_EQ(p.fits(), c.fits) << p.bytes;
         EXPECT_EQ(p.error.isEmpty(), c.fits);
     }
-    // One strip of 23200 x 23200 RGB is decoded whole beside the picture.
-    writeAll(path("tiff-23200x23200-one-strip.tif"), tiffDeclaring(23200, 23200, 5));
-    const imgdecode::Probe strip = imgdecode::ProbeImageFile(path("tiff-23200x23200-one-strip.tif"));
-    EXPECT_EQ(strip.size, QSize(23200, 23200)) << qPrintable(strip.error);
-    EXPECT_EQ(strip.bytes, qint64(23200) * 23200 * (4 + 3));
+    // One strip of 8000 x 8000 RGB is decoded whole beside the picture.
+    writeAll(path("tiff-8000x8000-one-strip.tif"), tiffDeclaring(8000, 8000, 5, 48000));
+    const imgdecode::Probe strip = imgdecode::ProbeImageFile(path("tiff-8000x8000-one-strip.tif"));
+    EXPECT_EQ(strip.size, QSize(8000, 8000)) << qPrintable(strip.error);
+    EXPECT_EQ(strip.bytes, qint64(8000) * 8000 * (4 + 3));
 
     // A frame on a small screen: the decoder grows the canvas to the frame.
     writeAll(path("gif-small-screen.gif"), gifOnScreen(10, 10));
@@ -483,6 +485,7 @@ TEST_F(HostileWindowTest, RefusalsKeepTheCurrentImageAndTheQuestionComesBeforeDe
         {"jpeg-truncated-jfif701.jpg", {noImage}},
         {"pict-12288x14848-draws-nothing.pict", {noImage}},
         {"tiff-23200x23200-compression-60000.tif", {noImage}},
+        {"tiff-23200x23200-lzw-64-bytes.tif", {noImage}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
