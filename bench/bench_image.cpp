@@ -1,6 +1,7 @@
 // Graph image loading against the bare decoder, the colour-type test, and the
 // main-picture redraw of a zoomed view, on a 6000 x 4000 chart.
 #include <QApplication>
+#include <QFile>
 #include <QScrollBar>
 #include <QImageReader>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "BenchChart.h"
 #include "BenchMain.h"
 #include <cmath>
+#include <cstring>
 
 #include "BenchUi.h"
 #include "image/ImageDecode.h"
@@ -68,6 +70,102 @@ void BM_DecodePng(benchmark::State& s) { decoderOnly(s, files().png, "png"); }
 void BM_LoadPng(benchmark::State& s) { loader(s, files().png); }
 void BM_DecodeTiff(benchmark::State& s) { decoderOnly(s, files().tiff, "tiff"); }
 void BM_LoadTiff(benchmark::State& s) { loader(s, files().tiff); }
+
+// A GEM IMG of 8000 x 8000 in runs, every line written out (no line repeats): black and
+// white runs, a pattern run and a few literal bytes per line.
+QByteArray gemRuns()
+{
+    constexpr int w = 8000, h = 8000;
+    QByteArray d;
+    auto word = [&](int v) {
+        d.append(char(v >> 8));
+        d.append(char(v & 0xFF));
+    };
+    for (int v : {1, 8, 1, 2, 85, 85, w, h})
+        word(v);
+    for (int y = 0; y < h; ++y) {
+        int left = w / 8;
+        for (int k = 0; left > 0; ++k) {
+            const int n = std::min(left, 20 + (y + 7 * k) % 100);
+            switch (k % 4) {
+            case 0: d.append(char(0x80 | std::min(n, 127))); left -= std::min(n, 127); break;
+            case 1: d.append(char(std::min(n, 127))); left -= std::min(n, 127); break;
+            case 2: d.append(char(0)); d.append(char(std::min(n / 2, 255))); d.append("\x0F\xF0", 2); left -= 2 * std::min(n / 2, 255); break;
+            default: {
+                const int m = std::min(left, 8);
+                d.append(char(0x80)); d.append(char(m));
+                for (int i = 0; i < m; ++i) d.append(char(0x5A + i));
+                left -= m;
+            }
+            }
+        }
+    }
+    return d;
+}
+
+void BM_DecodeGemRuns(benchmark::State& state)
+{
+    static const QByteArray data = gemRuns();
+    for (auto _ : state) {
+        QString error;
+        QImage img = imgdecode::DecodeGemImg(data, nullptr, nullptr, &error);
+        if (img.isNull())
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
+// The yardstick: a picture of the same size allocated and every byte of it written once.
+void BM_MemsetGemPixels(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QImage img(8000, 8000, QImage::Format_RGB32);
+        std::memset(img.bits(), 0xFF, size_t(img.sizeInBytes()));
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
+// Resident memory in kB from /proc/self/status: the current figure or the peak since the
+// last reset (writing 5 to /proc/self/clear_refs resets it).
+long statusKB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Peak memory of loading the 6000 x 4000 chart, over the picture's own bytes. The figure
+// takes the place of the time (manual time, in "ms"), so the runner weighs it against its
+// baseline like any other.
+void BM_LoadPeakMemoryRatio(benchmark::State& state)
+{
+    const QString& path = files().png;
+    imgdecode::ReadImageFile(path); // libraries loaded, file cached
+    double worst = 0;
+    for (auto _ : state) {
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) {
+            state.SkipWithError("peak memory cannot be reset here");
+            break;
+        }
+        reset.close();
+        const long before = statusKB("VmRSS:");
+        imgdecode::Result r = imgdecode::ReadImageFile(path);
+        const long peak = statusKB("VmHWM:");
+        const double ratio = double(peak - before) * 1024.0 / double(r.image.sizeInBytes());
+        worst = std::max(worst, ratio);
+        state.SetIterationTime(ratio / 1000.0);
+        benchmark::DoNotOptimize(r.image.constBits());
+    }
+    state.SetLabel(QStringLiteral("peak %1 x the picture's %2 MB")
+                       .arg(worst, 0, 'f', 3)
+                       .arg(double(kW) * kH * 4 / 1e6, 0, 'f', 0)
+                       .toStdString());
+}
 
 void BM_ColourTypeFullPass(benchmark::State& state)
 {
@@ -231,6 +329,9 @@ BENCHMARK(BM_DecodePng)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadPng)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DecodeTiff)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadTiff)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DecodeGemRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemsetGemPixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPeakMemoryRatio)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_ColourTypeFullPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertToGray)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFit)->Unit(benchmark::kMillisecond);

@@ -25,3 +25,10 @@ if(ZDZ_JPEG_FOUND)
   target_link_libraries(zidezoz_core PUBLIC PkgConfig::ZDZ_JPEG)
   target_compile_definitions(zidezoz_core PUBLIC ZIDEZOZ_HAVE_LIBJPEG=1)
 endif()
+
+# libtiff itself, to weigh a TIFF's decoding before Qt's plugin allocates for it.
+pkg_check_modules(ZDZ_TIFF IMPORTED_TARGET libtiff-4)
+if(ZDZ_TIFF_FOUND)
+  target_link_libraries(zidezoz_core PUBLIC PkgConfig::ZDZ_TIFF)
+  target_compile_definitions(zidezoz_core PUBLIC ZIDEZOZ_HAVE_LIBTIFF=1)
+endif()

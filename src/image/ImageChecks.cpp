@@ -2,6 +2,7 @@
 #include "image/ImageChecks.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <vector>
 
 namespace imgdecode::checks {
@@ -62,15 +63,79 @@ QString bmpRunsComplete(const QByteArray& d, qint64 rows, bool fourBit)
     return QString();
 }
 
-// The tiles of one codestream that starts at base: every tile of the grid needs a part.
-QString codestreamTiles(QIODevice& file, qint64 base)
+// The size marker of the codestream at base: the grid, and each component's steps.
+QString readSiz(QIODevice& file, qint64 base, QByteArray* h, Jpeg2000Grid* grid)
 {
     const QString early = QStringLiteral("JPEG 2000 data end early");
     if (!file.seek(base))
         return early;
-    const QByteArray h = file.read(4 + 38);
-    if (h.size() < 42 || be16(h, 0) != 0xFF4F || be16(h, 2) != 0xFF51)
+    *h = file.read(4 + 38);
+    if (h->size() < 42 || be16(*h, 0) != 0xFF4F || be16(*h, 2) != 0xFF51)
         return early;
+    grid->x1 = be32(*h, 8);
+    grid->y1 = be32(*h, 12);
+    grid->x0 = be32(*h, 16);
+    grid->y0 = be32(*h, 20);
+    if (grid->x0 >= grid->x1 || grid->y0 >= grid->y1)
+        return QStringLiteral("JPEG 2000 image empty");
+    const int count = int(be16(*h, 40));
+    const QByteArray c = file.read(3 * qint64(count));
+    if (count < 1 || c.size() < 3 * count)
+        return early;
+    grid->steps.clear();
+    for (int k = 0; k < count; ++k) {
+        const int dx = uchar(c[3 * k + 1]), dy = uchar(c[3 * k + 2]);
+        if (dx == 0 || dy == 0)
+            return QStringLiteral("JPEG 2000 header damaged");
+        grid->steps.emplace_back(dx, dy);
+    }
+    return QString();
+}
+
+// Where the codestream starts: at 0, or inside a JP2 file's codestream box.
+bool codestreamStart(QIODevice& file, bool codestream, qint64* base)
+{
+    *base = 0;
+    if (codestream)
+        return true;
+    const qint64 size = file.size();
+    qint64 at = 0;
+    while (at + 8 <= size) {
+        if (!file.seek(at))
+            break;
+        const QByteArray box = file.read(16);
+        if (box.size() < 8)
+            break;
+        quint64 length = be32(box, 0);
+        qint64 header = 8;
+        if (length == 1) {
+            if (box.size() < 16)
+                break;
+            length = (quint64(be32(box, 8)) << 32) | be32(box, 12);
+            header = 16;
+        } else if (length == 0) {
+            length = quint64(size - at);
+        }
+        if (box.mid(4, 4) == "jp2c") {
+            *base = at + header;
+            return true;
+        }
+        if (length < quint64(header) || length > quint64(size - at))
+            break;
+        at += qint64(length);
+    }
+    return false;
+}
+
+// The tiles of one codestream that starts at base: every tile of the grid needs a part.
+QString codestreamTiles(QIODevice& file, qint64 base)
+{
+    const QString early = QStringLiteral("JPEG 2000 data end early");
+    QByteArray h;
+    Jpeg2000Grid grid;
+    const QString siz = readSiz(file, base, &h, &grid);
+    if (!siz.isEmpty())
+        return siz;
     const quint32 xsiz = be32(h, 8), ysiz = be32(h, 12);
     const quint32 xtsiz = be32(h, 24), ytsiz = be32(h, 28), xtosiz = be32(h, 32), ytosiz = be32(h, 36);
     if (xtsiz == 0 || ytsiz == 0 || xtosiz >= xsiz || ytosiz >= ysiz)
@@ -296,80 +361,94 @@ QString GifComplete(const QByteArray& d)
     return count < need ? early : QString();
 }
 
+QString Jpeg2000Header(QIODevice& file, bool codestream, Jpeg2000Grid* grid)
+{
+    qint64 base = 0;
+    if (!codestreamStart(file, codestream, &base))
+        return QStringLiteral("JPEG 2000 data end early");
+    QByteArray h;
+    return readSiz(file, base, &h, grid);
+}
+
 QString Jpeg2000Complete(QIODevice& file, bool codestream)
 {
-    if (codestream)
-        return codestreamTiles(file, 0);
-    // The codestream box of a JP2 file.
-    const qint64 size = file.size();
-    qint64 at = 0;
-    while (at + 8 <= size) {
-        if (!file.seek(at))
-            break;
-        const QByteArray box = file.read(16);
-        if (box.size() < 8)
-            break;
-        quint64 length = be32(box, 0);
-        qint64 header = 8;
-        if (length == 1) {
-            if (box.size() < 16)
-                break;
-            length = (quint64(be32(box, 8)) << 32) | be32(box, 12);
-            header = 16;
-        } else if (length == 0) {
-            length = quint64(size - at);
-        }
-        if (box.mid(4, 4) == "jp2c")
-            return codestreamTiles(file, at + header);
-        if (length < quint64(header) || length > quint64(size - at))
-            break;
-        at += qint64(length);
-    }
-    return QStringLiteral("JPEG 2000 data end early");
+    qint64 base = 0;
+    if (!codestreamStart(file, codestream, &base))
+        return QStringLiteral("JPEG 2000 data end early");
+    return codestreamTiles(file, base);
 }
 
 QString PictHasPixels(const QByteArray& d)
 {
     const QString early = QStringLiteral("PICT data end early");
-    // A 512-byte application header, the size word and the frame, then the version.
+    // A 512-byte application header, the size word and the frame, then the version: two
+    // bytes a code in version 2 (each on an even place), one in version 1.
     qsizetype p = 522;
-    if (d.size() < p + 4 || be32(d, p) != 0x001102FF)
-        return QString(); // version 1 pictures are left to the decoder
-    p += 4;
-    for (;;) {
-        p += p & 1;
-        if (d.size() - p < 2)
-            return early;
-        const quint32 op = be16(d, p);
+    bool wide = false;
+    if (d.size() >= p + 4 && be32(d, p) == 0x001102FF) {
+        wide = true;
+        p += 4;
+    } else if (d.size() >= p + 2 && be16(d, p) == 0x1101) {
         p += 2;
-        qsizetype skip = 0;
-        switch (op) {
-        case 0x0000: case 0x001E: // nothing, default highlight
-            break;
-        case 0x0C00: // version 2 header
-            skip = 24;
-            break;
-        case 0x001A: case 0x001B: case 0x001F: // colours
-            skip = 6;
-            break;
-        case 0x00A0: // short comment
-            skip = 2;
-            break;
-        case 0x0001: // clip region, its size first
-        case 0x00A1: // long comment: kind, then size
-            if (d.size() - p < 4)
-                return early;
-            skip = op == 0x0001 ? be16(d, p) : 4 + be16(d, p + 2);
-            break;
-        case 0x0090: case 0x0091: case 0x0098: case 0x0099: case 0x009A: case 0x009B:
-        case 0x8200: case 0x8201:
+    } else {
+        return early;
+    }
+    // The decoder draws only pixel maps and embedded pictures; lines, shapes and text leave
+    // its canvas black, so a picture without them holds nothing to digitize.
+    const QString none = QStringLiteral("PICT holds no picture data");
+    for (;;) {
+        if (wide)
+            p += p & 1;
+        if (d.size() - p < (wide ? 2 : 1))
+            return early;
+        const quint32 op = wide ? be16(d, p) : uchar(d[p]);
+        p += wide ? 2 : 1;
+        // The data that follow: a fixed count, or a count read from the data.
+        auto word = [&](qsizetype at) { return d.size() - at >= 2 ? qint64(be16(d, at)) : -1; };
+        auto text = [&](qsizetype before) { return d.size() - p > before ? before + 1 + uchar(d[p + before]) : -1; };
+        qint64 skip = 0;
+        if (op == 0x00FF)
+            return none;
+        if (op == 0x0090 || op == 0x0091 || (op >= 0x0098 && op <= 0x009B) || op == 0x8200 || op == 0x8201)
             return QString(); // picture data follow; the decoder checks them
-        case 0x00FF:
-            return QStringLiteral("PICT holds no picture data");
-        default:
-            return QString(); // drawing opcodes: left to the decoder
+        if (op >= 0x0012 && op <= 0x0014)
+            return QString(); // pixel patterns: left to the decoder
+        if (op <= 0x00FF) {
+            static const signed char fixed[0x30] = {0, -1, 8, 2, 1, 2, 4, 4, 2, 8, 8, 4, 4, 2, 4, 4,  //
+                                                    8, 1, 0, 0, 0, 2, 2, 0, 0, 0, 6, 6, 0, 6, 0, 6,  //
+                                                    8, 4, 6, 2, -2, -2, -2, -2, -3, -4, -4, -5, -2, -2, -2, -2};
+            const int kind = op < 0x30 ? fixed[op] : 0;
+            if (op == 0x0001 || (op >= 0x70 && op <= 0x77) || (op >= 0x80 && op <= 0x87))
+                skip = word(p); // regions and polygons: the size counts its own word
+            else if (op < 0x30 && kind >= 0)
+                skip = kind;
+            else if (kind == -2 || (op >= 0x92 && op <= 0x9F) || (op >= 0xA2 && op <= 0xAF))
+                skip = word(p) < 0 ? -1 : 2 + word(p);
+            else if (kind == -3)
+                skip = text(4);
+            else if (kind == -4)
+                skip = text(1);
+            else if (kind == -5)
+                skip = text(2);
+            else if (op == 0xA0)
+                skip = 2;
+            else if (op == 0xA1)
+                skip = word(p + 2) < 0 ? -1 : 4 + word(p + 2);
+            else if (op >= 0xD0)
+                skip = d.size() - p >= 4 ? 4 + qint64(be32(d, p)) : -1;
+            else if (op < 0xB0)
+                skip = op < 0x38 || (op >= 0x40 && op < 0x48) || (op >= 0x50 && op < 0x58) ? 8
+                       : op >= 0x60 && op < 0x68                                         ? 12
+                       : op >= 0x68 && op < 0x70                                         ? 4
+                                                                                         : 0;
+        } else if (op < 0x7F00) {
+            skip = 2 * qint64(op >> 8);
+        } else if (op < 0x8000) {
+            skip = 254;
+        } else if (op >= 0x8100) {
+            skip = d.size() - p >= 4 ? 4 + qint64(be32(d, p)) : -1;
         }
-        if (d.size() - p < skip)
+        if (skip < 0 || d.size() - p < skip)
             return early;
         p += skip;
     }
@@ -472,6 +551,95 @@ namespace imgdecode::checks {
 
 bool JpegScan(const QString&, qint64, QStringList*, QString*)
 {
+    return true;
+}
+
+} // namespace imgdecode::checks
+
+#endif
+
+// ---- TIFF tags ------------------------------------------------------------------
+
+#ifdef ZIDEZOZ_HAVE_LIBTIFF
+#include <QFile>
+#include <tiffio.h>
+
+namespace imgdecode::checks {
+
+bool TiffDecodable(const QString& path, qint64* workBytes, QString* error)
+{
+    *workBytes = 0;
+    TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tif) {
+        *error = QStringLiteral("TIFF header unreadable");
+        return false;
+    }
+    uint16_t compression = COMPRESSION_NONE, photometric = 0, bits = 1, samples = 1, planar = PLANARCONFIG_CONTIG;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    const bool hasPhotometric = TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    bool ok = true;
+    if (!TIFFIsCODECConfigured(compression)) {
+        *error = QStringLiteral("TIFF compression %1 not supported").arg(compression);
+        ok = false;
+    }
+    // Qt's plugin reads 1- and 8-bit gray or palette and 16-bit RGB line by line into the
+    // picture; everything else goes through libtiff's RGBA conversion, which decodes a whole
+    // strip or tile at a time and refuses layouts it cannot handle.
+    const bool gray = hasPhotometric && (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK);
+    const bool lineByLine = (samples == 1 && bits == 1 && gray)
+                            || (samples == 1 && bits == 8 && (gray || photometric == PHOTOMETRIC_PALETTE))
+                            || (bits == 16 && photometric == PHOTOMETRIC_RGB);
+    char message[1024] = {};
+    if (ok && !lineByLine && !TIFFRGBAImageOK(tif, message)) {
+        *error = QString::fromLocal8Bit(message);
+        ok = false;
+    }
+    // The stored bytes of a few common compressions cannot grow past a fixed ratio: a header
+    // that declares more pixels than its data could ever hold is refused before allocating.
+    qint64 ratio = 0;
+    switch (compression) {
+    case COMPRESSION_NONE: ratio = 1; break;
+    case COMPRESSION_PACKBITS: ratio = 64; break;
+    case COMPRESSION_ADOBE_DEFLATE: case COMPRESSION_DEFLATE: ratio = 1100; break;
+    case COMPRESSION_LZW: ratio = 4096; break;
+    default: break;
+    }
+    if (ok && ratio > 0) {
+        const bool tiled = TIFFIsTiled(tif);
+        const quint32 pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+        quint64 stored = 0;
+        for (quint32 i = 0; i < pieces; ++i)
+            stored += TIFFGetStrileByteCount(tif, i);
+        const quint64 rows = quint64(std::max<qint64>(0, TIFFVStripSize64(tif, 1)));
+        uint32_t height = 0;
+        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+        const quint64 needed = tiled ? quint64(TIFFTileSize64(tif)) * pieces
+                                     : rows * height * (planar == PLANARCONFIG_SEPARATE ? samples : 1);
+        if (stored < needed / quint64(ratio)) {
+            *error = QStringLiteral("TIFF data end early");
+            ok = false;
+        }
+    }
+    if (ok) {
+        const qint64 piece = TIFFIsTiled(tif) ? qint64(TIFFTileSize64(tif)) : lineByLine ? 0 : qint64(TIFFStripSize64(tif));
+        *workBytes = piece * (planar == PLANARCONFIG_SEPARATE && !lineByLine ? std::max<int>(1, samples) : 1);
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
+} // namespace imgdecode::checks
+
+#else
+
+namespace imgdecode::checks {
+
+bool TiffDecodable(const QString&, qint64* workBytes, QString*)
+{
+    *workBytes = 0;
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class QIODevice;
 
@@ -20,6 +22,17 @@ QString BmpComplete(QIODevice& file);
 
 // GIF: the first picture's compressed data yield all of its pixels.
 QString GifComplete(const QByteArray& data);
+
+// What a JPEG 2000 codestream's size marker declares: the image grid and each
+// component's sampling step on it.
+struct Jpeg2000Grid {
+    quint32 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<std::pair<int, int>> steps; // (dx, dy) of each component
+};
+
+// The grid of a codestream (raw or inside a JP2 file), read without the library: an empty
+// text, else why it could not be read.
+QString Jpeg2000Header(QIODevice& file, bool codestream, Jpeg2000Grid* grid);
 
 // JPEG 2000 codestream (raw or inside a JP2 file): every tile of the grid has data.
 QString Jpeg2000Complete(QIODevice& file, bool codestream);
@@ -36,5 +49,15 @@ namespace imgdecode::checks {
 // only the first, which may be a harmless one). False with error when libjpeg gave up.
 // True without a look when libjpeg was not built in.
 bool JpegScan(const QString& path, qint64 memoryLimit, QStringList* warnings, QString* error);
+
+} // namespace imgdecode::checks
+
+namespace imgdecode::checks {
+
+// TIFF: whether the picture's tags can be decoded at all (compression, sample layout),
+// and the memory the decoding holds beside the picture (a strip or tile decoded whole,
+// one per sample plane when they are stored apart). True with no look when libtiff was
+// not built in.
+bool TiffDecodable(const QString& path, qint64* workBytes, QString* error);
 
 } // namespace imgdecode::checks

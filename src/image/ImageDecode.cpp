@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -304,10 +305,11 @@ std::unique_ptr<Poppler::Page> openPdfPage(const QString& path, std::unique_ptr<
     return page;
 }
 
-// The page's size in pixels at dpi, as poppler rounds it.
+// The page's size in pixels at dpi: the size checked is the size rendered, since the page
+// is rendered into exactly this rectangle.
 QSize pdfPixels(QSizeF points, double dpi)
 {
-    return QSize(int(std::ceil(points.width() * dpi / 72.0 - 0.5)), int(std::ceil(points.height() * dpi / 72.0 - 0.5)));
+    return QSize(int(std::lround(points.width() * dpi / 72.0)), int(std::lround(points.height() * dpi / 72.0)));
 }
 #endif
 
@@ -340,17 +342,19 @@ void probePdf(const QString& path, Probe& p)
 #endif
 }
 
-Result readPdf(const QString& path, double dpi)
+Result readPdf(const QString& path, double dpi, QSize size)
 {
 #ifdef ZIDEZOZ_HAVE_POPPLER
     std::unique_ptr<Poppler::Document> doc;
     const std::unique_ptr<Poppler::Page> page = openPdfPage(path, &doc);
+    if (pdfPixels(page->pageSizeF(), dpi) != size)
+        fail(QStringLiteral("PDF page size unreadable"));
     doc->setPaperColor(Qt::white);
     doc->setRenderHint(Poppler::Document::Antialiasing, true);
     doc->setRenderHint(Poppler::Document::TextAntialiasing, true);
     Result r;
-    r.image = page->renderToImage(dpi, dpi);
-    if (r.image.isNull())
+    r.image = page->renderToImage(dpi, dpi, 0, 0, size.width(), size.height());
+    if (r.image.isNull() || r.image.size() != size)
         fail(QStringLiteral("PDF page could not be rendered"));
     r.dpiX = r.dpiY = dpi;
     ToRawRGB32(r.image);
@@ -358,6 +362,7 @@ Result readPdf(const QString& path, double dpi)
 #else
     Q_UNUSED(path);
     Q_UNUSED(dpi);
+    Q_UNUSED(size);
     fail(QStringLiteral("PDF support not built in"));
 #endif
 }
@@ -428,25 +433,6 @@ public:
     {
         fail(error.isEmpty() ? QStringLiteral("JPEG 2000 data unreadable") : error);
     }
-    QSize size() const
-    {
-        const qint64 w = qint64(img->x1) - img->x0, h = qint64(img->y1) - img->y0;
-        return QSize(int(std::min<qint64>(w, INT_MAX)), int(std::min<qint64>(h, INT_MAX)));
-    }
-    // The components' samples (4 bytes each, held twice while a tile is copied into the
-    // image) and the picture.
-    qint64 bytes() const
-    {
-        qint64 total = pixelBytes(qint64(img->x1) - img->x0, qint64(img->y1) - img->y0, 4);
-        for (OPJ_UINT32 k = 0; k < img->numcomps; ++k) {
-            const qint64 dx = std::max<OPJ_UINT32>(1, img->comps[k].dx), dy = std::max<OPJ_UINT32>(1, img->comps[k].dy);
-            const qint64 w = (qint64(img->x1) + dx - 1) / dx - (qint64(img->x0) + dx - 1) / dx;
-            const qint64 h = (qint64(img->y1) + dy - 1) / dy - (qint64(img->y0) + dy - 1) / dy;
-            total = saturatingAdd(total, pixelBytes(w, h, 8));
-        }
-        return total;
-    }
-
     opj_stream_t* stream = nullptr;
     opj_codec_t* codec = nullptr;
     opj_image_t* img = nullptr;
@@ -454,12 +440,29 @@ public:
 };
 #endif
 
+// The size marker alone gives the picture's size and the decoder's memory: the library reads
+// the header once, when the picture is decoded.
 void probeJpeg2000(const QString& path, bool codestream, Probe& p)
 {
 #ifdef ZIDEZOZ_HAVE_OPENJP2
-    const J2kFile j(path, codestream);
-    p.size = j.size();
-    p.bytes = j.bytes();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    checks::Jpeg2000Grid grid;
+    const QString why = checks::Jpeg2000Header(file, codestream, &grid);
+    if (!why.isEmpty())
+        fail(why);
+    const qint64 w = qint64(grid.x1) - grid.x0, h = qint64(grid.y1) - grid.y0;
+    p.size = QSize(int(std::min<qint64>(w, INT_MAX)), int(std::min<qint64>(h, INT_MAX)));
+    // The picture, and the components' samples (4 bytes each, held twice while a tile is
+    // copied into the image).
+    qint64 total = pixelBytes(w, h, 4);
+    for (const auto& [dx, dy] : grid.steps) {
+        const qint64 cw = (qint64(grid.x1) + dx - 1) / dx - (qint64(grid.x0) + dx - 1) / dx;
+        const qint64 ch = (qint64(grid.y1) + dy - 1) / dy - (qint64(grid.y0) + dy - 1) / dy;
+        total = saturatingAdd(total, pixelBytes(cw, ch, 8));
+    }
+    p.bytes = total;
 #else
     Q_UNUSED(path);
     Q_UNUSED(codestream);
@@ -468,7 +471,21 @@ void probeJpeg2000(const QString& path, bool codestream, Probe& p)
 #endif
 }
 
-Result readJpeg2000(const QString& path, bool codestream)
+#ifdef ZIDEZOZ_HAVE_OPENJP2
+// For each pixel of a line of the image grid, the sample of a component that covers it.
+std::vector<int> sampleIndex(qint64 gridStart, int length, const opj_image_comp_t& c, bool across)
+{
+    const qint64 step = std::max<OPJ_UINT32>(1, across ? c.dx : c.dy);
+    const qint64 first = across ? c.x0 : c.y0;
+    const int count = int(across ? c.w : c.h);
+    std::vector<int> index(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i)
+        index[size_t(i)] = int(std::clamp<qint64>((gridStart + i) / step - first, 0, count - 1));
+    return index;
+}
+#endif
+
+Result readJpeg2000(const QString& path, bool codestream, QSize size)
 {
 #ifdef ZIDEZOZ_HAVE_OPENJP2
     {
@@ -481,36 +498,39 @@ Result readJpeg2000(const QString& path, bool codestream)
             fail(why);
     }
     J2kFile j(path, codestream);
+    const opj_image_t* img = j.img;
+    // The picture covers the image grid; a component sampled more coarsely covers it too.
+    const int w = int(img->x1 - img->x0), h = int(img->y1 - img->y0);
+    if (QSize(w, h) != size)
+        fail(QStringLiteral("JPEG 2000 header damaged"));
     if (!opj_decode(j.codec, j.stream, j.img) || !opj_end_decompress(j.codec, j.stream))
         j.failHere();
-    const opj_image_t* img = j.img;
-
-    const opj_image_comp_t& c0 = img->comps[0];
-    const int w = int(c0.w), h = int(c0.h);
-    if (w <= 0 || h <= 0)
-        fail(QStringLiteral("JPEG 2000 image empty"));
-    for (OPJ_UINT32 k = 0; k < img->numcomps; ++k)
-        if (!img->comps[k].data)
+    const int used = img->numcomps >= 3 ? 3 : 1;
+    std::vector<int> columns[3], rows[3];
+    for (int k = 0; k < used; ++k) {
+        const opj_image_comp_t& c = img->comps[k];
+        if (!c.data || c.w == 0 || c.h == 0)
             fail(QStringLiteral("JPEG 2000 data incomplete"));
-    const bool colour = img->numcomps >= 3;
+        columns[k] = sampleIndex(img->x0, w, c, true);
+        rows[k] = sampleIndex(img->y0, h, c, false);
+    }
+    const bool colour = used == 3;
     const bool ycc = colour && img->color_space == OPJ_CLRSPC_SYCC;
     Result r;
     r.image = QImage(w, h, QImage::Format_RGB32);
     if (r.image.isNull())
         fail(QStringLiteral("not enough memory"));
-    auto at = [&](int k, int x, int y) {
-        const opj_image_comp_t& c = img->comps[k];
-        const int cx = std::min(int(c.w) - 1, x / int(std::max<OPJ_UINT32>(1, c.dx / c0.dx)));
-        const int cy = std::min(int(c.h) - 1, y / int(std::max<OPJ_UINT32>(1, c.dy / c0.dy)));
-        return sampleTo8(c.data[size_t(cy) * c.w + size_t(cx)], c);
-    };
     for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(r.image.scanLine(y));
+        const OPJ_INT32* line[3] = {};
+        for (int k = 0; k < used; ++k)
+            line[k] = img->comps[k].data + size_t(rows[k][size_t(y)]) * img->comps[k].w;
+        auto at = [&](int k, int x) { return sampleTo8(line[k][columns[k][size_t(x)]], img->comps[k]); };
+        QRgb* out = reinterpret_cast<QRgb*>(r.image.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            int red = at(0, x, y), green = red, blue = red;
+            int red = at(0, x), green = red, blue = red;
             if (colour) {
-                green = at(1, x, y);
-                blue = at(2, x, y);
+                green = at(1, x);
+                blue = at(2, x);
                 if (ycc) {
                     const double Y = red, cb = green - 128.0, cr = blue - 128.0;
                     red = std::clamp(int(Y + 1.402 * cr + 0.5), 0, 255);
@@ -518,13 +538,14 @@ Result readJpeg2000(const QString& path, bool codestream)
                     blue = std::clamp(int(Y + 1.772 * cb + 0.5), 0, 255);
                 }
             }
-            line[x] = qRgb(red, green, blue);
+            out[x] = qRgb(red, green, blue);
         }
     }
     return r;
 #else
     Q_UNUSED(path);
     Q_UNUSED(codestream);
+    Q_UNUSED(size);
     fail(QStringLiteral("JPEG 2000 support not built in"));
 #endif
 }
@@ -745,6 +766,20 @@ QImage DecodeGemImg(const QByteArray& data, double* dpiX, double* dpiY, QString*
     const uchar* p = reinterpret_cast<const uchar*>(data.constData()) + headerBytes;
     const uchar* end = reinterpret_cast<const uchar*>(data.constData()) + data.size();
 
+    // The eight pixels of each byte value, for one plane; several planes are combined from
+    // each byte's eight bits spread out one to a byte.
+    std::vector<std::array<QRgb, 8>> eight;
+    std::array<quint64, 256> spread{};
+    for (int b = 0; b < 256; ++b)
+        for (int k = 0; k < 8; ++k)
+            spread[size_t(b)] |= quint64((b >> (7 - k)) & 1) << (8 * k);
+    if (planes == 1) {
+        eight.resize(256);
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k)
+                eight[size_t(b)][size_t(k)] = palette[size_t((b >> (7 - k)) & 1)];
+    }
+
     int y = 0;
     while (y < lines) {
         int repeat = 1;
@@ -752,12 +787,9 @@ QImage DecodeGemImg(const QByteArray& data, double* dpiX, double* dpiY, QString*
             repeat = std::max(1, int(p[3]));
             p += 4;
         }
+        // Runs fill the line a block at a time; what passes its end is dropped.
         int filled = 0;
-        auto put = [&](uchar b) {
-            if (filled < bytesPerLine)
-                line[size_t(filled)] = b;
-            ++filled;
-        };
+        auto room = [&](qint64 n) { return int(std::min<qint64>(n, bytesPerLine - filled)); };
         while (filled < bytesPerLine) {
             if (p >= end)
                 return refuse("GEM IMG data end early");
@@ -768,9 +800,11 @@ QImage DecodeGemImg(const QByteArray& data, double* dpiX, double* dpiY, QString*
                 const int n = *p++;
                 if (end - p < patlen)
                     return refuse("GEM IMG data end early");
-                for (int k = 0; k < n; ++k)
-                    for (int j = 0; j < patlen; ++j)
-                        put(p[j]);
+                for (int k = 0; k < n && filled < bytesPerLine; ++k) {
+                    const int part = room(patlen);
+                    std::memcpy(line.data() + filled, p, size_t(part));
+                    filled += patlen;
+                }
                 p += patlen;
             } else if (op == 0x80) {
                 if (p >= end)
@@ -778,18 +812,31 @@ QImage DecodeGemImg(const QByteArray& data, double* dpiX, double* dpiY, QString*
                 const int n = *p++;
                 if (end - p < n)
                     return refuse("GEM IMG data end early");
-                for (int k = 0; k < n; ++k)
-                    put(p[k]);
+                std::memcpy(line.data() + filled, p, size_t(room(n)));
+                filled += n;
                 p += n;
             } else {
-                const uchar fill = (op & 0x80) ? 0xFF : 0x00;
-                for (int k = 0; k < (op & 0x7F); ++k)
-                    put(fill);
+                const int n = op & 0x7F;
+                std::memset(line.data() + filled, (op & 0x80) ? 0xFF : 0x00, size_t(room(n)));
+                filled += n;
             }
         }
-        // The line is converted once; its repeats are copies.
+        // The line is converted once, eight pixels a byte; its repeats are copies.
         QRgb* first = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        const int whole = width / 8;
+        if (planes == 1) {
+            for (int i = 0; i < whole; ++i)
+                std::memcpy(first + 8 * i, eight[line[size_t(i)]].data(), 8 * sizeof(QRgb));
+        } else {
+            for (int i = 0; i < whole; ++i) {
+                quint64 index = 0;
+                for (int pl = 0; pl < planes; ++pl)
+                    index |= spread[line[size_t(pl * bytesPerPlane + i)]] << pl;
+                for (int k = 0; k < 8; ++k)
+                    first[8 * i + k] = palette[size_t((index >> (8 * k)) & 0xFF)];
+            }
+        }
+        for (int x = whole * 8; x < width; ++x) {
             int index = 0;
             const int byte = x >> 3, bit = 7 - (x & 7);
             for (int pl = 0; pl < planes; ++pl)
@@ -858,11 +905,29 @@ void probeQt(const QString& path, const QByteArray& format, bool deep, Probe& p)
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
+    QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         fail(QStringLiteral("%1 header unreadable").arg(QString::fromLatin1(format.toUpper())));
+    if (format == "gif") {
+        // The reader states the first frame's size, but decodes onto the whole logical screen.
+        file.seek(6);
+        const QByteArray screen = file.read(4);
+        if (screen.size() == 4 && le16(screen, 0) > 0 && le16(screen, 2) > 0)
+            size = QSize(le16(screen, 0), le16(screen, 2));
+    }
+    // Tags that the header read complained of stop the decoding later: refuse them now.
+    for (const QString& m : capture.messages)
+        if (isDamageWarning(m))
+            fail(m);
     p.size = size;
     p.bytes = pixelBytes(size.width(), size.height(), deep ? 8 : 4);
+    if (format == "tiff") {
+        qint64 work = 0;
+        QString why;
+        if (!checks::TiffDecodable(path, &work, &why))
+            fail(why);
+        p.bytes = saturatingAdd(p.bytes, work);
+    }
     // A picture read in another format is converted to the raw one beside itself.
     const QImage::Format read = reader.imageFormat();
     if (!deep && read != QImage::Format_Invalid && read != QImage::Format_RGB32 && read != QImage::Format_ARGB32) {
@@ -950,10 +1015,10 @@ Result ReadImageFile(const QString& path, bool deep)
             r = readWithQt(path, format, deep, pixelBytes(probe.size.width(), probe.size.height(), deep ? 8 : 4));
             break;
         case Decoder::Pdf:
-            r = readPdf(path, probe.pdfDpi);
+            r = readPdf(path, probe.pdfDpi, probe.size);
             break;
         case Decoder::Jpeg2000:
-            r = readJpeg2000(path, format == "j2k");
+            r = readJpeg2000(path, format == "j2k", probe.size);
             break;
         case Decoder::Magick:
             r = readWithMagick(path, format, probe.size);

@@ -95,6 +95,78 @@ QByteArray bmpOverflowing()
            + le(0, 4) + le(0, 4) + QByteArray(16, '\0');
 }
 
+QByteArray be16(quint16 v)
+{
+    return QByteArray(1, char(v >> 8)) + QByteArray(1, char(v & 0xFF));
+}
+
+// A GIF whose logical screen is screenW x screenH and whose only frame is a 24 x 16
+// checkerboard at its corner. The codes are written plainly (a clear code before every
+// two pixels keeps them three bits wide).
+QByteArray gifOnScreen(quint16 screenW, quint16 screenH)
+{
+    std::vector<int> codes;
+    for (int i = 0; i < 24 * 16; i += 2) {
+        codes.push_back(4);
+        for (int k = i; k < i + 2; ++k)
+            codes.push_back(((k % 24) / 4 + (k / 24) / 4) % 2);
+    }
+    codes.push_back(5);
+    QByteArray packed;
+    quint32 bits = 0;
+    int count = 0;
+    for (int c : codes) {
+        bits |= quint32(c) << count;
+        count += 3;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            packed.append(char(bits & 0xFF));
+    }
+    if (count > 0)
+        packed.append(char(bits & 0xFF));
+    QByteArray data("\x02", 1);
+    for (int at = 0; at < packed.size(); at += 255)
+        data += QByteArray(1, char(std::min<int>(255, packed.size() - at))) + packed.mid(at, 255);
+    data.append('\0');
+    return QByteArray("GIF89a") + le(screenW, 2) + le(screenH, 2) + QByteArray("\x80\x00\x00", 3)
+           + QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6) + QByteArray(",", 1) + le(0, 4) + le(24, 2) + le(16, 2)
+           + QByteArray(1, '\0') + data + QByteArray(";", 1);
+}
+
+// An 8-bit RGB TIFF that declares width x height in one strip and holds `stored` bytes of it.
+QByteArray tiffDeclaring(quint32 width, quint32 height, quint16 compression, int stored = 64)
+{
+    struct Entry {
+        quint16 tag, type;
+        quint32 count, value;
+    };
+    const quint32 bitsAt = 8 + 2 + 9 * 12 + 4, dataAt = bitsAt + 6;
+    const Entry entries[] = {{256, 4, 1, width}, {257, 4, 1, height},       {258, 3, 3, bitsAt},
+                             {259, 3, 1, compression}, {262, 3, 1, 2},      {273, 4, 1, dataAt},
+                             {277, 3, 1, 3},      {278, 4, 1, height},      {279, 4, 1, quint32(stored)}};
+    QByteArray d = QByteArray("II*\0", 4) + le(8, 4) + le(9, 2);
+    for (const Entry& e : entries)
+        d += le(e.tag, 2) + le(e.type, 2) + le(e.count, 4) + le(e.value, 4);
+    return d + le(0, 4) + le(8, 2) + le(8, 2) + le(8, 2) + QByteArray(stored, '\0');
+}
+
+// A version 2 PICT of width x height whose opcodes set a clip, a pen and a colour, hold a
+// comment and draw lines, a rectangle and text: nothing of it is picture data.
+QByteArray pictDrawingNothing(quint16 width, quint16 height)
+{
+    QByteArray d = QByteArray(512, '\0') + be16(0) + be16(0) + be16(0) + be16(height) + be16(width)
+                   + QByteArray("\x00\x11\x02\xFF", 4) + be16(0x0C00) + QByteArray("\xFF\xFE\0\0", 4)
+                   + be32(72 << 16) + be32(72 << 16) + QByteArray(12, '\0');
+    d += be16(0x0001) + be16(10) + be16(0) + be16(0) + be16(height) + be16(width);
+    d += be16(0x0007) + be16(3) + be16(3);
+    d += be16(0x001A) + QByteArray("\xFF\xFF\0\0\0\0", 6);
+    d += be16(0x00A1) + be16(100) + be16(160) + QByteArray(160, 'x');
+    for (int i = 0; i < 8; ++i)
+        d += be16(0x0020) + be16(quint16(10 * i)) + be16(0) + be16(quint16(10 * i + 500)) + be16(12000);
+    d += be16(0x0031) + be16(0) + be16(0) + be16(100) + be16(100);
+    d += be16(0x0028) + be16(50) + be16(50) + QByteArray("\x05hello", 6);
+    return d + be16(0x00FF);
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -133,6 +205,12 @@ std::vector<Hostile> hostileFiles()
         {"bmp-bitfields-truncated.bmp", readFile(kHostile + "bmp-bitfields-truncated.bmp")},
         {"gif-short-data.gif", readFile(kHostile + "gif-short-data.gif")},
         {"jpeg-truncated-jfif701.jpg", readFile(kHostile + "jpeg-truncated-jfif701.jpg")},
+        // A frame of 12288 x 14848 that fits, but whose opcodes hold no picture data.
+        {"pict-12288x14848-draws-nothing.pict", pictDrawingNothing(12288, 14848)},
+        // 2153 MB declared with a compression no decoder knows: refused before the picture exists.
+        {"tiff-23200x23200-compression-60000.tif", tiffDeclaring(23200, 23200, 60000)},
+        // 1615 MB of one LZW strip from 64 bytes: more than the codes could ever expand to.
+        {"tiff-23200x23200-lzw-64-bytes.tif", tiffDeclaring(23200, 23200, 5)},
     };
 }
 
@@ -245,7 +323,10 @@ TEST_F(HostileImageTest, DeclaredSizesAreReadWithoutDecoding)
         {"pict-32767x32767.pict", QSize(32767, 32767), false},
         {"j2k-16777221x15.j2k", QSize(16777221, 15), false},
         {"pict-64x48-no-pixels.pict", QSize(64, 48), true},
+        {"gif-64536x2815-screen.gif", QSize(64536, 2815), true},
     };
+    // The reader states the first frame's 24 x 16; the decoder fills the whole screen.
+    writeAll(path("gif-64536x2815-screen.gif"), gifOnScreen(64536, 2815));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const imgdecode::Probe p = imgdecode::ProbeImageFile(path(c.name));
@@ -253,6 +334,17 @@ TEST_F(HostileImageTest, DeclaredSizesAreReadWithoutDecoding)
         EXPECT_EQ(p.fits(), c.fits) << p.bytes;
         EXPECT_EQ(p.error.isEmpty(), c.fits);
     }
+    // One strip of 8000 x 8000 RGB is decoded whole beside the picture.
+    writeAll(path("tiff-8000x8000-one-strip.tif"), tiffDeclaring(8000, 8000, 5, 48000));
+    const imgdecode::Probe strip = imgdecode::ProbeImageFile(path("tiff-8000x8000-one-strip.tif"));
+    EXPECT_EQ(strip.size, QSize(8000, 8000)) << qPrintable(strip.error);
+    EXPECT_EQ(strip.bytes, qint64(8000) * 8000 * (4 + 3));
+
+    // A frame on a small screen: the decoder grows the canvas to the frame.
+    writeAll(path("gif-small-screen.gif"), gifOnScreen(10, 10));
+    const imgdecode::Result small = imgdecode::ReadImageFile(path("gif-small-screen.gif"));
+    EXPECT_EQ(imgdecode::ProbeImageFile(path("gif-small-screen.gif")).size, small.image.size());
+
     // 32000 x 32000 at 4 bytes is exactly the limit.
     writeAll(path("png-32000x32000.png"), pngDeclaring(32000, 32000));
     EXPECT_TRUE(imgdecode::ProbeImageFile(path("png-32000x32000.png")).fits());
@@ -267,6 +359,14 @@ TEST_F(HostileImageTest, LoweredLimitRefusesBombsAndRendersLargePdfPagesSmaller)
     ASSERT_TRUE(bomb.ran);
     EXPECT_TRUE(bomb.refused);
     EXPECT_LT(bomb.growthKB, 64 * 1024);
+
+    // The GIF's whole screen is weighed, not its first frame.
+    writeAll(path("gif-64536x2815-screen.gif"), gifOnScreen(64536, 2815));
+    const ChildReport gif = decodeInChild(path("gif-64536x2815-screen.gif"), limit);
+    ASSERT_TRUE(gif.ran);
+    EXPECT_TRUE(gif.refused);
+    EXPECT_LT(gif.growthKB, 64 * 1024);
+    EXPECT_LT(gif.seconds, 1.0);
 
     // An 11000-point page would be 22917 pixels square at the usual resolution.
     writeAll(path("pdf-11000pt.pdf"), readFile(kHostile + "pdf-page-11000pt.pdf"));
@@ -383,6 +483,9 @@ TEST_F(HostileWindowTest, RefusalsKeepTheCurrentImageAndTheQuestionComesBeforeDe
         {"bmp-bitfields-truncated.bmp", {noImage}},
         {"gif-short-data.gif", {noImage}},
         {"jpeg-truncated-jfif701.jpg", {noImage}},
+        {"pict-12288x14848-draws-nothing.pict", {noImage}},
+        {"tiff-23200x23200-compression-60000.tif", {noImage}},
+        {"tiff-23200x23200-lzw-64-bytes.tif", {noImage}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -407,12 +510,21 @@ TEST_F(HostileWindowTest, RefusalsKeepTheCurrentImageAndTheQuestionComesBeforeDe
         EXPECT_EQ(modXY::iXPosXmin, 9);
     }
 
-    // Cancel on the question: nothing is decoded, nothing changes.
-    script.openFile(path(QStringLiteral("bmp-16777221x15.bmp")));
-    script.answer(2, large);
-    modGeneral::cDigMode = QStringLiteral("D");
-    modGeneral::iCancelFlag = 0;
-    w->IMLoadImageXY();
-    EXPECT_EQ(modGeneral::iCancelFlag, 1);
-    EXPECT_EQ(w->bmpGetPixel, current);
+    // Cancel on the question: nothing is decoded, nothing changes. The GIF's question names
+    // its screen, which is what the decoder would fill.
+    writeAll(path(QStringLiteral("gif-64536x2815-screen.gif")), gifOnScreen(64536, 2815));
+    for (const auto& [file, question] :
+         {std::pair{"bmp-16777221x15.bmp", large}, std::pair{"gif-64536x2815-screen.gif", large + "64536 x 2815)..."}}) {
+        SCOPED_TRACE(file);
+        script.openFile(path(QString::fromLatin1(file)));
+        script.answer(2, question);
+        modGeneral::cDigMode = QStringLiteral("D");
+        modGeneral::iCancelFlag = 0;
+        QElapsedTimer timer;
+        timer.start();
+        w->IMLoadImageXY();
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_EQ(modGeneral::iCancelFlag, 1);
+        EXPECT_EQ(w->bmpGetPixel, current);
+    }
 }

@@ -2,8 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#ifdef ZIDEZOZ_HAVE_OPENJP2
+#include <openjpeg.h>
+#endif
 
 #include "image/ImageDecode.h"
 #include "support/ImageFixtures.h"
@@ -102,6 +108,73 @@ TEST_F(ImageLoadDecodeTest, PdfFirstPageAtTheStatedResolutionOnWhite)
     EXPECT_EQ(r.image.pixel(r.image.width() / 2, r.image.height() / 2), qRgb(255, 255, 255));
 }
 
+TEST_F(ImageLoadDecodeTest, PdfPagesRenderAtTheSizeTheProbeStates)
+{
+    // 150 points is 312.5 pixels at 150 dpi: the half rounds one way for both.
+    for (const QSizeF points : {QSizeF(200, 150), QSizeF(101, 33), QSizeF(612, 792)}) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 x %2 pt").arg(points.width()).arg(points.height())));
+        const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        {
+            QPdfWriter pdf(file);
+            pdf.setPageSize(QPageSize(points, QPageSize::Point));
+            pdf.setPageMargins(QMarginsF());
+            QPainter p(&pdf);
+            p.fillRect(QRectF(0, 0, 10, 10), Qt::black);
+        }
+        const imgdecode::Probe probe = imgdecode::ProbeImageFile(file);
+        const imgdecode::Result r = imgdecode::ReadImageFile(file);
+        ASSERT_FALSE(r.image.isNull()) << qPrintable(r.error);
+        EXPECT_EQ(probe.size, r.image.size());
+        EXPECT_EQ(r.image.width(), qRound(points.width() * imgdecode::kPdfDpi / 72));
+        EXPECT_EQ(r.image.height(), qRound(points.height() * imgdecode::kPdfDpi / 72));
+    }
+}
+
+#ifdef ZIDEZOZ_HAVE_OPENJP2
+TEST_F(ImageLoadDecodeTest, SubsampledJpeg2000ComponentsCoverTheWholeGrid)
+{
+    // A 24 x 16 gray grid whose one component holds every third column: 8 x 16 samples,
+    // written losslessly.
+    const auto sample = [](int x, int y) { return 20 * x + 7 * y; };
+    opj_image_cmptparm_t param{};
+    param.dx = 3;
+    param.dy = 1;
+    param.w = 8;
+    param.h = 16;
+    param.prec = 8;
+    opj_image_t* image = opj_image_create(1, &param, OPJ_CLRSPC_GRAY);
+    ASSERT_NE(image, nullptr);
+    image->x1 = 24;
+    image->y1 = 16;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            image->comps[0].data[y * 8 + x] = sample(x, y);
+    opj_cparameters_t settings;
+    opj_set_default_encoder_parameters(&settings);
+    settings.numresolution = 1;
+    settings.tcp_numlayers = 1;
+    settings.tcp_rates[0] = 0;
+    settings.cp_disto_alloc = 1;
+    const QString file = dir.filePath(QStringLiteral("subsampled.j2k"));
+    opj_codec_t* codec = opj_create_compress(OPJ_CODEC_J2K);
+    opj_stream_t* stream = opj_stream_create_default_file_stream(QFile::encodeName(file).constData(), OPJ_FALSE);
+    const bool written = opj_setup_encoder(codec, &settings, image) && opj_start_compress(codec, image, stream)
+                         && opj_encode(codec, stream) && opj_end_compress(codec, stream);
+    opj_stream_destroy(stream);
+    opj_destroy_codec(codec);
+    opj_image_destroy(image);
+    ASSERT_TRUE(written);
+
+    EXPECT_EQ(imgdecode::ProbeImageFile(file).size, QSize(24, 16));
+    const imgdecode::Result r = imgdecode::ReadImageFile(file);
+    ASSERT_FALSE(r.image.isNull()) << qPrintable(r.error);
+    ASSERT_EQ(r.image.size(), QSize(24, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_EQ(r.image.pixel(x, y), qRgb(sample(x / 3, y), sample(x / 3, y), sample(x / 3, y))) << x << "," << y;
+}
+#endif
+
 TEST_F(ImageLoadDecodeTest, MultiPageTiffGivesTheFirstPage)
 {
     const imgdecode::Result r = imgdecode::ReadImageFile(path("graph-2pages.tif"));
@@ -196,6 +269,32 @@ TEST(ImageLoadGemImg, RunsPatternsAndReplicationDecode)
         EXPECT_EQ(img.pixel(9, y), qRgb(0, 0, 0));
     }
     EXPECT_TRUE(imgdecode::DecodeGemImg(d.left(d.size() - 1), &dx, &dy, &error).isNull());
+}
+
+TEST(ImageLoadGemImg, SeveralPlanesAndAPartByteDecodeEveryPixel)
+{
+    // 13 x 2, two planes (gray levels 255, 170, 85, 0 for indices 0-3): the first line written
+    // out, the second a solid black plane 0 and an empty plane 1.
+    QByteArray d;
+    for (int v : {1, 8, 2, 1, 85, 85, 13, 2}) {
+        d.append(char(v >> 8));
+        d.append(char(v & 0xFF));
+    }
+    const uchar plane0[2] = {0xAA, 0xC8}, plane1[2] = {0xCC, 0xA0};
+    d.append(QByteArray("\x80\x04", 2));
+    d.append(reinterpret_cast<const char*>(plane0), 2);
+    d.append(reinterpret_cast<const char*>(plane1), 2);
+    d.append(QByteArray("\x82\x02", 2));
+    QString error;
+    const QImage img = imgdecode::DecodeGemImg(d, nullptr, nullptr, &error);
+    ASSERT_FALSE(img.isNull()) << qPrintable(error);
+    const int levels[4] = {255, 170, 85, 0};
+    for (int x = 0; x < 13; ++x) {
+        const int bit = 7 - x % 8;
+        const int index = ((plane0[x / 8] >> bit) & 1) | (((plane1[x / 8] >> bit) & 1) << 1);
+        EXPECT_EQ(img.pixel(x, 0), qRgb(levels[index], levels[index], levels[index])) << x;
+        EXPECT_EQ(img.pixel(x, 1), qRgb(170, 170, 170)) << x;
+    }
 }
 
 TEST(ImageLoadRaw, TransparencyLiesOnWhitePaper)
