@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-image-formats-plugins
           libpoppler-qt6-dev libopenjp2-7-dev libgraphicsmagick++1-dev
-          libjpeg-dev libgtest-dev libbenchmark-dev xvfb xauth ccache)
+          libjpeg-dev libtiff-dev libgtest-dev libbenchmark-dev xvfb xauth ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
