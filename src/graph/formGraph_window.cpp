@@ -258,7 +258,7 @@ void formGraph::CloseFormGraph()
                 m, modSettingsGeneral::iWindowStateFormMain,
                 [m](int l, int t, int w, int h) {
                     if (w > 0 && h > 0)
-                        m->setGeometry(l, t, w, h);
+                        WindowBounds::ApplyStoredBounds(m, QRect(l, t, w, h));
                 },
                 [m](int s) {
                     if (s == 1)

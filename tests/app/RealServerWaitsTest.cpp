@@ -45,31 +45,29 @@ void setXY(int n)
 
 } // namespace
 
-TEST_F(MainWindowTest, TheGraphEditorSleepsWhileNothingHappensOnARealServer)
+TEST_F(MainWindowTest, WorkWindowsSleepWhileNothingHappensOnARealServer)
 {
     if (!onRealServer())
         GTEST_SKIP() << "needs a real X server (QT_QPA_PLATFORM=xcb)";
     formMain* m = openMain();
     m->show();
-    setXY(50);
-    IdleProbe probe;
-    script.onModal([&probe](QWidget* w) {
-        auto* g = qobject_cast<formGraph*>(w);
-        ASSERT_TRUE(g);
-        probe.arm([g] { g->_mnuGraphExitToMainMenu_Action(); });
-        ui::qtResponder().modal(w);
-    });
-    m->mnuMainGraphGraphMethod();
-    EXPECT_GE(probe.cpuMs, 0) << "the wait ended before it was measured";
-    EXPECT_LE(probe.cpuMs, 30) << "processor time over 3 s of the graph editor waiting";
-}
+    // Shows the work window for real, leaves it alone and measures; leave() ends the visit.
+    auto idle = [this](const char* what, const std::function<void()>& open,
+                       const std::function<void(QWidget*)>& leave) {
+        IdleProbe probe;
+        script.onModal([&probe, leave](QWidget* w) {
+            probe.arm([w, leave] { leave(w); });
+            ui::qtResponder().modal(w);
+        });
+        open();
+        EXPECT_GE(probe.cpuMs, 0) << what << ": the wait ended before it was measured";
+        EXPECT_LE(probe.cpuMs, 30) << what << ": processor time over 3 s of waiting";
+    };
 
-TEST_F(MainWindowTest, TheDigitizerSleepsWhileNothingHappensOnARealServer)
-{
-    if (!onRealServer())
-        GTEST_SKIP() << "needs a real X server (QT_QPA_PLATFORM=xcb)";
-    formMain* m = openMain();
-    m->show();
+    setXY(50);
+    idle("graph editor", [m] { m->mnuMainGraphGraphMethod(); },
+         [](QWidget* w) { qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action(); });
+
     QTemporaryDir images;
     const QString graph = images.filePath(QStringLiteral("graph.png"));
     ASSERT_TRUE(testimages::renderGraph(400, 300).save(graph));
@@ -84,14 +82,6 @@ TEST_F(MainWindowTest, TheDigitizerSleepsWhileNothingHappensOnARealServer)
         ASSERT_TRUE(ok);
         ok->click();
     });
-    IdleProbe probe;
-    script.onModal([&probe](QWidget* w) {
-        auto* d = qobject_cast<formXY*>(w);
-        ASSERT_TRUE(d);
-        probe.arm([d] { d->CloseFormXY(); });
-        ui::qtResponder().modal(w);
-    });
-    m->mnuMainDigitizeGraphMethod();
-    EXPECT_GE(probe.cpuMs, 0) << "the wait ended before it was measured";
-    EXPECT_LE(probe.cpuMs, 30) << "processor time over 3 s of the digitizing window waiting";
+    idle("digitizing window", [m] { m->mnuMainDigitizeGraphMethod(); },
+         [](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); });
 }

@@ -58,6 +58,15 @@ QRect serverGeometry(const QWidget* w)
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
+void setXY(int n)
+{
+    modXY::iXYNum = n;
+    for (int i = 1; i <= n; ++i) {
+        modXY::sXTT[i] = static_cast<float>(i);
+        modXY::sYTT[i] = static_cast<float>(i * i);
+    }
+}
+
 QRect storedBounds()
 {
     using namespace modSettingsGeneral;
@@ -166,7 +175,7 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
     const QString gel = images.filePath(QStringLiteral("gel.png"));
     ASSERT_TRUE(gelImage.save(gel));
 
-    threeRoundTrips("digitizer", [&](std::vector<Place>& places) {
+    auto openDigitizer = [&](const std::function<void(QWidget*)>& leave, std::vector<Place>& places) {
         script.openFile(graph);
         script.onModal([](QWidget* page) {
             auto* setup = qobject_cast<formXYSetup*>(page);
@@ -180,9 +189,13 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
             ASSERT_TRUE(ok);
             ok->click();
         });
-        script.onModal(visit([](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); }, places));
+        script.onModal(visit(leave, places));
         main->mnuMainDigitizeGraphMethod();
+    };
+    threeRoundTrips("digitizer", [&](std::vector<Place>& places) {
+        openDigitizer([](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); }, places);
     });
+
 
     threeRoundTrips("gel", [&](std::vector<Place>& places) {
         script.openFile(gel);
@@ -190,11 +203,7 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
         main->mnuMainAnalyzeGelMethod();
     });
 
-    modXY::iXYNum = 20;
-    for (int i = 1; i <= 20; ++i) {
-        modXY::sXTT[i] = static_cast<float>(i);
-        modXY::sYTT[i] = static_cast<float>(i * i);
-    }
+    setXY(20);
     threeRoundTrips("graph editor", [&](std::vector<Place>& places) {
         script.onModal(visit([](QWidget* w) { qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action(); }, places));
         main->mnuMainGraphGraphMethod();
