@@ -11,18 +11,6 @@
 
 namespace WorkWindowReturn {
 
-void StoreBounds(const QWidget* w)
-{
-    using namespace modSettingsGeneral;
-    if (!w || modGeneral::bSkipSub || modGeneral::iStartup != 1 || iWindowState != 0)
-        return;
-    const QRect g = WindowBounds::StoredBounds(w);
-    iWindowLeft = g.left();
-    iWindowTop = g.top();
-    iWindowWidth = g.width();
-    iWindowHeight = g.height();
-}
-
 void GiveMainWindowSharedBounds()
 {
     using namespace modSettingsGeneral;

@@ -318,16 +318,7 @@ void formMain::resizeEvent(QResizeEvent* event)
     Event_Resizing();
 }
 
-void formMain::CheckWindowSize()
-{
-    if (modGeneral::bSkipSub || modGeneral::iStartup != 1 || modSettingsGeneral::iWindowState != 0)
-        return;
-    const QRect g = WindowBounds::StoredBounds(this);
-    modSettingsGeneral::iWindowLeft = g.left();
-    modSettingsGeneral::iWindowTop = g.top();
-    modSettingsGeneral::iWindowWidth = g.width();
-    modSettingsGeneral::iWindowHeight = g.height();
-}
+void formMain::CheckWindowSize() { WindowBounds::StoreSharedBounds(WindowBounds::StoredBounds(this)); }
 
 void formMain::TestFormSize()
 {

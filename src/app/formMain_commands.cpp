@@ -136,7 +136,10 @@ void formMain::mnuMainGraphGraphMethod()
         }
         modGeneral::cGraphMode = QStringLiteral("GraphOnly");
         beforeWorkWindow();
-        OpenWorkWindow(formGraph::instance(), true);
+        // The editor's opening has laid it over this window from the shared bounds; centring
+        // it as well would move it by half the height of the toolbar it has and this window
+        // lacks, and the move would be stored and handed back at each return.
+        OpenWorkWindow(formGraph::instance(), false);
     });
 }
 

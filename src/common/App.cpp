@@ -39,12 +39,17 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
         return false;
     QEventLoop loop;
     // The condition can only change while events are handled, so checking it each time
-    // the loop is about to sleep catches every change without polling.
+    // the loop is about to sleep catches every change without polling. The check also
+    // runs when a loop nested inside this one (a modal page) is about to sleep: our loop
+    // can only end once that one has, and quitting it wakes the thread, so it is asked
+    // to end once, not at every sleep of the inner loop (which would never sleep again).
     QMetaObject::Connection check;
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         check = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-            if (done())
+            if (done()) {
+                QObject::disconnect(check);
                 loop.quit();
+            }
         });
     QTimer limit;
     if (timeoutMs > 0) {

@@ -1,10 +1,14 @@
 // Stored client bounds to and from Qt's window geometry.
 #include "common/WindowBounds.h"
 
+#include "common/modGeneral.h"
+#include "common/modSettingsGeneral.h"
+
 #include <QLayout>
 #include <QMainWindow>
 #include <QToolBar>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -13,9 +17,54 @@
 namespace WindowBounds {
 
 namespace {
-// What a window manager typically adds before it has told us (title bar and border).
-constexpr QMargins kTypicalFrame(4, 28, 4, 4);
+// The margins a framed window reports (frame geometry minus client geometry), none
+// while the window manager has not framed it.
+QMargins ownMargins(const QWidget* w)
+{
+    if (!w || !w->isVisible() || w->isMinimized())
+        return {};
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
+// Keeps a work window's client area at the size it was given while the bars above it
+// change height without the window being resized (pictures put into the toolbar after
+// the bounds, a style's sizes taken as the window shows): the window takes up the change,
+// so the bounds it stores later are the ones it was given.
+class ClientSizeKeeper final : public QObject {
+public:
+    ClientSizeKeeper(QMainWindow* window, QWidget* client) : QObject(window), window_(window), client_(client)
+    {
+        client->installEventFilter(this);
+    }
+    void given(int clientHeight)
+    {
+        clientHeight_ = clientHeight;
+        windowHeight_ = window_->height();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == client_ && e->type() == QEvent::Resize && clientHeight_ > 0
+            && !(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+            && window_->height() == windowHeight_ && client_->height() != clientHeight_) {
+            // Only the bars moved the client's edge: the window grows or shrinks by as much.
+            window_->resize(window_->width(), window_->height() + clientHeight_ - client_->height());
+            windowHeight_ = window_->height();
+        }
+        return false;
+    }
+
+private:
+    QMainWindow* window_;
+    QWidget* client_;
+    int clientHeight_ = 0;
+    int windowHeight_ = 0;
+};
+
+} // namespace
 
 QRect ClientFromFrame(const QRect& frame, const QMargins& margins) { return frame.marginsRemoved(margins); }
 
@@ -43,18 +92,22 @@ QRect PullOntoScreen(const QRect& client, const QMargins& margins, const QRect& 
 
 QMargins FrameMargins(const QWidget* window)
 {
-    if (!window)
-        return kTypicalFrame;
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    const QMargins own(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                       frame.bottom() - client.bottom());
-    // An unframed window reports none until the window manager has framed it.
-    if (window->isVisible() && own != QMargins())
-        return own;
-    if (window->windowFlags() & Qt::FramelessWindowHint)
+    if (!window || (window->windowFlags() & Qt::FramelessWindowHint))
         return {};
-    return kTypicalFrame;
+    const QMargins own = ownMargins(window);
+    if (own != QMargins())
+        return own;
+    // Not framed yet: the window manager frames its windows alike, so the margins of a
+    // framed window on screen serve; without one, none (the client area is placed as it is).
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || other->windowType() != window->windowType()
+            || (other->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins m = ownMargins(other);
+        if (m != QMargins())
+            return m;
+    }
+    return {};
 }
 
 QRect AvailableScreenArea(const QRect& client)
@@ -89,27 +142,46 @@ QRect ApplyStoredBounds(QWidget* window, const QRect& bounds)
 
 void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds)
 {
-    const int width = bounds.width(), height = bounds.height();
+    const QSize size(std::clamp(bounds.width(), kWorkWindowMinimum.width(), kWorkWindowMaximum),
+                     std::clamp(bounds.height(), kWorkWindowMinimum.height(), kWorkWindowMaximum));
+    // A hidden window is laid out only when asked, and a client not yet laid out would
+    // report a size that was never applied.
+    auto layOut = [window] {
+        if (QLayout* l = window->layout()) {
+            if (window->isVisible())
+                l->activate();
+            else
+                l->setGeometry(QRect(QPoint(0, 0), window->size()));
+        }
+    };
+    // The bars take their style's sizes when polished, which showing does; before, they
+    // would wish for less than they take on screen.
+    window->ensurePolished();
+    // First the bars' own wish, then what the layout gave them.
     int chrome = 0;
-    if (QWidget* mb = window->menuWidget())
-        chrome += mb->sizeHint().height();
-    for (QToolBar* tb : window->findChildren<QToolBar*>())
-        if (!tb->isHidden())
-            chrome += tb->sizeHint().height();
-    ApplyStoredBounds(window, QRect(bounds.left(), bounds.top(), width, height + chrome));
-    if (window->layout())
-        window->layout()->activate();
-    // Size hints can fall short of the laid-out bars (icons set later): measure once laid out.
-    const int laidOut = window->geometry().height() - client->height();
-    if (client->height() != height && laidOut > 0 && laidOut != chrome) {
-        const QRect at = StoredBounds(window);
-        ApplyStoredBounds(window, QRect(at.left(), at.top(), width, height + laidOut));
-        if (window->layout())
-            window->layout()->activate();
+    if (QWidget* bar = window->menuWidget())
+        chrome += bar->sizeHint().height();
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (!bar->isHidden())
+            chrome += bar->sizeHint().height();
+    for (int pass = 0; pass < 2; ++pass) {
+        ApplyStoredBounds(window, QRect(bounds.topLeft(), QSize(size.width(), size.height() + chrome)));
+        layOut();
+        // Bars that wrap or take another height at the new width: once more with what they took.
+        const int laidOut = window->height() - client->height();
+        if (laidOut == chrome || laidOut < 0)
+            break;
+        chrome = laidOut;
     }
-    // Hidden windows may not lay out; the client carries the size the controls use.
-    if (client->size() != QSize(width, height))
-        client->resize(width, height);
+    if (client->size() != size)
+        client->resize(size);
+    ClientSizeKeeper* keeper = nullptr;
+    for (QObject* child : window->children())
+        if (auto* k = dynamic_cast<ClientSizeKeeper*>(child))
+            keeper = k;
+    if (!keeper)
+        keeper = new ClientSizeKeeper(window, client);
+    keeper->given(size.height());
 }
 
 int StateCode(Qt::WindowStates states)
@@ -127,6 +199,52 @@ void ApplyStateCode(QWidget* window, int code)
     else if (code == 2)
         s |= Qt::WindowMaximized;
     window->setWindowState(s);
+}
+
+QRect WorkWindowBounds(const QWidget* window, const QWidget* client)
+{
+    return QRect(StoredBounds(window).topLeft(), client ? client->size() : QSize());
+}
+
+void StoreSharedBounds(const QRect& bounds)
+{
+    using namespace modSettingsGeneral;
+    if (modGeneral::bSkipSub || modGeneral::iStartup != 1 || iWindowState != 0)
+        return;
+    iWindowLeft = bounds.left();
+    iWindowTop = bounds.top();
+    iWindowWidth = bounds.width();
+    iWindowHeight = bounds.height();
+}
+
+QRect SharedBounds()
+{
+    using namespace modSettingsGeneral;
+    return QRect(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight);
+}
+
+bool RecordStateEvent(int code)
+{
+    const int old = modSettingsGeneral::iWindowState;
+    modSettingsGeneral::iWindowState = code;
+    return code == 0 && old == 1;
+}
+
+int NewStateCode(const QWidget* window, int& lastReported)
+{
+    const int now = StateCode(window->windowState());
+    if (now == lastReported)
+        return -1;
+    lastReported = now;
+    return now;
+}
+
+bool ResizeEnded(bool opened, const QRect& bounds)
+{
+    if (!opened)
+        return false;
+    StoreSharedBounds(bounds);
+    return modSettingsGeneral::iWindowState != 1;
 }
 
 } // namespace WindowBounds

@@ -22,6 +22,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <Qt>
 
 class QMainWindow;
@@ -43,8 +44,9 @@ QRect PullOntoScreen(const QRect& client, const QMargins& margins, const QRect& 
 
 // --- windows ---
 
-// The frame margins of a top-level window: its own once the window manager has
-// framed it, otherwise those of a typical title bar and border.
+// The frame margins of a top-level window as the window manager reports them once it
+// has framed it (frame geometry minus client geometry); before, those of another framed
+// window of its kind; none while no window is framed. Never a guess.
 QMargins FrameMargins(const QWidget* window);
 // The available area of the screen that shows most of client (the primary screen
 // when none does); an empty rectangle without screens.
@@ -56,14 +58,49 @@ QRect StoredBounds(const QWidget* window);
 // returns the bounds applied.
 QRect ApplyStoredBounds(QWidget* window, const QRect& bounds);
 
+// The size range of a work window's client area (the design size is the smallest).
+inline constexpr QSize kWorkWindowMinimum(800, 600);
+inline constexpr int kWorkWindowMaximum = 32000;
+
 // A work window whose stored size is that of client, the area below its menubar and
-// toolbars: applies bounds with that chrome added to the height, and leaves client
-// at bounds' size.
+// toolbars: applies bounds (their size brought into the range above) with the bars'
+// laid-out height added to the height, and leaves client at that size.
 void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds);
 
 // The stored state of a window: 0 normal, 1 minimised, 2 maximised.
 int StateCode(Qt::WindowStates states);
 // Minimises, maximises or restores a window to a stored state; other codes change nothing.
 void ApplyStateCode(QWidget* window, int code);
+
+// --- the bounds and state that the main window and the work windows share ---
+
+// A work window's bounds: the window's client corner and the size of client.
+QRect WorkWindowBounds(const QWidget* window, const QWidget* client);
+// Stores bounds as the shared normal bounds while the shared state is normal, start-up
+// is over and no placement made by the program itself is under way; otherwise nothing.
+void StoreSharedBounds(const QRect& bounds);
+// The shared normal bounds as stored.
+QRect SharedBounds();
+// Records a window's state event (0 restore, 1 minimise, 2 maximise) as the shared
+// state; true when a restore ends a minimised state (the window then handles its resize).
+bool RecordStateEvent(int code);
+// The code of the window's state when it differs from lastReported, which takes it;
+// -1 when the state is the one last reported.
+int NewStateCode(const QWidget* window, int& lastReported);
+// Raises the state event of a window for a new state code.
+template <class Window>
+void RaiseStateEvent(Window* window, int code)
+{
+    if (code == 1)
+        window->Event_Minimize();
+    else if (code == 2)
+        window->Event_Maximize();
+    else
+        window->Event_Restore();
+}
+// The resize handling every work window starts with: nothing while the window has not
+// opened (false); otherwise stores bounds, and tells whether the window is on screen
+// (not minimised), so that its pictures follow the new size.
+bool ResizeEnded(bool opened, const QRect& bounds);
 
 } // namespace WindowBounds

@@ -54,8 +54,6 @@ int formXY::Height() const { return client_->height(); }
 
 void formXY::SetBounds(int left, int top, int width, int height)
 {
-    width = std::clamp(width, 800, 32000);
-    height = std::clamp(height, 600, 32000);
     WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
@@ -69,14 +67,12 @@ QColor formXY::myQBColor(int index) const { return formMain::myQBColor(index); }
 
 // ---------------------------------------------------------------- state events
 
-void formXY::Event_Maximize() { modSettingsGeneral::iWindowState = 2; }
-void formXY::Event_Minimize() { modSettingsGeneral::iWindowState = 1; }
+void formXY::Event_Maximize() { WindowBounds::RecordStateEvent(2); }
+void formXY::Event_Minimize() { WindowBounds::RecordStateEvent(1); }
 
 void formXY::Event_Restore()
 {
-    const int old = modSettingsGeneral::iWindowState;
-    modSettingsGeneral::iWindowState = 0;
-    if (old == 1)
+    if (WindowBounds::RecordStateEvent(0))
         ResizedMethod();
 }
 
@@ -107,15 +103,7 @@ bool formXY::Event_CancelClose(bool)
     return false;
 }
 
-void formXY::CheckWindowSize()
-{
-    if (!modGeneral::bSkipSub && modGeneral::iStartup == 1 && modSettingsGeneral::iWindowState == 0) {
-        modSettingsGeneral::iWindowLeft = Left();
-        modSettingsGeneral::iWindowTop = Top();
-        modSettingsGeneral::iWindowWidth = Width();
-        modSettingsGeneral::iWindowHeight = Height();
-    }
-}
+void formXY::CheckWindowSize() { WindowBounds::StoreSharedBounds(WindowBounds::WorkWindowBounds(this, client_)); }
 
 void formXY::ResizedMethod()
 {
@@ -123,10 +111,7 @@ void formXY::ResizedMethod()
     opt.onCancel = [this] { CloseFormXY(); };
     opt.setCancelFlag = true;
     modGlobalMethods::guard(QStringLiteral("formXY: formXY_ResizeEnd"), [&] {
-        if (iFormXYShown == 0)
-            return;
-        CheckWindowSize();
-        if (modSettingsGeneral::iWindowState == 1)
+        if (!WindowBounds::ResizeEnded(iFormXYShown != 0, WindowBounds::WorkWindowBounds(this, client_)))
             return;
         if (PictureBoxXYMain()->width() == 0 || PictureBoxXYMain()->height() == 0)
             return;
@@ -155,17 +140,10 @@ void formXY::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        const int now = WindowBounds::StateCode(windowState());
-        if (now == lastStateEvent_)
-            return;
-        lastStateEvent_ = now;
-        Busy busy(this);
-        if (now == 1)
-            Event_Minimize();
-        else if (now == 2)
-            Event_Maximize();
-        else
-            Event_Restore();
+        if (const int now = WindowBounds::NewStateCode(this, lastStateEvent_); now >= 0) {
+            Busy busy(this);
+            WindowBounds::RaiseStateEvent(this, now);
+        }
     } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && bOpenRaised) {
         Event_Activate();
     }
@@ -241,9 +219,7 @@ void formXY::CloseFormXY()
         iLocalExit = 1;
 
         formMain* main = formMain::instance();
-        WindowBounds::ApplyStoredBounds(main, QRect(modSettingsGeneral::iWindowLeft, modSettingsGeneral::iWindowTop,
-                                                    modSettingsGeneral::iWindowWidth,
-                                                    modSettingsGeneral::iWindowHeight));
+        WindowBounds::ApplyStoredBounds(main, WindowBounds::SharedBounds());
         QPointer<formXY> self(this);
         App::DoEvents();
         if (!self)

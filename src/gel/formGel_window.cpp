@@ -49,22 +49,18 @@ int formGel::Height() const { return client_->height(); }
 
 void formGel::SetBounds(int left, int top, int width, int height)
 {
-    width = std::clamp(width, 800, 32000);
-    height = std::clamp(height, 600, 32000);
     WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
 
 // ---------------------------------------------------------------- window events
 
-void formGel::Event_Minimize() { modSettingsGeneral::iWindowState = 1; }
-void formGel::Event_Maximize() { modSettingsGeneral::iWindowState = 2; }
+void formGel::Event_Minimize() { WindowBounds::RecordStateEvent(1); }
+void formGel::Event_Maximize() { WindowBounds::RecordStateEvent(2); }
 
 void formGel::Event_Restore()
 {
-    const int old = modSettingsGeneral::iWindowState;
-    modSettingsGeneral::iWindowState = 0;
-    if (old == 1)
+    if (WindowBounds::RecordStateEvent(0))
         ResizedMethod();
 }
 
@@ -95,24 +91,13 @@ bool formGel::Event_CancelClose(bool)
     return false;
 }
 
-void formGel::CheckWindowSize()
-{
-    if (!modGeneral::bSkipSub && modGeneral::iStartup == 1 && modSettingsGeneral::iWindowState == 0) {
-        modSettingsGeneral::iWindowLeft = Left();
-        modSettingsGeneral::iWindowTop = Top();
-        modSettingsGeneral::iWindowWidth = Width();
-        modSettingsGeneral::iWindowHeight = Height();
-    }
-}
+void formGel::CheckWindowSize() { WindowBounds::StoreSharedBounds(WindowBounds::WorkWindowBounds(this, client_)); }
 
 void formGel::ResizedMethod()
 {
     modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: ResizedMethod"), [&] {
-        if (iFormGelShown == 0)
-            return;
-        CheckWindowSize();
-        if (modSettingsGeneral::iWindowState == 1)
+        if (!WindowBounds::ResizeEnded(iFormGelShown != 0, WindowBounds::WorkWindowBounds(this, client_)))
             return;
         TimerMemoryGel()->setEnabled(true);
         if (bTutorialFlag)
@@ -148,17 +133,10 @@ void formGel::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
-        const int now = WindowBounds::StateCode(windowState());
-        if (now == lastStateEvent_)
-            return;
-        lastStateEvent_ = now;
-        Busy busy(this);
-        if (now == 1)
-            Event_Minimize();
-        else if (now == 2)
-            Event_Maximize();
-        else
-            Event_Restore();
+        if (const int now = WindowBounds::NewStateCode(this, lastStateEvent_); now >= 0) {
+            Busy busy(this);
+            WindowBounds::RaiseStateEvent(this, now);
+        }
     } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && bOpenRaised) {
         Event_Activate();
     }
@@ -237,7 +215,9 @@ void formGel::CloseFormGel()
         App::SetArrowCursor();
         if (!handedBack_) {
             handedBack_ = true;
-            WorkWindowReturn::StoreBounds(this);
+            // Its client bounds, as every window stores them (the whole window's would
+            // hand the main window the height of the bars at each return).
+            CheckWindowSize();
             QPointer<formGel> self(this);
             WorkWindowReturn::GiveMainWindowSharedBounds();
             if (!self)

@@ -58,8 +58,6 @@ int formGraph::Height() const { return client_->height(); }
 // The stored bounds are the client area's; the window around it adds the menubar and toolbar.
 void formGraph::SetBounds(int left, int top, int width, int height)
 {
-    width = std::clamp(width, 800, 32000);
-    height = std::clamp(height, 600, 32000);
     WindowBounds::ApplyWorkWindowBounds(this, client_, QRect(left, top, width, height));
     anchors_->apply();
 }
@@ -260,7 +258,7 @@ void formGraph::CloseFormGraph()
                 m, modSettingsGeneral::iWindowStateFormMain,
                 [m](int l, int t, int w, int h) {
                     if (w > 0 && h > 0)
-                        m->setGeometry(l, t, w, h);
+                        WindowBounds::ApplyStoredBounds(m, QRect(l, t, w, h));
                 },
                 [m](int s) {
                     if (s == 1)
@@ -300,29 +298,19 @@ void formGraph::closeEvent(QCloseEvent* e)
 
 // ---------------------------------------------------------------- size and state
 
-void formGraph::Event_Maximize() { modSettingsGeneral::iWindowState = 2; }
-void formGraph::Event_Minimize() { modSettingsGeneral::iWindowState = 1; }
+void formGraph::Event_Maximize() { WindowBounds::RecordStateEvent(2); }
+void formGraph::Event_Minimize() { WindowBounds::RecordStateEvent(1); }
 
 void formGraph::Event_Restore()
 {
-    const int old = modSettingsGeneral::iWindowState;
-    modSettingsGeneral::iWindowState = 0;
-    if (old == 1)
+    if (WindowBounds::RecordStateEvent(0))
         ResizedMethod();
 }
 
 void formGraph::Event_Moved() { CheckWindowSize(); }
 void formGraph::Event_Resized() { ResizedMethod(); }
 
-void formGraph::CheckWindowSize()
-{
-    if (!modGeneral::bSkipSub && modGeneral::iStartup == 1 && modSettingsGeneral::iWindowState == 0) {
-        modSettingsGeneral::iWindowLeft = Left();
-        modSettingsGeneral::iWindowTop = Top();
-        modSettingsGeneral::iWindowWidth = Width();
-        modSettingsGeneral::iWindowHeight = Height();
-    }
-}
+void formGraph::CheckWindowSize() { WindowBounds::StoreSharedBounds(WindowBounds::WorkWindowBounds(this, client_)); }
 
 void formGraph::TestFormSize()
 {
@@ -341,11 +329,10 @@ void formGraph::ResizedMethod()
     modGlobalMethods::GuardOptions opt;
     opt.onCancel = [this] { close(); };
     modGlobalMethods::guard(QStringLiteral("formGraph: formGraph_ResizeEnd"), [&] {
-        if (iFormGraphShown == 0)
+        if (!WindowBounds::ResizeEnded(iFormGraphShown != 0, WindowBounds::WorkWindowBounds(this, client_)))
             return;
-        CheckWindowSize();
         Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
-        if (modSettingsGeneral::iWindowState == 1 || canvas->width() == 0 || canvas->height() == 0)
+        if (canvas->width() == 0 || canvas->height() == 0)
             return;
         if (Width() == iResizeWidth && Height() == iResizeHeight)
             return;
@@ -362,16 +349,8 @@ void formGraph::changeEvent(QEvent* e)
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
-    const int now = WindowBounds::StateCode(windowState());
-    if (now == lastStateEvent_)
-        return;
-    lastStateEvent_ = now;
-    if (now == 1)
-        Event_Minimize();
-    else if (now == 2)
-        Event_Maximize();
-    else
-        Event_Restore();
+    if (const int now = WindowBounds::NewStateCode(this, lastStateEvent_); now >= 0)
+        WindowBounds::RaiseStateEvent(this, now);
 }
 
 void formGraph::moveEvent(QMoveEvent* e)

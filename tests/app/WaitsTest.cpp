@@ -12,12 +12,13 @@
 
 namespace {
 
-// A sleeping wait of ~500 ms costs well under a tenth of it (a spinning one costs all of it).
+// A sleeping wait of ~500 ms wakes only for what it waits for: a few milliseconds of
+// processor time at most (a spinning one costs all of it, a polling one a good part).
 void expectIdle(const cputime::Share& s, const char* what)
 {
     EXPECT_GE(s.wallMs, 450) << what << ": ended early";
-    EXPECT_LT(s.cpuMs, 0.1 * s.wallMs) << what << ": " << s.cpuMs << " ms of processor time in " << s.wallMs
-                                       << " ms";
+    EXPECT_LT(s.cpuMs, 0.02 * s.wallMs) << what << ": " << s.cpuMs << " ms of processor time in " << s.wallMs
+                                        << " ms";
 }
 
 } // namespace
@@ -47,6 +48,25 @@ TEST_F(MainWindowTest, EveryWaitSleepsUntilItsConditionHolds)
     QTimer::singleShot(500, &page, [&page] { page.hide(); });
     expectIdle(cputime::during([&page] { ui::qtResponder().modal(&page); }), "modal page");
     EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(MainWindowTest, AWaitWhoseConditionHoldsSleepsWhileAPageNestedInItWaits)
+{
+    openMain();
+    // A paused run's wait ends when the pause is lifted; lifting it opens a page (Add mode,
+    // the graph editor) that waits in turn. Until the page closes, the outer wait cannot
+    // return, and it must not wake the thread again and again meanwhile.
+    bool paused = true;
+    QWidget page;
+    page.resize(200, 100);
+    cputime::Share inner;
+    QTimer::singleShot(0, [&] {
+        paused = false;
+        QTimer::singleShot(500, &page, [&page] { page.hide(); });
+        inner = cputime::during([&page] { ui::qtResponder().modal(&page); });
+    });
+    EXPECT_TRUE(App::WaitUntil([&] { return !paused; }, 5000));
+    expectIdle(inner, "a page waiting inside a wait whose condition holds");
 }
 
 TEST_F(MainWindowTest, ANestedWaitMovesTheStartOfTheDelayAroundIt)

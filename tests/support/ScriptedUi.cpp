@@ -1,6 +1,7 @@
 #include "support/ScriptedUi.h"
 
 #include <QPdfWriter>
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -103,12 +104,14 @@ void ScriptedUi::modal(QWidget* page)
     const QString name = page ? QString::fromLatin1(page->metaObject()->className()) : QString();
     log_.push_back({Kind::Modal, {}, 0, name});
     Step s;
+    // A page the act showed for real may have closed and gone away meanwhile.
+    QPointer<QWidget> alive(page);
     if (take(Kind::Modal, s, name) && s.act && page) {
         page->show();
         s.act(page);
     }
-    if (page && page->isVisible())
-        page->close();
+    if (alive && alive->isVisible())
+        alive->close();
 }
 
 QString ScriptedUi::openFile(const QString& caption, const QString& dir, const QString& filter)
