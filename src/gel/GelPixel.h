@@ -42,6 +42,9 @@ inline int PolarityFromBrightCount(int bright) { return bright > 13 ? 2 : 1; }
 
 // ---------------------------------------------------------------- pixel value
 
+// Red, green and blue all equal.
+inline bool IsGray(QRgb p) { return ((p ^ (p >> 8)) & 0xFFFF) == 0; }
+
 struct ReadMode {
     int colorMode = 2;    // 2 grayscale intensity, 3 HSB colour intensity
     int negative = 1;     // 1 positive (inverted), 2 negative
