@@ -68,9 +68,10 @@ double LogOptical(double v)
 {
     if (v > 254)
         return 255;
-    // 255 / ln(1/255)
+    // 255 / ln(1/255). The scale gives whole levels: the calibration curve of kinds 5
+    // to 7 works on them, not on the fraction.
     static const double k = 255.0 / std::log(1.0 / 255.0);
-    return std::log((255.0 - v) / 255.0) * k + 0.5;
+    return std::round(std::log((255.0 - v) / 255.0) * k + 0.5);
 }
 
 double HsbMatch(const colorhsb::HSB& pixel, int refHue, int range, int divisor)

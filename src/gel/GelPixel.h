@@ -59,8 +59,9 @@ struct ReadMode {
 // (inverted for positive images) or the HSB match, then the optical scale.
 // hsb receives the pixel's HSB in HSB mode.
 double BaseValue(QRgb pixel, const ReadMode& mode, colorhsb::HSB* hsb = nullptr);
-// The logarithmic optical scale of a linear value 0..255: 0 -> 0.5, 128 -> 32.578,
-// 200 -> 71.089, 253 -> 223.602; above 254 -> 255.
+// The logarithmic optical scale of a linear value 0..255, rounded half away from zero:
+// 0 -> 1 (0.5), 128 -> 33 (32.578), 200 -> 71 (71.089), 253 -> 224 (223.602);
+// above 254 -> 255.
 double LogOptical(double v);
 // The HSB value of a pixel against a reference hue: round(S * B / divisor * 255)
 // within the hue range (measured round the circle), else 0.

@@ -36,9 +36,10 @@ TEST(GelPixelValue, GrayscaleAndLogarithmicScale)
     };
     for (const Case& c : cases)
         EXPECT_EQ(readGray(c.red, c.negative, c.optical), c.expected) << c.red << " " << c.negative << " " << c.optical;
-    EXPECT_NEAR(LogOptical(128), 32.578, 1e-3);
-    EXPECT_NEAR(LogOptical(200), 71.089, 1e-3);
-    EXPECT_NEAR(LogOptical(253), 223.602, 1e-3);
+    // The scale itself gives whole levels (32.578, 71.089, 223.602 before rounding).
+    EXPECT_EQ(LogOptical(128), 33);
+    EXPECT_EQ(LogOptical(200), 71);
+    EXPECT_EQ(LogOptical(253), 224);
 }
 
 TEST(GelPixelValue, RgbToHsbExamples)
