@@ -197,6 +197,22 @@ private:
     std::vector<double> quotients_;
 };
 
+// The column fractions of a box, u[x - left] = (x - left) / (right - left) for
+// left <= x <= right, made again only when the box's edges changed since the last call
+// (kept, keptLeft, keptRight remember them).
+inline void ColumnFractions(std::vector<double>& u, bool& kept, int& keptLeft, int& keptRight, int left, int right)
+{
+    if (kept && keptLeft == left && keptRight == right)
+        return;
+    keptLeft = left;
+    keptRight = right;
+    const int n = right > left ? right - left + 1 : 0;
+    u.resize(n);
+    for (int i = 0; i < n; ++i)
+        u[i] = double(i) / double(right - left);
+    kept = true;
+}
+
 // ---------------------------------------------------------------- the row reader's tables
 
 // The background correction of the reads of one row: the arithmetic of the reader's

@@ -163,6 +163,13 @@ void formGel::DSSetBackgroundRegions()
             return;
         }
 
+        // A fitted calibration can be saved.
+        auto fitCalibration = [this] {
+            DSPixelCalibrationLSQ();
+            if (QAction* item = mnuGelSaveIntensityCalibrationData())
+                item->setVisible(true);
+            bIntensityCalibrationSaveShown = true;
+        };
         // Kept across the wait: the handlers that run inside it change both.
         const QString keptMessage = LabelGelMessageMain()->text();
         const int keptHelp = iMessageMainHelpFlag;
@@ -198,10 +205,7 @@ void formGel::DSSetBackgroundRegions()
                     sCalibPixelX[n] = 0;
                     return;
                 }
-                DSPixelCalibrationLSQ();
-                if (QAction* item = mnuGelSaveIntensityCalibrationData())
-                    item->setVisible(true);
-                bIntensityCalibrationSaveShown = true;
+                fitCalibration();
                 break;
             }
             // Kind 6: at least two regions of different averages fix a calibration.
@@ -215,10 +219,7 @@ void formGel::DSSetBackgroundRegions()
                     iCalibPixelN = 0;  // a full set that fixes nothing is started afresh
                 continue;
             }
-            DSPixelCalibrationLSQ();
-            if (QAction* item = mnuGelSaveIntensityCalibrationData())
-                item->setVisible(true);
-            bIntensityCalibrationSaveShown = true;
+            fitCalibration();
             break;
         }
         GelMenuCheck();

@@ -271,15 +271,7 @@ bool formGel::ReadPixelFast(int& finished)
                     sBackSubVar6 = rightLevel;
                     const int left = modGel::iGelBoxLeft[b], right = modGel::iGelBoxRight[b];
                     if (right != left) {
-                        if (!rc.k4UValid || rc.k4Left != left || rc.k4Right != right) {
-                            rc.k4Left = left;
-                            rc.k4Right = right;
-                            const int n = right > left ? right - left + 1 : 0;
-                            rc.k4U.resize(n);
-                            for (int i = 0; i < n; ++i)
-                                rc.k4U[i] = double(i) / double(right - left);
-                            rc.k4UValid = true;
-                        }
+                        gelpixel::ColumnFractions(rc.k4U, rc.k4UValid, rc.k4Left, rc.k4Right, left, right);
                         const unsigned i = unsigned(bx - left);
                         const double u = i < rc.k4U.size() ? rc.k4U[i] : double(bx - left) / double(right - left);
                         level = gelpixel::RoundHalfAway(leftLevel + double(rightLevel - leftLevel) * u);

@@ -363,15 +363,7 @@ int formGel::ReadRowFast(int y, int x0, int step, int from, int n, float* values
                     setsEdgeLevels = true;
                     const int left = modGel::iGelBoxLeft[b], right = modGel::iGelBoxRight[b];
                     if (right != left) {
-                        if (!rc.k4UValid || rc.k4Left != left || rc.k4Right != right) {
-                            rc.k4Left = left;
-                            rc.k4Right = right;
-                            const int m = right > left ? right - left + 1 : 0;
-                            rc.k4U.resize(m);
-                            for (int k = 0; k < m; ++k)
-                                rc.k4U[k] = double(k) / double(right - left);
-                            rc.k4UValid = true;
-                        }
+                        gelpixel::ColumnFractions(rc.k4U, rc.k4UValid, rc.k4Left, rc.k4Right, left, right);
                         corr.mode = gelpixel::RowCorrection::ColumnLevel;
                         corr.left = left;
                         corr.right = right;
