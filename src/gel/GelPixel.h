@@ -197,6 +197,25 @@ private:
     std::vector<double> quotients_;
 };
 
+// Points a read cache (imageKey, bits, bytesPerLine, width, height) at the picture's
+// pixels; the picture's key changes with every new picture and every write to its
+// pixels. False for a picture the fast reads cannot take (null, or not 32 bits).
+template <class Cache>
+bool TakePicture(Cache& rc, const QImage& picture)
+{
+    const qint64 key = picture.cacheKey();
+    if (key != rc.imageKey) {
+        if (picture.isNull() || picture.depth() != 32)
+            return false;
+        rc.imageKey = key;
+        rc.bits = picture.constBits();
+        rc.bytesPerLine = picture.bytesPerLine();
+        rc.width = picture.width();
+        rc.height = picture.height();
+    }
+    return true;
+}
+
 // The column fractions of a box, u[x - left] = (x - left) / (right - left) for
 // left <= x <= right, made again only when the box's edges changed since the last call
 // (kept, keptLeft, keptRight remember them).

@@ -167,17 +167,8 @@ void formGel::SaturationCheck(int finished)
 bool formGel::ReadPixelFast(int& finished)
 {
     PixelReadCache& rc = readCache_;
-    // The picture's key changes with every new picture and every write to its pixels.
-    const qint64 key = bmpGetPixel.cacheKey();
-    if (key != rc.imageKey) {
-        if (bmpGetPixel.isNull() || bmpGetPixel.depth() != 32)
-            return false;
-        rc.imageKey = key;
-        rc.bits = bmpGetPixel.constBits();
-        rc.bytesPerLine = bmpGetPixel.bytesPerLine();
-        rc.width = bmpGetPixel.width();
-        rc.height = bmpGetPixel.height();
-    }
+    if (!gelpixel::TakePicture(rc, bmpGetPixel))
+        return false;
     const int x = modGeneral::imScaleLeft + modGeneral::iIMWidthHalf + modXY::iTXA;
     const int y = modGeneral::imScaleTop + modGeneral::iIMHeightHalf + modXY::iTYA;
     if (unsigned(x) >= unsigned(rc.width) || unsigned(y) >= unsigned(rc.height))

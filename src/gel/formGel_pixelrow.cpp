@@ -305,16 +305,8 @@ int formGel::IMGetPixelRow(int y, int x0, int x1, float* values, double* sums, i
 int formGel::ReadRowFast(int y, int x0, int step, int from, int n, float* values, double* sums)
 {
     PixelReadCache& rc = readCache_;
-    const qint64 key = bmpGetPixel.cacheKey();
-    if (key != rc.imageKey) {
-        if (bmpGetPixel.isNull() || bmpGetPixel.depth() != 32)
-            return from;
-        rc.imageKey = key;
-        rc.bits = bmpGetPixel.constBits();
-        rc.bytesPerLine = bmpGetPixel.bytesPerLine();
-        rc.width = bmpGetPixel.width();
-        rc.height = bmpGetPixel.height();
-    }
+    if (!gelpixel::TakePicture(rc, bmpGetPixel))
+        return from;
     const int colorMode = modSettingsGel::iGelColorMode;
     if (colorMode != 2 && (colorMode != 3 || modXY::iHSBVar1 != 0))
         return from;
