@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include "image/ImagePixels.h"
@@ -79,8 +78,7 @@ double HsbMatch(const colorhsb::HSB& pixel, int refHue, int range, int divisor)
 {
     if (divisor == 0)
         divisor = 10000;
-    // The plain difference of the two hues: a reference near 0 does not reach hues near 360.
-    if (std::llabs((long long)pixel.hue - refHue) > range)
+    if (colorhsb::HueDistance(pixel.hue, refHue) > range)
         return 0;
     const long long sb = (long long)pixel.saturation * pixel.brightness;
     return std::round(double(sb) / double(divisor) * 255.0);

@@ -64,8 +64,7 @@ double BaseValue(QRgb pixel, const ReadMode& mode, colorhsb::HSB* hsb = nullptr)
 // above 254 -> 255.
 double LogOptical(double v);
 // The HSB value of a pixel against a reference hue: round(S * B / divisor * 255)
-// when the hues differ by at most the range (the plain difference, not round the
-// circle: 350 and 5 differ by 345), else 0.
+// within the hue range (measured round the circle), else 0.
 double HsbMatch(const colorhsb::HSB& pixel, int refHue, int range, int divisor);
 
 // What the background correction needs (the window's state, gathered per read).
@@ -177,8 +176,11 @@ public:
     {
         if (divisor == 0)
             divisor = 10000;
-        const long long d = (long long)h.hue - refHue;
-        if ((d < 0 ? -d : d) > range)
+        int d = h.hue - refHue;
+        d = d < 0 ? -d : d;
+        if (d >= 360)
+            d %= 360;
+        if ((d < 360 - d ? d : 360 - d) > range)
             return 0;
         const long long sb = (long long)h.saturation * h.brightness;
         if (sb < 0 || sb > 10000)

@@ -58,7 +58,7 @@ TEST(GelPixelValue, RgbToHsbExamples)
     }
 }
 
-TEST(GelPixelValue, HsbMatchOnThePlainHueDifference)
+TEST(GelPixelValue, HsbMatchAroundTheHueCircle)
 {
     colorhsb::HSB px;
     px.saturation = 50;
@@ -68,11 +68,9 @@ TEST(GelPixelValue, HsbMatchOnThePlainHueDifference)
         {100, 100, 25, 10000, 64},  // 63.75
         {126, 100, 25, 10000, 0},   // 26 degrees off
         {125, 100, 25, 10000, 64},
-        {75, 100, 25, 10000, 64},
-        {350, 5, 25, 10000, 0},     // 345 apart: the difference is not taken round the circle
-        {358, 2, 25, 10000, 0},
-        {2, 358, 25, 10000, 0},
-        {360, 0, 0, 10000, 0},      // 359.76 rounds to 360, a whole turn from 0
+        {358, 2, 25, 10000, 64},    // 4 degrees apart across 0
+        {2, 358, 25, 10000, 64},
+        {180, 2, 25, 10000, 0},
         {100, 100, 25, 0, 64},      // a divisor never set reads 10000
         {100, 100, 25, 2500, 255},  // normalised to the pixel itself
     };
@@ -86,10 +84,10 @@ TEST(GelPixelValue, HsbMatchOnThePlainHueDifference)
     m.refHue = 0;
     m.hsbDivisor = 2500;  // reference S = B = 50
     EXPECT_EQ(ReadValue(qRgb(255, 0, 0), 0, 0, m, Background{}).value, 255);
-    // Of a red band's pixels either side of 0 degrees only those on the reference's side match.
+    // A red band whose pixels straddle 0 degrees reads alike on both sides.
     m.hsbDivisor = 10000;
     m.refHue = 2;
-    EXPECT_EQ(ReadValue(qRgb(255, 0, 8), 0, 0, m, Background{}).value, 0);    // hue 358
+    EXPECT_EQ(ReadValue(qRgb(255, 0, 8), 0, 0, m, Background{}).value, 255);  // hue 358
     EXPECT_EQ(ReadValue(qRgb(255, 8, 0), 0, 0, m, Background{}).value, 255);  // hue 2
     // While the reference is chosen nothing matches.
     m.match = false;
