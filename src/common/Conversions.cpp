@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/Errors.h"
+#include "common/NumericText.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 
@@ -26,31 +27,6 @@ bool isNumberType(const QVariant& v)
     }
 }
 
-// Reads a whole text as a number: blanks around it are allowed, group separators
-// are not. In a decimal-comma system a comma is the decimal mark; a point is taken
-// too, since the program never writes group separators.
-bool parseNumber(const QString& text, double& out)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    if (modGeneral::iNumberFormat == 1) {
-        if (t.count(QLatin1Char(',')) > 1 || (t.contains(QLatin1Char(',')) && t.contains(QLatin1Char('.'))))
-            return false;
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= '0' && u <= '9') || u == '.' || u == '+' || u == '-' || u == 'e' || u == 'E';
-        if (!ok)
-            return false; // no "nan", "inf", hex or separators
-    }
-    const QByteArray bytes = t.toLatin1();
-    char* end = nullptr;
-    out = std::strtod(bytes.constData(), &end);
-    return end == bytes.constData() + bytes.size();
-}
-
 // The value as the system writes it (decimal comma where the system uses one).
 QString systemText(const QVariant& v)
 {
@@ -65,28 +41,52 @@ QString systemText(const QVariant& v)
     return v.toString();
 }
 
-bool numberOf(const QVariant& v, double& out)
+bool isText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+}
+
+// The single of a number, or of a text that passes the numeric test (rounded once).
+bool singleOf(const QVariant& v, float& out)
+{
+    if (isNumberType(v)) {
+        out = static_cast<float>(v.toDouble());
+        return true;
+    }
+    if (!isText(v))
+        return false;
+    const numeric::Reading r = numeric::Read(v.toString());
+    out = r.value;
+    return r.kind == numeric::Kind::Number;
+}
+
+// The same as a double, for the whole-number conversion.
+bool wideOf(const QVariant& v, double& out)
 {
     if (isNumberType(v)) {
         out = v.toDouble();
         return true;
     }
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)
-        return parseNumber(v.toString(), out);
-    return false;
+    return isText(v) && numeric::ReadWide(v.toString(), out);
 }
 
-// Shortest text that reads back as the same single, with a point.
+// Shortest text that the numeric test reads back as the same single, with a point. An
+// infinity or NaN has no such text: it shows as "inf" or "nan", which no reader takes, so
+// the file writers refuse it first.
 QString plainSingleText(float f)
 {
     if (std::isinf(f))
         return f > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    // Whole numbers a single holds exactly read best without an exponent.
+    // Whole numbers a single holds exactly read best without an exponent; the integer
+    // would lose the sign of -0.
+    if (f == 0)
+        return std::signbit(f) ? QStringLiteral("-0") : QStringLiteral("0");
     if (std::fabs(f) < 1.0e9f && f == std::trunc(f))
         return QString::number(static_cast<qint64>(f));
     for (int digits = 6; digits <= 9; ++digits) {
         const QString s = QString::number(static_cast<double>(f), 'g', digits);
-        if (static_cast<float>(s.toDouble()) == f)
+        const numeric::Reading r = numeric::Read(s);
+        if (r.kind == numeric::Kind::Number && r.value == f)
             return s;
     }
     return QString::number(static_cast<double>(f), 'g', 9);
@@ -123,8 +123,8 @@ QString ConversionFailureText(const QString& firstLine, const QString& window, c
 
 bool IsNumeric(const QVariant& value)
 {
-    double d = 0;
-    return numberOf(value, d);
+    float f = 0;
+    return singleOf(value, f);
 }
 
 QString myCStr(const QVariant& value, const char* window, const int* silence)
@@ -133,9 +133,9 @@ QString myCStr(const QVariant& value, const char* window, const int* silence)
         const QString text = systemText(value);
         if (text.isEmpty())
             return {};
-        double d = 0;
-        if (numberOf(value, d)) {
-            QString s = plainSingleText(static_cast<float>(d));
+        float f = 0;
+        if (singleOf(value, f)) {
+            QString s = plainSingleText(f);
             if (modGeneral::iNumberFormat == 1)
                 s.replace(QLatin1Char('.'), QLatin1Char(','));
             return s;
@@ -151,10 +151,8 @@ QString myCStr(const QVariant& value, const char* window, const int* silence)
 float myCSng(const QVariant& value, const char* window, const int* silence)
 {
     try {
-        double d = 0;
-        if (!numberOf(value, d))
-            return 0.0f;
-        return static_cast<float>(d);
+        float f = 0;
+        return singleOf(value, f) ? f : 0.0f;
     } catch (...) {
         reportFailure("A single precision conversion problem of type...", "myCSng", "Single Precision Conversion",
                       window, std::current_exception(), silence);
@@ -166,7 +164,7 @@ qint64 myCInt(const QVariant& value, const char* window, const int* silence)
 {
     try {
         double d = 0;
-        if (!numberOf(value, d))
+        if (!wideOf(value, d))
             return 0;
         if (!(d > -2147483648.0 && d < 2147483647.0))
             return 0;

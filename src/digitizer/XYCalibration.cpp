@@ -1,6 +1,8 @@
 // The digitizer's calibration between image pixels and axis values.
 #include "digitizer/XYCalibration.h"
 
+#include "common/NumericText.h"
+
 #include <cmath>
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
@@ -565,30 +567,15 @@ void RestoreFromLogarithms(int scaleType, const float typed[4], float& xMin, flo
 
 AxisEntry ParseAxisValue(const QString& text, int numberFormat)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {AxisText::Empty, 0};
-    int digits = 0, marks = 0;
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit() && c.unicode() < 128)
-            ++digits;
-        else if (c == QLatin1Char('.') || c == QLatin1Char(','))
-            ++marks;
-        else if (!((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0))
-            return {AxisText::NonNumeric, 0};
+    const numeric::Reading r = numeric::Read(text);
+    switch (r.kind) {
+    case numeric::Kind::Empty: return {AxisText::Empty, 0};
+    case numeric::Kind::NotNumeric: return {AxisText::NonNumeric, 0};
+    case numeric::Kind::Number:
+        return numeric::OtherMark(r, numberFormat) ? AxisEntry{AxisText::WrongSeparator, 0}
+                                                   : AxisEntry{AxisText::Ok, r.value};
     }
-    if (digits == 0 || marks > 1)
-        return {AxisText::NonNumeric, 0};
-    QString plain = t;
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double d = plain.toDouble();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-        return {AxisText::NonNumeric, 0};
-    const QChar other = numberFormat == 1 ? QLatin1Char('.') : QLatin1Char(',');
-    if (t.contains(other))
-        return {AxisText::WrongSeparator, 0};
-    return {AxisText::Ok, static_cast<float>(d)};
+    return {AxisText::NonNumeric, 0};
 }
 
 QString TwoDecimals(double v, int numberFormat)

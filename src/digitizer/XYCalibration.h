@@ -87,10 +87,9 @@ void ValuesToViewPoints(const AxisSetup& s, const Factors& f, const View& v, std
 void MakeLogarithmsLive(int scaleType, float& xMin, float& xMax, float& yMin, float& yMax);
 void RestoreFromLogarithms(int scaleType, const float typed[4], float& xMin, float& xMax, float& yMin, float& yMax);
 
-// A typed axis value. Blank (or Cancel) is Empty; the numeric test takes an optional sign,
-// digits and at most one decimal mark of either kind, and nothing else (no exponents, group
-// separators, "nan" or "inf"); a value beyond single range is not numeric either. A numeric
-// answer with the other system's decimal mark is WrongSeparator.
+// A typed axis value. Blank (or Cancel) is Empty; the program's numeric test (common/
+// NumericText.h, exponents included) decides NonNumeric. A numeric answer with the other
+// system's decimal mark is WrongSeparator.
 enum class AxisText { Empty, NonNumeric, WrongSeparator, Ok };
 struct AxisEntry {
     AxisText kind = AxisText::Empty;

@@ -456,8 +456,7 @@ std::optional<int> askSize(formXY* w, const QString& prompt, const QString& titl
     const QString a = modGeneral::cInput;
     if (a.trimmed().isEmpty())
         return std::nullopt;
-    bool numeric = false;
-    a.trimmed().toDouble(&numeric);
+    const bool numeric = conv::IsNumeric(a);
     const qint64 v = numeric ? w->myCInt(a) : 0;
     if (!numeric || v < 1 || v > bound) {
         MsgBoxKeep(refusal, 64, title);

@@ -2,12 +2,11 @@
 #include "files/PointDataFormat.h"
 
 #include <QVariant>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "common/CheckedConversions.h"
+#include "common/NumericText.h"
 #include "common/XYData.h"
 
 namespace pointdata {
@@ -360,59 +359,11 @@ QByteArray WriteJcamp(const QStringList& headerLines, std::span<const float> x, 
 
 bool ParseNumber(const char* begin, const char* end, int numberFormat, float& out)
 {
-    while (begin < end && isBlank(*begin))
-        ++begin;
-    while (end > begin && isBlank(end[-1]))
-        --end;
-    const qsizetype len = end - begin;
-    if (len <= 0)
+    const numeric::Reading r = numeric::Read(begin, end);
+    // Where the comma separates the fields it is no decimal mark.
+    if (r.kind != numeric::Kind::Number || (numberFormat != 1 && r.mark == ','))
         return false;
-    char small[64];
-    std::string big;
-    char* buf = small;
-    if (len >= static_cast<qsizetype>(sizeof small)) {
-        big.resize(static_cast<size_t>(len));
-        buf = big.data();
-    }
-    int commas = 0, points = 0;
-    for (qsizetype i = 0; i < len; ++i) {
-        char c = begin[i];
-        if (c == ',') {
-            if (numberFormat != 1)
-                return false;
-            ++commas;
-            c = '.';
-        } else if (c == '.') {
-            ++points;
-        } else if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')) {
-            return false;
-        }
-        buf[i] = c;
-    }
-    if (commas > 1 || (commas && points))
-        return false;
-    const char* p = buf;
-    const char* e = buf + len;
-    if (*p == '+') {
-        ++p;
-        if (p == e || *p == '+' || *p == '-')
-            return false;
-    }
-    double d = 0;
-    const auto r = std::from_chars(p, e, d, std::chars_format::general);
-    if (r.ptr != e)
-        return false;
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too small for a double reads as 0 (what the shared conversion gives); too large is refused below.
-        std::string s(p, e);
-        d = std::strtod(s.c_str(), nullptr);
-    } else if (r.ec != std::errc()) {
-        return false;
-    }
-    const float f = static_cast<float>(d);
-    if (std::isinf(f) || std::isnan(f))
-        return false;
-    out = f;
+    out = r.value;
     return true;
 }
 
@@ -453,20 +404,11 @@ FieldScan scanField(const QString& text)
 
 bool ParseNumber(const QString& text, int numberFormat, float& out)
 {
-    char small[64];
-    std::string big;
-    char* buf = small;
-    if (text.size() >= static_cast<qsizetype>(sizeof small)) {
-        big.resize(static_cast<size_t>(text.size()));
-        buf = big.data();
-    }
-    qsizetype i = 0;
-    for (const QChar c : text) {
-        if (c.unicode() > 127)
-            return false;
-        buf[i++] = static_cast<char>(c.unicode());
-    }
-    return ParseNumber(buf, buf + i, numberFormat, out);
+    const numeric::Reading r = numeric::Read(text);
+    if (r.kind != numeric::Kind::Number || (numberFormat != 1 && r.mark == ','))
+        return false;
+    out = r.value;
+    return true;
 }
 
 ReadResult ReadPointData(const QByteArray& bytes, int numberFormat, const QString& productName, int minCount)

@@ -1,6 +1,8 @@
 // The graph editor's numerics on plain arrays.
 #include "graph/GraphMath.h"
 
+#include "common/NumericText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -81,10 +83,8 @@ namespace {
 // held a whole number in the 32-bit range.
 std::int64_t lineValue(const QByteArray& raw, bool& ok)
 {
-    const QByteArray line = raw.trimmed();
-    bool isNumber = false;
-    const double d = line.toDouble(&isNumber);
-    if (!isNumber || !(d > -2147483648.0 && d < 2147483647.0)) {
+    double d = 0;
+    if (!numeric::ReadWide(QString::fromLatin1(raw), d) || !(d > -2147483648.0 && d < 2147483647.0)) {
         ok = false;
         return 0;
     }

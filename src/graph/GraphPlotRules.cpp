@@ -219,10 +219,9 @@ ScaleCheck CheckScale(const QString (&texts)[4], int scaleType, int directionX, 
                           "Scale Values");
     static const int silent = 1;
     for (int k = 0; k < 4; ++k) {
-        // A number beyond single precision has no place on an axis: refused like text.
         const bool numeric = conv::IsNumeric(texts[k]);
         r.values[k] = numeric ? conv::myCSng(texts[k], "formXYMessages", &silent) : 0.0f;
-        if (!numeric || !std::isfinite(r.values[k]))
+        if (!numeric)
             return refuse(QStringLiteral("The values entered must only contain numeric data."), {}, 48,
                           "Non-Numeric Data");
     }

@@ -10,6 +10,7 @@
 
 #include "common/modGeneral.h"
 #include "common/CheckedConversions.h"
+#include "common/NumericText.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
 #include "common/modXY.h"
@@ -112,10 +113,7 @@ namespace {
 qint64 roundedCount(const QString& text)
 {
     double d = 0;
-    if (!conv::IsNumeric(text))
-        return 0;
-    d = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    if (!std::isfinite(d))
+    if (!numeric::ReadWide(text, d))
         return 0;
     d = std::round(d);
     if (d > 9.0e15)
@@ -151,9 +149,8 @@ void PanelGraphAdjustx::ButtonGraphAdjustOK_Action()
                    "Number Format");
             return;
         }
-    // A value beyond single precision is no number either.
     for (const QString& t : text)
-        if (!conv::IsNumeric(t) || !std::isfinite(w->myCSng(t))) {
+        if (!conv::IsNumeric(t)) {
             refuse(QStringLiteral("The values entered must only contain numeric data."), 48, "Non-Numeric Data");
             return;
         }

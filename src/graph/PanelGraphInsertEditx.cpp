@@ -27,9 +27,7 @@ std::optional<Refusal> CheckValues(const QString& x, const QString& y,
     auto two = [cr](const char* a, const char* b) { return QString::fromLatin1(a) + cr + cr + QString::fromLatin1(b); };
     if (x.trimmed().isEmpty() || y.trimmed().isEmpty())
         return Refusal{QStringLiteral("A value must be entered for both X and Y."), 64, QStringLiteral("Number Format")};
-    // A number too large for single precision would be stored as infinity.
-    auto numeric = [&](const QString& t) { return conv::IsNumeric(t) && std::isfinite(toSingle(t)); };
-    if (!numeric(x) || !numeric(y))
+    if (!conv::IsNumeric(x) || !conv::IsNumeric(y))
         return Refusal{QStringLiteral("The values entered must only contain numeric data."), 48,
                        QStringLiteral("Non-Numeric Data")};
     if (modGeneral::iNumberFormat == 0 && (x.contains(QLatin1Char(',')) || y.contains(QLatin1Char(','))))

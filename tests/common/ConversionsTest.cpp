@@ -27,7 +27,8 @@ TEST_F(ConversionsTest, IntegerConversionTable)
         {QStringLiteral("-2147483648"), 0}, {QStringLiteral("2147483646"), 2147483646},
         {2.4, 2}, {-2.6, -3}, {2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1}, {3.5, 4}, {QStringLiteral("4.5"), 5}, {QStringLiteral("2147483646.6"), 2147483647},
         {QStringLiteral("-2147483647.6"), -2147483648LL}, {QStringLiteral(" 12 "), 12},
-        {QStringLiteral("1e3"), 1000}, {QStringLiteral("nan"), 0}, {QStringLiteral("1,000"), 0},
+        {QStringLiteral("1e3"), 1000}, {QStringLiteral("nan"), 0}, {QStringLiteral("1,000"), 1},
+        {QStringLiteral("4e1"), 40}, {QStringLiteral("1e39"), 0},
         {QVariant(), 0},
     };
     for (const auto& c : cases)
@@ -43,7 +44,9 @@ TEST_F(ConversionsTest, SingleAndTextInBothNumberFormats)
         {1, -1.5, QStringLiteral("-1,5"), -1.5f},
         {1, QStringLiteral("-1,5"), QStringLiteral("-1,5"), -1.5f},
         {1, QStringLiteral("2.25"), QStringLiteral("2,25"), 2.25f},
-        {0, QStringLiteral("-1,5"), QStringLiteral("-1,5"), 0.0f}, // not a number here: text kept
+        {0, QStringLiteral("-1,5"), QStringLiteral("-1.5"), -1.5f}, // a comma is a decimal mark in either format
+        {0, QStringLiteral("1e-3"), QStringLiteral("0.001"), 0.001f},
+        {1, QStringLiteral("-0"), QStringLiteral("-0"), -0.0f},
         {0, QStringLiteral("007"), QStringLiteral("7"), 7.0f},
         {1, QStringLiteral("a.b"), QStringLiteral("a.b"), 0.0f},
         {0, QString(), QString(), 0.0f},
@@ -69,9 +72,11 @@ TEST_F(ConversionsTest, TextWrittenReadsBackInEitherFormat)
     }
 }
 
-TEST_F(ConversionsTest, SingleOverflowIsInfiniteWithoutMessage)
+TEST_F(ConversionsTest, TextBeyondSingleRangeIsNoNumberAndGivesZeroWithoutMessage)
 {
-    EXPECT_TRUE(std::isinf(w.myCSng(QStringLiteral("1e60"))));
+    EXPECT_FALSE(conv::IsNumeric(QStringLiteral("1e60")));
+    EXPECT_EQ(w.myCSng(QStringLiteral("1e60")), 0.0f);
+    EXPECT_EQ(w.myCStr(QStringLiteral("1e60")), QStringLiteral("1e60"));
     EXPECT_TRUE(script.log().empty());
 }
 

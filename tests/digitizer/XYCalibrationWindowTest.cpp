@@ -74,10 +74,10 @@ TEST_F(XYCalibrationWindowTest, TypedValuesAreCheckedStoredAndShown)
     ListBox* grid = w->GridXYSetup();
     const int xminRow = w->iIconXminRow - 1;
 
-    // Blank, "abc", an exponent, a comma, beyond single range: refused; the prompt keeps its default.
+    // "abc", an exponent without digits, beyond single range, "nan", a comma: refused; the prompt keeps its default.
     script.onModal(type(QStringLiteral("abc"), QString()))
         .answer(1, QStringLiteral("Non-Numeric Data"))
-        .onModal(type(QStringLiteral("1e3"), QString()))
+        .onModal(type(QStringLiteral("1e"), QString()))
         .answer(1, QStringLiteral("Non-Numeric Data"))
         .onModal(type(QStringLiteral("1e40"), QString()))
         .answer(1, QStringLiteral("Non-Numeric Data"))
@@ -114,6 +114,30 @@ TEST_F(XYCalibrationWindowTest, TypedValuesAreCheckedStoredAndShown)
     EXPECT_EQ(modXY::iXPosYmin, 0);
     EXPECT_EQ(modXY::iYPosYmin, 0);
     EXPECT_TRUE(script.pending() == 0);
+}
+
+TEST_F(XYCalibrationWindowTest, ExponentsAreTakenOnALogAxisInBothFormats)
+{
+    formXY* w = open();
+    modSettingsXY::iXYScaleType = 3;  // log x
+    script.onModal(type(QStringLiteral("1e-3"))).onModal(type(QStringLiteral(" 4e1 ")));
+    dropAxis(w, w->IconXmin(), modXY::iXPosXmin, modXY::iYPosXmin, 50, 250);
+    dropAxis(w, w->IconXmax(), modXY::iXPosXmax, modXY::iYPosXmax, 350, 250);
+    EXPECT_EQ(modXY::sXValXmin, 1e-3f);
+    EXPECT_EQ(modXY::sXValXmax, 40.0f);
+    EXPECT_EQ(w->GridXYSetup()->cell(w->iIconXminRow - 1, 3), QStringLiteral("0.001"));
+    EXPECT_EQ(w->GridXYSetup()->cell(w->iIconXmaxRow - 1, 3), QStringLiteral("40"));
+
+    // Comma system: the exponent with a decimal comma; the same with a point is a number-format refusal.
+    modGeneral::iNumberFormat = 1;
+    script.onModal(type(QStringLiteral("-1.5E-3")))
+        .answer(1, QStringLiteral("Number Format"))
+        .onModal(type(QStringLiteral("-1,5E-3")));
+    dropAxis(w, w->IconYmin(), modXY::iXPosYmin, modXY::iYPosYmin, 30, 250);
+    EXPECT_EQ(modXY::sYValYmin, -1.5e-3f);
+    EXPECT_EQ(w->GridXYSetup()->cell(w->iIconYminRow - 1, 3), QStringLiteral("-0,0015"));
+    EXPECT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.pending(), 0);
 }
 
 TEST_F(XYCalibrationWindowTest, CommaFormatLogAxesAndConflicts)

@@ -22,13 +22,15 @@ protected:
     void SetUp() override { resetAllGlobals(); }
 };
 
-// Awkward singles: thirds, tiny and huge magnitudes, negatives, whole numbers.
+// Awkward singles: thirds, tiny and huge magnitudes, negatives and -0, whole numbers, the
+// single just above 1 (whose text read through a double would come back as 1).
 std::vector<float> awkwardValues(int n, unsigned seed)
 {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<float> mant(-1.0f, 1.0f);
     std::uniform_int_distribution<int> expo(-30, 30);
-    std::vector<float> v{1.0f / 3.0f, -2.5f, 0.0f, 1e-30f, 3.4e38f, -1.17549435e-38f, 123456789.0f, 16777217.0f, 0.1f};
+    std::vector<float> v{1.0f / 3.0f, -2.5f, 0.0f, -0.0f, 1e-30f, 3.4e38f, -1.17549435e-38f, 123456789.0f,
+                         16777217.0f, 0.1f, std::nextafter(1.0f, 2.0f), 1e-45f, -1e30f};
     while (static_cast<int>(v.size()) < n)
         v.push_back(std::ldexp(mant(gen), expo(gen)));
     v.resize(static_cast<size_t>(n));
@@ -185,15 +187,19 @@ TEST_F(PointDataTest, BadFilesAreRefusedNamingTheFault)
     EXPECT_TRUE(ReadPointData("1\t2\n3\t4\n", 0, "P", 2).ok);
 }
 
+// The field test is the program's numeric test, except that a comma separating the fields
+// (the point format's comma layout) is no decimal mark.
 TEST_F(PointDataTest, FieldTestAgreesWithTheSharedConversion)
 {
     for (int format : {0, 1}) {
         modGeneral::iNumberFormat = format;
         for (const char* t : {"1.5", " -2 ", "+3", "1e5", "1E-3", ".5", "5.", "1,5", "", "-", "+-1", "1e", "x",
-                              "1.5.2", "1,5,2", "1.5,2", "0.1", "3.4028235e38", "1e-50"}) {
+                              "1.5.2", "1,5,2", "1.5,2", "0.1", "3.4028235e38", "1e-50", "1e39", "4e1", "inf"}) {
             float f = 0;
             const bool ours = ParseNumber(QString::fromLatin1(t), format, f);
-            EXPECT_EQ(ours, conv::IsNumeric(QVariant(QString::fromLatin1(t)))) << format << " '" << t << "'";
+            const bool separator = format == 0 && std::strchr(t, ',');
+            EXPECT_EQ(ours, conv::IsNumeric(QVariant(QString::fromLatin1(t))) && !separator)
+                << format << " '" << t << "'";
             if (ours)
                 EXPECT_EQ(f, conv::myCSng(QVariant(QString::fromLatin1(t)), "t", nullptr)) << t;
         }

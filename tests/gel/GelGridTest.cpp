@@ -246,7 +246,7 @@ TEST_F(GelGridTest, EditorRefusesBadValuesAndCancelKeepsTheBox)
         {0, "   ", "Each Segment must have a name."},
         {1, "", "Each Segment must contain only numeric values."},
         {1, "12a", "Each Segment must contain only numeric values."},
-        {2, "5,0", "Each Segment must contain only numeric values."},  // no number with a period format
+        {2, "5,0", "The Left and Top values for the Segment must contain only positive integer values."},
         {1, "5.0", "The Left and Top values for the Segment must contain only positive integer values."},
         {2, "5,0", "The Left and Top values for the Segment must contain only positive integer values.", 1},
         {1, "-1", "The Left and Top values for the Segment must contain only positive integer values."},

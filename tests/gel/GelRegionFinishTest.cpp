@@ -142,9 +142,9 @@ TEST_F(GelRegionFinishTest, CalibrationValuesAreCheckedAndAskedAgainWithTheAvera
     script.answer(1, QStringLiteral("The value entered must be between 0 and 255."));
     typeNoting(QStringLiteral("abc"));
     script.answer(1, QStringLiteral("Non-Numeric Value"));
-    // With the period format a decimal comma is no number at all.
+    // With the period format a decimal comma is a number with the wrong mark.
     typeNoting(QStringLiteral("1,5"));
-    script.answer(1, QStringLiteral("Non-Numeric Value"));
+    script.answer(1, QStringLiteral("Number Format"));
     typeNoting(QStringLiteral("255"));
     drawRegion(w, k37);
     EXPECT_EQ(offered, QStringList(4, QStringLiteral("37")));

@@ -129,8 +129,8 @@ TEST_F(GelWindowTest, OverallCalibrationAsksAgainAndNeedsTwoRegions)
     script.answer(1, QStringLiteral("Non-Numeric Value"));
     type(QStringLiteral("300"));
     script.answer(1, QStringLiteral("The value entered must be between 0 and 255."));
-    type(QStringLiteral("1,5"));  // no number where the decimal mark is a period
-    script.answer(1, QStringLiteral("Non-Numeric Value"));
+    type(QStringLiteral("1,5"));  // the wrong mark where the decimal mark is a period
+    script.answer(1, QStringLiteral("Number Format"));
     type(QStringLiteral("10"));
     script.answer(1, QStringLiteral("There must be at least 2 Image Calibration regions defined..."));
     type(QStringLiteral("200"));

@@ -335,7 +335,7 @@ TEST_F(GraphDataOpsTest, AdjustPageRefusesInOrderAndStoresTheRoundedCount)
         {"0", "10", "0.5", "99990", 0, 1, "Adjust X Values"},
         {" ", "10", "0.5", "21", 0, 1, "Number Format"},
         {"0", "ten", "0.5", "21", 0, 1, "Non-Numeric Data"},
-        {"0", "10", "1,5", "21", 0, 1, "Non-Numeric Data"},
+        {"0", "10", "1,5", "21", 0, 1, "Number Format"},
         {"0", "10", "0.5", "21", 1, 1, "Number Format"},
         {"0", "10", "1e39", "21", 0, 1, "Non-Numeric Data"},
         {"0", "10", "0.5", "21", 0, 3, "Log Error"},

@@ -235,7 +235,8 @@ TEST_F(XYMessagesTest, TheWindowsCheckedConversions)
     EXPECT_EQ(w->myCInt(2147483646.0), 2147483646);
     EXPECT_EQ(w->myCInt(-2147483648.0), 0);
     EXPECT_EQ(w->myCSng(QStringLiteral("abc")), 0.0f);
-    EXPECT_TRUE(std::isinf(w->myCSng(QStringLiteral("1e39"))));
+    EXPECT_EQ(w->myCSng(QStringLiteral("1e39")), 0.0f);  // beyond single range: no number
+    EXPECT_EQ(w->myCSng(QStringLiteral("4e1")), 40.0f);
     modGeneral::iNumberFormat = 1;
     EXPECT_EQ(w->myCStr(1.5), QStringLiteral("1,5"));
     EXPECT_EQ(w->myCSng(QStringLiteral("2,5")), 2.5f);
