@@ -2,7 +2,9 @@
 #include "files/PointDataFormat.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/CheckedConversions.h"
@@ -35,6 +37,17 @@ Refusal loadRefusal(const QString& text, int line = 0)
 
 } // namespace
 
+Refusal UnwritablePoint(std::span<const float> x, std::span<const float> y, const QString& title)
+{
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+            return {QStringLiteral("Point ") + QString::number(i + 1)
+                        + QStringLiteral(" holds an infinite or undefined value, which cannot be saved.") + CR + CR
+                        + QStringLiteral("Save Operation Canceled!"),
+                    title, 48};
+    return {};
+}
+
 Refusal MemoryFullRefusal()
 {
     return {QStringLiteral("Data Memory Full: Maximum number of data points is ") + QString::number(XYData::kMaxPoints)
@@ -44,7 +57,13 @@ Refusal MemoryFullRefusal()
 
 namespace {
 
-Refusal memoryFull() { return MemoryFullRefusal(); }
+Refusal memoryFull(int line = 0)
+{
+    Refusal r = MemoryFullRefusal();
+    if (line > 0)
+        r.text.insert(r.text.indexOf(CR), CR + CR + QStringLiteral("Line: ") + QString::number(line));
+    return r;
+}
 
 Refusal nonNumeric(int line) { return loadRefusal(QStringLiteral("File contains non-numeric characters."), line); }
 
@@ -60,31 +79,49 @@ struct Line {
     int number;  // 1 for the first line of the file
 };
 
-// Every line of the text; CR LF, CR and LF each end one line.
-std::vector<Line> splitLines(const QByteArray& bytes)
-{
-    std::vector<Line> lines;
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        p += 3;
-    lines.reserve(static_cast<size_t>(bytes.size() / 16 + 1));
-    int number = 1;
-    const char* start = p;
-    while (p < end) {
-        if (*p == '\n' || *p == '\r') {
-            lines.push_back({start, p, number++});
-            if (*p == '\r' && p + 1 < end && p[1] == '\n')
-                ++p;
-            start = ++p;
-        } else {
-            ++p;
-        }
+// The lines of a text one after another; CR LF, CR and LF each end one line. The next CR
+// and LF are each searched once (memchr) and kept until passed, so a file of either kind of
+// line end is crossed in one pass.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray& bytes)
+        : p_(bytes.constData()), end_(p_ + bytes.size())
+    {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            p_ += 3;
     }
-    if (start < end)
-        lines.push_back({start, end, number});
-    return lines;
-}
+    bool next(Line& l)
+    {
+        if (p_ >= end_)
+            return false;
+        const char* stop = std::min(find(lf_, '\n'), find(cr_, '\r'));
+        l = {p_, stop, number_++};
+        p_ = stop;
+        if (p_ < end_) {
+            if (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n')
+                ++p_;
+            ++p_;
+        }
+        return true;
+    }
+    // The bytes not read yet, for reserving room for their lines.
+    size_t remainingBytes() const { return static_cast<size_t>(end_ - p_); }
+
+private:
+    const char* find(const char*& cached, char c)
+    {
+        if (!cached || cached < p_) {
+            const void* hit = std::memchr(p_, c, static_cast<size_t>(end_ - p_));
+            cached = hit ? static_cast<const char*>(hit) : end_;
+        }
+        return cached;
+    }
+    const char* p_;
+    const char* end_;
+    const char* lf_ = nullptr;
+    const char* cr_ = nullptr;
+    int number_ = 1;
+};
 
 bool blankLine(const Line& l)
 {
@@ -101,10 +138,9 @@ ReadResult refused(const Refusal& r)
     return res;
 }
 
-ReadResult readDelimited(const std::vector<Line>& lines, size_t first, int numberFormat, const QString& product,
+ReadResult readDelimited(LineCursor& lines, const Line& head, int numberFormat, const QString& product,
                          int minCount)
 {
-    const Line& head = lines[first];
     if (head.e - head.b >= 7 && QByteArray(head.b, 7).compare("Segment", Qt::CaseInsensitive) == 0)
         return refused(loadRefusal(QStringLiteral("Load (x,y) Data is for loading tab or comma delimited (x,y) Text "
                                                   "data files. Gel Analysis data is not compatible with this feature.")));
@@ -130,9 +166,14 @@ ReadResult readDelimited(const std::vector<Line>& lines, size_t first, int numbe
             + product + QStringLiteral(" is only able to load tab delimited files.")));
 
     ReadResult res;
+    // Room for every point the bytes can hold (at least 4 bytes a line), so the columns
+    // never move while they fill.
+    const size_t room = std::min<size_t>(lines.remainingBytes() / 4 + 1, XYData::kMaxPoints) + 1;
+    res.x.reserve(room);
+    res.y.reserve(room);
     int count = 0;
-    for (size_t k = first; k < lines.size(); ++k) {
-        const Line& l = lines[k];
+    Line l = head;
+    for (bool more = true; more; more = lines.next(l)) {
         if (blankLine(l))
             continue;
         if (++count > XYData::kMaxPoints)
@@ -175,32 +216,37 @@ QByteArray jcampLabel(const Line& l, const char** value)
     return label;
 }
 
-ReadResult readJcamp(const std::vector<Line>& lines, size_t first, int minCount)
+ReadResult readJcamp(LineCursor& lines, const Line& head, int minCount)
 {
     const Refusal form = loadRefusal(QStringLiteral(
         "This JCAMP-DX file keeps its data in a form that Load (x,y) Data cannot read. Only (XY..XY) point "
         "tables with ##NPOINTS= can be loaded."));
     bool haveCount = false;
-    long long n = 0;
+    int n = 0;
+    int countLine = 0;
     bool haveData = false;
-    size_t data = lines.size();
-    for (size_t k = first; k < lines.size() && !haveData; ++k) {
+    Line h = head;
+    for (bool more = true; more && !haveData; more = !haveData && lines.next(h)) {
         const char* value = nullptr;
-        const QByteArray label = jcampLabel(lines[k], &value);
+        const QByteArray label = jcampLabel(h, &value);
         if (label == "NPOINTS") {
             float f = 0;
-            if (!ParseNumber(value, lines[k].e, 0, f) || f != std::trunc(f))
-                return refused(nonNumeric(lines[k].number));
-            n = static_cast<long long>(f);
+            if (!ParseNumber(value, h.e, 0, f) || f != std::trunc(f))
+                return refused(nonNumeric(h.number));
+            // Checked before it becomes an integer: a count no data set holds is refused
+            // whatever its size.
+            if (f < 0 || f > static_cast<float>(XYData::kMaxPoints))
+                return refused(memoryFull(h.number));
+            n = static_cast<int>(f);
+            countLine = h.number;
             haveCount = true;
         } else if (label == "XYPOINTS") {
             QByteArray form2;
-            for (const char* p = value; p < lines[k].e; ++p)
+            for (const char* p = value; p < h.e; ++p)
                 if (!isBlank(*p))
                     form2.append(static_cast<char>(std::toupper(static_cast<unsigned char>(*p))));
             if (form2 != "(XY..XY)")
                 return refused(form);
-            data = k + 1;
             haveData = true;
         } else if (label == "XYDATA" || label == "PEAKTABLE" || label == "DATATABLE" || label == "NTUPLES") {
             return refused(form);
@@ -208,14 +254,15 @@ ReadResult readJcamp(const std::vector<Line>& lines, size_t first, int minCount)
     }
     if (!haveCount || !haveData)
         return refused(form);
-    if (n < 0 || n > XYData::kMaxPoints)
-        return refused(memoryFull());
+    // No points would load as an empty data set in place of the user's.
+    if (n == 0)
+        return refused(loadRefusal(QStringLiteral("The JCAMP file holds no (x,y) data points."), countLine));
 
     ReadResult res;
     res.x.reserve(static_cast<size_t>(n));
     res.y.reserve(static_cast<size_t>(n));
-    for (size_t k = data; k < lines.size(); ++k) {
-        const Line& l = lines[k];
+    Line l;
+    while (lines.next(l)) {
         const char* v = nullptr;
         if (!jcampLabel(l, &v).isNull() || (l.e - l.b >= 2 && l.b[0] == '#' && l.b[1] == '#'))
             break;
@@ -413,20 +460,20 @@ bool ParseNumber(const QString& text, int numberFormat, float& out)
 
 ReadResult ReadPointData(const QByteArray& bytes, int numberFormat, const QString& productName, int minCount)
 {
-    const std::vector<Line> lines = splitLines(bytes);
-    size_t first = 0;
-    while (first < lines.size() && blankLine(lines[first]))
-        ++first;
-    if (first == lines.size())
+    LineCursor lines(bytes);
+    Line head;
+    bool found = false;
+    while (!found && lines.next(head))
+        found = !blankLine(head);
+    if (!found)
         return refused(loadRefusal(QStringLiteral("Unrecognized file format... Load (x,y) Data is for loading tab or "
                                                   "comma delimited Text data files.")));
-    const Line& head = lines[first];
     const char* p = head.b;
     while (p < head.e && isBlank(*p))
         ++p;
     if (p < head.e && *p == '#')
-        return readJcamp(lines, first, minCount);
-    return readDelimited(lines, first, numberFormat, productName, minCount);
+        return readJcamp(lines, head, minCount);
+    return readDelimited(lines, head, numberFormat, productName, minCount);
 }
 
 // ---------------------------------------------------------------- clipboard

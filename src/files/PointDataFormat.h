@@ -53,6 +53,11 @@ struct ReadResult {
     std::vector<float> x, y;  // when ok
 };
 
+// An infinity or NaN has no text that any reader takes back: the save is refused naming the
+// first point (counted from 1) that holds one, before anything is written. Empty text when
+// every value can be written.
+Refusal UnwritablePoint(std::span<const float> x, std::span<const float> y, const QString& title);
+
 // "Data Memory Full": more points than the data set holds.
 Refusal MemoryFullRefusal();
 
@@ -61,8 +66,8 @@ Refusal MemoryFullRefusal();
 // points the caller can use.
 ReadResult ReadPointData(const QByteArray& bytes, int numberFormat, const QString& productName, int minCount = 0);
 
-// The numeric test of one field (blanks around it allowed) in the number format;
-// the value must fit a single. Mirrors the shared conversion's test.
+// The numeric test of one field: the program's own (common/NumericText.h), except that
+// outside the comma format (numberFormat 1) a comma separates fields and is no decimal mark.
 bool ParseNumber(const char* begin, const char* end, int numberFormat, float& out);
 bool ParseNumber(const QString& text, int numberFormat, float& out);
 

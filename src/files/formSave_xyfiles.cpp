@@ -65,7 +65,19 @@ void formSave::ShowSaveXY()
             CloseFormSave();
             return;
         }
+        // Refused before anything is written or the header page shows.
+        auto refuseUnwritableValue = [&](std::span<const float> x, std::span<const float> y) {
+            const pointdata::Refusal r = pointdata::UnwritablePoint(x, y, title);
+            if (r.text.isEmpty())
+                return false;
+            App::SetArrowCursor();
+            showRefusal(r);
+            CloseFormSave();
+            return true;
+        };
         if (layout == pointdata::Layout::Jcamp) {
+            if (refuseUnwritableValue(xs(), ys()))
+                return;
             FileNameTemp = path;
             resize(m_panelJCAMP->width(), m_panelJCAMP->height());
             m_panelViewXY->hide();
@@ -92,10 +104,14 @@ void formSave::ShowSaveXY()
                 r[static_cast<size_t>(i - 1)] = modGeneral::sPolarVar[11];
                 t[static_cast<size_t>(i - 1)] = modGeneral::sPolarVar[12];
             }
+            if (refuseUnwritableValue(r, t))
+                return;
             bytes = pointdata::WriteDelimited(r, t, layout == pointdata::Layout::Comma
                                                         ? pointdata::CommaSeparator(modGeneral::iNumberFormat)
                                                         : QChar(9));
         } else {
+            if (refuseUnwritableValue(xs(), ys()))
+                return;
             bytes = pointdata::WriteDelimited(xs(), ys(), layout == pointdata::Layout::Comma
                                                               ? pointdata::CommaSeparator(modGeneral::iNumberFormat)
                                                               : QChar(9));

@@ -128,13 +128,15 @@ TEST_F(PointDataTest, TolerableTextLoads)
     const Case cases[] = {
         {"CR LF and a byte-order mark", 0, "\xEF\xBB\xBF" "1\t2\r\n3\t4\r\n", {1, 3}, {2, 4}},
         {"old line ends", 0, "1\t2\r3\t4\r", {1, 3}, {2, 4}},
+        {"mixed line ends", 0, "1\t2\r\n3\t4\r5\t6\n\r7\t8", {1, 3, 5, 7}, {2, 4, 6, 8}},
         {"blank lines skipped", 0, "\n1,2\n\n  \n3,4\n\n5,6", {1, 3, 5}, {2, 4, 6}},
         {"comma and tab lines", 0, "1.5,2.5\n1.5\t2.5\n", {1.5f, 1.5f}, {2.5f, 2.5f}},
         {"decimal comma, tab", 1, "1,5\t2,5\n", {1.5f}, {2.5f}},
         {"decimal comma, semicolon", 1, "1,5;2,5\n-3;4e2\n", {1.5f, -3}, {2.5f, 400}},
         {"JCAMP in comma format", 1, "##TITLE= \n##NPOINTS= 3\n##XYPOINTS= (XY..XY)\n1.5, 2; 3, 4\n5, 6\n##END=\n",
          {1.5f, 3, 5}, {2, 4, 6}},
-        {"JCAMP with count zero", 0, "##NPOINTS= 0\n##XYPOINTS= (XY..XY)\n##END=\n", {}, {}},
+        {"exponents and blanks", 0, " 4e1 \t-1.5E-3\n1e-3,7\n", {40, 1e-3f}, {-1.5e-3f, 7}},
+        {"rounded once to single", 0, "1.0000000596046448\t-0\n", {std::nextafter(1.0f, 2.0f)}, {-0.0f}},
     };
     for (const Case& c : cases) {
         const ReadResult r = ReadPointData(c.text, c.format, "P");
@@ -162,6 +164,7 @@ TEST_F(PointDataTest, BadFilesAreRefusedNamingTheFault)
         {"bad line deep down", 0, badAt5000, "Line: 5000"},
         {"blank-separated pairs", 0, "1.5 2.5\n3 4\n", "no tab or comma"},
         {"single number line", 0, "1\t2\n7\n3\t4\n", "Line: 2"},
+        {"lines counted across mixed ends", 0, "1\t2\r\n3\t4\r\n\rx\t6\n", "Line: 4"},
         {"three columns", 0, "1\t2\t3\n", "non-numeric"},
         {"decimal comma in point format", 0, "1,5\t2,5\n", "non-numeric"},
         {"periods in comma format", 1, "1.5\t2.5\n", "contains periods"},
@@ -171,6 +174,12 @@ TEST_F(PointDataTest, BadFilesAreRefusedNamingTheFault)
         {"more than 100000 lines", 0, longFile, "Data Memory Full"},
         {"JCAMP count above the limit", 0, "##NPOINTS= 200000\n##XYPOINTS= (XY..XY)\n1, 2\n", "Data Memory Full"},
         {"JCAMP count below zero", 0, "##NPOINTS= -1\n##XYPOINTS= (XY..XY)\n##END=\n", "Data Memory Full"},
+        // A count no integer holds is refused before it becomes one, naming its line.
+        {"JCAMP count 1e30", 0, "##TITLE= a\n##NPOINTS=1e30\n##XYPOINTS=(XY..XY)\n1,2\n",
+         "Data Memory Full: Maximum number of data points is 100000.\r\rLine: 2\r\rLoad (x,y) Data Canceled!"},
+        // No points: refused like an empty text file, so the data in memory stay.
+        {"JCAMP count zero", 0, "##NPOINTS=0\n##XYPOINTS=(XY..XY)\n##END=\n",
+         "The JCAMP file holds no (x,y) data points.\r\rLine: 1\r\rLoad (x,y) Data Canceled!"},
         {"JCAMP without a count", 0, "##TITLE= a\n##XYPOINTS= (XY..XY)\n1, 2\n", "(XY..XY)"},
         {"JCAMP compressed form", 0, "##NPOINTS= 2\n##XYDATA= (X++(Y..Y))\n1 2 3\n", "(XY..XY)"},
         {"JCAMP field no number", 0, "##NPOINTS= 2\n##XYPOINTS= (XY..XY)\n1, a; 3, 4\n", "Line: 3"},

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -193,6 +194,26 @@ TEST_F(SaveWindowTest, CancelledOrRefusedSavesWriteNothing)
     EXPECT_EQ(script.pending(), 0);
 }
 
+// An infinity has no text that reads back: the save is refused naming the point, in every
+// layout, before a file or the JCAMP-DX header page appears.
+TEST_F(SaveWindowTest, InfiniteValueRefusesTheSaveNamingThePoint)
+{
+    setData({{1, 2}, {2, -std::numeric_limits<float>::infinity()}, {3, 4}});
+    modGeneral::bSavePrompt = true;
+    for (const char* name : {"i.txt", "i.csv", "i.jdx"}) {
+        runPage("SaveXY", [&] {
+            script.saveFile(path(name));
+            script.answer(1, QStringLiteral("Point 2 holds an infinite or undefined value, which cannot be saved.") + QChar(13)
+                                 + QChar(13) + QStringLiteral("Save Operation Canceled!"));
+        });
+        EXPECT_EQ(script.log().back().code, 48) << name;
+        EXPECT_EQ(script.log().back().title, QStringLiteral("Save (x,y) Data")) << name;
+    }
+    EXPECT_TRUE(modGeneral::bSavePrompt);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(script.pending(), 0);
+}
+
 TEST_F(SaveWindowTest, FailedWriteKeepsTheOldFileAndTheUnsavedFlag)
 {
     // A disk that fills up: the process may write no more than a few bytes a file.
@@ -233,6 +254,8 @@ TEST_F(SaveWindowTest, RefusedLoadsLeaveDataAndGelResultsAsTheyWere)
     write(path("blank.txt"), "1 2\n3 4\n");
     write(path("bad5.txt"), "1\t2\n3\t4\n5\t6\n7\t8\nseven\t8\n");
     write(path("big.jdx"), "##NPOINTS= 200000\n##XYPOINTS= (XY..XY)\n1, 2\n");
+    write(path("huge.jdx"), "##NPOINTS=1e30\n##XYPOINTS=(XY..XY)\n1,2\n");
+    write(path("zero.jdx"), "##NPOINTS=0\n##XYPOINTS=(XY..XY)\n##END=\n");
     write(path("one.txt"), "1\t2\n");
     write(path("pic.Jpg"), "1\t2\n");
     struct Case { const char* file; const char* says; int code; int minCount; };
@@ -241,6 +264,8 @@ TEST_F(SaveWindowTest, RefusedLoadsLeaveDataAndGelResultsAsTheyWere)
         {"blank.txt", "no tab or comma", 48, 0},
         {"bad5.txt", "Line: 5", 48, 0},
         {"big.jdx", "Data Memory Full", 48, 0},
+        {"huge.jdx", "Line: 1", 48, 0},
+        {"zero.jdx", "no (x,y) data points", 48, 0},
         {"one.txt", "fewer than 2", 48, 2},
         {"pic.Jpg", "not for loading", 64, 0},
         {"nothing.txt", "Not Readable", 48, 0},
