@@ -1,4 +1,6 @@
 // The axis-setup file: its 117 lines, each global on its own line, reading back, refusals and the conflict test.
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -100,6 +102,37 @@ TEST_F(AxisSetupTest, EitherDecimalMarkCrLfAndAMissingEndLineRead)
     const ReadResult r = Read(file + "anything after\n");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_FLOAT_EQ(static_cast<float>(r.values[112]), 0.25f);
+}
+
+// Typed axis values come back to the bit, -0 and exponents included, rounded once to single.
+TEST_F(AxisSetupTest, AxisValuesReadBackToTheirBits)
+{
+    const float values[] = {1e-3f, -0.0f, std::nextafter(1.0f, 2.0f), 3.4028235e38f, -1.5e-38f};
+    for (int format : {0, 1}) {
+        resetAllGlobals();
+        modGeneral::iNumberFormat = format;
+        setSetup();
+        modXY::sXValXmin = values[0];
+        modXY::sXValXmax = values[1];
+        modXY::sYValYmin = values[2];
+        modXY::sYValYmax = values[3];
+        modXY::sThetaRadians = values[4];
+        const ReadResult r = Read(Write(Capture()));
+        ASSERT_TRUE(r.ok) << r.message;
+        resetAllGlobals();
+        Apply(r.values);
+        const float after[] = {modXY::sXValXmin, modXY::sXValXmax, modXY::sYValYmin, modXY::sYValYmax,
+                               modXY::sThetaRadians};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(std::memcmp(&after[k], &values[k], sizeof(float)), 0) << format << " " << k << " " << after[k];
+    }
+    // An exponent typed into the file by hand reads as its value.
+    QByteArray file = Write(Capture());
+    QList<QByteArray> lines = file.split('\n');
+    lines[43] = " 4e1 ";  // line 44: X min
+    const ReadResult r = Read(lines.join('\n'));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.values[44], 40.0);
 }
 
 TEST_F(AxisSetupTest, DamagedFilesAreRefusedNamingTheLine)
