@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -97,13 +98,22 @@ bool nearestSingle(const Syntax& s, float& out)
     float f = 0;
     bool direct = r.ec != std::errc() || r.ptr != s.end();
     if (!direct) {
-        f = static_cast<float>(d);
-        const double lo = f;
-        if (std::isinf(f))
-            direct = std::fabs(d) == 0x1.ffffffp127;  // halfway between the largest single and 2^128
-        else if (lo != d) {
-            const double hi = 2 * d - lo;
-            direct = static_cast<double>(static_cast<float>(hi)) == hi;
+        // Halfway between the largest single and 2^128: at or beyond it no single is nearest.
+        constexpr double kTop = 0x1.ffffffp127;
+        const double a = std::fabs(d);
+        if (a > kTop)
+            return false;
+        if (a == kTop) {
+            direct = true;
+        } else if (a > std::numeric_limits<float>::max()) {
+            f = std::copysign(std::numeric_limits<float>::max(), static_cast<float>(d < 0 ? -1 : 1));
+        } else {
+            f = static_cast<float>(d);
+            const double lo = f;
+            if (lo != d) {
+                const double hi = 2 * d - lo;
+                direct = static_cast<double>(static_cast<float>(hi)) == hi;
+            }
         }
     }
     if (direct)

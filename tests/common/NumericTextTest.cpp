@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "common/CheckedConversions.h"
@@ -36,6 +37,9 @@ TEST_F(NumericTextTest, TableInBothNumberFormats)
         {"\t-0\r", Kind::Number, -0.0f, 0},
         {"1e-50", Kind::Number, 0.0f, 0},  // too small for a single: zero
         {"3.4028235e38", Kind::Number, 3.4028235e38f, '.'},
+        // Either side of halfway between the largest single and 2^128 (a double tie).
+        {"3.4028235677973366e38", Kind::Number, std::numeric_limits<float>::max(), '.'},
+        {"-3.4028235677973367e38", Kind::NotNumeric, 0, 0},
         // Just above halfway between 1 and the next single: read through a double it would tie to 1.
         {"1.0000000596046448", Kind::Number, justAboveOne, '.'},
         {"1.0000000596046447", Kind::Number, 1.0f, '.'},
