@@ -76,11 +76,23 @@ void beforeWorkWindow()
     modGeneral::bSkipSub = true;
     modSettingsGeneral::iWindowStateFormMain = modSettingsGeneral::iWindowState;
 }
+
+// A new image resets the data set and the gel boxes as the work window opens: unsaved
+// data are asked about first, while nothing (mode, windows, settings) has changed yet.
+bool workMayEraseData(const QString& what, const QString& title)
+{
+    if (modXY::iXYNum <= 0 && modGel::iGelNum <= 0)
+        return true;
+    return modGlobalMethods::EraseDataQuestion(what, title);
+}
 } // namespace
 
 void formMain::mnuMainDigitizeGraphMethod()
 {
     guarded(QStringLiteral("formMain: mnuMainDigitizeGraph"), [&] {
+        if (!workMayEraseData(QStringLiteral("Digitizing a new (x,y) Graph Image"),
+                              QStringLiteral("Digitize (x,y) Graph Image")))
+            return;
         modGeneral::cDigMode = QStringLiteral("D");
         modGeneral::cFileType = QStringLiteral("D");
         modGeneral::cFileType2 = QStringLiteral("D");
@@ -104,6 +116,8 @@ void formMain::mnuMainDigitizeReturnMethod()
 void formMain::mnuMainAnalyzeGelMethod()
 {
     guarded(QStringLiteral("formMain: mnuMainAnalyzeGel_Click"), [&] {
+        if (!workMayEraseData(QStringLiteral("Analyzing a new Gel Image"), QStringLiteral("Analyze Gel Image")))
+            return;
         modGeneral::cDigMode = QStringLiteral("G");
         modGeneral::cFileType = QStringLiteral("G");
         modGeneral::cFileType2 = QStringLiteral("G");
@@ -172,18 +186,6 @@ void formMain::ShowSavePage(bool refreshMenus)
 }
 
 namespace {
-// The question of Paste and Load; false when the user cancelled.
-bool eraseQuestion(const QString& what, const QString& title)
-{
-    if (!modGeneral::bSavePrompt)
-        return true;
-    const QChar cr(13);
-    modGeneral::iMessageButton = MsgBox(what + QStringLiteral(" will erase the data currently in memory.") + cr + cr
-                                            + QStringLiteral("Do you want to continue?"),
-                                        33, title);
-    return modGeneral::iMessageButton != 2;
-}
-
 // Page choice by the data present: gel results win over (x,y) data.
 void choosePage(const char* xyPage, const char* gelPage, const char* xyType)
 {
@@ -203,7 +205,8 @@ bool formMain::_mnuMainPaste_Action()
 {
     guarded(QStringLiteral("formMain: mnuMainPaste_Click"), [&] {
         TestFormSize();
-        if (!eraseQuestion(QStringLiteral("Pasting (x,y) Data from the Clipboard"), QStringLiteral("Paste (x,y) Data")))
+        if (!modGlobalMethods::EraseDataQuestion(QStringLiteral("Pasting (x,y) Data from the Clipboard"),
+                                                 QStringLiteral("Paste (x,y) Data")))
             return;
         modGeneral::cDataType = QStringLiteral("XY");
         modMenuVariables::cSavePage = QStringLiteral("PasteXY");
@@ -216,7 +219,8 @@ void formMain::mnuMainLoadMethod()
 {
     guarded(QStringLiteral("formMain: mnuMainLoad_Click"), [&] {
         TestFormSize();
-        if (!eraseQuestion(QStringLiteral("Loading (x,y) Data"), QStringLiteral("Load (x,y) Data")))
+        if (!modGlobalMethods::EraseDataQuestion(QStringLiteral("Loading (x,y) Data"),
+                                                 QStringLiteral("Load (x,y) Data")))
             return;
         modGeneral::cDataType.clear();
         modMenuVariables::cSavePage = QStringLiteral("LoadXY");

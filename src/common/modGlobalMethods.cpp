@@ -24,6 +24,17 @@ int MsgBoxKeep(const QString& text, int code, const QString& title)
     return modGeneral::iMessageButton;
 }
 
+bool EraseDataQuestion(const QString& what, const QString& title)
+{
+    if (!modGeneral::bSavePrompt)
+        return true;
+    const QChar cr(13);
+    MsgBoxKeep(what + QStringLiteral(" will erase the data currently in memory.") + cr + cr
+                   + QStringLiteral("Do you want to continue?"),
+               33, title);
+    return modGeneral::iMessageButton != 2;
+}
+
 int CenteredOffset(int parentPos, int parentSize, int childSize)
 {
     const double d = static_cast<double>(parentSize - childSize);

@@ -16,6 +16,11 @@ int MsgBox(const QString& text, int code, const QString& title);
 // MsgBox whose answer is also kept in modGeneral::iMessageButton, as most callers want.
 int MsgBoxKeep(const QString& text, int code, const QString& title);
 
+// The question asked before a command replaces unsaved data: "<what> will erase the data
+// currently in memory." OK and Cancel; false when the user cancelled. Asks nothing (true)
+// while modGeneral::bSavePrompt is False.
+bool EraseDataQuestion(const QString& what, const QString& title);
+
 // Centres child over parent (truncating toward zero) and shows it modally.
 void ShowModalCentered(QWidget* child, QWidget* parent);
 // The position ShowModalCentered gives the child.

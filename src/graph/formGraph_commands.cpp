@@ -203,14 +203,9 @@ bool formGraph::_mnuGraphLoadxyData_Action()
     modGlobalMethods::guard(QStringLiteral("formGraph:  mnuGraphLoadxyData_Click"), [&] {
         const QChar cr(13);
         TestFormSize();
-        if (modGeneral::bSavePrompt) {
-            modGeneral::iMessageButton =
-                MsgBox(QStringLiteral("Loading (x,y) Data will erase the data currently in memory.") + cr + cr
-                           + QStringLiteral("Do you want to continue?"),
-                       33, QStringLiteral("Load (x,y) Data"));
-            if (modGeneral::iMessageButton == 2)
-                return;
-        }
+        if (!modGlobalMethods::EraseDataQuestion(QStringLiteral("Loading (x,y) Data"),
+                                                 QStringLiteral("Load (x,y) Data")))
+            return;
         // The editor keeps what it had unless the load leaves something it can plot.
         const int keptNum = modXY::iXYNum;
         const std::vector<float> keptX(&modXY::sXTT[0], &modXY::sXTT[0] + keptNum + 1);
