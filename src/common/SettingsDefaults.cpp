@@ -163,6 +163,10 @@ void ZeroAllSettings()
         iWindowHeight = 0;
         iWindowStateFormMain = 0;
         iWindowStateFormXY = 0;
+        cFolderImages.clear();
+        cFolderDataFiles.clear();
+        cFolderAxisSetups.clear();
+        cFolderGelFiles.clear();
     }
     {
         using namespace modSettingsXY;

@@ -77,6 +77,22 @@ const std::vector<Line>& tailLines()
     return lines;
 }
 
+// The choosers' folders follow the settings as "key=folder" lines, written only once a
+// folder has been used, so a file without them keeps its shape and its bytes.
+struct FolderLine {
+    const char* key;
+    QString* folder;
+};
+const std::vector<FolderLine>& folderLines()
+{
+    using namespace modSettingsGeneral;
+    static const std::vector<FolderLine> lines = {{"Images Folder=", &cFolderImages},
+                                                  {"Data Files Folder=", &cFolderDataFiles},
+                                                  {"Axis Setups Folder=", &cFolderAxisSetups},
+                                                  {"Gel Files Folder=", &cFolderGelFiles}};
+    return lines;
+}
+
 qint64 toInt(const QByteArray& text)
 {
     return conv::myCInt(QString::fromUtf8(text), "formMain", &formMainFlags::iMainExit);
@@ -156,6 +172,12 @@ void ReadSettingsFile(const QString& path)
         h.block.append(lines[next++]);
     }
     readFields(tailLines());
+    for (const FolderLine& f : folderLines())
+        f.folder->clear();
+    for (; next < lines.size(); ++next)
+        for (const FolderLine& f : folderLines())
+            if (lines[next].startsWith(f.key))
+                *f.folder = QString::fromUtf8(lines[next].mid(qsizetype(qstrlen(f.key))));
     held = h;
 }
 
@@ -178,6 +200,9 @@ QByteArray SettingsFileText()
     for (const QByteArray& line : held.block)
         out += line + '\n';
     writeFields(tailLines());
+    for (const FolderLine& f : folderLines())
+        if (!f.folder->isEmpty())
+            out += QByteArray(f.key) + f.folder->toUtf8() + '\n';
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include "common/App.h"
+#include "common/ChooserFolders.h"
 #include "common/ImageFormats.h"
 #include "common/UiSeam.h"
 #include "common/modGel.h"
@@ -27,15 +28,6 @@ const QChar CR(13);
 
 // Waits while letting events run, as the main window's delay does.
 void waitWithEvents(int milliseconds) { App::Delay(milliseconds); }
-
-// The chooser starts where the last image came from, else in the user's home folder.
-QString imageFolder()
-{
-    const QString& last = modGeneral::cImageNameXYPath;
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    return QDir::homePath();
-}
 
 // The main window's "return to the current image" item is enabled while there
 // is a current graph image; it is found by its name among the top-level windows.
@@ -80,7 +72,9 @@ void formXY::IMLoadImageXY()
             setWindowTitle(QStringLiteral("Open Image File"));
             const QString file = ui::responder().openFileWithPrompt(
                 QStringLiteral("Open Image File to Digitize"), QStringLiteral("Select Image File to Load"),
-                imageFolder(), ImageFormats::DialogFilter(ImageFormats::All()));
+                ChooserFolders::StartFolder(ChooserFolders::Kind::Images),
+                ImageFormats::DialogFilter(ImageFormats::All()));
+            ChooserFolders::Remember(ChooserFolders::Kind::Images, file);
             if (file.isEmpty()) {
                 if (currentImageExists())
                     restoreNames();

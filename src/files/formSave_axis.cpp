@@ -1,5 +1,6 @@
 // formSave: saving and loading the digitizer's axis setup.
 #include "common/App.h"
+#include "common/ChooserFolders.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
 #include "common/modGeneral.h"
@@ -17,7 +18,9 @@ void formSave::ShowSaveXYAxis()
         const QString title = QStringLiteral("Save Axis Setup Parameters");
         setWindowTitle(title);
         const QString path = ui::responder().saveFile(
-            title, QString(), QStringLiteral("Axis Setup Parameter Text File [Tab Delimited] (*.txt)"));
+            title, ChooserFolders::StartFolder(ChooserFolders::Kind::AxisSetups),
+            QStringLiteral("Axis Setup Parameter Text File [Tab Delimited] (*.txt)"));
+        ChooserFolders::Remember(ChooserFolders::Kind::AxisSetups, path);
         if (path.isEmpty()) {
             CloseFormSave();
             return;
@@ -40,7 +43,9 @@ void formSave::ShowLoadXYAxis()
     guarded("ShowLoadXYAxis", [&] {
         const QString title = QStringLiteral("Load Axis Setup Parameters");
         setWindowTitle(title);
-        const QString path = ui::responder().openFile(title, QString(), QString());
+        const QString path =
+            ui::responder().openFile(title, ChooserFolders::StartFolder(ChooserFolders::Kind::AxisSetups), QString());
+        ChooserFolders::Remember(ChooserFolders::Kind::AxisSetups, path);
         if (path.isEmpty()) {
             CloseFormSave();
             return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/App.h"
+#include "common/ChooserFolders.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
 #include "common/XYData.h"
@@ -55,7 +56,9 @@ void formSave::ShowSaveXY()
                           QStringLiteral("Text File [Comma Delimited] (*.csv)")};
         if (!polar)
             types << QStringLiteral("JCAMP DX File (*.jdx)");
-        const QString path = ui::responder().saveFile(title, QString(), types.join(QStringLiteral(";;")));
+        const QString path = ui::responder().saveFile(
+            title, ChooserFolders::StartFolder(ChooserFolders::Kind::DataFiles), types.join(QStringLiteral(";;")));
+        ChooserFolders::Remember(ChooserFolders::Kind::DataFiles, path);
         if (path.isEmpty()) {
             CloseFormSave();
             return;
@@ -171,7 +174,9 @@ void formSave::ShowLoadXY()
     guarded("ShowLoadXY", [&] {
         const QString title = QStringLiteral("Load (x,y) Data");
         setWindowTitle(title);
-        const QString path = ui::responder().openFile(title, QString(), QString());
+        const QString path =
+            ui::responder().openFile(title, ChooserFolders::StartFolder(ChooserFolders::Kind::DataFiles), QString());
+        ChooserFolders::Remember(ChooserFolders::Kind::DataFiles, path);
         if (path.isEmpty()) {
             CloseFormSave();
             return;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/App.h"
+#include "common/ChooserFolders.h"
 #include "common/ImageFormats.h"
 #include "common/UiSeam.h"
 #include "common/modGel.h"
@@ -50,8 +51,10 @@ void formGel::IMLoadImageGel()
             App::Delay(100);
             modGeneral::cImageNameGel.clear();
             setWindowTitle(QStringLiteral("Open Image File to Analyze"));
-            const QString file = ui::responder().openFile(QStringLiteral("Select Image File to Load"), QString(),
-                                                          ImageFormats::DialogFilter(ImageFormats::All()));
+            const QString file = ui::responder().openFile(
+                QStringLiteral("Select Image File to Load"), ChooserFolders::StartFolder(ChooserFolders::Kind::Images),
+                ImageFormats::DialogFilter(ImageFormats::All()));
+            ChooserFolders::Remember(ChooserFolders::Kind::Images, file);
             if (!file.isEmpty()) {
                 const QFileInfo info(file);
                 if (!info.isFile() || !info.isReadable()) {

@@ -131,7 +131,7 @@ QString ScriptedUi::openFileWithPrompt(const QString& caption, const QString& pr
 
 QString ScriptedUi::saveFile(const QString& caption, const QString& suggested, const QString& filter)
 {
-    log_.push_back({Kind::SaveFile, caption, 0, suggested});
+    log_.push_back({Kind::SaveFile, caption, 0, suggested, suggested});
     Step s;
     return take(Kind::SaveFile, s, caption) ? s.path : QString();
 }

@@ -22,7 +22,7 @@ public:
         QString text;    // message text (CR line breaks kept), or the caption of a chooser
         int code = 0;    // message code
         QString title;   // message title, or the page's class name for a modal page
-        QString dir = {};    // the folder a chooser starts in
+        QString dir = {};    // the folder a chooser starts in (a save chooser: its suggested name or folder)
         QString prompt = {}; // a chooser's prompt text
     };
 
