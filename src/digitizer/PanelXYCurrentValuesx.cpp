@@ -58,7 +58,8 @@ void PanelXYCurrentValuesx::_CreateControls0()
     place(rect, "RectangleXYCurrentValues", this, 0, 0, 597, 71, true, "LTRB");
 
     place(label(rect, QStringLiteral("Status:"), 12), "LabelXYCurrentTitleStatus", rect, 3, 7, 50, 22, true, "LT");
-    place(label(rect, QStringLiteral(">>> Contour Lower Limit... Dir/Side Changed >>>"), 12),
+    // One size down: the longest status ("... Dir/Side Changed") fits the box whole.
+    place(label(rect, QStringLiteral(">>> Contour Lower Limit... Dir/Side Changed >>>"), 11),
           "LabelXYCurrentStatus", rect, 51, 7, 290, 22, true, "LT");
     place(label(rect, QStringLiteral("N:"), 12), "LabelXYCurrentTitleN", rect, 3, 38, 22, 22, true, "LT");
     place(label(rect, QStringLiteral("X:"), 12), "LabelXYCurrentTitleX", rect, 83, 38, 22, 22, true, "LT");

@@ -115,6 +115,8 @@ void formSave::buildJCAMP()
     m_panelJCAMP->setObjectName(QStringLiteral("PanelJCAMP"));
     m_panelJCAMP->setGeometry(0, 0, kPanelJcampW, kPanelJcampH);
     m_panelJCAMP->hide();
+    QFont jcampFont = m_panelJCAMP->font();
+    jcampFont.setPixelSize(10);
     struct L { int x, y, w, h; const char* text; };
     const L labels[16] = {{3, 6, 60, 13, "##TITLE= "},      {3, 29, 104, 13, "##JCAMP-DX= 4.24"},
                           {3, 52, 90, 13, "##DATA TYPE= "}, {3, 75, 68, 13, "##ORIGIN= "},
@@ -128,6 +130,8 @@ void formSave::buildJCAMP()
         auto* l = new QLabel(QString::fromLatin1(labels[i].text), m_panelJCAMP);
         l->setObjectName(QStringLiteral("LabelJCAMP%1").arg(i + 1));
         l->setGeometry(labels[i].x, labels[i].y, labels[i].w, labels[i].h);
+        // The header keys end where their fields begin: a small size keeps them whole.
+        l->setFont(jcampFont);
         m_labelJCAMP[static_cast<size_t>(i)] = l;
     }
     struct T { int x, y, w, h; };

@@ -33,8 +33,9 @@ PanelGraphAdjustx::PanelGraphAdjustx(QWidget* parent) : QWidget(parent)
     };
     label(this, "LabelGraphAdjustTitle", QStringLiteral("Adjust X Spacing"), 0, 4, 225, 20, 16, true,
           Qt::AlignHCenter | Qt::AlignTop);
-    label(this, "LabelGraphAdjust3", QStringLiteral("X Start:"), 5, 51, 46, 15);
-    label(this, "LabelGraphAdjust6", QStringLiteral("X End:"), 5, 100, 43, 15);
+    // A size down, so "X Start:" ends before its field.
+    label(this, "LabelGraphAdjust3", QStringLiteral("X Start:"), 5, 51, 46, 15, 11);
+    label(this, "LabelGraphAdjust6", QStringLiteral("X End:"), 5, 100, 43, 15, 11);
     setTextColor(label(this, "LabelGraphAdjust1", QStringLiteral("X min:"), 52, 35, 36, 13, 11), gray);
     m_fields[0] = field("TextBoxAdjust1", 50, 50, 166, 20);
     m_fields[1] = field("TextBoxAdjust2", 50, 98, 166, 20);

@@ -105,7 +105,8 @@ void PanelGraphButtonsMainx::CreateControls()
         l->setGeometry(r.ll, r.lt, r.lw, 13);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setFont(controlFont(11));
+        // "Erase Data" and "Derivative" fit their labels at this size; the row keeps one size.
+        l->setFont(controlFont(10));
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         setTextColour(l, Qt::black);
         const Op op = r.op;

@@ -41,8 +41,9 @@ PanelGraphSmoothDerivx::PanelGraphSmoothDerivx(QWidget* parent) : QWidget(parent
         onClick(m_radios[i],
                 [this, k] { guarded("RadioButtonGraphSmoothDeriv_Action", [&] { RadioButtonGraphSmoothDeriv_Action(k); }); });
     };
+    // The longest captions fit their radio buttons a size (two in the second group) below the titles.
     for (int i = 0; i < 3; ++i)
-        radio(i, m_group1, i, 12);
+        radio(i, m_group1, i, 11);
     m_ok = button(this, "ButtonGraphSmoothDerivOK", QStringLiteral("OK"), 197, 32, 75, 20);
     m_cancel = button(this, "ButtonGraphSmoothDerivCancel", QStringLiteral("Cancel"), 197, 60, 75, 20);
     label(this, "LabelGraphSmoothDeriv1", QStringLiteral("n-Point Smoothing"), 11, 31, 115, 15);
@@ -54,7 +55,7 @@ PanelGraphSmoothDerivx::PanelGraphSmoothDerivx(QWidget* parent) : QWidget(parent
     m_group2->setTitle(QStringLiteral("Derivative Type"));
     m_group2->setFont(systemFont(12));
     for (int i = 3; i < 7; ++i)
-        radio(i, m_group2, i - 3, 11);
+        radio(i, m_group2, i - 3, 10);
     onClick(m_ok, [this] { guarded("ButtonGraphSmoothDerivOK_Action", [this] { ButtonGraphSmoothDerivOK_Action(); }); });
     onClick(m_cancel,
             [this] { guarded("ButtonGraphSmoothDerivCancel_Action", [this] { ButtonGraphSmoothDerivCancel_Action(); }); });

@@ -171,7 +171,8 @@ void formGraph::_CreateControls0()
     auto* grid = new GraphDataList(client_);
     Register("GridGraphData", grid);
     grid->setColumnPercents({25, 38, 38});
-    grid->setFont(controlFont(10.5));
+    // Small enough that a number of eight digits ("0.0015258789") shows whole in its column.
+    grid->setFont(controlFont(9));
     Place(grid, client_, 3, 27, 200, H - 238, "LTB");
     grid->onSelectionChanged = [this] { GridGraphData_Change(); };
     // The list has the focus most of the time: its keys go to the window's key handler first.

@@ -51,7 +51,7 @@ PanelXYBarx::PanelXYBarx(QWidget* parent) : QWidget(parent)
     m_help = helpButton(this, "ButtonXYBarHelp", 226, 2);
     m_labels[0] = label(this, "LabelXYBar1", QStringLiteral("X Start:"), 7, 37, 46, 15);
     m_labels[1] = label(this, "LabelXYBar2", QStringLiteral("X Stop:"), 7, 65, 46, 15);
-    m_labels[2] = label(this, "LabelXYBar3", QStringLiteral("X Increment:"), 7, 92, 76, 15);
+    m_labels[2] = label(this, "LabelXYBar3", QStringLiteral("X Increment:"), 7, 92, 76, 15, 11);
     m_ok = button(this, "ButtonXYBarOK", QStringLiteral("OK"), 78, 315, 75, 20);
     m_cancel = button(this, "ButtonXYBarCancel", QStringLiteral("Cancel"), 165, 315, 75, 20);
     m_fields[0] = place<QLineEdit>(this, "TextBoxXYBar1", 55, 34, 182, 20);
