@@ -1,5 +1,8 @@
 #include "common/modGlobalMethods.h"
 
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 #include <cmath>
 #include <cxxabi.h>
@@ -41,15 +44,57 @@ int CenteredOffset(int parentPos, int parentSize, int childSize)
     return static_cast<int>(std::trunc(parentPos + d * 0.5));
 }
 
+namespace {
+
+// Moving a maximised or minimised window would drop its state in Qt: it keeps its place.
+void centre(QWidget* child, const QWidget* parent)
+{
+    if (!(child->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        child->move(CenteredOffset(parent->x(), parent->width(), child->width()),
+                    CenteredOffset(parent->y(), parent->height(), child->height()));
+}
+
+// A page takes its size for the page it shows only once it opens (the save window shows
+// its file pages, then the JCAMP-DX header page): while it is up and still where it was
+// centred, each size the program gives it is centred over the asking window again. Once
+// the page, its own code or the user has placed it elsewhere, or the user sizes it by
+// hand (events from the window system), it is left alone.
+class KeepCentred final : public QObject {
+public:
+    KeepCentred(QWidget* child, QWidget* parent) : QObject(child), parent_(parent), placed_(child->pos())
+    {
+        child->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* child = static_cast<QWidget*>(watched);
+        if (e->type() != QEvent::Resize || e->spontaneous() || !parent_ || !child->isVisible())
+            return false;
+        if (child->pos() != placed_) {
+            child->removeEventFilter(this);
+            return false;
+        }
+        centre(child, parent_);
+        placed_ = child->pos();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> parent_;
+    QPoint placed_;
+};
+
+} // namespace
+
 void ShowModalCentered(QWidget* child, QWidget* parent)
 {
     if (!child || !parent)
         throw std::invalid_argument("ShowModalCentered needs both windows");
-    // Moving a maximised or minimised window would drop its state in Qt: it keeps its place.
-    if (!(child->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        child->move(CenteredOffset(parent->x(), parent->width(), child->width()),
-                    CenteredOffset(parent->y(), parent->height(), child->height()));
+    centre(child, parent);
+    // A work window (the graph editor) keeps the bounds it is given and the user gives it.
+    QPointer<KeepCentred> keeper = qobject_cast<QMainWindow*>(child) ? nullptr : new KeepCentred(child, parent);
     ui::responder().modal(child);
+    delete keeper.data();
 }
 
 QString RuntimeErrorType(std::exception_ptr e)
