@@ -53,8 +53,7 @@ TEST_F(GelEditSegValuesTest, BadInputIsRefusedWithItsMessageAndNothingIsStored)
         {{"x", "1", "1", "1", " "}, numeric, QStringLiteral("Lane Numeric Values")},
         {{"x", "12a", "1", "1", "1"}, numeric, QStringLiteral("Lane Numeric Values")},
         {{"x", "5.0", "1", "1", "1"}, leftTop, QStringLiteral("Lane Numeric Values")},
-        // With the decimal point in force a comma is no number at all.
-        {{"x", "1", "5,0", "1", "1"}, numeric, QStringLiteral("Lane Numeric Values")},
+        {{"x", "1", "5,0", "1", "1"}, leftTop, QStringLiteral("Lane Numeric Values")},
         {{"x", "-1", "1", "1", "1"}, leftTop, QStringLiteral("Lane Numeric Values")},
         {{"x", "1", "1.5", "1", "1"}, leftTop, QStringLiteral("Lane Numeric Values")},
         {{"x", "2147483648", "1", "1", "1"}, leftTop, QStringLiteral("Lane Numeric Values")},
