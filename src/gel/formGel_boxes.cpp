@@ -405,7 +405,7 @@ void formGel::SelectSequenceName(int i)
         auto ask = [&](int lane) {
             modGeneral::iMessageSendFlag1 = lane;
             modMenuVariables::cMessagePage = QStringLiteral("GelSequenceName");
-            modGlobalMethods::ShowModalCentered(formGelMessages::instance(), this);
+            modGlobalMethods::ShowModalCentered(formGelMessages::openPage(), this);
             if (!self)
                 return false;
             App::DoEvents();

@@ -132,7 +132,7 @@ void formGel::EditSegmentValues(int box, int column)
         modGeneral::iMessageSendFlag1 = box;
         modGeneral::iMessageSendFlag2 = column;
         modMenuVariables::cMessagePage = QStringLiteral("GelEditSegValues");
-        modGlobalMethods::ShowModalCentered(formGelMessages::instance(), this);
+        modGlobalMethods::ShowModalCentered(formGelMessages::openPage(), this);
         if (!self)
             return;
         App::DoEvents();

@@ -1,0 +1,77 @@
+// formGelMessages: the gel analyser's message window. One modal window, created
+// afresh for each opening, that shows one page by name (modMenuVariables::cMessagePage),
+// sized to that page, and hands the answer back through module globals.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/CheckedConversions.h"
+
+class QLabel;
+class QTimer;
+class PanelGelEditSegValuesx;
+class PanelGelSequenceNamex;
+
+class formGelMessages : public QDialog, public CheckedConversions {
+    Q_OBJECT
+public:
+    // The window of the current opening; opens one when none is open.
+    static formGelMessages* instance();
+    // A new window for the page named by modMenuVariables::cMessagePage, its page chosen;
+    // callers open with this and show the result with ShowModalCentered.
+    static formGelMessages* openPage();
+    // True while a window exists and has not closed (never creates one).
+    static bool exists();
+
+    // ---- properties
+    int iLocalExit = 0;
+
+    // ---- controls
+    QTimer* TimerFormClose() const { return m_timerFormClose; }
+    QTimer* TimerSampleHighlight() const { return m_timerSampleHighlight; }
+    QLabel* DesignLabel(const char* name) const;
+    PanelGelEditSegValuesx* PanelGelEditSegValues() const { return m_panelGelEditSegValues; }
+    PanelGelSequenceNamex* PanelGelSequenceName() const { return m_panelGelSequenceName; }
+    // The sequence page's button of one letter ("A", "C", "G" or "T").
+    QPushButton* LetterButton(const QString& letter) const;
+
+    // ---- opening and closing
+    void Event_Open();
+    void CloseFormGelMessages();
+    void TimerFormClose_Action();
+    void TimerSampleHighlight_Action();
+    // True once the page has answered and the close is on its way.
+    bool closing() const { return iLocalExit != 0; }
+
+    // ---- pages
+    void ShowGelMessage();
+    // True when modGeneral::iMessageSendFlag1 names an existing box (1 to modGel::iGelNum):
+    // the pages that edit one box open and store only then.
+    static bool boxHandedIn();
+
+    // The buttons that Return and Esc press on the page shown (null: none).
+    QPushButton* defaultButton() const { return m_defaultButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+
+    // Esc, or a close from the window system: presses the page's cancel button, if any.
+    void reject() override;
+
+private:
+    explicit formGelMessages(QWidget* parent = nullptr);
+    void CreateControls();
+    // The frame's first steps: the panel sized, the window sized to it, the panel at (0, 0).
+    void frame(QWidget* panel, int width, int height);
+    void setButtons(QPushButton* def, QPushButton* cancel);
+    // The page branches; each returns true when its page is ready to show.
+    bool showEditSegValues();
+    bool showSequenceName();
+    static inline QPointer<formGelMessages> s_instance;
+    bool m_closed = false;
+    QTimer* m_timerFormClose = nullptr;
+    QTimer* m_timerSampleHighlight = nullptr;
+    QPointer<QPushButton> m_defaultButton, m_cancelButton;
+    PanelGelEditSegValuesx* m_panelGelEditSegValues = nullptr;
+    PanelGelSequenceNamex* m_panelGelSequenceName = nullptr;
+};
