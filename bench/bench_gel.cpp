@@ -198,7 +198,7 @@ void BM_ReadWritePass(benchmark::State& state)
     }
 }
 
-void BM_ConvertToGray(benchmark::State& state)
+void BM_GelConvertToGray(benchmark::State& state)
 {
     // The same picture each time: every pass does the same work per pixel.
     QImage img = gel(kW, kH);
@@ -217,7 +217,7 @@ BENCHMARK(BM_IMGetPixelRowGrayKind4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IMGetPixelRowHsbKind6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadValueGrayKind4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWritePass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertToGray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelConvertToGray)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

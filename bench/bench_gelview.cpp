@@ -12,6 +12,7 @@
 #include "BenchUi.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
+#include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "gel/GelViewMapping.h"
@@ -47,7 +48,11 @@ formGel* zoomedWindow()
     modSettingsGel::iGelOptical = 1;
     modSettingsGel::iGelNegative = 1;
     modGel::iGelBackCorrection = 1;
+    for (int i = 0; i <= 50; ++i)
+        modOther::bMenuGel[i] = true;
     w = formGel::instanceUnopened();
+    // The toolbar and its drop-down menus, which the Open event builds first.
+    w->tbrGel_Open(w->tbrGel());
     w->SetBounds(40, 30, 800, 600);
     w->bmpGetPixel = gelImage();
     w->bImageLoaded = true;
@@ -90,7 +95,7 @@ void drawImageBaseline(benchmark::State& state, bool smooth)
 void BM_DrawImageVisibleZoom8(benchmark::State& s) { drawImageBaseline(s, true); }
 void BM_DrawImageVisibleZoom8Nearest(benchmark::State& s) { drawImageBaseline(s, false); }
 
-void BM_PBDrawMainZoom8(benchmark::State& state)
+void BM_GelPBDrawMainZoom8(benchmark::State& state)
 {
     formGel* w = zoomedWindow();
     for (auto _ : state) {
@@ -102,7 +107,7 @@ void BM_PBDrawMainZoom8(benchmark::State& state)
     state.counters["heldH"] = w->gphMainPersist.height();
 }
 
-void BM_ScrollStepZoom8(benchmark::State& state)
+void BM_GelScrollStepZoom8(benchmark::State& state)
 {
     formGel* w = zoomedWindow();
     QScrollBar* bar = w->ScrollBarHorizontal();
@@ -113,7 +118,7 @@ void BM_ScrollStepZoom8(benchmark::State& state)
     }
 }
 
-void BM_CrosshairMoveZoom8(benchmark::State& state)
+void BM_GelCrosshairMoveZoom8(benchmark::State& state)
 {
     formGel* w = zoomedWindow();
     int step = 0;
@@ -150,9 +155,9 @@ void BM_PlainCopy190(benchmark::State& state)
 
 BENCHMARK(BM_DrawImageVisibleZoom8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawImageVisibleZoom8Nearest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PBDrawMainZoom8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollStepZoom8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CrosshairMoveZoom8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GelPBDrawMainZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelScrollStepZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelCrosshairMoveZoom8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MagnifierFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy190)->Unit(benchmark::kMicrosecond);
 

@@ -35,16 +35,23 @@ const Data& data()
     return d;
 }
 
+// The file's second table (table 1 is the moving average): "Weighted Quadratic Cubic Smooth".
 SavitTable quadraticSmoothing()
 {
     QFile f(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Plxsavit.txt"));
     f.open(QIODevice::ReadOnly);
-    return ParseSavitTable(f.readAll().split('\n'), kSavitTableLines);
+    constexpr int kQuadraticTable = 2;
+    return ParseSavitTable(f.readAll().split('\n'), kSavitTableLines * (kQuadraticTable - 1));
 }
 
 void Smooth25Points(benchmark::State& state)
 {
     const SavitTable t = quadraticSmoothing();
+    // Equal weights would be the moving average: a figure of the wrong table.
+    if (!t.wellFormed || !SavitColumnValid(t, 11, Kernel::Smooth) || t.weight[13][11] == t.weight[12][11]) {
+        state.SkipWithError("the quadratic smoothing table was not read");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(Convolve(data().x, data().y, t, 11, Kernel::Smooth));
 }

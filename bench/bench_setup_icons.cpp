@@ -98,22 +98,22 @@ void iconLayoutAndDrawFit(benchmark::State& state, bool paint)
     }
 }
 
-void BM_CrosshairMoveZoom8(benchmark::State& s) { crosshairMove(s, false); }
+void BM_IconsCrosshairMoveZoom8(benchmark::State& s) { crosshairMove(s, false); }
 void BM_IconDragStepZoom8(benchmark::State& s) { iconDragStep(s, false); }
 void BM_PBDrawMainFit(benchmark::State& s) { drawMainFit(s, false); }
 void BM_IconLayoutAndDrawFit(benchmark::State& s) { iconLayoutAndDrawFit(s, false); }
-void BM_CrosshairMoveZoom8Painted(benchmark::State& s) { crosshairMove(s, true); }
+void BM_IconsCrosshairMoveZoom8Painted(benchmark::State& s) { crosshairMove(s, true); }
 void BM_IconDragStepZoom8Painted(benchmark::State& s) { iconDragStep(s, true); }
 void BM_PBDrawMainFitPainted(benchmark::State& s) { drawMainFit(s, true); }
 void BM_IconLayoutAndDrawFitPainted(benchmark::State& s) { iconLayoutAndDrawFit(s, true); }
 
 } // namespace
 
-BENCHMARK(BM_CrosshairMoveZoom8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconsCrosshairMoveZoom8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconDragStepZoom8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PBDrawMainFit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconLayoutAndDrawFit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrosshairMoveZoom8Painted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IconsCrosshairMoveZoom8Painted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconDragStepZoom8Painted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PBDrawMainFitPainted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IconLayoutAndDrawFitPainted)->Unit(benchmark::kMicrosecond);

@@ -48,9 +48,12 @@ void askForMoveOnly(QWidget* page)
 }
 
 // Sets the hints each time the page is about to be mapped (Qt sends Show first).
+// The class has no meta-object of its own, so a page finds its filter by name.
+const QString kPageHintsName = QStringLiteral("zidezozPageHints");
+
 class PageHints final : public QObject {
 public:
-    using QObject::QObject;
+    explicit PageHints(QObject* parent) : QObject(parent) { setObjectName(kPageHintsName); }
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::Show)
@@ -75,7 +78,7 @@ void MakePageWindow(QWidget* page)
     const bool shown = page->isVisible();
     if (page->windowFlags() != PageWindowFlags())
         page->setWindowFlags(PageWindowFlags());
-    if (!page->findChild<PageHints*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!page->findChild<QObject*>(kPageHintsName, Qt::FindDirectChildrenOnly))
         page->installEventFilter(new PageHints(page));
     if (shown)
         page->show();

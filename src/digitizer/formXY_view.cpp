@@ -180,10 +180,10 @@ void formXY::IMScaleFull()
         QScrollBar* v = ScrollBarVertical();
         iScrollStepHorizontal = imageview::AutoScrollStep(h->minimum(), h->maximum(), h->singleStep());
         iScrollStepVertical = imageview::AutoScrollStep(v->minimum(), v->maximum(), v->singleStep());
-        if (shown(PanelXYMain())) {
-            pic->repaint();
+        // The refresh waits for the event loop: the points and icons a redraw adds next
+        // come in the same paint, and the picture is not painted twice.
+        if (shown(PanelXYMain()))
             pic->setVisible(true);
-        }
     }, handler(this, &iLocalExit, true));
 }
 

@@ -214,7 +214,9 @@ void formGel::GelMenuCheck()
 {
     modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: GelMenuCheck"), [&] {
-        if (!menubar_)
+        // A window made but not opened has no toolbar and drop-down menus yet (the Open
+        // event builds them): nothing to mark until then.
+        if (!menubar_ || !dropdownMenuSpeed || !dropdownMenuView)
             return;
         GelMenuClear();
         GelToolClear();

@@ -135,7 +135,8 @@ bool CentredTop(bool hBar, bool vBar, int PT, int PH, int BH, int HH, int* top)
 
 int SymbolBoxSize(int S, int viewSize, int imageSize)
 {
-    if (viewSize == imageSize)
+    // Without an image there is no scale: the box keeps its own size.
+    if (viewSize == imageSize || imageSize <= 0)
         return 2 * S + 1;
     return R(viewSize * ((2.0 * S) / imageSize)) + 1;
 }

@@ -61,7 +61,7 @@ int PictureOffsetFromBar(int value, int maximum, int extent, int panelSize, int 
 bool CentredLeft(bool hBar, bool vBar, int PL, int PW, int BW, int VW, int* left);
 bool CentredTop(bool hBar, bool vBar, int PT, int PH, int BH, int HH, int* top);
 
-// Size of the symbol search box: 2 S + 1 at the image's own size, else scaled.
+// Size of the symbol search box: 2 S + 1 at the image's own size or with no image, else scaled.
 int SymbolBoxSize(int searchSize, int viewSize, int imageSize);
 
 // The off-screen view picture: the raw image as scaled to the main picture's

@@ -148,6 +148,31 @@ TEST_F(GelWindowTest, CheckMarksShowTheSettingsInForce)
     EXPECT_TRUE(speed->actions().at(0)->isChecked());
 }
 
+// A window made but not yet opened (as the view benchmark made it) has its menubar but no
+// toolbar: a view change and an activation then raised an error dialog.
+TEST_F(GelWindowTest, AWindowNotYetOpenedChangesItsViewWithoutAnError)
+{
+    formGel* w = formGel::instanceUnopened();
+    w->SetBounds(40, 30, 800, 600);
+    w->bmpGetPixel = plainGel();
+    w->bImageLoaded = true;
+    modGeneral::iImageWidth = w->bmpGetPixel.width();
+    modGeneral::iImageHeight = w->bmpGetPixel.height();
+    w->PanelGelMain()->show();
+    w->show();
+    w->mnuGelSetMainImageViewMethod(8);
+    w->Event_Activate();
+    EXPECT_EQ(modSettingsGel::iGelViewType, 8);
+    EXPECT_TRUE(script.log().empty()) << script.log().front().title.toStdString();
+
+    // Once the toolbar is built the marks follow the view in force.
+    w->tbrGel_Open(w->tbrGel());
+    w->GelMenuCheck();
+    EXPECT_TRUE(checked(w, "mnusubGelView8"));
+    EXPECT_TRUE(w->dropdownMenuView->actions().at(3)->isChecked());
+    EXPECT_TRUE(script.log().empty());
+}
+
 TEST_F(GelWindowTest, EnableCommandsChangeOneStoredFlagEach)
 {
     formGel* w = openGel(plainGel());

@@ -112,7 +112,7 @@ protected:
         modXY::iXYNum = n;
         for (int i = 1; i <= n; ++i) {
             modXY::sXTT[i] = static_cast<float>(i);
-            modXY::sYTT[i] = static_cast<float>(i * i);
+            modXY::sYTT[i] = static_cast<float>(i) * static_cast<float>(i);  // past 46340 i * i overflows an int
         }
     }
 

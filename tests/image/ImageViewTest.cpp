@@ -94,6 +94,8 @@ TEST(XYViewGeometry, ScrollBarsAndPictureOffsets)
 
     EXPECT_EQ(SymbolBoxSize(25, 500, 500), 51);
     EXPECT_EQ(SymbolBoxSize(25, 250, 500), 26);
+    // No image yet (size 0): the box keeps its own size instead of an infinite one.
+    EXPECT_EQ(SymbolBoxSize(25, 598, 0), 51);
 }
 
 TEST(XYViewPicture, DrawsOnlyTheRegionAskedAndNeverTouchesTheRaw)

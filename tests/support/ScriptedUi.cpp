@@ -61,13 +61,16 @@ ScriptedUi& ScriptedUi::print(const QString& pdfPath)
     return *this;
 }
 
-std::vector<ScriptedUi::Request> ScriptedUi::messages() const
+const ScriptedUi::Request& ScriptedUi::Requests::at(size_t i) const
 {
-    std::vector<Request> out;
-    for (const auto& r : log_)
-        if (r.kind == Kind::Message)
-            out.push_back(r);
-    return out;
+    return i < items_.size() ? items_[i] : missing(i);
+}
+
+const ScriptedUi::Request& ScriptedUi::Requests::missing(size_t i) const
+{
+    ADD_FAILURE() << "Request " << i + 1 << " never came (" << items_.size() << " came)";
+    static const Request none{Kind::Message, {}, 0, {}};
+    return none;
 }
 
 bool ScriptedUi::take(Kind kind, Step& out, const QString& what)
@@ -86,6 +89,7 @@ bool ScriptedUi::take(Kind kind, Step& out, const QString& what)
 int ScriptedUi::message(const QString& text, int code, const QString& title)
 {
     log_.push_back({Kind::Message, text, code, title});
+    messages_.push_back({Kind::Message, text, code, title});
     if (lenientAnswer_ != 0 && (script_.empty() || script_.front().kind != Kind::Message))
         return lenientAnswer_;
     Step s;

@@ -7,7 +7,6 @@
 #include <QString>
 #include <deque>
 #include <functional>
-#include <vector>
 
 #include "common/UiSeam.h"
 
@@ -24,6 +23,27 @@ public:
         QString title;   // message title, or the page's class name for a modal page
         QString dir = {};    // the folder a chooser starts in (a save chooser: its suggested name or folder)
         QString prompt = {}; // a chooser's prompt text
+    };
+
+    // Requests in the order they came. Reading one that never came fails the test and
+    // gives an empty request, so the test goes on and the later tests still run; a
+    // request read stays in place while more arrive.
+    class Requests {
+    public:
+        using const_iterator = std::deque<Request>::const_iterator;
+        size_t size() const { return items_.size(); }
+        bool empty() const { return items_.empty(); }
+        const Request& operator[](size_t i) const { return at(i); }
+        const Request& at(size_t i) const;
+        const Request& front() const { return at(0); }
+        const Request& back() const { return empty() ? missing(0) : items_.back(); }
+        const_iterator begin() const { return items_.begin(); }
+        const_iterator end() const { return items_.end(); }
+        void push_back(Request r) { items_.push_back(std::move(r)); }
+
+    private:
+        const Request& missing(size_t i) const;
+        std::deque<Request> items_;
     };
 
     ScriptedUi();
@@ -44,8 +64,9 @@ public:
     // Lets unexpected message boxes through with this answer instead of failing.
     void allowUnexpectedMessages(int answer) { lenientAnswer_ = answer; }
 
-    const std::vector<Request>& log() const { return log_; }
-    std::vector<Request> messages() const;
+    const Requests& log() const { return log_; }
+    // The message boxes alone.
+    const Requests& messages() const { return messages_; }
     // Requests the script still holds.
     int pending() const { return static_cast<int>(script_.size()); }
 
@@ -77,7 +98,8 @@ private:
     bool take(Kind kind, Step& out, const QString& what);
 
     std::deque<Step> script_;
-    std::vector<Request> log_;
+    Requests log_;
+    Requests messages_;
     int lenientAnswer_ = 0;
 };
 
