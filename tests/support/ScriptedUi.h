@@ -31,6 +31,7 @@ public:
     class Requests {
     public:
         using const_iterator = std::deque<Request>::const_iterator;
+        using const_reverse_iterator = std::deque<Request>::const_reverse_iterator;
         size_t size() const { return items_.size(); }
         bool empty() const { return items_.empty(); }
         const Request& operator[](size_t i) const { return at(i); }
@@ -39,6 +40,8 @@ public:
         const Request& back() const { return empty() ? missing(0) : items_.back(); }
         const_iterator begin() const { return items_.begin(); }
         const_iterator end() const { return items_.end(); }
+        const_reverse_iterator rbegin() const { return items_.rbegin(); }
+        const_reverse_iterator rend() const { return items_.rend(); }
         void push_back(Request r) { items_.push_back(std::move(r)); }
 
     private:
