@@ -21,6 +21,7 @@
 #include "image/ImageView.h"
 #include "digitizer/formXY_menulist.h"
 #include "widgets/Controls.h"
+#include "widgets/WindowBusy.h"
 
 class PanelXYCurrentValuesx;
 class toolbarXY;
@@ -51,15 +52,9 @@ public:
     void mnuXYExitToGraphingScreenMethod();
     // Raises the toolbar's and the window's Open events (once).
     void RaiseOpen();
-    // Held by every entry into the window's own code (events, timers, nested
-    // loops): a close asked for meanwhile waits until the last one unwinds.
-    struct Busy {
-        explicit Busy(formXY* w);
-        ~Busy();
-        Busy(const Busy&) = delete;
-        Busy& operator=(const Busy&) = delete;
-        QPointer<formXY> w;
-    };
+    // Held by every entry into the window's own code: a close asked for meanwhile waits.
+    using Busy = WindowBusy<formXY>;
+    friend struct WindowBusy<formXY>;
     // True once the Open event has been raised.
     bool openRaised() const { return bOpenRaised; }
 

@@ -26,25 +26,6 @@
 #include "digitizer/formXY.h"
 #include "menus/toolbarXY.h"
 
-// ---------------------------------------------------------------- busy guard
-
-formXY::Busy::Busy(formXY* window) : w(window)
-{
-    if (w)
-        ++w->busyDepth_;
-}
-
-formXY::Busy::~Busy()
-{
-    if (!w)
-        return;
-    if (--w->busyDepth_ == 0 && w->closePending_) {
-        // The close asked for while our own code ran goes ahead once it has unwound.
-        w->closePending_ = false;
-        w->TimerFormClose()->setMode(1);
-    }
-}
-
 // ---------------------------------------------------------------- bounds
 
 int formXY::Left() const { return WindowBounds::StoredBounds(this).left(); }

@@ -21,6 +21,7 @@
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
 #include "widgets/Controls.h"
+#include "widgets/WindowBusy.h"
 #include "gel/GelPixel.h"
 #include "gel/GelShapes.h"
 
@@ -52,15 +53,9 @@ public:
     // Raises the window's Open event once.
     void RaiseOpen();
     bool openRaised() const { return bOpenRaised; }
-    // Held by every entry into the window's own code (events, timers, waits): a
-    // close asked for meanwhile waits until the last one has unwound.
-    struct Busy {
-        explicit Busy(formGel* w);
-        ~Busy();
-        Busy(const Busy&) = delete;
-        Busy& operator=(const Busy&) = delete;
-        QPointer<formGel> w;
-    };
+    // Held by every entry into the window's own code: a close asked for meanwhile waits.
+    using Busy = WindowBusy<formGel>;
+    friend struct WindowBusy<formGel>;
 
     // ---------------------------------------------------------------- construction
     void Layout();

@@ -21,25 +21,6 @@
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 
-// ---------------------------------------------------------------- busy guard
-
-formGel::Busy::Busy(formGel* window) : w(window)
-{
-    if (w)
-        ++w->busyDepth_;
-}
-
-formGel::Busy::~Busy()
-{
-    if (!w)
-        return;
-    if (--w->busyDepth_ == 0 && w->closePending_) {
-        // The close asked for while our own code ran goes ahead once it has unwound.
-        w->closePending_ = false;
-        w->TimerFormClose()->setMode(1);
-    }
-}
-
 // ---------------------------------------------------------------- bounds
 
 int formGel::Left() const { return WindowBounds::StoredBounds(this).left(); }
