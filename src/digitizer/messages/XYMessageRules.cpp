@@ -155,8 +155,6 @@ int eliminateNullY(float* x, float* y, int count, float threshold)
     return kept;
 }
 
-int colourIndexAt(int x) { return static_cast<int>(std::floor(x / 18.0)); }
-
 int sizeAt(int x) { return std::clamp(static_cast<int>(std::floor(x / 18.0)) + 1, 1, 10); }
 
 Slide slideAt(int x, int y)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "widgets/ColourBar.h"
+
 namespace xymsg {
 
 // ---- tilt
@@ -44,7 +46,7 @@ int eliminateNullY(float* x, float* y, int count, float threshold);
 
 // ---- colour and size bars
 // The palette cell under a press at x on a colour bar.
-int colourIndexAt(int x);
+using msgui::colourIndexAt;
 // The mark size under a press at x on the size bar: the cell's own size, 1 to 10.
 int sizeAt(int x);
 
