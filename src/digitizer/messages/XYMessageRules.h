@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/ColourBar.h"
+#include "widgets/SlideArrows.h"
 
 namespace xymsg {
 
@@ -51,11 +52,8 @@ using msgui::colourIndexAt;
 int sizeAt(int x);
 
 // ---- slide arrows
-struct Slide {
-    int dx = 0, dy = 0;
-};
-// The shift of the arrow under (x, y) on the slide picture; (0, 0) outside the arrows.
-Slide slideAt(int x, int y);
+using msgui::Slide;
+using msgui::slideAt;
 // Whether a placed icon at (x, y) may move by (dx, dy) inside a w x h image: it
 // must stay on the image and not land on (0, 0), the not-placed mark.
 bool slideKeepsIcon(int x, int y, int dx, int dy, int w, int h);

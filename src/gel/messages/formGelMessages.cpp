@@ -13,6 +13,7 @@
 #include "gel/messages/PanelGelEditSegValuesx.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
 #include "gel/messages/PanelGelSetColorsx.h"
+#include "gel/messages/PanelGelSlideSegBoxesx.h"
 #include "app/formMain.h"
 #include "common/modSettingsGel.h"
 #include "widgets/PageWidgets.h"
@@ -99,6 +100,7 @@ void formGelMessages::CreateControls()
     };
     park(m_panelGelEditSegValues = new PanelGelEditSegValuesx(this), "PanelGelEditSegValues", 4, 40);
     park(m_panelGelSequenceName = new PanelGelSequenceNamex(this), "PanelGelSequenceName", 484, 40);
+    park(m_panelGelSlideSegBoxes = new PanelGelSlideSegBoxesx(this), "PanelGelSlideSegBoxes", 124, 40);
     park(m_panelGelSetColors = new PanelGelSetColorsx(this), "PanelGelSetColors", 604, 40);
 
     m_timerSampleHighlight = new QTimer(this);

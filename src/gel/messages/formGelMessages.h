@@ -14,6 +14,7 @@ class QTimer;
 class PanelGelEditSegValuesx;
 class PanelGelSequenceNamex;
 class PanelGelSetColorsx;
+class PanelGelSlideSegBoxesx;
 
 class formGelMessages : public QDialog, public CheckedConversions {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     PanelGelEditSegValuesx* PanelGelEditSegValues() const { return m_panelGelEditSegValues; }
     PanelGelSequenceNamex* PanelGelSequenceName() const { return m_panelGelSequenceName; }
     PanelGelSetColorsx* PanelGelSetColors() const { return m_panelGelSetColors; }
+    PanelGelSlideSegBoxesx* PanelGelSlideSegBoxes() const { return m_panelGelSlideSegBoxes; }
     // The sequence page's button of one letter ("A", "C", "G" or "T").
     QPushButton* LetterButton(const QString& letter) const;
 
@@ -72,6 +74,7 @@ private:
     bool showEditSegValues();
     bool showSequenceName();
     bool showSetColors();
+    bool showSlideSegBoxes();
     static inline QPointer<formGelMessages> s_instance;
     bool m_closed = false;
     QTimer* m_timerFormClose = nullptr;
@@ -80,4 +83,5 @@ private:
     PanelGelEditSegValuesx* m_panelGelEditSegValues = nullptr;
     PanelGelSequenceNamex* m_panelGelSequenceName = nullptr;
     PanelGelSetColorsx* m_panelGelSetColors = nullptr;
+    PanelGelSlideSegBoxesx* m_panelGelSlideSegBoxes = nullptr;
 };

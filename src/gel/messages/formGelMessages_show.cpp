@@ -1,8 +1,10 @@
 // formGelMessages::ShowGelMessage: the page named by modMenuVariables::cMessagePage,
 // sized, titled, filled and given its default and cancel buttons.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/formMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
@@ -11,10 +13,9 @@
 #include "gel/messages/PanelGelEditSegValuesx.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
 #include "gel/messages/PanelGelSetColorsx.h"
-#include "app/formMain.h"
-#include "widgets/ColourBar.h"
-#include <QGroupBox>
+#include "gel/messages/PanelGelSlideSegBoxesx.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ColourBar.h"
 
 bool formGelMessages::boxHandedIn()
 {
@@ -32,6 +33,8 @@ void formGelMessages::ShowGelMessage()
             done = showEditSegValues();
         else if (is("GelSequenceName"))
             done = showSequenceName();
+        else if (is("GelSlideSegBoxes"))
+            done = showSlideSegBoxes();
         else if (is("GelSetColors"))
             done = showSetColors();
     });
@@ -107,6 +110,17 @@ bool formGelMessages::showSequenceName()
     p->Fill();
     p->setVisible(true);
     setButtons(nullptr, nullptr);
+    return true;
+}
+
+bool formGelMessages::showSlideSegBoxes()
+{
+    PanelGelSlideSegBoxesx* p = m_panelGelSlideSegBoxes;
+    frame(p, 172, 215);
+    setWindowTitle(QStringLiteral("Slide All ") + modGel::cGelModeText2);
+    p->LabelGelSlideSegBoxesTitle()->setText(QStringLiteral("Click Arrows to Slide All ") + modGel::cGelModeText2);
+    p->setVisible(true);
+    setButtons(p->ButtonGelSlideSegBoxesDone(), p->ButtonGelSlideSegBoxesDone());
     return true;
 }
 
