@@ -6,30 +6,12 @@
 
 #include "common/modSettingsXY.h"
 #include "digitizer/messages/MessageGuard.h"
-#include "widgets/PageWidgets.h"
+#include "widgets/ColourBar.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
 
 using namespace msgui;
-
-namespace {
-
-// Controls inside a group box are laid out in page coordinates.
-template <class T>
-T* inGroup(QGroupBox* g, const char* name, int l, int t, int w, int h)
-{
-    return place<T>(g, name, l - g->x(), t - g->y(), w, h);
-}
-
-Rectangle* marker(QGroupBox* g, const char* name, int l, int t, int w)
-{
-    auto* r = inGroup<Rectangle>(g, name, l, t, w, 2);
-    r->setFill(QColor(102, 102, 102));
-    return r;
-}
-
-} // namespace
 
 PanelXYSetColorsx::PanelXYSetColorsx(QWidget* parent) : QWidget(parent)
 {
@@ -45,31 +27,25 @@ PanelXYSetColorsx::PanelXYSetColorsx(QWidget* parent) : QWidget(parent)
     m_group1 = group("GroupBoxXYSetColors1", "Crosshair Color", 11, 4, 300);
     m_bar1 = inGroup<Canvas>(m_group1, "PictureBoxXYSetColors1", 19, 23, 288, 16);
     m_bar1->setBackdrop(Pictures::xyMessageColors2());
-    m_marker1 = marker(m_group1, "PictureBoxXYSetColors1a", 21, 43, 12);
+    m_marker1 = barMarker(m_group1, "PictureBoxXYSetColors1a", 21, 43, 12);
     m_group2 = group("GroupBoxXYSetColors2", "Digitized Point Color", 11, 65, 300);
     m_bar2 = inGroup<Canvas>(m_group2, "PictureBoxXYSetColors2", 19, 84, 288, 16);
     m_bar2->setBackdrop(Pictures::xyMessageColors2());
-    m_marker2 = marker(m_group2, "PictureBoxXYSetColors2a", 21, 104, 12);
+    m_marker2 = barMarker(m_group2, "PictureBoxXYSetColors2a", 21, 104, 12);
     m_group3 = group("GroupBoxXYSetColors3", "Digitized Point Size", 11, 124, 195);
     m_bar3 = inGroup<Canvas>(m_group3, "PictureBoxXYSetColors3", 19, 143, 181, 26);
     m_bar3->setBackdrop(Pictures::xyMessageColors3());
-    m_marker3 = marker(m_group3, "PictureBoxXYSetColors3a", 23, 172, 10);
+    m_marker3 = barMarker(m_group3, "PictureBoxXYSetColors3a", 23, 172, 10);
     for (Canvas* bar : {m_bar1, m_bar2, m_bar3})
         bar->setFocusPolicy(Qt::NoFocus);
 
-    m_sampleLabel = label(this, "LabelXYSetColors2", QStringLiteral("Sample"), 14, 190, 50, 15, 12);
-    setTextColor(m_sampleLabel, Qt::black);
-    m_sampleLabel->setEnabled(false);
-    m_sample = place<Canvas>(this, "PictureBoxXYSetColors", 11, 208, 302, 134);
-    m_sample->setBackdrop(Pictures::xyMessageColors());
-    m_sample->setEnabled(false);
+    m_sampleLabel = sampleLabel(this, "LabelXYSetColors2", 14, 190);
+    m_sample = sampleCanvas(this, "PictureBoxXYSetColors", QRect(11, 208, 302, 134), Pictures::xyMessageColors());
     static const char* const lineNames[4] = {"LinepbXYSetColors1", "LinepbXYSetColors2", "LinepbXYSetColors3",
                                              "LinepbXYSetColors4"};
     const int lines[4][4] = {{181, 274, 127, 1}, {243, 212, 1, 126}, {49, 287, 20, 1}, {59, 277, 1, 20}};
     for (int i = 0; i < 4; ++i) {
-        m_lines[i] = place<Rectangle>(this, lineNames[i], lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
-        m_lines[i]->setFill(QColor(255, 0, 0));
-        m_lines[i]->setEnabled(false);
+        m_lines[i] = sampleLine(this, lineNames[i], lines[i][0], lines[i][1], lines[i][2], lines[i][3]);
     }
     m_ok = button(this, "ButtonXYSetColorsOK", QStringLiteral("OK"), 232, 124, 75, 20);
     m_default = button(this, "ButtonXYSetColorsDefault", QStringLiteral("Default"), 232, 154, 75, 20);
@@ -103,7 +79,7 @@ PanelXYSetColorsx::PanelXYSetColorsx(QWidget* parent) : QWidget(parent)
 bool PanelXYSetColorsx::PictureBoxXYSetColors1_MouseDown(int x, int)
 {
     formXYMessages* w = formXYMessages::instance();
-    modSettingsXY::iXYCrosshairColor = int(w->myCInt(xymsg::colourIndexAt(x)));
+    modSettingsXY::iXYCrosshairColor = int(w->myCInt(colourIndexAt(x)));
     w->SetXYSetColors();
     return true;
 }
@@ -111,7 +87,7 @@ bool PanelXYSetColorsx::PictureBoxXYSetColors1_MouseDown(int x, int)
 bool PanelXYSetColorsx::PictureBoxXYSetColors2_MouseDown(int x, int)
 {
     formXYMessages* w = formXYMessages::instance();
-    modSettingsXY::iXYPointColor = int(w->myCInt(xymsg::colourIndexAt(x)));
+    modSettingsXY::iXYPointColor = int(w->myCInt(colourIndexAt(x)));
     w->SetXYSetColors();
     return true;
 }

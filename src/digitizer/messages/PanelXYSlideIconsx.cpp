@@ -1,8 +1,6 @@
 // PanelXYSlideIconsx: the slide page.
 #include "digitizer/messages/PanelXYSlideIconsx.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <array>
 #include <vector>
@@ -19,27 +17,10 @@
 
 using namespace msgui;
 
-PanelXYSlideIconsx::PanelXYSlideIconsx(QWidget* parent) : QWidget(parent)
+PanelXYSlideIconsx::PanelXYSlideIconsx(QWidget* parent) : SlideArrowsPage(parent, Pictures::xySlideIcons())
 {
-    setGeometry(0, 0, 172, 215);
-    setVisible(false);
-    setFocusPolicy(Qt::NoFocus);
-    m_backdrop = Pictures::xySlideIcons();
     m_done = button(this, "ButtonXYSlideIconsDone", QStringLiteral("Done"), 47, 189, 75, 20);
     onClick(m_done, [this] { guarded("ButtonXYSlideIconsDone_Action", [this] { ButtonXYSlideIconsDone_Action(); }); });
-}
-
-void PanelXYSlideIconsx::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_backdrop);
-}
-
-void PanelXYSlideIconsx::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint at = e->position().toPoint();
-    Event_MouseDown(at.x(), at.y());
-    e->accept();
 }
 
 void PanelXYSlideIconsx::ButtonXYSlideIconsDone_Action() { formXYMessages::instance()->CloseFormXYMessages(); }

@@ -155,23 +155,7 @@ int eliminateNullY(float* x, float* y, int count, float threshold)
     return kept;
 }
 
-int colourIndexAt(int x) { return static_cast<int>(std::floor(x / 18.0)); }
-
 int sizeAt(int x) { return std::clamp(static_cast<int>(std::floor(x / 18.0)) + 1, 1, 10); }
-
-Slide slideAt(int x, int y)
-{
-    struct Region {
-        int x0, x1, y0, y1, dx, dy;
-    };
-    static const Region regions[8] = {
-        {12, 52, 85, 127, -10, 0}, {117, 156, 85, 127, 10, 0}, {64, 108, 34, 73, 0, -10}, {64, 108, 139, 177, 0, 10},
-        {53, 72, 98, 114, -1, 0},  {97, 116, 98, 114, 1, 0},   {77, 96, 74, 93, 0, -1},   {77, 96, 118, 138, 0, 1}};
-    for (const Region& r : regions)
-        if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1)
-            return {r.dx, r.dy};
-    return {};
-}
 
 bool slideKeepsIcon(int x, int y, int dx, int dy, int w, int h)
 {

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "widgets/ColourBar.h"
+#include "widgets/SlideArrows.h"
+
 namespace xymsg {
 
 // ---- tilt
@@ -44,16 +47,13 @@ int eliminateNullY(float* x, float* y, int count, float threshold);
 
 // ---- colour and size bars
 // The palette cell under a press at x on a colour bar.
-int colourIndexAt(int x);
+using msgui::colourIndexAt;
 // The mark size under a press at x on the size bar: the cell's own size, 1 to 10.
 int sizeAt(int x);
 
 // ---- slide arrows
-struct Slide {
-    int dx = 0, dy = 0;
-};
-// The shift of the arrow under (x, y) on the slide picture; (0, 0) outside the arrows.
-Slide slideAt(int x, int y);
+using msgui::Slide;
+using msgui::slideAt;
 // Whether a placed icon at (x, y) may move by (dx, dy) inside a w x h image: it
 // must stay on the image and not land on (0, 0), the not-placed mark.
 bool slideKeepsIcon(int x, int y, int dx, int dy, int w, int h);

@@ -22,6 +22,7 @@
 #include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYBarx.h"
 #include "digitizer/messages/PanelXYSetColorsx.h"
+#include "widgets/ColourBar.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "graph/PanelGraphAdjustx.h"
 #include "graph/PanelGraphSetColorsx.h"
@@ -70,10 +71,9 @@ void formXYMessages::SetXYSetColors()
     {
         using namespace modSettingsXY;
         PanelXYSetColorsx* p = PanelXYSetColors();
-        auto moveLeft = [](QWidget* w, qint64 left) { w->move(int(left), w->y()); };
-        moveLeft(p->PictureBoxXYSetColors1a(), p->PictureBoxXYSetColors1()->x() + 3 + myCInt(18 * iXYCrosshairColor));
-        moveLeft(p->PictureBoxXYSetColors2a(), p->PictureBoxXYSetColors2()->x() + 3 + myCInt(18 * iXYPointColor));
-        moveLeft(p->PictureBoxXYSetColors3a(), p->PictureBoxXYSetColors3()->x() + 4 + myCInt(18 * iXYPointSize - 18));
+        msgui::placeMarker(p->PictureBoxXYSetColors1a(), p->PictureBoxXYSetColors1(), 3 + myCInt(18 * iXYCrosshairColor));
+        msgui::placeMarker(p->PictureBoxXYSetColors2a(), p->PictureBoxXYSetColors2(), 3 + myCInt(18 * iXYPointColor));
+        msgui::placeMarker(p->PictureBoxXYSetColors3a(), p->PictureBoxXYSetColors3(), 4 + myCInt(18 * iXYPointSize - 18));
         const QColor crosshair = formMain::myQBColor(iXYCrosshairColor);
         for (int k = 1; k <= 4; ++k)
             p->LinepbXYSetColors(k)->setFill(crosshair);

@@ -12,6 +12,10 @@
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/PanelGelEditSegValuesx.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
+#include "gel/messages/PanelGelSetColorsx.h"
+#include "gel/messages/PanelGelSlideSegBoxesx.h"
+#include "app/formMain.h"
+#include "common/modSettingsGel.h"
 #include "widgets/PageWidgets.h"
 
 namespace gelmsg {
@@ -96,6 +100,8 @@ void formGelMessages::CreateControls()
     };
     park(m_panelGelEditSegValues = new PanelGelEditSegValuesx(this), "PanelGelEditSegValues", 4, 40);
     park(m_panelGelSequenceName = new PanelGelSequenceNamex(this), "PanelGelSequenceName", 484, 40);
+    park(m_panelGelSlideSegBoxes = new PanelGelSlideSegBoxesx(this), "PanelGelSlideSegBoxes", 124, 40);
+    park(m_panelGelSetColors = new PanelGelSetColorsx(this), "PanelGelSetColors", 604, 40);
 
     m_timerSampleHighlight = new QTimer(this);
     m_timerSampleHighlight->setObjectName(QStringLiteral("TimerSampleHighlight"));
@@ -147,7 +153,12 @@ void formGelMessages::TimerFormClose_Action()
 
 void formGelMessages::TimerSampleHighlight_Action()
 {
-    // The sample box belongs to the colours page, which this window does not carry yet.
+    // The settings are read at every tick, so colours picked meanwhile blink from the next one.
+    PanelGelSetColorsx* p = m_panelGelSetColors;
+    const bool showsBox = p->LinepbGelSetColorBox(1)->fill() == formMain::myQBColor(modSettingsGel::iGelBoxColor);
+    const QColor next = formMain::myQBColor(showsBox ? modSettingsGel::iGelBoxColorHighlight : modSettingsGel::iGelBoxColor);
+    for (int k = 1; k <= 4; ++k)
+        p->LinepbGelSetColorBox(k)->setFill(next);
 }
 
 void formGelMessages::reject()

@@ -13,6 +13,8 @@ class QLabel;
 class QTimer;
 class PanelGelEditSegValuesx;
 class PanelGelSequenceNamex;
+class PanelGelSetColorsx;
+class PanelGelSlideSegBoxesx;
 
 class formGelMessages : public QDialog, public CheckedConversions {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     QLabel* DesignLabel(const char* name) const;
     PanelGelEditSegValuesx* PanelGelEditSegValues() const { return m_panelGelEditSegValues; }
     PanelGelSequenceNamex* PanelGelSequenceName() const { return m_panelGelSequenceName; }
+    PanelGelSetColorsx* PanelGelSetColors() const { return m_panelGelSetColors; }
+    PanelGelSlideSegBoxesx* PanelGelSlideSegBoxes() const { return m_panelGelSlideSegBoxes; }
     // The sequence page's button of one letter ("A", "C", "G" or "T").
     QPushButton* LetterButton(const QString& letter) const;
 
@@ -47,6 +51,8 @@ public:
 
     // ---- pages
     void ShowGelMessage();
+    // Brings the colours page in line with the six colour settings: markers and sample.
+    void SetGelSetColors();
     // True when modGeneral::iMessageSendFlag1 names an existing box (1 to modGel::iGelNum):
     // the pages that edit one box open and store only then.
     static bool boxHandedIn();
@@ -67,6 +73,8 @@ private:
     // The page branches; each returns true when its page is ready to show.
     bool showEditSegValues();
     bool showSequenceName();
+    bool showSetColors();
+    bool showSlideSegBoxes();
     static inline QPointer<formGelMessages> s_instance;
     bool m_closed = false;
     QTimer* m_timerFormClose = nullptr;
@@ -74,4 +82,6 @@ private:
     QPointer<QPushButton> m_defaultButton, m_cancelButton;
     PanelGelEditSegValuesx* m_panelGelEditSegValues = nullptr;
     PanelGelSequenceNamex* m_panelGelSequenceName = nullptr;
+    PanelGelSetColorsx* m_panelGelSetColors = nullptr;
+    PanelGelSlideSegBoxesx* m_panelGelSlideSegBoxes = nullptr;
 };

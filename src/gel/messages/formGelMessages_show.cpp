@@ -1,8 +1,10 @@
 // formGelMessages::ShowGelMessage: the page named by modMenuVariables::cMessagePage,
 // sized, titled, filled and given its default and cancel buttons.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/formMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
@@ -10,7 +12,10 @@
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/PanelGelEditSegValuesx.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
+#include "gel/messages/PanelGelSetColorsx.h"
+#include "gel/messages/PanelGelSlideSegBoxesx.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ColourBar.h"
 
 bool formGelMessages::boxHandedIn()
 {
@@ -28,6 +33,10 @@ void formGelMessages::ShowGelMessage()
             done = showEditSegValues();
         else if (is("GelSequenceName"))
             done = showSequenceName();
+        else if (is("GelSlideSegBoxes"))
+            done = showSlideSegBoxes();
+        else if (is("GelSetColors"))
+            done = showSetColors();
     });
     // A name no page answers, a page that cannot be filled, or an error answered with
     // Retry: the window closes as soon as it is shown, with the answer 0.
@@ -102,4 +111,51 @@ bool formGelMessages::showSequenceName()
     p->setVisible(true);
     setButtons(nullptr, nullptr);
     return true;
+}
+
+bool formGelMessages::showSlideSegBoxes()
+{
+    PanelGelSlideSegBoxesx* p = m_panelGelSlideSegBoxes;
+    frame(p, 172, 215);
+    setWindowTitle(QStringLiteral("Slide All ") + modGel::cGelModeText2);
+    p->LabelGelSlideSegBoxesTitle()->setText(QStringLiteral("Click Arrows to Slide All ") + modGel::cGelModeText2);
+    p->setVisible(true);
+    setButtons(p->ButtonGelSlideSegBoxesDone(), p->ButtonGelSlideSegBoxesDone());
+    return true;
+}
+
+bool formGelMessages::showSetColors()
+{
+    PanelGelSetColorsx* p = m_panelGelSetColors;
+    frame(p, 590, 400);
+    setWindowTitle(QStringLiteral("Set Screen Colors"));
+    p->GroupBoxGelSetColors(2)->setTitle(modGel::cGelModeText3 + QStringLiteral(" Box Color"));
+    p->GroupBoxGelSetColors(3)->setTitle(modGel::cGelModeText3 + QStringLiteral(" Box Highlight Color"));
+    SetGelSetColors();
+    p->setVisible(true);
+    // No Cancel: every click is stored at once, so Return and Esc both press OK.
+    setButtons(p->ButtonGelSetColorsOK(), p->ButtonGelSetColorsOK());
+    m_timerSampleHighlight->start();
+    return true;
+}
+
+void formGelMessages::SetGelSetColors()
+{
+    using namespace modSettingsGel;
+    PanelGelSetColorsx* p = m_panelGelSetColors;
+    // The product in 64 bits: an index from an edited settings file too large for an
+    // Integer leaves the marker at index 0 through the checked conversion.
+    for (int k = 1; k <= PanelGelSetColorsx::kBars; ++k)
+        msgui::placeMarker(p->PictureBoxGelSetColorsMarker(k), p->PictureBoxGelSetColors(k),
+                           3 + myCInt(qint64(PanelGelSetColorsx::setting(k)) * 18));
+    const QColor crosshair = formMain::myQBColor(iGelCrosshairColor);
+    for (int k = 1; k <= 2; ++k)
+        p->LinepbGelSetColorCrosshair(k)->setFill(crosshair);
+    const QColor box = formMain::myQBColor(iGelBoxColor);
+    for (int k = 1; k <= 4; ++k)
+        p->LinepbGelSetColorBox(k)->setFill(box);
+    p->LinepbGelSetColorPeak(1)->setFill(formMain::myQBColor(iGelProfileColor));
+    p->LinepbGelSetColorPeak(3)->setFill(formMain::myQBColor(iGelProfileColor));
+    p->LinepbGelSetColorPeak(2)->setFill(formMain::myQBColor(iGelProfileColor2));
+    p->LinepbGelSetColorPeak(4)->setFill(formMain::myQBColor(iGelProfileColor3));
 }
