@@ -1,8 +1,9 @@
 // formXY: handing the points to the graph editor and coming back from it.
 #include <QPointer>
 
-#include "common/App.h"
 #include "app/formMain.h"
+#include "common/App.h"
+#include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGeneral.h"
@@ -29,7 +30,9 @@ void formXY::mnuXYExitToGraphingScreenMethod()
         return;
     modGeneral::bSkipSub = true;
     modSettingsGeneral::iWindowStateFormXY = modSettingsGeneral::iWindowState;
-    modGlobalMethods::ShowModalCentered(formGraph::instance(), this);
+    // The graph editor opens at the shared bounds, over this window's client: centring its
+    // frame over ours would move both by half the difference of their bars at every trip.
+    ui::responder().modal(formGraph::instance());
     App::DoEvents();
     if (!self) {
         modGeneral::bSkipSub = false;

@@ -196,6 +196,29 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
         openDigitizer([](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); }, places);
     });
 
+    // From the digitizer to the graph editor and back, three times in one visit: the
+    // digitizer comes back where it stood, the graph editor opens in one place.
+    threeRoundTrips("digitizer and graph editor", [&](std::vector<Place>& places) {
+        openDigitizer([&](QWidget* w) {
+            auto* dig = qobject_cast<formXY*>(w);
+            setXY(20);
+            std::vector<Place> graphPlaces;
+            for (int trip = 1; trip <= 3; ++trip) {
+                script.onModal(visit([](QWidget* g) { qobject_cast<formGraph*>(g)->_mnuGraphExitToDigitizingScreen_Action(); },
+                                     graphPlaces));
+                dig->mnuXYExitToGraphingScreenMethod();
+                pump(400);
+                pumpUntil([dig] { return dig->frameGeometry() != dig->geometry(); }, 5000);
+                EXPECT_EQ(placeOf(dig), places.back()) << "digitizer after graph editor trip " << trip;
+            }
+            ASSERT_EQ(graphPlaces.size(), 3u);
+            EXPECT_EQ(graphPlaces[1], graphPlaces[0]);
+            EXPECT_EQ(graphPlaces[2], graphPlaces[0]);
+            modGeneral::bSavePrompt = false;
+            dig->CloseFormXY();
+        }, places);
+    });
+
 
     threeRoundTrips("gel", [&](std::vector<Place>& places) {
         script.openFile(gel);
