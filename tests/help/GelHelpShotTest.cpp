@@ -34,3 +34,21 @@ TEST_F(GelHelpTest, DISABLED_SavePictures)
     QGuiApplication::primaryScreen()->grabWindow(0).copy(0, 0, 700, 600).save(dir + QStringLiteral("/gelhelp-general-menu.png"));
     delete w;
 }
+
+// For a display with a key sender: each general help waits up to four seconds
+// for Ctrl+Q from outside (xdotool key ctrl+q), first with the quit item's menu
+// on view (stage 0), then with it hidden (stage 20).
+TEST_F(GelHelpTest, DISABLED_QuitShortcutFromTheKeyboard)
+{
+    bool quit = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+    for (int stage : {0, 20}) {
+        modGel::iGelProgressFlag = stage;
+        QPointer<formGelHelp> w = open(QStringLiteral("HelpGelGeneral"));
+        w->activateWindow();
+        const bool closed = App::WaitUntil([&] { return !w || !w->isVisible(); }, 4000);
+        std::printf("stage %d: %s\n", stage, closed ? "closed by Ctrl+Q" : "still open");
+        std::fflush(stdout);
+    }
+    EXPECT_FALSE(quit);
+}
