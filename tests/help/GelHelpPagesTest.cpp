@@ -5,7 +5,9 @@
 #include <QAction>
 
 #include "GelHelpFixture.h"
+#include "common/Errors.h"
 #include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
 #include "common/modProductVariables.h"
 #include "help/HelpTopics.h"
 #include "menus/mnuBlank.h"
@@ -273,4 +275,51 @@ TEST_F(GelHelpTest, AFailingPageRoutineIsReportedRetryKeepsAndCancelCloses)
     w->ShowGelHelpMessageMain();
     EXPECT_TRUE(closes(w));
     EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelHelpTest, OpenShowsEachGroupsPageModallyCentredOverItsCaller)
+{
+    setMode(1);
+    QWidget caller;
+    caller.setGeometry(100, 100, 900, 700);
+    caller.show();
+    struct Case {
+        const char* code;
+        const char* title;
+        QSize size;
+    };
+    const Case cases[] = {{"HelpModeB1", "Gel Analysis Mode - Help", {496, 400}},
+                          {"HelpOptionsGelSpeed", "Gel Analysis Mode - Help", {600, 465}},
+                          {"HelpMessageMainDrawingLanes", "Drawing Lanes - Help", {600, 465}},
+                          {"HelpToolsDensityResolve", "Resolve Peaks - Help", {600, 465}},
+                          {"HelpGelGeneral", "Gel Analysis Help", {600, 465}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        bool shown = false;
+        script.onModal([&](QWidget* page) {
+            auto* help = qobject_cast<formGelHelp*>(page);
+            ASSERT_TRUE(help);
+            shown = true;
+            EXPECT_EQ(help->windowTitle(), QLatin1String(c.title));
+            EXPECT_EQ(help->ContentSize(), c.size);
+            EXPECT_EQ(help->pos(), QPoint(modGlobalMethods::CenteredOffset(caller.x(), caller.width(), help->width()),
+                                          modGlobalMethods::CenteredOffset(caller.y(), caller.height(), help->height())));
+            key(help, Qt::Key_Return, QString(QChar(13)));
+        });
+        formGelHelp::Open(QLatin1String(c.code), &caller);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(modMenuVariables::cHelpPage, QLatin1String(c.code));
+    }
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelHelpTest, TopicEntriesAreFoundOnlyUnderTheTopicBar)
+{
+    formGelHelp* w = open(QStringLiteral("HelpModeB1"));
+    EXPECT_THROW(w->mnuHelpGelAddPeak(), zerr::NilObjectException);
+    EXPECT_THROW(w->mnuHelpGelResultsHelp(), zerr::NilObjectException);
+    delete w;
+    w = open(QStringLiteral("HelpGelGeneral"));
+    EXPECT_EQ(w->mnuHelpGelsep7(), menus::mnuHelpGel()->Item(QStringLiteral("mnuHelpGelsep7")));
+    EXPECT_EQ(w->mnuHelpGelResultsHelp(), menus::mnuHelpGel()->Item(QStringLiteral("mnuHelpGelResultsHelp")));
 }
