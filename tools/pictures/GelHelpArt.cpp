@@ -123,8 +123,11 @@ void boxScene(QPainter& p, int mode, const QString& what)
              : mode == 2 ? "The box takes in the whole band and nothing of another"
                          : "Only the circle inside the box is measured");
         if (mode == 3) {
+            // One blot up close: the box, and the circle inside it that is measured.
             const QRectF big(45, 270, 80, 80);
-            gel(p, 3, QRectF(45, 270, 80, 80).adjusted(-2, -2, 2, 2));
+            roundBox(p, big.adjusted(-4, -4, 4, 4), QColor(0xF5, 0xF7, 0xF8), pal::inkSoft, 2, 1);
+            setFill(p, QColor(0x26, 0x32, 0x38, 170));
+            p.drawEllipse(big.center(), 22, 20);
             box(p, 3, big, pal::orange, 2.2);
         } else {
             glyph(p, mode == 1 ? "AdjNumLanes" : "CopySegment", QRectF(55, 280, 60, 60));
