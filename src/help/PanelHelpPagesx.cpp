@@ -34,24 +34,6 @@ void MakeDefaultAndCancel(QPushButton* button)
 
 bool IsCancelButton(const QPushButton* button) { return button->property("cancelButton").toBool(); }
 
-template <class T> T* Control(const QWidget* page, const char* name)
-{
-    if (!page)
-        throw zerr::NilObjectException("help page");
-    T* c = page->findChild<T*>(QLatin1String(name));
-    if (!c)
-        throw zerr::NilObjectException(name);
-    return c;
-}
-template QLabel* Control<QLabel>(const QWidget*, const char*);
-template QPushButton* Control<QPushButton>(const QWidget*, const char*);
-template QToolButton* Control<QToolButton>(const QWidget*, const char*);
-
-} // namespace helppages
-
-namespace {
-
-using helppages::Control;
 
 void SetFont(QWidget* w, double points, bool bold)
 {
@@ -86,7 +68,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, QRect at, double points, boo
     l->setPalette(p);
     l->setAlignment(align);
     l->setWordWrap(wrap);
-    helppages::SetPageText(l, QString::fromLatin1(text));
+    SetPageText(l, QString::fromLatin1(text));
     return l;
 }
 
@@ -120,6 +102,21 @@ QLabel* AddPicture(QWidget* parent, const char* name, QRect at)
     return l;
 }
 
+QPushButton* AddClose(QWidget* parent, const char* name, QPoint at)
+{
+    auto* b = new QPushButton(QStringLiteral("Close"), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(QRect(at, QSize(75, 20)));
+    MakeDefaultAndCancel(b);
+    return b;
+}
+
+} // namespace helppages
+
+namespace {
+
+using namespace helppages;
+
 // The Time/Date button lies over the text column as a child of the text label;
 // `at` is in page coordinates.
 QToolButton* AddTimeDate(QLabel* text, const char* name, QPoint at)
@@ -135,15 +132,6 @@ QToolButton* AddTimeDate(QLabel* text, const char* name, QPoint at)
     b->setCheckable(false);
     SetFont(b, 12, false);
     b->setVisible(false);
-    return b;
-}
-
-QPushButton* AddClose(QWidget* parent, const char* name, QPoint at)
-{
-    auto* b = new QPushButton(QStringLiteral("Close"), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(QRect(at, QSize(75, 20)));
-    helppages::MakeDefaultAndCancel(b);
     return b;
 }
 

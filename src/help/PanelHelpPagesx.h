@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "common/Errors.h"
+
 namespace helppages {
 // Shows a text whose line breaks are CRs; the text as given stays readable
 // through PageText.
@@ -18,7 +20,31 @@ QString PageText(const QLabel* label);
 void MakeDefaultAndCancel(QPushButton* button);
 bool IsCancelButton(const QPushButton* button);
 // The control of that name on a page; a missing page or control is a nil object.
-template <class T> T* Control(const QWidget* page, const char* name);
+template <class T> T* Control(const QWidget* page, const char* name)
+{
+    if (!page)
+        throw zerr::NilObjectException("help page");
+    T* c = page->findChild<T*>(QLatin1String(name));
+    if (!c)
+        throw zerr::NilObjectException(name);
+    return c;
+}
+
+// Building blocks of the pages; `at` is in page coordinates, point sizes are pixels.
+void SetFont(QWidget* w, double points, bool bold);
+// Size, white background, no focus of its own.
+void PageLayout(QWidget* page, int width, int height);
+QLabel* AddLabel(QWidget* parent, const char* name, QRect at, double points, bool bold, QColor color,
+                 Qt::Alignment align, bool wrap, const char* text);
+// The teal bold heading and the blue body text.
+QLabel* AddTitle(QWidget* parent, const char* name, QRect at, const char* text);
+QLabel* AddText(QWidget* parent, const char* name, QRect at);
+// The hidden label that states a page's size.
+QLabel* AddSizeNote(QWidget* parent, const char* name, const char* text);
+// A canvas that shows its picture from the top left corner.
+QLabel* AddPicture(QWidget* parent, const char* name, QRect at);
+// Close, the default and cancel button.
+QPushButton* AddClose(QWidget* parent, const char* name, QPoint at);
 } // namespace helppages
 
 class PanelHelpGeneralXY : public QWidget {

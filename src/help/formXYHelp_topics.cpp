@@ -14,21 +14,14 @@
 
 namespace {
 
-struct Handler {
-    const char* entry;
-    bool (formXYHelp::*action)();
-};
+using Handler = helpentries::Handler<formXYHelp>;
 
 // Every entry with a handler, in menu order: the digitizing help's, then the graph editor's.
 const std::vector<Handler>& Handlers()
 {
     static const std::vector<Handler> table = {
-#define HELPXY_T_Title(name)
-#define HELPXY_T_Sep(name)
-#define HELPXY_T_Topic(name) {#name, &formXYHelp::_##name##_Action},
-#define HELPXY_T_Quit(name) {#name, &formXYHelp::_##name##_Action},
-#define HELPXY(name, kind) HELPXY_T_##kind(name)
-#define HELPGRAPH(name, kind) HELPXY_T_##kind(name)
+#define HELPXY(name, kind) HELP_ENTRY_ROW_##kind(formXYHelp, name)
+#define HELPGRAPH(name, kind) HELP_ENTRY_ROW_##kind(formXYHelp, name)
 #include "help/XYHelpEntries.inc"
 #undef HELPXY
 #undef HELPGRAPH
@@ -38,26 +31,7 @@ const std::vector<Handler>& Handlers()
 
 } // namespace
 
-QAction* formXYHelp::Entry(const char* name) const
-{
-    if (!m_menuBar)
-        throw zerr::NilObjectException("formXYHelp has no menubar");
-    return m_menuBar->Item(QLatin1String(name));
-}
-
-#define HELPXY_A_Title(name) \
-    QAction* formXYHelp::name() const { return Entry(#name); }
-#define HELPXY_A_Sep(name) HELPXY_A_Title(name)
-#define HELPXY_A_Topic(name) HELPXY_A_Title(name)
-#define HELPXY_A_Quit(name)                                                  \
-    QuitMenuItem* formXYHelp::name() const                                   \
-    {                                                                        \
-        auto* item = qobject_cast<QuitMenuItem*>(Entry(#name));              \
-        if (!item)                                                           \
-            throw zerr::TypeMismatchException(#name " is not a quit item");  \
-        return item;                                                         \
-    }
-#define HELPXY(name, kind) HELPXY_A_##kind(name)
+#define HELPXY(name, kind) HELP_ENTRY_DEFINE_##kind(formXYHelp, name)
 #include "help/XYHelpEntries.inc"
 #undef HELPXY
 
@@ -85,34 +59,19 @@ bool formXYHelp::Topic(const char* name, bool graph)
 #undef HELPXY
 #undef HELPGRAPH
 
-QStringList formXYHelp::HandledEntries()
-{
-    QStringList names;
-    for (const Handler& h : Handlers())
-        names << QLatin1String(h.entry);
-    return names;
-}
+QStringList formXYHelp::HandledEntries() { return helpentries::Names(Handlers()); }
 
-bool formXYHelp::RunHandler(const QString& entry)
-{
-    for (const Handler& h : Handlers())
-        if (entry == QLatin1String(h.entry))
-            return (this->*h.action)();
-    return false;
-}
+bool formXYHelp::RunHandler(const QString& entry) { return helpentries::Run(this, Handlers(), entry); }
 
 void formXYHelp::AddMenuHandlers()
 {
     guarded("AddMenuHandlers", [&] {
-        // The entries live for the run; binding with this window as the context
-        // drops each binding when the window goes.
         for (MenuTree* tree : {static_cast<MenuTree*>(menus::mnuHelpXY()), static_cast<MenuTree*>(menus::mnuHelpGraph())})
             for (const Handler& h : Handlers()) {
                 const QString name = QLatin1String(h.entry);
                 if (!name.startsWith(tree->objectName()))
                     continue;
-                auto action = h.action;
-                connect(tree->Item(name), &QAction::triggered, this, [this, action] { (this->*action)(); });
+                helpentries::Bind(this, tree->Item(name), h.action);
             }
     });
 }

@@ -22,7 +22,7 @@
 #include "digitizer/setup/formXYSetup.h"
 #include "gel/formGelMessages.h"
 #include "gel/setup/formGelSetup.h"
-#include "help/formGelHelp.h"
+#include "help/gel/formGelHelp.h"
 #include "help/formXYHelp.h"
 #include "startup/formFloating.h"
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "HelpTextRuns.h"
 #include "help/HelpTopics.h"
 #include "resources/Pictures.h"
 
@@ -17,24 +18,6 @@ using HelpTopics::Page;
 namespace {
 
 const QString CR(1, QChar(13));
-
-// Lengths of the carriage-return runs of text, first gap first.
-std::vector<int> runs(const QString& text)
-{
-    std::vector<int> out;
-    int n = 0;
-    for (QChar c : text) {
-        if (c == QChar(13)) {
-            ++n;
-        } else if (n) {
-            out.push_back(n);
-            n = 0;
-        }
-    }
-    if (n)
-        out.push_back(n);
-    return out;
-}
 
 // Paragraphs: the pieces between runs of two or more carriage returns.
 QStringList paragraphs(const QString& text)

@@ -15,7 +15,8 @@
 #include "digitizer/formXY.h"
 #include "gel/formGel.h"
 #include "graph/formGraph.h"
-#include "help/formGelHelp.h"
+#include "common/modMenuVariables.h"
+#include "help/gel/formGelHelp.h"
 #include "menus/mnuGel.h"
 #include "menus/mnuGraph.h"
 #include "menus/mnuHelpGel.h"
@@ -214,7 +215,9 @@ TEST_F(MenuTreeTest, ADialogShowsTheMenubarOnceAndTwoWindowsCanShowOneTree)
 
 TEST_F(MenuTreeTest, WorkWindowsInstallTheirMenubars)
 {
+    modMenuVariables::cHelpPage = QStringLiteral("HelpGelGeneral");
     formGelHelp* help = formGelHelp::instance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto bars = help->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars.first()->actions(), menus::mnuHelpGel()->actions());

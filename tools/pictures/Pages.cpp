@@ -4,6 +4,7 @@
 
 #include "Faces.h"
 #include "Glyphs.h"
+#include "GelHelpArt.h"
 #include "HelpTopicArt.h"
 #include "Paint.h"
 #include "common/Config.h"
@@ -416,6 +417,8 @@ QImage paintPage(const QString& name)
     if (QImage img = paintOptionHelp(name); !img.isNull())
         return img;
     if (QImage card = paintHelpTopicCard(name); !card.isNull())
+        return card;
+    if (QImage card = paintGelHelpCard(name); !card.isNull())
         return card;
     const bool help = name.startsWith("xyHelp") || name.startsWith("xySetupHelp") || name.startsWith("gelHelp") ||
                       name.startsWith("gelSetupHelp") || name.startsWith("gelButtonHelp") ||
