@@ -57,16 +57,23 @@ int HalfChord(int dy, int a, int b)
 
 } // namespace
 
-std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int H)
+std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int W, int H)
 {
     step = std::max(step, 1);
     const bool down = direction != 2;
     std::vector<Row> rows;
-    auto q = [&](int y) { return down ? y : H - y; };
+    // Row y from column x0 to x1, cut to the image on the grid x0, x0 + step, ...
+    auto add = [&](int y, int x0, int x1) {
+        if (y < 0 || y >= H)
+            return;
+        if (x0 < 0)
+            x0 += int((qint64(-x0) + step - 1) / step) * step;
+        x1 = std::min(x1, W - 1);
+        rows.push_back({y, down ? y : H - y, x0, x1});
+    };
     if (!dotBlot) {
-        const int first = down ? T + 1 : B - 1;
-        for (int y = first; down ? y <= B : y >= T; y += down ? step : -step)
-            rows.push_back({y, q(y), L + 1, R});
+        for (int y = down ? T + 1 : B; down ? y <= B : y > T; y += down ? step : -step)
+            add(y, L + 1, R);
         return rows;
     }
     const int a = int(std::lround((R - L) * 0.5));
@@ -77,13 +84,22 @@ std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int
         const int dy = std::abs(y - cy);
         if (first || dy <= b) {
             const int h = HalfChord(dy, a, b);
-            rows.push_back({y, q(y), cx - h, cx + h});
+            add(y, cx - h, cx + h);
         } else {
-            rows.push_back({y, q(y), 0, -1}); // the chord is not renewed: nothing left to sample
+            add(y, 0, -1); // the chord is not renewed: nothing left to sample
         }
         first = false;
     }
     return rows;
+}
+
+int ProgressPercent(int y, int T, int B, int direction)
+{
+    const int span = std::abs(B - T);
+    if (span == 0)
+        return 0;
+    const int done = direction == 2 ? B - y + 1 : y - T;
+    return int(std::lround(double(done) / double(span) * 100.0));
 }
 
 void YPosition::addRow(int q, float rowTotal)

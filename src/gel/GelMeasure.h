@@ -36,10 +36,16 @@ struct Row {
 };
 
 // The rows of box L, T, R, B in scan order: segments and lanes the columns L + 1
-// to R on rows T + 1 to B (direction 1) or B - 1 down to T (direction 2); dot
-// blots the chord of the inscribed ellipse on rows T to B (or B to T). A dot-blot
-// row beyond the ellipse keeps no columns. q is y, or H - y in direction 2.
-std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int H);
+// to R on rows T + 1 to B, top down (direction 1) or bottom up (direction 2), so
+// both directions sum the same pixels; dot blots the chord of the inscribed ellipse
+// on rows T to B (or B to T). A dot-blot row beyond the ellipse keeps no columns.
+// Only pixels of the W x H image are kept: rows outside it are left out and each
+// row's columns end at its edges. q is y, or H - y in direction 2.
+std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int W, int H);
+
+// The whole percent of box T..B done once row y is read: the rows read so far over
+// B - T, the same in both directions (halves rounded up).
+int ProgressPercent(int y, int T, int B, int direction);
 
 // The Y position of a box from its row totals in scan order: the first row of the
 // largest total; a run of rows right after it tying with it moves the position to

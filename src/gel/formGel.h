@@ -380,6 +380,29 @@ public:
     void DSResultsLanesDensity();
     void DSResultsSegments();
 
+    // ---------------------------------------------------------------- measuring one box, the results
+    // stage: grid, fits, panel commands, leaving it; the distance tool's copy
+    void DSSearchSegments();
+    void DSSearchLanes();
+    void DSResultsLanesFinal();
+    void ShowResultsMessage();
+    // The label of the results message panel.
+    QLabel* LabelGelMessageResults();
+    void ResizeGridGelResults();
+    void mnuGelExpandGridMethod();
+    void DSConcentrationLSQ();
+    void DSRelativeMobility();
+    void ButtonResultsNormalize_ClickMethod();
+    void ButtonResultsConcent_ClickMethod();
+    void ButtonResultsMW_ClickMethod();
+    void ButtonResultsHelp_ClickMethod();
+    void ButtonResultsBack_ClickMethod();
+    void ButtonDistanceCopy_ClickMethod();
+    // Density-stage services the results stage calls.
+    void PBCenterDensityLabels();
+    void DSDensityFindPeaks();
+    void DSDensityRestorePeaks();
+
     // The value editor of one box (column: the field to focus, 0 the name).
     void EditSegmentValues(int box, int column);
 

@@ -105,13 +105,22 @@ TEST(GelAnalyze, BoxRowsAndTheirColumns)
             EXPECT_EQ(got[i].x1, want[i].x1) << i;
         }
     };
-    // L 10, T 20, R 14, B 23: columns 11 to 14 on rows 21 to 23, or 22 down to 20.
-    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 1, 500), {{21, 21, 11, 14}, {22, 22, 11, 14}, {23, 23, 11, 14}});
-    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 2, 500),
-         {{22, 478, 11, 14}, {21, 479, 11, 14}, {20, 480, 11, 14}});
-    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 2, 1, 500), {{21, 21, 11, 14}, {23, 23, 11, 14}});
+    // L 10, T 20, R 14, B 23: columns 11 to 14 on rows 21 to 23, top down or bottom up:
+    // one box, one set of pixels; the direction sets the order and the row positions.
+    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 1, 300, 500),
+         {{21, 21, 11, 14}, {22, 22, 11, 14}, {23, 23, 11, 14}});
+    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 2, 300, 500),
+         {{23, 477, 11, 14}, {22, 478, 11, 14}, {21, 479, 11, 14}});
+    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 2, 1, 300, 500), {{21, 21, 11, 14}, {23, 23, 11, 14}});
+    // Edges on the image's size: the row and column past it are not samples.
+    same(gelmeasure::BoxRows(false, 290, 20, 300, 23, 1, 1, 300, 23), {{21, 21, 291, 299}, {22, 22, 291, 299}});
+    same(gelmeasure::BoxRows(false, 290, 20, 300, 23, 1, 2, 300, 23), {{22, 1, 291, 299}, {21, 2, 291, 299}});
+    // A one-pixel lane on the right edge keeps its rows, with no column inside.
+    const auto edge = gelmeasure::BoxRows(false, 299, 20, 300, 22, 1, 1, 300, 500);
+    ASSERT_EQ(edge.size(), 2u);
+    EXPECT_LT(edge[0].x1, edge[0].x0);
     // A dot blot 10 x 10 at (0, 0): centre (5, 5), chords widest on the centre row.
-    const auto dot = gelmeasure::BoxRows(true, 0, 0, 10, 10, 1, 1, 100);
+    const auto dot = gelmeasure::BoxRows(true, 0, 0, 10, 10, 1, 1, 100, 100);
     ASSERT_EQ(dot.size(), 11u);
     EXPECT_EQ(dot[0].x0, 5); // the top row touches the ellipse: one column
     EXPECT_EQ(dot[0].x1, 5);
