@@ -102,6 +102,12 @@ int ProgressPercent(int y, int T, int B, int direction)
     return int(std::lround(double(done) / double(span) * 100.0));
 }
 
+StripXY StripPoint(double W, double H, double X, double Y, double imageHeight, double fullScale)
+{
+    // Rounded as myCInt rounds: halves away from zero.
+    return {int(std::lround(W * (X / imageHeight))), int(std::lround(H - (H - 2) * (Y / fullScale) - 1))};
+}
+
 void YPosition::addRow(int q, float rowTotal)
 {
     if (rowTotal > best_) {

@@ -47,6 +47,13 @@ std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int
 // B - T, the same in both directions (halves rounded up).
 int ProgressPercent(int y, int T, int B, int direction);
 
+// A lane point on the bottom strip (W x H pixels, the whole image height across):
+// row position X of an image H0 rows high, value Y of full scale `fullScale`.
+struct StripXY {
+    int x = 0, y = 0;
+};
+StripXY StripPoint(double W, double H, double X, double Y, double imageHeight, double fullScale);
+
 // The Y position of a box from its row totals in scan order: the first row of the
 // largest total; a run of rows right after it tying with it moves the position to
 // the run's middle. With no position found, the far end `farEnd` of the box.

@@ -607,8 +607,9 @@ void formGel::DSSearchLanes()
                 continue;
             followScan(this, row, step);
             const qint64 percent = gelmeasure::ProgressPercent(row.y, T, B, direction);
-            iXP = int(myCInt(stripW * (double(X) / H)));
-            iYP = int(myCInt(stripH - (stripH - 2) * (double(Y) / (singlePixel ? 255.0 : fullScale)) - 1));
+            const auto point = gelmeasure::StripPoint(stripW, stripH, X, Y, H, singlePixel ? 255.0 : fullScale);
+            iXP = point.x;
+            iYP = point.y;
             if (p > 1 && iXP2 != -99)
                 lines.strip.emplace_back(iXP, iYP, iXP2, iYP2);
             iXP2 = iXP;
