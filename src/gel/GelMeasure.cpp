@@ -93,6 +93,30 @@ std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int
     return rows;
 }
 
+double SumOnly(const double* sums, int n)
+{
+    // Four partial sums: one running double sum waits on each addition in turn.
+    double t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        t0 += sums[k];
+        t1 += sums[k + 1];
+        t2 += sums[k + 2];
+        t3 += sums[k + 3];
+    }
+    for (; k < n; ++k)
+        t0 += sums[k];
+    return (t0 + t1) + (t2 + t3);
+}
+
+RowStats SumRow(const float* values, const double* sums, int n)
+{
+    float m = 0;
+    for (int i = 0; i < n; ++i)
+        m = std::max(m, values[i]);
+    return {SumOnly(sums, n), m};
+}
+
 int ProgressPercent(int y, int T, int B, int direction)
 {
     const int span = std::abs(B - T);

@@ -43,6 +43,16 @@ struct Row {
 // row's columns end at its edges. q is y, or H - y in direction 2.
 std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int W, int H);
 
+// A row's total of the measuring sums and its largest value (0 for an empty row,
+// so a row of values below 0 leaves the maximum at 0).
+struct RowStats {
+    double total = 0;
+    float maximum = 0;
+};
+RowStats SumRow(const float* values, const double* sums, int n);
+// The total alone.
+double SumOnly(const double* sums, int n);
+
 // The whole percent of box T..B done once row y is read: the rows read so far over
 // B - T, the same in both directions (halves rounded up).
 int ProgressPercent(int y, int T, int B, int direction);

@@ -384,6 +384,8 @@ public:
     // stage: grid, fits, panel commands, leaving it; the distance tool's copy
     void DSSearchSegments();
     void DSSearchLanes();
+    // When standard speed last showed a box's progress (App::Microseconds).
+    double dProgressShownAt = -1e18;
     void DSResultsLanesFinal();
     void ShowResultsMessage();
     // The label of the results message panel.

@@ -330,6 +330,17 @@ void followScan(formGel* w, const gelmeasure::Row& row, int step)
     w->IMRange();
 }
 
+// True once a frame (16 ms) has passed since the last progress shown: captions and
+// the event loop follow the whole percent, but no faster than the screen does.
+bool frameDue(double& last)
+{
+    const double now = App::Microseconds();
+    if (now - last < 16000)
+        return false;
+    last = now;
+    return true;
+}
+
 QString percentText(formGel* w, int i, qint64 p)
 {
     return modGel::cGelModeText3 + QStringLiteral(": ") + modGel::cSegName[i] + CR + w->myCStr(p)
@@ -418,20 +429,18 @@ void formGel::DSSearchSegments()
             const int n = reader.read(row, step);
             if (!self)
                 return;
-            double rowTotal = 0;
-            for (int k = 0; k < n; ++k) {
-                const float v = reader.values[std::size_t(k)] - modGel::sSegAvgBack;
-                if (v > maximum)
-                    maximum = v;
-                rowTotal += reader.sums[std::size_t(k)];
-            }
+            const gelmeasure::RowStats stats = gelmeasure::SumRow(reader.values.data(), reader.sums.data(), n);
+            const double rowTotal = stats.total;
+            // Less the average background: 0 here, as the measuring has set it.
+            if (n > 0 && stats.maximum - modGel::sSegAvgBack > maximum)
+                maximum = stats.maximum - modGel::sSegAvgBack;
             total += rowTotal;
             count += n;
             yPosition.addRow(row.q, float(rowTotal));
             if (standard) {
                 followScan(this, row, step);
                 const qint64 p = gelmeasure::ProgressPercent(row.y, T, B, direction);
-                if (p != shown) {
+                if (p != shown && frameDue(dProgressShownAt)) {
                     shown = p;
                     LabelGelMessageMain()->setText(percentText(this, i, p));
                     if (bTutorialFlag)
@@ -592,9 +601,7 @@ void formGel::DSSearchLanes()
             if (!self)
                 return;
             // Summed in double: a Single row sum drops faint pixels once it grows large.
-            double rowSum = 0;
-            for (int c = 0; c < count; ++c)
-                rowSum += reader.sums[std::size_t(c)];
+            const double rowSum = gelmeasure::SumOnly(reader.sums.data(), count);
             const std::size_t p = std::size_t(iDensityLaneN[std::size_t(k)]) + 1;
             if (p >= laneX.size())
                 break; // cannot happen: a lane has at most B - T points
@@ -622,7 +629,7 @@ void formGel::DSSearchLanes()
                 iXP3 = iXP;
                 iYP3 = iYP;
             }
-            if (percent != shown) {
+            if (percent != shown && frameDue(dProgressShownAt)) {
                 shown = percent;
                 flush();
                 ButtonGelAnalyze()->setText(percentText(this, k, percent));

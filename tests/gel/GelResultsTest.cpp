@@ -37,7 +37,14 @@ TEST(GelResults, NumberPatternsHeadingsAndNames)
     EXPECT_EQ(FormatFixed(-0.001, 2, 0), QStringLiteral("0.00"));
     EXPECT_EQ(FormatFixed(0.45671, 4, 0), QStringLiteral("0.4567"));
     EXPECT_EQ(FormatFixed(1.5, 2, 1), QStringLiteral("1,50"));
-    EXPECT_EQ(FormatFixed(89.5, 0, 0), QStringLiteral("90"));
+    // Exact halves away from zero.
+    EXPECT_EQ(FormatFixed(84.5, 0, 0), QStringLiteral("85"));
+    EXPECT_EQ(FormatFixed(-84.5, 0, 0), QStringLiteral("-85"));
+    EXPECT_EQ(FormatFixed(99.5, 0, 0), QStringLiteral("100"));
+    EXPECT_EQ(FormatFixed(9.995, 2, 0), QStringLiteral("9.99")); // 9.995 is below the half in binary
+    EXPECT_EQ(FormatFixed(0.125, 2, 0), QStringLiteral("0.13"));
+    EXPECT_EQ(FormatFixed(-0.125, 2, 0), QStringLiteral("-0.13"));
+    EXPECT_EQ(FormatFixed(2.5, 0, 0), QStringLiteral("3"));
 
     struct Case {
         int column, width;
