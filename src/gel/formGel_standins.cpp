@@ -47,8 +47,8 @@ void formGel::DrawDirectionalArrow() {}
 void formGel::AddMenuHandlers()
 {
     // Only the items whose work is built: the views, the distance tool, the drawing
-    // method, the box commands (copy, delete, align, clone settings), the screen image copy
-    // and the two ways out.
+    // method, the box commands (copy, delete, align, clone settings), the results grid's
+    // Expand, the screen image copy and the two ways out.
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -64,6 +64,7 @@ void formGel::AddMenuHandlers()
             mnuGelDistanceMeasuringToolMethod();
         });
     const std::pair<const char*, void (formGel::*)()> boxCommands[] = {
+        {"mnuGelExpandGrid", &formGel::mnuGelExpandGridMethod},
         {"mnuGelCopySegment", &formGel::mnuGelCopySegmentMethod},
         {"mnuGelDeleteSegment", &formGel::mnuGelDeleteSegmentMethod},
         {"mnuGelDeleteAllSegments", &formGel::mnuGelDeleteAllSegmentsMethod}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
+#include "common/modMenuVariables.h"
 #include "common/modSettingsWarning.h"
 #include "gel/GelPanels.h"
 #include "gel/GelResults.h"
@@ -448,4 +449,48 @@ TEST_F(GelWindowTest, DistanceValuesGoToTheClipboardAsOneLine)
     EXPECT_TRUE(script.clipboard.startsWith(QStringLiteral("pixels (x,y,z)") + tab));
     EXPECT_TRUE(script.clipboard.endsWith(QStringLiteral("n/a") + CR));
     EXPECT_EQ(w->GridGelDataTemp()->rowCount(), 1);
+}
+
+TEST_F(GelWindowTest, RegionMeasuringCountsOnlyItsSamplesInsideTheImage)
+{
+    // Value 100 everywhere but a column of 200 at x 298 (the last).
+    QImage img = gelimages::gel(299, 250, QColor(155, 155, 155), {{QRect(298, 0, 1, 250), QColor(55, 55, 55)}});
+    formGel* w = openGel(img);
+    modGel::iGelBackCorrection = 2;
+    w->bSetBackgroundFlag = true;
+    const QString prompt = w->LabelGelMessageMain()->text();
+    struct Case {
+        int l, t, r, b, step;
+        float average;
+    };
+    // 10 x 10 at step 1: 100 samples; 5 x 5 at step 2: 9; past the right edge:
+    // columns 290 to 298 only (8 of 100, one of 200), not a 0 for 299 to 309.
+    const Case cases[] = {{20, 30, 30, 40, 1, 100.f}, {20, 30, 25, 35, 2, 100.f},
+                          {290, 30, 310, 40, 1, (8 * 100.f + 200.f) / 9.f}};
+    for (const Case& c : cases) {
+        modGel::iGelResolution = c.step;
+        w->iSetBackgroundLeft = c.l;
+        w->iSetBackgroundTop = c.t;
+        w->iSetBackgroundRight = c.r;
+        w->iSetBackgroundBottom = c.b;
+        w->DSMeasureBackground();
+        EXPECT_FLOAT_EQ(modGel::sSegAvgBack, c.average) << c.l;
+    }
+    EXPECT_EQ(w->LabelGelMessageMain()->text(), prompt);
+    EXPECT_TRUE(w->ButtonGelMessageMainHelp()->isVisibleTo(w));
+    w->bSetBackgroundFlag = false;
+}
+
+TEST_F(GelWindowTest, ResultsHelpAndTheCalibrationLoaderOpenTheirPages)
+{
+    formGel* w = openGel(plainGel());
+    QString helpClass, saveClass;
+    script.onModal([&](QWidget* page) { helpClass = QString::fromLatin1(page->metaObject()->className()); });
+    w->ButtonResultsHelp_ClickMethod();
+    EXPECT_EQ(helpClass, QStringLiteral("formGelHelp"));
+    EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpToolsResults"));
+    script.onModal([&](QWidget* page) { saveClass = QString::fromLatin1(page->metaObject()->className()); });
+    w->GelLoadCalibration();
+    EXPECT_EQ(saveClass, QStringLiteral("formSave"));
+    EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("LoadGelCalibration"));
 }
