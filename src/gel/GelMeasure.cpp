@@ -1,5 +1,7 @@
 #include "gel/GelMeasure.h"
 
+#include "common/modGel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -156,6 +158,22 @@ float YPosition::finish(float farEnd)
     if (position_ == 0)
         position_ = farEnd;
     return position_;
+}
+
+void RestoreAnalyzeCopy()
+{
+    using namespace modGel;
+    iGelNum = iTempGelNum;
+    for (int i = 1; i <= iGelNum; ++i) {
+        cSegName[i] = cTempSegName[i];
+        bSegName[i] = bTempSegName[i];
+        iGelBoxLeft[i] = iTempGelBoxLeft[i];
+        iGelBoxRight[i] = iTempGelBoxRight[i];
+        iGelBoxTop[i] = iTempGelBoxTop[i];
+        iGelBoxBottom[i] = iTempGelBoxBottom[i];
+        iGelBoxCloneColumn[i] = iTempGelBoxCloneColumn[i];
+        iGelBoxCloneRow[i] = iTempGelBoxCloneRow[i];
+    }
 }
 
 void SegmentResults(const SegmentArrays& a, int n, int backCorrection, float avgBack)

@@ -78,6 +78,9 @@ private:
     float best_ = 0, first_ = 0, last_ = 0, position_ = 0;
 };
 
+// The boxes as Analyze copied them (count, names, edges, clone places) put back.
+void RestoreAnalyzeCopy();
+
 // Segment results over boxes 1..n: backgrounds (unless kinds 3 and 4 keep their
 // own), adjusted totals and the two percentages, each kept when its sum is not positive.
 struct SegmentArrays {

@@ -14,6 +14,29 @@
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 
+namespace {
+
+// The results tools brought up and the window redrawn for the results stage; false
+// when the window went away meanwhile.
+bool showResultsTools(formGel* w)
+{
+    QPointer<formGel> self(w);
+    QWidget* tools = static_cast<QWidget*>(w->PanelGelToolsResults());
+    tools->show();
+    w->myBringToFrontContainer(tools, nullptr);
+    w->iGelCalibrationCurveFlag = 0;
+    w->iGelBackVar4 = 0;
+    w->SetGelFormTitle();
+    w->PBDrawMain();
+    if (!self)
+        return false;
+    w->ButtonGelAnalyze()->setText(QStringLiteral("Exit Analysis"));
+    w->ButtonGelAnalyze()->setEnabled(true);
+    return true;
+}
+
+} // namespace
+
 void formGel::DSResultsSegments()
 {
     QPointer<formGel> self(this);
@@ -47,17 +70,8 @@ void formGel::DSResultsSegments()
         myBringToFront(grid, grid->parentWidget());
         static_cast<QWidget*>(PanelGelToolsDraw())->hide();
         PanelGelToolsDraw()->RectangleLabelGelToolsDrawMessage()->hide();
-        QWidget* tools = static_cast<QWidget*>(PanelGelToolsResults());
-        tools->show();
-        myBringToFrontContainer(tools, nullptr);
-        iGelCalibrationCurveFlag = 0;
-        iGelBackVar4 = 0;
-        SetGelFormTitle();
-        PBDrawMain();
-        if (!self)
+        if (!showResultsTools(this))
             return;
-        ButtonGelAnalyze()->setText(QStringLiteral("Exit Analysis"));
-        ButtonGelAnalyze()->setEnabled(true);
         SetToolbarControlValues();
         GelMenuCheck();
     }, gelGuardOptions(this));
@@ -193,17 +207,8 @@ void formGel::DSResultsLanesFinal()
         modXY::sYTT.clear();
         modXY::iXYNum = 0;
         static_cast<QWidget*>(PanelGelToolsDensity())->hide();
-        QWidget* tools = static_cast<QWidget*>(PanelGelToolsResults());
-        tools->show();
-        myBringToFrontContainer(tools, nullptr);
-        iGelCalibrationCurveFlag = 0;
-        iGelBackVar4 = 0;
-        SetGelFormTitle();
-        PBDrawMain();
-        if (!self)
+        if (!showResultsTools(this))
             return;
-        ButtonGelAnalyze()->setText(QStringLiteral("Exit Analysis"));
-        ButtonGelAnalyze()->setEnabled(true);
         if (results->rowCount() > 0)
             results->scrollToTop();
         SetToolbarControlValues();

@@ -12,6 +12,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "files/formSave.h"
+#include "gel/GelMeasure.h"
 #include "gel/GelPanels.h"
 #include "gel/GelResults.h"
 #include "gel/formGel.h"
@@ -248,18 +249,8 @@ void formGel::ButtonResultsBack_ClickMethod()
             modGeneral::bSkipSub = false;
             if (!self)
                 return;
-            iGelNum = iTempGelNum;
+            gelmeasure::RestoreAnalyzeCopy();
             modSettingsGel::iGelScanMode = iTempGelScanMode;
-            for (int i = 1; i <= iGelNum; ++i) {
-                cSegName[i] = cTempSegName[i];
-                bSegName[i] = bTempSegName[i];
-                iGelBoxLeft[i] = iTempGelBoxLeft[i];
-                iGelBoxRight[i] = iTempGelBoxRight[i];
-                iGelBoxTop[i] = iTempGelBoxTop[i];
-                iGelBoxBottom[i] = iTempGelBoxBottom[i];
-                iGelBoxCloneColumn[i] = iTempGelBoxCloneColumn[i];
-                iGelBoxCloneRow[i] = iTempGelBoxCloneRow[i];
-            }
             CreateSegBoxAll();
             TestFormSize();
             if (!self)
