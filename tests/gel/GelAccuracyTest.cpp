@@ -59,7 +59,7 @@ double groundAt(Ground g, int x, int y)
 // the next pixel, so a row's stored sum stays within 0.5 of the exact one (plain
 // rounding drops every band tail below 0.5 and loses about 0.5 / peak of a volume).
 QImage makeGel(int w, int h, Ground g, const std::vector<Spot>& spots, bool light, int noise,
-               std::vector<double>& noiseField)
+               std::vector<double>& noiseField, bool colour = false)
 {
     noiseField.assign(std::size_t(w) * h, 0.0);
     QImage img(w, h, QImage::Format_RGB32);
@@ -80,7 +80,11 @@ QImage makeGel(int w, int h, Ground g, const std::vector<Spot>& spots, bool ligh
             const int level = std::clamp(int(std::lround(v + carry)), 0, 255);
             carry += v - level;
             const int gray = light ? 255 - level : level;
-            line[x] = qRgb(gray, gray, gray);
+            // A colour whose gray level (30 R + 59 G + 11 B) / 100 is exactly gray.
+            if (colour)
+                line[x] = gray + 59 <= 255 ? qRgb(gray + 59, gray - 30, gray) : qRgb(gray - 59, gray + 30, gray);
+            else
+                line[x] = qRgb(gray, gray, gray);
         }
     }
     return img;
@@ -110,8 +114,10 @@ class GelAccuracyTest : public GelWindowTest {
 protected:
     // Opens the gel, sets the correction kind (kind 2 from a region drawn in the
     // band-free corner), measures the boxes; the adjusted totals of boxes 1..n.
-    std::vector<double> measure(const QImage& img, int mode, int kind, const std::vector<Box>& boxes)
+    std::vector<double> measure(const QImage& img, int mode, int kind, const std::vector<Box>& boxes, bool colour)
     {
+        // A colour gel is read through its gray conversion.
+        modGel::bConvertToGrayFlag = colour;
         modSettingsGel::iGelScanMode = mode;
         modSettingsWarning::iWarningPerm3 = 1;
         modSettingsGel::iGelBackCorrectionSegment = 1;
@@ -151,6 +157,7 @@ TEST_F(GelAccuracyTest, BandTotalsMatchTheirTrueVolumes)
         int noise;
         int mode, kind;
         double tolerance; // relative; 0: report only
+        bool colour = false;
     };
     std::vector<Case> cases;
     for (int mode : {2, 3})
@@ -159,6 +166,11 @@ TEST_F(GelAccuracyTest, BandTotalsMatchTheirTrueVolumes)
                 for (int kind : {1, 2, 3, 4})
                     cases.push_back({Ground::Flat, light, noise, mode, kind,
                                      noise == 0 || kind <= 2 ? 1e-3 : 0.0});
+    // A dark colour gel is taken for a positive one when it opens (its polarity test
+    // reads the colours): its figures are reported, not held.
+    for (bool light : {true, false})
+        for (int kind : {1, 2, 3, 4})
+            cases.push_back({Ground::Flat, light, 0, 2, kind, light ? 1e-3 : 0.0, true});
     for (Ground g : {Ground::Sloped, Ground::Bilinear})
         for (bool light : {true, false})
             for (int kind : {1, 2, 3, 4})
@@ -168,9 +180,9 @@ TEST_F(GelAccuracyTest, BandTotalsMatchTheirTrueVolumes)
         resetAllGlobals();
         SetUp();
         std::vector<double> noise;
-        const QImage img = makeGel(W, H, c.ground, {band, square}, c.light, c.noise, noise);
+        const QImage img = makeGel(W, H, c.ground, {band, square}, c.light, c.noise, noise, c.colour);
         const bool dot = c.mode == 3;
-        const std::vector<double> got = measure(img, c.mode, c.kind, {bandBox, squareBox});
+        const std::vector<double> got = measure(img, c.mode, c.kind, {bandBox, squareBox}, c.colour);
         const Spot* spots[2] = {&band, &square};
         const Box* boxes[2] = {&bandBox, &squareBox};
         for (int k = 0; k < 2; ++k) {
@@ -183,9 +195,9 @@ TEST_F(GelAccuracyTest, BandTotalsMatchTheirTrueVolumes)
             if (c.kind == 1 && c.ground == Ground::Flat)
                 total -= 40.0 * modGel::sSegSize[k + 1];
             const double error = (total - want) / want;
-            std::printf("accuracy %-8s %-5s noise %d %-8s kind %d %-6s: volume %8.1f (+noise %6.1f) measured %9.1f "
+            std::printf("accuracy %-8s %-6s %-5s noise %d %-8s kind %d %-6s: volume %8.1f (+noise %6.1f) measured %9.1f "
                         "error %+.4f%%\n",
-                        groundNames[int(c.ground)], c.light ? "light" : "dark", c.noise, dot ? "dot blot" : "segment",
+                        groundNames[int(c.ground)], c.colour ? "colour" : "gray", c.light ? "light" : "dark", c.noise, dot ? "dot blot" : "segment",
                         c.kind, k == 0 ? "band" : "square", volume, noiseSum, total, 100.0 * error);
             if (c.tolerance > 0)
                 EXPECT_LT(std::abs(error), c.tolerance)
