@@ -654,3 +654,35 @@ TEST_F(GelWindowTest, LanesAtStandardSpeedDrawTheirStripAndShowTheirPercent)
     EXPECT_TRUE(blue);
     EXPECT_EQ(w->iDensityLaneN[1], 100);
 }
+
+TEST_F(GelWindowTest, LeavingWhileTheLanesAreMeasuredNeverOpensTheProfile)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelSpeed = 1;
+    formGel* w = openGel(bandGel());
+    for (int i = 0; i < 6; ++i)
+        makeBox(w, 10 + 45 * i, 20, 40 + 45 * i, 230);
+    // Exit is chosen once a lane is being measured.
+    QTimer leave;
+    leave.setInterval(0);
+    bool left = false;
+    int lanesBegun = 0;
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        if (left || !formGel::exists() || modGel::iGelProgressFlag != 10)
+            return;
+        formGel* g = formGel::instance();
+        lanesBegun = g->iGelIndex;
+        if (g->iGelIndex >= 1) {
+            left = true;
+            g->CloseFormGel();
+        }
+    });
+    leave.start();
+    press(w);
+    leave.stop();
+    ASSERT_TRUE(left);
+    EXPECT_GE(lanesBegun, 1);
+    EXPECT_NE(modGel::iGelProgressFlag, 20);
+    EXPECT_TRUE(waitGone());
+    EXPECT_TRUE(script.messages().empty());
+}
