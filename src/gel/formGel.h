@@ -360,7 +360,7 @@ public:
     // ends the drag and recomputes the fits.
     void DragYPositionLine(int x, int y);
     void FinishYPositionLine();
-    // Least forms of the results' fits (relative mobility, molecular weights).
+    // The results' fits a moved Y position calls (relative mobility, molecular weights).
     void DSRelativeMobilityLSQ();
     void DSMolecularWeightLSQ();
     // View routines: a picture of the whole window on the clipboard.

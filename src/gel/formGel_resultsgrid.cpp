@@ -3,6 +3,7 @@
 // help text beside it.
 #include <QAction>
 #include <QLabel>
+#include <cstring>
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -26,8 +27,21 @@ void formGel::DrawResultsGridAll()
         grid->setUpdatesEnabled(false);
         grid->setRowCount(0);
         grid->setRowCount(iGelNum + (sequence ? 1 : 0));
-        auto entered = [&](float v, int flag) {
-            return myCStr(v) + (flag == 1 ? QStringLiteral("*") : QString());
+        // The plain text form of a value, kept for the next equal value of its column:
+        // computed columns hold many equal values (0 until a fit is made).
+        struct LastText {
+            float value = 0;
+            QString text;
+        } last[3];
+        auto plain = [&](LastText& l, float v) {
+            if (l.text.isEmpty() || std::memcmp(&l.value, &v, sizeof v) != 0) {
+                l.value = v;
+                l.text = myCStr(v);
+            }
+            return l.text;
+        };
+        auto entered = [&](LastText& l, float v, int flag) {
+            return flag == 1 ? plain(l, v) + QStringLiteral("*") : plain(l, v);
         };
         for (int j = 1; j <= iGelNum; ++j) {
             const int r = j - 1;
@@ -35,11 +49,11 @@ void formGel::DrawResultsGridAll()
             grid->setCell(r, iResultsColumnPixelTotalAdj, bNormalizeFlag
                                                               ? FormatFixed(sSegPixelTotalNorm[j], 2, nf)
                                                               : gelresults::FormatWhole(sSegPixelTotalAdj[j]));
-            grid->setCell(r, iResultsColumnConcentration, entered(sSegConcentration[j], iSegConcentrationFlag[j]));
+            grid->setCell(r, iResultsColumnConcentration, entered(last[0], sSegConcentration[j], iSegConcentrationFlag[j]));
             grid->setCell(r, iResultsColumnYPosition, FormatFixed(sSegYPosition[j], 0, nf));
             grid->setCell(r, iResultsColumnRelMobility,
-                          linesSet ? FormatFixed(sSegRelMobility[j], 4, nf) : myCStr(sSegRelMobility[j]));
-            grid->setCell(r, iResultsColumnMolWeight, entered(sSegMolWeight[j], iSegMolWeightFlag[j]));
+                          linesSet ? FormatFixed(sSegRelMobility[j], 4, nf) : plain(last[1], sSegRelMobility[j]));
+            grid->setCell(r, iResultsColumnMolWeight, entered(last[2], sSegMolWeight[j], iSegMolWeightFlag[j]));
             grid->setCell(r, iResultsColumnPixelTotalPct, FormatFixed(sSegPixelTotalPct[j], 2, nf));
             grid->setCell(r, iResultsColumnSegSize, FormatFixed(sSegSize[j], 0, nf));
             grid->setCell(r, iResultsColumnSegSizePct, FormatFixed(sSegSizePct[j], 2, nf));
