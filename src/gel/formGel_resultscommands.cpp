@@ -17,7 +17,7 @@
 #include "gel/GelResults.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
-#include "help/formGelHelp.h"
+#include "help/gel/formGelHelp.h"
 
 namespace {
 
@@ -149,11 +149,7 @@ void formGel::ButtonResultsMW_ClickMethod() { curveButton(this, kMolWeight, modG
 void formGel::ButtonResultsHelp_ClickMethod()
 {
     QPointer<formGel> self(this);
-    modMenuVariables::cHelpPage = QStringLiteral("HelpToolsResults");
-    modGlobalMethods::ShowModalCentered(formGelHelp::instance(), this);
-    if (!self)
-        return;
-    App::DoEvents(-1);
+    formGelHelp::Open(QStringLiteral("HelpToolsResults"), this);
     if (self)
         PanelGelMain()->setFocus();
 }
