@@ -1,5 +1,7 @@
 #include "gel/GelMeasure.h"
 
+#include "common/modGel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -57,16 +59,23 @@ int HalfChord(int dy, int a, int b)
 
 } // namespace
 
-std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int H)
+std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int W, int H)
 {
     step = std::max(step, 1);
     const bool down = direction != 2;
     std::vector<Row> rows;
-    auto q = [&](int y) { return down ? y : H - y; };
+    // Row y from column x0 to x1, cut to the image on the grid x0, x0 + step, ...
+    auto add = [&](int y, int x0, int x1) {
+        if (y < 0 || y >= H)
+            return;
+        if (x0 < 0)
+            x0 += int((qint64(-x0) + step - 1) / step) * step;
+        x1 = std::min(x1, W - 1);
+        rows.push_back({y, down ? y : H - y, x0, x1});
+    };
     if (!dotBlot) {
-        const int first = down ? T + 1 : B - 1;
-        for (int y = first; down ? y <= B : y >= T; y += down ? step : -step)
-            rows.push_back({y, q(y), L + 1, R});
+        for (int y = down ? T + 1 : B; down ? y <= B : y > T; y += down ? step : -step)
+            add(y, L + 1, R);
         return rows;
     }
     const int a = int(std::lround((R - L) * 0.5));
@@ -77,13 +86,52 @@ std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int
         const int dy = std::abs(y - cy);
         if (first || dy <= b) {
             const int h = HalfChord(dy, a, b);
-            rows.push_back({y, q(y), cx - h, cx + h});
+            add(y, cx - h, cx + h);
         } else {
-            rows.push_back({y, q(y), 0, -1}); // the chord is not renewed: nothing left to sample
+            add(y, 0, -1); // the chord is not renewed: nothing left to sample
         }
         first = false;
     }
     return rows;
+}
+
+double SumOnly(const double* sums, int n)
+{
+    // Four partial sums: one running double sum waits on each addition in turn.
+    double t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        t0 += sums[k];
+        t1 += sums[k + 1];
+        t2 += sums[k + 2];
+        t3 += sums[k + 3];
+    }
+    for (; k < n; ++k)
+        t0 += sums[k];
+    return (t0 + t1) + (t2 + t3);
+}
+
+RowStats SumRow(const float* values, const double* sums, int n)
+{
+    float m = 0;
+    for (int i = 0; i < n; ++i)
+        m = std::max(m, values[i]);
+    return {SumOnly(sums, n), m};
+}
+
+int ProgressPercent(int y, int T, int B, int direction)
+{
+    const int span = std::abs(B - T);
+    if (span == 0)
+        return 0;
+    const int done = direction == 2 ? B - y + 1 : y - T;
+    return int(std::lround(double(done) / double(span) * 100.0));
+}
+
+StripXY StripPoint(double W, double H, double X, double Y, double imageHeight, double fullScale)
+{
+    // Rounded as myCInt rounds: halves away from zero.
+    return {int(std::lround(W * (X / imageHeight))), int(std::lround(H - (H - 2) * (Y / fullScale) - 1))};
 }
 
 void YPosition::addRow(int q, float rowTotal)
@@ -110,6 +158,22 @@ float YPosition::finish(float farEnd)
     if (position_ == 0)
         position_ = farEnd;
     return position_;
+}
+
+void RestoreAnalyzeCopy()
+{
+    using namespace modGel;
+    iGelNum = iTempGelNum;
+    for (int i = 1; i <= iGelNum; ++i) {
+        cSegName[i] = cTempSegName[i];
+        bSegName[i] = bTempSegName[i];
+        iGelBoxLeft[i] = iTempGelBoxLeft[i];
+        iGelBoxRight[i] = iTempGelBoxRight[i];
+        iGelBoxTop[i] = iTempGelBoxTop[i];
+        iGelBoxBottom[i] = iTempGelBoxBottom[i];
+        iGelBoxCloneColumn[i] = iTempGelBoxCloneColumn[i];
+        iGelBoxCloneRow[i] = iTempGelBoxCloneRow[i];
+    }
 }
 
 void SegmentResults(const SegmentArrays& a, int n, int backCorrection, float avgBack)

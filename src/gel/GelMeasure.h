@@ -36,10 +36,33 @@ struct Row {
 };
 
 // The rows of box L, T, R, B in scan order: segments and lanes the columns L + 1
-// to R on rows T + 1 to B (direction 1) or B - 1 down to T (direction 2); dot
-// blots the chord of the inscribed ellipse on rows T to B (or B to T). A dot-blot
-// row beyond the ellipse keeps no columns. q is y, or H - y in direction 2.
-std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int H);
+// to R on rows T + 1 to B, top down (direction 1) or bottom up (direction 2), so
+// both directions sum the same pixels; dot blots the chord of the inscribed ellipse
+// on rows T to B (or B to T). A dot-blot row beyond the ellipse keeps no columns.
+// Only pixels of the W x H image are kept: rows outside it are left out and each
+// row's columns end at its edges. q is y, or H - y in direction 2.
+std::vector<Row> BoxRows(bool dotBlot, int L, int T, int R, int B, int step, int direction, int W, int H);
+
+// A row's total of the measuring sums and its largest value (0 for an empty row,
+// so a row of values below 0 leaves the maximum at 0).
+struct RowStats {
+    double total = 0;
+    float maximum = 0;
+};
+RowStats SumRow(const float* values, const double* sums, int n);
+// The total alone.
+double SumOnly(const double* sums, int n);
+
+// The whole percent of box T..B done once row y is read: the rows read so far over
+// B - T, the same in both directions (halves rounded up).
+int ProgressPercent(int y, int T, int B, int direction);
+
+// A lane point on the bottom strip (W x H pixels, the whole image height across):
+// row position X of an image H0 rows high, value Y of full scale `fullScale`.
+struct StripXY {
+    int x = 0, y = 0;
+};
+StripXY StripPoint(double W, double H, double X, double Y, double imageHeight, double fullScale);
 
 // The Y position of a box from its row totals in scan order: the first row of the
 // largest total; a run of rows right after it tying with it moves the position to
@@ -54,6 +77,9 @@ private:
     int step_;
     float best_ = 0, first_ = 0, last_ = 0, position_ = 0;
 };
+
+// The boxes as Analyze copied them (count, names, edges, clone places) put back.
+void RestoreAnalyzeCopy();
 
 // Segment results over boxes 1..n: backgrounds (unless kinds 3 and 4 keep their
 // own), adjusted totals and the two percentages, each kept when its sum is not positive.

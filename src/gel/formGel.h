@@ -360,7 +360,7 @@ public:
     // ends the drag and recomputes the fits.
     void DragYPositionLine(int x, int y);
     void FinishYPositionLine();
-    // Least forms of the results' fits (relative mobility, molecular weights).
+    // The results' fits a moved Y position calls (relative mobility, molecular weights).
     void DSRelativeMobilityLSQ();
     void DSMolecularWeightLSQ();
     // View routines: a picture of the whole window on the clipboard.
@@ -379,6 +379,31 @@ public:
     void DSDigitizeSegments();
     void DSResultsLanesDensity();
     void DSResultsSegments();
+
+    // ---------------------------------------------------------------- measuring one box, the results
+    // stage: grid, fits, panel commands, leaving it; the distance tool's copy
+    void DSSearchSegments();
+    void DSSearchLanes();
+    // When standard speed last showed a box's progress (App::Microseconds).
+    double dProgressShownAt = -1e18;
+    void DSResultsLanesFinal();
+    void ShowResultsMessage();
+    // The label of the results message panel.
+    QLabel* LabelGelMessageResults();
+    void ResizeGridGelResults();
+    void mnuGelExpandGridMethod();
+    void DSConcentrationLSQ();
+    void DSRelativeMobility();
+    void ButtonResultsNormalize_ClickMethod();
+    void ButtonResultsConcent_ClickMethod();
+    void ButtonResultsMW_ClickMethod();
+    void ButtonResultsHelp_ClickMethod();
+    void ButtonResultsBack_ClickMethod();
+    void ButtonDistanceCopy_ClickMethod();
+    // Density-stage services the results stage calls.
+    void PBCenterDensityLabels();
+    void DSDensityFindPeaks();
+    void DSDensityRestorePeaks();
 
     // The value editor of one box (column: the field to focus, 0 the name).
     void EditSegmentValues(int box, int column);

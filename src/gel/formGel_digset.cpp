@@ -10,6 +10,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
+#include "gel/GelMeasure.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 
@@ -132,17 +133,7 @@ void formGel::DSDigSet()
             if (modGeneral::iMessageButton == 6 && iLocalExit == 0) {
                 using namespace modGel;
                 bSkipMouse = true;
-                iGelNum = iTempGelNum;
-                for (int i = 1; i <= iGelNum; ++i) {
-                    cSegName[i] = cTempSegName[i];
-                    bSegName[i] = bTempSegName[i];
-                    iGelBoxLeft[i] = iTempGelBoxLeft[i];
-                    iGelBoxRight[i] = iTempGelBoxRight[i];
-                    iGelBoxTop[i] = iTempGelBoxTop[i];
-                    iGelBoxBottom[i] = iTempGelBoxBottom[i];
-                    iGelBoxCloneColumn[i] = iTempGelBoxCloneColumn[i];
-                    iGelBoxCloneRow[i] = iTempGelBoxCloneRow[i];
-                }
+                gelmeasure::RestoreAnalyzeCopy();
                 CreateSegBoxAll();
                 App::DoEvents();
                 if (!self)

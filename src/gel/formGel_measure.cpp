@@ -1,9 +1,10 @@
 // formGel: the checks before the boxes are measured (background caution, boxes
 // reaching past the image, boxes without area) and the measuring of lanes,
 // segments and dot blots.
-// The measuring is still its least form: every box is read row by row as turbo
-// speed reads it; the live display of standard speed (magnifier walk, highlighted
-// box, percentages, the lanes' strip and traces) is left for the full measuring.
+// Every box is read a row at a time; standard speed adds the display (highlighted
+// box, magnifier, percentages, the lanes' strip and traces) once per row or whole
+// percent, never per pixel.
+#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,76 @@ void formGel::DSTestBackground()
     }, gelGuardOptions(this));
 }
 
+// ---------------------------------------------------------------- background or calibration region
+
+void formGel::DSMeasureBackground()
+{
+    QPointer<formGel> self(this);
+    modGlobalMethods::guard(QStringLiteral("formGel: DSMeasureBackground"), [&] {
+        QLabel* drawLabel = PanelGelToolsDraw()->LabelGelToolsDrawMessage();
+        const QString keptMain = LabelGelMessageMain()->text();
+        const QString keptDraw = drawLabel->text();
+        const int keptHelp = iMessageMainHelpFlag;
+        ButtonGelMessageMainHelp()->hide();
+        const QString text = modGel::iGelBackCorrection == 2 ? QStringLiteral("Measuring Background Region...")
+                                                             : QStringLiteral("Measuring Calibration Region...");
+        LabelGelMessageMain()->setText(text);
+        drawLabel->setText(text);
+        if (bTutorialFlag)
+            ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
+        App::SetWaitCursor();
+        const int L = iSetBackgroundLeft, T = iSetBackgroundTop, R = iSetBackgroundRight, B = iSetBackgroundBottom;
+        modXY::iXA = L;
+        modXY::iYA = T;
+        modXY::iTXA = 0;
+        modXY::iTYA = 0;
+        IMView();
+        const int s = std::max(1, modGel::iGelResolution);
+        // Only the region's samples inside the image count: x = L, L + s, ... below R.
+        const int x0 = L < 0 ? L + int((qint64(-L) + s - 1) / s) * s : L;
+        const int x1 = std::min(R, modGeneral::iImageWidth);
+        std::vector<float> values(x1 > x0 ? std::size_t((x1 - x0 + s - 1) / s) : 0);
+        double sum = 0, count = 0;
+        double lastEvents = App::Microseconds();
+        for (int y = T; y < B; y += s) {
+            if (iLocalExit == 1)
+                return;
+            if (y < 0 || y >= modGeneral::iImageHeight || x1 <= x0)
+                continue;
+            const int n = IMGetPixelRow(y, x0, x1, values.data(), nullptr, s);
+            if (!self || iLocalExit == 1)
+                return;
+            for (int k = 0; k < n; ++k)
+                sum += values[std::size_t(k)];
+            count += n;
+            modXY::iTXA = x0 - modXY::iXA + (n - 1) * s;
+            IMRange();
+            // The event loop runs every few milliseconds, not on every row.
+            if (App::Microseconds() - lastEvents > 10000) {
+                App::DoEvents();
+                if (!self)
+                    return;
+                lastEvents = App::Microseconds();
+            }
+        }
+        if (iLocalExit == 1)
+            return;
+        modGel::sSegAvgBack = count > 0 ? float(sum / count) : 0.0f;
+        modXY::iXA += modXY::iTXA;
+        modXY::iYA += modXY::iTYA;
+        modXY::iTXA = 0;
+        modXY::iTYA = 0;
+        IMView();
+        LabelGelMessageMain()->setText(keptMain);
+        if (bTutorialFlag)
+            ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
+        iMessageMainHelpFlag = keptHelp;
+        ButtonGelMessageMainHelp()->show();
+        drawLabel->setText(keptDraw);
+        App::SetArrowCursor();
+    }, gelGuardOptions(this));
+}
+
 // ---------------------------------------------------------------- measuring
 
 namespace {
@@ -204,16 +275,76 @@ struct RowReader {
     }
 };
 
-// The progress text of the drawing tool panel.
-void showProgress(formGel* w)
+bool turbo() { return modSettingsGel::iGelSpeed == 0; }
+
+// The turbo text of the drawing tool panel, brought to the front.
+QString showTurboText(formGel* w)
 {
-    QString text = QStringLiteral("Analyzing ") + modGel::cGelModeText4;
-    if (modSettingsGel::iGelSpeed == 0)
-        text += QStringLiteral(" (Turbo)");
+    const QString text = QStringLiteral("Analyzing ") + modGel::cGelModeText4 + QStringLiteral(" (Turbo)");
     QLabel* label = w->PanelGelToolsDraw()->LabelGelToolsDrawMessage();
     label->setText(text);
     label->raise();
     label->show();
+    return text;
+}
+
+// Standard speed: the progress line of the drawing tool panel.
+void showBoxProgress(formGel* w, const QString& text)
+{
+    QLabel* label = w->PanelGelToolsDraw()->LabelGelToolsDrawMessage();
+    label->setText(text);
+    label->raise();
+    label->show();
+}
+
+void hideAllLabels(formGel* w)
+{
+    for (int i = 1; i <= modGel::iGelNum; ++i)
+        if (GelShape* label = w->ArrayLabelSegBox(i))
+            label->visible = false;
+    w->PictureBoxGelMain()->update();
+}
+
+// Standard speed: box i shown as the one being measured, or back to normal.
+void highlightBox(formGel* w, int i, bool on)
+{
+    if (GelShape* label = w->ArrayLabelSegBox(i))
+        label->visible = on;
+    if (GelShape* rect = w->ArrayRectangleShapeSegBox(i))
+        rect->borderWidth = on ? 2 : 1;
+    w->PictureBoxGelMain()->update();
+}
+
+void selectGridRow(formGel* w, int i)
+{
+    ListBox* grid = w->GridGelSetup();
+    if (grid->rowCount() > 0)
+        grid->setListIndex(i - 1);
+}
+
+// Standard speed: the magnifier follows the scan, once per row.
+void followScan(formGel* w, const gelmeasure::Row& row, int step)
+{
+    modXY::iTYA = row.y - modXY::iYA;
+    modXY::iTXA = std::max(row.x0, row.x1 - (row.x1 - row.x0) % step) - modXY::iXA;
+    w->IMRange();
+}
+
+// True once a frame (16 ms) has passed since the last progress shown: captions and
+// the event loop follow the whole percent, but no faster than the screen does.
+bool frameDue(double& last)
+{
+    const double now = App::Microseconds();
+    if (now - last < 16000)
+        return false;
+    last = now;
+    return true;
+}
+
+QString percentText(formGel* w, int i, qint64 p)
+{
+    return modGel::cGelModeText3 + QStringLiteral(": ") + modGel::cSegName[i] + CR + w->myCStr(p)
+           + QStringLiteral("% Complete");
 }
 
 } // namespace
@@ -224,58 +355,34 @@ void formGel::DSDigitizeSegments()
     modGlobalMethods::guard(QStringLiteral("formGel: DSDigitizeSegments"), [&] {
         const QString keptMessage = LabelGelMessageMain()->text();
         modGel::sSegAvgBack = 0;
-        showProgress(this);
+        if (turbo()) {
+            LabelGelMessageMain()->setText(showTurboText(this));
+            if (bTutorialFlag)
+                ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
+        } else {
+            hideAllLabels(this);
+        }
         App::DoEvents();
         if (!self || iLocalExit == 1)
             return;
-        const int step = std::max(1, modGel::iGelResolution);
-        const int direction = modSettingsGel::iGelScanDirection;
-        const int H = modGeneral::iImageHeight;
-        const bool dotBlot = modSettingsGel::iGelScanMode == 3;
-        RowReader reader{this, {}, {}};
         for (int j = 1; j <= modGel::iGelNum; ++j) {
             iGelIndex = j;
             if (modGel::iGelBackCorrection == 3 || modGel::iGelBackCorrection == 4)
                 DSSetBackgroundRegions();
             if (!self || iLocalExit == 1)
                 return;
-            const int L = modGel::iGelBoxLeft[j], T = modGel::iGelBoxTop[j];
-            const int R = modGel::iGelBoxRight[j], B = modGel::iGelBoxBottom[j];
-            const auto rows = gelmeasure::BoxRows(dotBlot, L, T, R, B, step, direction, H);
-            modGel::sSegMaximumPixel[j] = 0;
-            modGel::sSegYPosition[j] = 0;
-            viewAtBoxStart(this, rows);
-            App::DoEvents();
+            sGelTotal1 = sGelTotal2 = sGelTotal3 = sGelTotal4 = sGelTotal5 = sGelTotal6 = 0;
+            iGelMoveCount = 0;
+            if (!turbo())
+                highlightBox(this, j, true);
+            DSSearchSegments();
             if (!self)
                 return;
-            double total = 0, count = 0;
-            float maximum = 0;
-            gelmeasure::YPosition yPosition(step);
-            for (const auto& row : rows) {
-                if (iLocalExit == 1)
-                    return; // nothing is stored for this box
-                const int n = reader.read(row, step);
-                if (!self)
-                    return;
-                double rowTotal = 0;
-                for (int k = 0; k < n; ++k) {
-                    const float v = reader.values[std::size_t(k)] - modGel::sSegAvgBack;
-                    if (v > maximum)
-                        maximum = v;
-                    rowTotal += reader.sums[std::size_t(k)];
-                }
-                total += rowTotal;
-                count += n;
-                yPosition.addRow(row.q, float(rowTotal));
-            }
+            if (!turbo())
+                highlightBox(this, j, false);
+            viewWhereLeft(this);
             if (iLocalExit == 1)
                 return;
-            modGel::sSegPixelTotalRaw[j] = total;
-            modGel::sSegSize[j] = count;
-            modGel::sSegAveragePixel[j] = count > 0 ? float(total / count) : 0.0f;
-            modGel::sSegMaximumPixel[j] = maximum;
-            modGel::sSegYPosition[j] = yPosition.finish(float(direction == 2 ? H - T : B));
-            viewWhereLeft(this);
         }
         IMView();
         LinepbGelIMHoriz()->show();
@@ -285,6 +392,100 @@ void formGel::DSDigitizeSegments()
             ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
     }, gelGuardOptions(this));
 }
+
+void formGel::DSSearchSegments()
+{
+    QPointer<formGel> self(this);
+    modGlobalMethods::guard(QStringLiteral("formGel: DSSearchSegments"), [&] {
+        const int i = iGelIndex;
+        const int step = std::max(1, modGel::iGelResolution);
+        const int direction = modSettingsGel::iGelScanDirection;
+        const int H = modGeneral::iImageHeight;
+        const bool dotBlot = modSettingsGel::iGelScanMode == 3;
+        const int T = modGel::iGelBoxTop[i], B = modGel::iGelBoxBottom[i];
+        const auto rows = gelmeasure::BoxRows(dotBlot, modGel::iGelBoxLeft[i], T, modGel::iGelBoxRight[i], B, step,
+                                              direction, modGeneral::iImageWidth, H);
+        modGel::sSegMaximumPixel[i] = 0;
+        modGel::sSegYPosition[i] = 0;
+        viewAtBoxStart(this, rows);
+        const bool standard = !turbo();
+        if (standard) {
+            selectGridRow(this, i);
+            showBoxProgress(this, (dotBlot ? QStringLiteral("Analyzing Dot Blot Segment ")
+                                           : QStringLiteral("Analyzing Segment "))
+                                      + myCStr(i) + QStringLiteral(" of ") + myCStr(modGel::iGelNum));
+        }
+        App::DoEvents();
+        if (!self)
+            return;
+        RowReader reader{this, {}, {}};
+        double total = 0, count = 0;
+        float maximum = 0;
+        qint64 shown = 0;
+        gelmeasure::YPosition yPosition(step);
+        for (const auto& row : rows) {
+            if (iLocalExit == 1)
+                return; // nothing is stored for this box
+            const int n = reader.read(row, step);
+            if (!self)
+                return;
+            const gelmeasure::RowStats stats = gelmeasure::SumRow(reader.values.data(), reader.sums.data(), n);
+            const double rowTotal = stats.total;
+            // Less the average background: 0 here, as the measuring has set it.
+            if (n > 0 && stats.maximum - modGel::sSegAvgBack > maximum)
+                maximum = stats.maximum - modGel::sSegAvgBack;
+            total += rowTotal;
+            count += n;
+            yPosition.addRow(row.q, float(rowTotal));
+            if (standard) {
+                followScan(this, row, step);
+                const qint64 p = gelmeasure::ProgressPercent(row.y, T, B, direction);
+                if (p != shown && frameDue(dProgressShownAt)) {
+                    shown = p;
+                    LabelGelMessageMain()->setText(percentText(this, i, p));
+                    if (bTutorialFlag)
+                        ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
+                    App::DoEvents();
+                    if (!self)
+                        return;
+                }
+            }
+        }
+        if (iLocalExit == 1)
+            return;
+        modGel::sSegPixelTotalRaw[i] = total;
+        modGel::sSegSize[i] = count;
+        modGel::sSegAveragePixel[i] = count > 0 ? float(total / count) : 0.0f;
+        modGel::sSegMaximumPixel[i] = maximum;
+        modGel::sSegYPosition[i] = yPosition.finish(float(direction == 2 ? H - T : B));
+    }, gelGuardOptions(this));
+}
+
+namespace {
+
+// The lane colours by lane number mod 5: the bottom strip's and the trace's.
+QColor stripColour(int k)
+{
+    static const QColor colours[5] = {QColor(0, 220, 220), QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 220, 0),
+                                      QColor(255, 0, 255)};
+    return colours[k % 5];
+}
+
+QColor traceColour(int k)
+{
+    static const QColor positive[5] = {QColor(0, 255, 255), QColor(50, 50, 255), QColor(255, 0, 0),
+                                       QColor(0, 255, 0), QColor(200, 0, 200)};
+    static const QColor other[5] = {QColor(0, 255, 255), QColor(100, 150, 255), QColor(255, 25, 25),
+                                    QColor(0, 255, 0), QColor(255, 100, 255)};
+    return modSettingsGel::iGelNegative == 1 ? positive[k % 5] : other[k % 5];
+}
+
+// Lines of a lane's live drawing kept until the next whole percent, then drawn in one go.
+struct LaneLines {
+    std::vector<QLine> strip, trace;
+};
+
+} // namespace
 
 void formGel::DSDigitizeLanes()
 {
@@ -308,17 +509,13 @@ void formGel::DSDigitizeLanes()
         sDensityTempLaneX.assign(points, 0.0f);
         sDensityTempLaneY.assign(points, 0.0f);
         iDensityLaneN.assign(std::size_t(n) + 2, 0);
-        showProgress(this);
-        if (modSettingsGel::iGelSpeed == 0)
-            ButtonGelAnalyze()->setText(PanelGelToolsDraw()->LabelGelToolsDrawMessage()->text());
+        if (turbo())
+            ButtonGelAnalyze()->setText(showTurboText(this));
+        else
+            hideAllLabels(this);
         App::DoEvents();
         if (!self)
             return;
-        const int step = std::max(1, modGel::iGelResolution);
-        const int direction = modSettingsGel::iGelScanDirection;
-        const int H = modGeneral::iImageHeight;
-        const bool singlePixel = modSettingsGel::iGelLaneWidthMode == 2;
-        RowReader reader{this, {}, {}};
         for (int k = 1; k <= n; ++k) {
             if (iLocalExit == 1)
                 return;
@@ -327,32 +524,14 @@ void formGel::DSDigitizeLanes()
                 DSSetBackgroundRegions();
             if (!self || iLocalExit == 1)
                 return;
-            const int L = modGel::iGelBoxLeft[k], T = modGel::iGelBoxTop[k];
-            const int R = modGel::iGelBoxRight[k], B = modGel::iGelBoxBottom[k];
-            if (modSettingsGel::iGelSpeed != 0)
-                ButtonGelAnalyze()->setText(QStringLiteral("Lane:") + modGel::cSegName[k]);
-            const auto rows = gelmeasure::BoxRows(false, L, T, R, B, step, direction, H);
-            viewAtBoxStart(this, rows);
-            App::DoEvents();
+            iGelMoveCount = 0;
+            if (!turbo())
+                highlightBox(this, k, true);
+            DSSearchLanes();
             if (!self)
                 return;
-            auto& laneX = sDensityLaneX[std::size_t(k)];
-            auto& laneY = sDensityLaneY[std::size_t(k)];
-            for (const auto& row : rows) {
-                if (iLocalExit == 1)
-                    return;
-                const int count = reader.read(row, step);
-                if (!self)
-                    return;
-                float rowSum = 0;
-                for (int c = 0; c < count; ++c)
-                    rowSum += float(reader.sums[std::size_t(c)]);
-                const std::size_t p = std::size_t(++iDensityLaneN[std::size_t(k)]);
-                if (p >= laneX.size())
-                    break; // cannot happen: a lane has at most B - T points
-                laneX[p] = float(row.q);
-                laneY[p] = singlePixel ? float(double(rowSum) / double(R - L)) : rowSum;
-            }
+            if (!turbo())
+                highlightBox(this, k, false);
             viewWhereLeft(this);
             if (iLocalExit == 1)
                 return;
@@ -362,5 +541,103 @@ void formGel::DSDigitizeLanes()
         IMView();
         LinepbGelIMHoriz()->show();
         LinepbGelIMVert()->show();
+    }, gelGuardOptions(this));
+}
+
+void formGel::DSSearchLanes()
+{
+    QPointer<formGel> self(this);
+    modGlobalMethods::guard(QStringLiteral("formGel: DSSearchLanes"), [&] {
+        const int k = iGelIndex;
+        const int step = std::max(1, modGel::iGelResolution);
+        const int direction = modSettingsGel::iGelScanDirection;
+        const int H = modGeneral::iImageHeight;
+        const bool singlePixel = modSettingsGel::iGelLaneWidthMode == 2;
+        const int L = modGel::iGelBoxLeft[k], T = modGel::iGelBoxTop[k];
+        const int R = modGel::iGelBoxRight[k], B = modGel::iGelBoxBottom[k];
+        const auto rows = gelmeasure::BoxRows(false, L, T, R, B, step, direction, modGeneral::iImageWidth, H);
+        viewAtBoxStart(this, rows);
+        const bool standard = !turbo();
+        if (standard) {
+            selectGridRow(this, k);
+            showBoxProgress(this, QStringLiteral("Analyzing Lane ") + myCStr(k) + QStringLiteral(" of ")
+                                      + myCStr(modGel::iGelNum));
+            ButtonGelAnalyze()->setText(QStringLiteral("Lane:") + modGel::cSegName[k]);
+        }
+        if (std::size_t(k) >= iDensityLaneN.size())
+            return;
+        iDensityLaneN[std::size_t(k)] = 0;
+        auto& laneX = sDensityLaneX[std::size_t(k)];
+        auto& laneY = sDensityLaneY[std::size_t(k)];
+        QWidget* strip = static_cast<QWidget*>(PanelDensityBottom());
+        const double stripW = strip->width(), stripH = strip->height();
+        const double fullScale = double(std::max(1, iGelMaxLaneWidth)) * 255.0;
+        const GelShape* box = ArrayRectangleShapeSegBox(k);
+        LaneLines lines;
+        // Draws the lines kept so far into the strip's and the main picture's persistent pictures.
+        auto flush = [&] {
+            if (!lines.strip.empty() && !gphDensityBottomPersist.isNull()) {
+                QPainter g(&gphDensityBottomPersist);
+                g.setPen(stripColour(k));
+                g.drawLines(lines.strip.data(), int(lines.strip.size()));
+                strip->update();
+            }
+            if (!lines.trace.empty() && !gphMainPersist.isNull()) {
+                QPainter g(&gphMainPersist);
+                g.translate(-MainPersistRect().topLeft());
+                g.setPen(traceColour(k));
+                g.drawLines(lines.trace.data(), int(lines.trace.size()));
+                PictureBoxGelMain()->update();
+            }
+            lines.strip.clear();
+            lines.trace.clear();
+        };
+        RowReader reader{this, {}, {}};
+        qint64 shown = 0;
+        for (const auto& row : rows) {
+            if (iLocalExit == 1)
+                return;
+            const int count = reader.read(row, step);
+            if (!self)
+                return;
+            // Summed in double: a Single row sum drops faint pixels once it grows large.
+            const double rowSum = gelmeasure::SumOnly(reader.sums.data(), count);
+            const std::size_t p = std::size_t(iDensityLaneN[std::size_t(k)]) + 1;
+            if (p >= laneX.size())
+                break; // cannot happen: a lane has at most B - T points
+            iDensityLaneN[std::size_t(k)] = int(p);
+            const float X = float(row.q);
+            const float Y = singlePixel ? float(rowSum / double(R - L)) : float(rowSum);
+            laneX[p] = X;
+            laneY[p] = Y;
+            if (!standard)
+                continue;
+            followScan(this, row, step);
+            const qint64 percent = gelmeasure::ProgressPercent(row.y, T, B, direction);
+            const auto point = gelmeasure::StripPoint(stripW, stripH, X, Y, H, singlePixel ? 255.0 : fullScale);
+            iXP = point.x;
+            iYP = point.y;
+            if (p > 1 && iXP2 != -99)
+                lines.strip.emplace_back(iXP, iYP, iXP2, iYP2);
+            iXP2 = iXP;
+            iYP2 = iYP;
+            if (!singlePixel && box) {
+                iXP = int(myCInt(box->left + box->width * (double(Y) / fullScale)));
+                iYP = int(myCInt(row.y * (double(modGeneral::iPanelHeight) / H) - 1));
+                if (p > 1 && iXP3 != -99)
+                    lines.trace.emplace_back(iXP, iYP, iXP3, iYP3);
+                iXP3 = iXP;
+                iYP3 = iYP;
+            }
+            if (percent != shown && frameDue(dProgressShownAt)) {
+                shown = percent;
+                flush();
+                ButtonGelAnalyze()->setText(percentText(this, k, percent));
+                App::DoEvents();
+                if (!self)
+                    return;
+            }
+        }
+        flush();
     }, gelGuardOptions(this));
 }

@@ -1,10 +1,8 @@
 // Stands in for what the gel window's neighbours will do until they are built:
 // the menu bindings of the view and distance items, the view command, the density and calibration
-// pictures of the redraw, the results grid, the window's title, the
-// background measuring and the intensity fit, the calibration loader, the setup pages' background kind, the help
+// pictures of the redraw, the window's title, the setup pages' background kind, the help
 // button, and the handlers of controls whose work lives elsewhere. Each does the
-// least the window's own routines rely on. Also the results' relative-mobility and
-// molecular-weight fits that a moved Y position calls.
+// least the window's own routines rely on.
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
@@ -49,8 +47,8 @@ void formGel::DrawDirectionalArrow() {}
 void formGel::AddMenuHandlers()
 {
     // Only the items whose work is built: the views, the distance tool, the drawing
-    // method, the box commands (copy, delete, align, clone settings), the screen image copy
-    // and the two ways out.
+    // method, the box commands (copy, delete, align, clone settings), the results grid's
+    // Expand, the screen image copy and the two ways out.
     const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
                                                  {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
                                                  {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
@@ -66,6 +64,7 @@ void formGel::AddMenuHandlers()
             mnuGelDistanceMeasuringToolMethod();
         });
     const std::pair<const char*, void (formGel::*)()> boxCommands[] = {
+        {"mnuGelExpandGrid", &formGel::mnuGelExpandGridMethod},
         {"mnuGelCopySegment", &formGel::mnuGelCopySegmentMethod},
         {"mnuGelDeleteSegment", &formGel::mnuGelDeleteSegmentMethod},
         {"mnuGelDeleteAllSegments", &formGel::mnuGelDeleteAllSegmentsMethod}};
@@ -177,7 +176,6 @@ void formGel::DSDensityFindArea()
 
 void formGel::DSCalibrationMinMax() {}
 void formGel::PBDrawCalibrationCurve() {}
-void formGel::DrawResultsGridAll() {}
 // ---------------------------------------------------------------- main picture mouse (region branch)
 
 bool formGel::PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y)
@@ -284,45 +282,7 @@ void formGel::DrawBackgroundBox()
     PictureBoxGelMain()->update();
 }
 
-// ---------------------------------------------------------------- measuring and calibration
-
-void formGel::DSMeasureBackground()
-{
-    const QString text = modGel::iGelBackCorrection == 2 ? QStringLiteral("Measuring Background Region...")
-                                                         : QStringLiteral("Measuring Calibration Region...");
-    LabelGelMessageMain()->setText(text);
-    PanelGelToolsDraw()->LabelGelToolsDrawMessage()->setText(text);
-    App::SetWaitCursor();
-    const int step = std::max(1, modGel::iGelResolution);
-    double sum = 0;
-    long long n = 0;
-    for (int y = iSetBackgroundTop; y < iSetBackgroundBottom && iLocalExit != 1; y += step) {
-        for (int x = iSetBackgroundLeft; x < iSetBackgroundRight; x += step) {
-            modXY::iXA = x;
-            modXY::iYA = y;
-            modXY::iTXA = modXY::iTYA = 0;
-            IMView();
-            IMGetPixel();
-            sum += modXY::sGPA;
-            ++n;
-        }
-    }
-    modGel::sSegAvgBack = n > 0 ? float(sum / double(n)) : 0.0f;
-    App::SetArrowCursor();
-}
-
-void formGel::DSPixelCalibrationLSQ()
-{
-    if (modGel::iGelBackCorrection == 5) {
-        sCalibPixelX[2] = 255;
-        sCalibPixelY[2] = 255;
-        iCalibPixelN = 2;
-    }
-    gelpixel::FitCalibration(sCalibPixelX.data(), sCalibPixelY.data(), std::min(iCalibPixelN, 25),
-                             modGel::sCalibrateLSQA, modGel::sCalibrateLSQB, modGel::sCalibrateLSQC);
-}
-
-void formGel::GelLoadCalibration() { App::DoEvents(); }
+// ---------------------------------------------------------------- setup pages
 
 void formGel::ShowGelSetupPages()
 {
@@ -331,82 +291,6 @@ void formGel::ShowGelSetupPages()
     case 3: modGel::iGelBackCorrection = modSettingsGel::iGelBackCorrectionDotBlot; break;
     default: modGel::iGelBackCorrection = modSettingsGel::iGelBackCorrectionSegment; break;
     }
-}
-
-// ---------------------------------------------------------------- results fits after a Y position moved
-
-void formGel::DSRelativeMobilityLSQ()
-{
-    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
-    modGlobalMethods::guard(QStringLiteral("formGel: DSRelativeMobilityLSQ"), [&] {
-        ListBox* grid = GridGelResults();
-        for (int i = 1; i <= modGel::iGelNum; ++i) {
-            QString text;
-            if (iRelMobilityVar1 == 0 && iRelMobilityVar2 == 0) {
-                modGel::sSegRelMobility[i] = 0;
-                text = myCStr(0);
-            } else {
-                const double rm = (double(modGel::sSegYPosition[i]) - iRelMobilityVar1)
-                                  / double(iRelMobilityVar2 - iRelMobilityVar1);
-                modGel::sSegRelMobility[i] = float(rm);
-                text = QString::number(double(modGel::sSegRelMobility[i]), 'f', 4);
-                if (text == QStringLiteral("-0.0000"))
-                    text = QStringLiteral("0.0000");  // a minus sign only on a value shown below zero
-            }
-            if (grid->rowCount() >= i)
-                grid->setCell(i - 1, iResultsColumnRelMobility, text);
-        }
-    }, opt);
-}
-
-void formGel::DSMolecularWeightLSQ()
-{
-    modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
-    modGlobalMethods::guard(QStringLiteral("formGel: DSMolecularWeightLSQ"), [&] {
-        using namespace modGel;
-        ListBox* grid = GridGelResults();
-        auto setWeight = [&](int i, float mw) {
-            sSegMolWeight[i] = mw;
-            if (grid->rowCount() >= i)
-                grid->setCell(i - 1, iResultsColumnMolWeight, myCStr(mw));
-        };
-        const int method = iMWCalcMethod;
-        auto forward = [method](double mw) {
-            switch (method) {
-            case 1: return std::log(mw);
-            case 3: return 1.0 / std::log(mw);
-            case 4: return 1.0 / mw;
-            default: return mw;
-            }
-        };
-        auto back = [method](double u) {
-            switch (method) {
-            case 1: return std::exp(u);
-            case 3: return std::exp(1.0 / u);
-            case 4: return 1.0 / u;
-            default: return u;
-            }
-        };
-        double n = 0, sx = 0, sy = 0, sxy = 0, sxx = 0;
-        for (int i = 1; i <= iGelNum; ++i)
-            if (iSegMolWeightFlag[i] == 1) {
-                const double x = sSegYPosition[i], y = forward(sSegMolWeight[i]);
-                n += 1, sx += x, sy += y, sxy += x * y, sxx += x * x;
-            }
-        if (n < 2) {
-            for (int i = 1; i <= iGelNum; ++i)
-                if (iSegMolWeightFlag[i] == 0)
-                    setWeight(i, 0);
-            sMolecularWeightFXM = sMolecularWeightFXB = 0;
-            return;
-        }
-        const double d = n * sxx - sx * sx;
-        sMolecularWeightFXM = float((n * sxy - sx * sy) / d);
-        sMolecularWeightFXB = float((sy * sxx - sxy * sx) / d);
-        for (int i = 1; i <= iGelNum; ++i)
-            if (iSegMolWeightFlag[i] == 0)
-                setWeight(i, float(back(sSegYPosition[i] * sMolecularWeightFXM + sMolecularWeightFXB)));
-    }, opt);
 }
 
 // The title names the image and the stage; the mode text and the length rules come
@@ -423,3 +307,11 @@ void formGel::SetGelFormTitle()
     }
     setWindowTitle(QStringLiteral("ZIDEZOZ gel | ") + modGeneral::cImageNameGelShort + QStringLiteral(" | ") + stage);
 }
+
+// ---------------------------------------------------------------- density stage as the results call it
+// The axis titles, the automatic peak search and the stored peaks' return come
+// with the density profile's peaks; until then the lane shows without peaks.
+
+void formGel::PBCenterDensityLabels() {}
+void formGel::DSDensityFindPeaks() {}
+void formGel::DSDensityRestorePeaks() {}

@@ -105,13 +105,22 @@ TEST(GelAnalyze, BoxRowsAndTheirColumns)
             EXPECT_EQ(got[i].x1, want[i].x1) << i;
         }
     };
-    // L 10, T 20, R 14, B 23: columns 11 to 14 on rows 21 to 23, or 22 down to 20.
-    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 1, 500), {{21, 21, 11, 14}, {22, 22, 11, 14}, {23, 23, 11, 14}});
-    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 2, 500),
-         {{22, 478, 11, 14}, {21, 479, 11, 14}, {20, 480, 11, 14}});
-    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 2, 1, 500), {{21, 21, 11, 14}, {23, 23, 11, 14}});
+    // L 10, T 20, R 14, B 23: columns 11 to 14 on rows 21 to 23, top down or bottom up:
+    // one box, one set of pixels; the direction sets the order and the row positions.
+    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 1, 300, 500),
+         {{21, 21, 11, 14}, {22, 22, 11, 14}, {23, 23, 11, 14}});
+    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 1, 2, 300, 500),
+         {{23, 477, 11, 14}, {22, 478, 11, 14}, {21, 479, 11, 14}});
+    same(gelmeasure::BoxRows(false, 10, 20, 14, 23, 2, 1, 300, 500), {{21, 21, 11, 14}, {23, 23, 11, 14}});
+    // Edges on the image's size: the row and column past it are not samples.
+    same(gelmeasure::BoxRows(false, 290, 20, 300, 23, 1, 1, 300, 23), {{21, 21, 291, 299}, {22, 22, 291, 299}});
+    same(gelmeasure::BoxRows(false, 290, 20, 300, 23, 1, 2, 300, 23), {{22, 1, 291, 299}, {21, 2, 291, 299}});
+    // A one-pixel lane on the right edge keeps its rows, with no column inside.
+    const auto edge = gelmeasure::BoxRows(false, 299, 20, 300, 22, 1, 1, 300, 500);
+    ASSERT_EQ(edge.size(), 2u);
+    EXPECT_LT(edge[0].x1, edge[0].x0);
     // A dot blot 10 x 10 at (0, 0): centre (5, 5), chords widest on the centre row.
-    const auto dot = gelmeasure::BoxRows(true, 0, 0, 10, 10, 1, 1, 100);
+    const auto dot = gelmeasure::BoxRows(true, 0, 0, 10, 10, 1, 1, 100, 100);
     ASSERT_EQ(dot.size(), 11u);
     EXPECT_EQ(dot[0].x0, 5); // the top row touches the ellipse: one column
     EXPECT_EQ(dot[0].x1, 5);
@@ -478,4 +487,202 @@ TEST_F(GelWindowTest, DotBlotsReadTheEllipseAndUpwardScansCountFromTheBottom)
         EXPECT_EQ(modGel::sSegMaximumPixel[1], c.maximum);
         TearDown();
     }
+}
+
+// ---------------------------------------------------------------- both directions, edges, standard speed, lanes
+
+namespace {
+
+// A 299 x 250 light gel whose value grows with the row (row y reads y % 200 + 20)
+// and a uniform one (value v everywhere).
+QImage rowGradientGel()
+{
+    QImage img(299, 250, QImage::Format_RGB32);
+    for (int y = 0; y < 250; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const int gray = 255 - (y % 200 + 20);
+        for (int x = 0; x < 299; ++x)
+            line[x] = qRgb(gray, gray, gray);
+    }
+    return img;
+}
+
+QImage uniformGel(int value, int h = 250)
+{
+    return gelimages::gel(299, h, QColor(255 - value, 255 - value, 255 - value));
+}
+
+// Records each new text that a getter shows while the event loop runs.
+struct TextWatch {
+    QTimer timer;
+    QStringList seen;
+    explicit TextWatch(std::function<QString()> text)
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this, text] {
+            if (!formGel::exists())
+                return;
+            const QString t = text();
+            if (seen.isEmpty() || seen.back() != t)
+                seen << t;
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+TEST_F(GelWindowTest, BothDirectionsMeasureTheSamePixelsAndOnlyInsideTheImage)
+{
+    struct Case {
+        std::array<int, 4> box;
+        double size, total;
+        float yDown, yUp;
+    };
+    // Rows 21 to 23 read 41, 42 and 43; a box on the image's right and bottom edges
+    // samples columns 281 to 298 and rows 231 to 249 (reading 51 to 69).
+    const Case cases[] = {{{10, 20, 14, 23}, 12, 4.0 * (41 + 42 + 43), 23, 250 - 23},
+                          {{280, 230, 299, 250}, 18 * 19, 18.0 * (51 + 69) * 19 / 2, 249, 250 - 249}};
+    for (const Case& c : cases)
+        for (int direction : {1, 2}) {
+            resetAllGlobals();
+            SetUp();
+            modSettingsGel::iGelScanDirection = direction;
+            modSettingsWarning::iWarningPerm3 = 1;
+            formGel* w = openGel(rowGradientGel());
+            makeBox(w, c.box[0], c.box[1], c.box[2], c.box[3]);
+            press(w);
+            ASSERT_EQ(modGel::iGelProgressFlag, 30) << direction;
+            EXPECT_EQ(modGel::sSegSize[1], c.size) << direction;
+            EXPECT_EQ(modGel::sSegPixelTotalRaw[1], c.total) << direction;
+            EXPECT_EQ(modGel::sSegAveragePixel[1], float(c.total / c.size)) << direction;
+            EXPECT_EQ(modGel::sSegYPosition[1], direction == 1 ? c.yDown : c.yUp) << direction;
+            TearDown();
+        }
+}
+
+TEST_F(GelWindowTest, StandardSpeedShowsEachWholePercentOnce)
+{
+    modSettingsGel::iGelSpeed = 1;
+    modSettingsWarning::iWarningPerm3 = 1;
+    formGel* w = openGel(uniformGel(100));
+    makeBox(w, 30, 10, 70, 210, QStringLiteral("S1"));
+    TextWatch watch([] { return formGel::instance()->LabelGelMessageMain()->text(); });
+    press(w);
+    ASSERT_EQ(modGel::iGelProgressFlag, 30);
+    // Whole percents, each shown once and in order, no faster than a frame.
+    int last = 0;
+    for (const QString& t : watch.seen) {
+        if (!t.endsWith(QStringLiteral("% Complete")))
+            continue;
+        ASSERT_TRUE(t.startsWith(QStringLiteral("Segment: S1") + CR)) << t.toStdString();
+        const int p = t.mid(12).section(QLatin1Char('%'), 0, 0).toInt();
+        EXPECT_GT(p, last);
+        last = p;
+    }
+    EXPECT_GT(last, 0);
+    EXPECT_EQ(gelmeasure::ProgressPercent(60, 10, 110, 1), 50);
+    EXPECT_EQ(gelmeasure::ProgressPercent(60, 10, 110, 2), 51);
+    EXPECT_EQ(w->PanelGelToolsDraw()->LabelGelToolsDrawMessage()->text(), QStringLiteral("Analyzing Segment 1 of 1"));
+    EXPECT_EQ(modGel::sSegPixelTotalRaw[1], 100.0 * 40 * 200); // the same sums as at turbo speed
+    EXPECT_EQ(w->ArrayRectangleShapeSegBox(1)->borderWidth, 1);
+}
+
+TEST_F(GelWindowTest, LaneProfilesByWidthModeAndDirection)
+{
+    struct Case {
+        int widthMode, direction, step;
+        std::array<int, 4> box;
+        std::vector<float> x, y;
+    };
+    // Value 100 everywhere on an image 250 rows high.
+    const Case cases[] = {
+        {1, 1, 1, {10, 20, 14, 23}, {21, 22, 23}, {400, 400, 400}},
+        {2, 1, 1, {10, 20, 14, 23}, {21, 22, 23}, {100, 100, 100}},
+        {1, 2, 1, {10, 20, 14, 23}, {227, 228, 229}, {400, 400, 400}},
+        {1, 1, 2, {10, 20, 14, 23}, {21, 23}, {200, 200}},
+        {2, 1, 2, {10, 20, 14, 23}, {21, 23}, {50, 50}},
+        {2, 1, 1, {10, 20, 11, 23}, {21, 22, 23}, {100, 100, 100}}, // one pixel wide: the pixel itself
+        {2, 1, 1, {298, 20, 299, 23}, {21, 22, 23}, {0, 0, 0}},     // on the right edge: no sample inside
+    };
+    for (const Case& c : cases) {
+        resetAllGlobals();
+        SetUp();
+        modSettingsGel::iGelScanMode = 1;
+        modSettingsGel::iGelLaneWidthMode = c.widthMode;
+        modSettingsGel::iGelScanDirection = c.direction;
+        formGel* w = openGel(uniformGel(100));
+        modGel::iGelResolution = c.step;
+        makeBox(w, c.box[0], c.box[1], c.box[2], c.box[3]);
+        press(w);
+        ASSERT_EQ(modGel::iGelProgressFlag, 20);
+        ASSERT_EQ(w->iDensityLaneN[1], int(c.x.size())) << c.widthMode << c.direction << c.step;
+        for (std::size_t p = 0; p < c.x.size(); ++p) {
+            EXPECT_EQ(w->sDensityLaneX[1][p + 1], c.x[p]) << p;
+            EXPECT_EQ(w->sDensityLaneY[1][p + 1], c.y[p]) << p;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(GelWindowTest, LanesAtStandardSpeedDrawTheirStripAndShowTheirPercent)
+{
+    // Bottom strip 600 x 60, image 500 high, single-pixel lanes: value 255 at row
+    // position 250 lies at (300, 1), value 0 at (300, 59).
+    EXPECT_EQ(gelmeasure::StripPoint(600, 60, 250, 255, 500, 255).x, 300);
+    EXPECT_EQ(gelmeasure::StripPoint(600, 60, 250, 255, 500, 255).y, 1);
+    EXPECT_EQ(gelmeasure::StripPoint(600, 60, 250, 0, 500, 255).y, 59);
+
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelSpeed = 1;
+    formGel* w = openGel(uniformGel(100));
+    makeBox(w, 30, 10, 70, 110, QStringLiteral("L1"));
+    // Measured on its own, as Analyze calls it: lane 1 (k mod 5 = 1) draws in its
+    // strip colour (the density stage draws the strip anew afterwards).
+    TextWatch watch([] { return formGel::instance()->ButtonGelAnalyze()->text(); });
+    modGel::iGelProgressFlag = 10;
+    w->DSDigitizeLanes();
+    EXPECT_TRUE(std::any_of(watch.seen.begin(), watch.seen.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Lane: L1") + CR) && t.endsWith(QStringLiteral("% Complete"));
+    }));
+    EXPECT_FALSE(watch.seen.contains(QStringLiteral("Analyzing Lanes (Turbo)")));
+    const QImage strip = w->gphDensityBottomPersist.toImage();
+    bool blue = false;
+    for (int y = 0; y < strip.height() && !blue; ++y)
+        for (int x = 0; x < strip.width() && !blue; ++x)
+            blue = strip.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+    EXPECT_EQ(w->iDensityLaneN[1], 100);
+}
+
+TEST_F(GelWindowTest, LeavingWhileTheLanesAreMeasuredNeverOpensTheProfile)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelSpeed = 1;
+    formGel* w = openGel(bandGel());
+    for (int i = 0; i < 6; ++i)
+        makeBox(w, 10 + 45 * i, 20, 40 + 45 * i, 230);
+    // Exit is chosen once a lane is being measured.
+    QTimer leave;
+    leave.setInterval(0);
+    bool left = false;
+    int lanesBegun = 0;
+    QObject::connect(&leave, &QTimer::timeout, [&] {
+        if (left || !formGel::exists() || modGel::iGelProgressFlag != 10)
+            return;
+        formGel* g = formGel::instance();
+        lanesBegun = g->iGelIndex;
+        if (g->iGelIndex >= 1) {
+            left = true;
+            g->CloseFormGel();
+        }
+    });
+    leave.start();
+    press(w);
+    leave.stop();
+    ASSERT_TRUE(left);
+    EXPECT_GE(lanesBegun, 1);
+    EXPECT_NE(modGel::iGelProgressFlag, 20);
+    EXPECT_TRUE(waitGone());
+    EXPECT_TRUE(script.messages().empty());
 }
