@@ -1,6 +1,7 @@
 // formSave: the window, its controls, the page dispatch, closing and clearing the data.
 #include "files/formSave.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -12,21 +13,25 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTimer>
 
 #include "common/App.h"
+#include "common/WholeFile.h"
 #include "common/UiSeam.h"
 #include "common/XYData.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
+#include "common/modSettingsGel.h"
+#include <algorithm>
+#include <iterator>
 
 namespace {
 const QString CR = QString(QChar(13));
 constexpr int kPanelViewW = 391, kPanelViewH = 377;
 constexpr int kPanelJcampW = 391, kPanelJcampH = 373;
+constexpr int kPanelGelW = 646, kPanelGelH = 377;
 } // namespace
 
 // ---------------------------------------------------------------- list model
@@ -88,32 +93,24 @@ formSave::formSave(QWidget* parent)
     setObjectName(QStringLiteral("formSave"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(1500, 427);
-    TimerFormClose = new QTimer(this);
-    TimerFormClose->setSingleShot(true);
-    TimerFormClose->setInterval(1);
-    connect(TimerFormClose, &QTimer::timeout, this, [this] { close(); });
-    buildJCAMP();
+    setMinimumSize(0, 0);
+    setMaximumSize(32000, 32000);
+    // Built in this order, so the JCAMP-DX page lies above the (x,y) page it covers.
     buildViewXY();
-
-    // The gel pages' grid.
-    m_grid = new QTableWidget(this);
-    m_grid->setObjectName(QStringLiteral("GridSave"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setVisible(false);
-    m_grid->hide();
-    m_copy = new QPushButton(QStringLiteral("Copy"), this);
-    m_copy->setObjectName(QStringLiteral("ButtonSaveCopy"));
-    m_copy->hide();
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("ButtonSaveClose"));
-    m_close->hide();
+    buildViewGel();
+    buildJCAMP();
+    m_timerClose = new QTimer(this);
+    m_timerClose->setObjectName(QStringLiteral("TimerFormClose"));
+    m_timerClose->setSingleShot(true);
+    m_timerClose->setInterval(1);
+    connect(m_timerClose, &QTimer::timeout, this, [this] { close(); });
 }
 
 void formSave::buildJCAMP()
 {
     m_panelJCAMP = new QGroupBox(this);
     m_panelJCAMP->setObjectName(QStringLiteral("PanelJCAMP"));
-    m_panelJCAMP->setGeometry(0, 0, kPanelJcampW, kPanelJcampH);
+    m_panelJCAMP->setGeometry(1089, 12, kPanelJcampW, kPanelJcampH);
     m_panelJCAMP->hide();
     QFont jcampFont = m_panelJCAMP->font();
     jcampFont.setPixelSize(10);
@@ -159,7 +156,7 @@ void formSave::buildViewXY()
 {
     m_panelViewXY = new QGroupBox(this);
     m_panelViewXY->setObjectName(QStringLiteral("PanelViewXY"));
-    m_panelViewXY->setGeometry(0, 0, kPanelViewW, kPanelViewH);
+    m_panelViewXY->setGeometry(12, 12, kPanelViewW, kPanelViewH);
     m_panelViewXY->hide();
     m_model = new XYListModel(this);
     m_list = new QTableView(m_panelViewXY);
@@ -236,7 +233,7 @@ void formSave::CloseFormSave()
 {
     iLocalExit = 1;
     App::SetArrowCursor();
-    TimerFormClose->start();
+    m_timerClose->start();
 }
 
 void formSave::guarded(const char* method, const std::function<void()>& body, bool saveHandler)
@@ -245,7 +242,28 @@ void formSave::guarded(const char* method, const std::function<void()>& body, bo
     o.exitFlag = &iLocalExit;
     o.saveHandler = saveHandler;
     o.onCancel = [this] { CloseFormSave(); };
-    modGlobalMethods::guard(QStringLiteral("formSave: ") + QString::fromLatin1(method), body, o);
+    if (!modGlobalMethods::guard(QStringLiteral("formSave: ") + QString::fromLatin1(method), body, o))
+        afterError();
+}
+
+void formSave::afterError()
+{
+    if (iLocalExit != 0)
+        return;
+    // Retry has nothing to show on a page without a list, so it ends the job as Cancel
+    // does; a list page moved out of view for a save or print comes back for another try.
+    if (m_unseen)
+        CloseFormSave();
+    else
+        backInView();
+}
+
+void formSave::backInView()
+{
+    if (!m_offScreen)
+        return;
+    m_offScreen = false;
+    move(x() + kOffScreen, y());
 }
 
 void formSave::saveFailed(const char* method, const QString& why, bool saveHandler)
@@ -261,44 +279,80 @@ void formSave::saveFailed(const char* method, const QString& why, bool saveHandl
         modGlobalMethods::GeneralErrorHandler(type);
 }
 
+bool formSave::writeFile(const char* method, const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    if (wholefile::Write(path, bytes, &why))
+        return true;
+    saveFailed(method, why);
+    if (modGeneral::iMessageButton == 2)
+        CloseFormSave();
+    else
+        afterError();
+    return false;
+}
+
 void formSave::Event_Open()
 {
     const QString page = modMenuVariables::cSavePage;
-    if (page.isEmpty()) {
+    auto on = [&](const char* name) { return page == QLatin1String(name); };
+    if (page.isEmpty())
         CloseFormSave();
-        return;
-    }
     resize(0, 0);
     if (modGeneral::cDataType == QLatin1String("XY")) {
-        resize(kPanelViewW, kPanelViewH);
+        resize(m_panelViewXY->size());
         m_panelViewXY->move(0, 0);
         m_panelViewXY->show();
     }
-    static const char* const filePages[] = {"SaveXY", "SaveXYAxis", "LoadXY", "LoadXYAxis", "PrintXY",
-                                            "SaveGelPosition", "LoadGelPosition", "SaveGelCalibration",
-                                            "LoadGelCalibration", "SaveGelDensity", "SaveGel"};
-    for (const char* p : filePages)
-        if (page == QLatin1String(p)) {
-            m_panelViewXY->hide();
-            resize(0, 0);
-        }
+    if (modGeneral::cDataType == QLatin1String("Gel")) {
+        resize(m_panelViewGel->size());
+        m_panelViewGel->move(0, 0);
+        m_panelViewGel->show();
+    }
+    static const char* const unseenPages[] = {"SaveXY", "SaveXYAxis", "LoadXY", "LoadXYAxis", "PrintXY",
+                                              "SaveGelSegmentPositions", "LoadGelSegmentPositions",
+                                              "SaveGelCalibration", "LoadGelCalibration", "SaveGelDensity"};
+    m_unseen = std::any_of(std::begin(unseenPages), std::end(unseenPages), on);
+    if (m_unseen) {
+        m_panelViewXY->hide();
+        m_panelViewGel->hide();
+        resize(0, 0);
+    }
     iLocalExit = 0;
     modGeneral::iCancelFlag = 0;
-    if (page == QLatin1String("SaveXY"))
-        ShowSaveXY();
-    else if (page == QLatin1String("LoadXY"))
-        ShowLoadXY();
-    else if (page == QLatin1String("SaveXYAxis"))
-        ShowSaveXYAxis();
-    else if (page == QLatin1String("LoadXYAxis"))
-        ShowLoadXYAxis();
-    else if (page == QLatin1String("ViewXY") || page == QLatin1String("CopyXY"))
-        ShowViewXY();
-    else if (page == QLatin1String("PasteXY"))
-        ShowPasteXY();
-    else if (page == QLatin1String("ViewGel") || page == QLatin1String("CopyGel"))
-        ShowGelRows(page == QLatin1String("CopyGel"));
-    else
+    const QString pixelTotal = geltable::LongHeading(1, modGel::bNormalizeFlag);
+    CheckBoxPixelTotal()->setText(pixelTotal);
+    m_gelModel->setHeading(1, pixelTotal);
+    m_gelList->setColumnWidth(11, 0);
+
+    struct Route { const char* page; void (formSave::*routine)(); };
+    static const Route routes[] = {
+        {"ViewXY", &formSave::ShowViewXY},
+        {"CopyXY", &formSave::ShowViewXY},
+        {"PasteXY", &formSave::ShowPasteXY},
+        {"SaveXY", &formSave::ShowSaveXY},
+        {"SaveXYAxis", &formSave::ShowSaveXYAxis},
+        {"LoadXY", &formSave::ShowLoadXY},
+        {"LoadXYAxis", &formSave::ShowLoadXYAxis},
+        {"PrintXY", &formSave::ShowPrintData},
+        {"ViewGel", &formSave::ShowViewGel},
+        {"CopyGel", &formSave::ShowViewGel},
+        {"SaveGel", &formSave::ShowViewGel},
+        {"PrintGel", &formSave::ShowViewGel},
+        {"SaveGelSegmentPositions", &formSave::ShowSaveGelPositions},
+        {"LoadGelSegmentPositions", &formSave::ShowLoadGelPositions},
+        {"SaveGelCalibration", &formSave::ShowSaveGelCalibration},
+        {"LoadGelCalibration", &formSave::ShowLoadGelCalibration},
+        {"SaveGelDensity", &formSave::ShowSaveGelDensity},
+    };
+    bool known = false;
+    for (const Route& r : routes)
+        if (modMenuVariables::cSavePage == QLatin1String(r.page)) {
+            known = true;
+            (this->*r.routine)();
+        }
+    // A page this window does not know would leave it waiting with nothing to do.
+    if (!known)
         CloseFormSave();
 }
 
@@ -365,13 +419,23 @@ void formSave::ClearXYData()
 
 void formSave::ClearGelData()
 {
-    using namespace modGel;
-    iGelNum = 0;
-    sSegAvgBack = 0;
-    sCalibrateLSQA = 0;
-    sCalibrateLSQB = 0;
-    sCalibrateLSQC = 0;
-    cSequenceString.clear();
-    ClearBoxesAndResults();
-    modGeneral::bSavePrompt = false;
+    formSave* w = s_instance;
+    modGlobalMethods::GuardOptions o;
+    o.exitFlag = w ? &w->iLocalExit : nullptr;
+    o.onCancel = [w] {
+        if (w)
+            w->CloseFormSave();
+    };
+    modGlobalMethods::guard(QStringLiteral("formSave: ClearGelData"), [] {
+        using namespace modGel;
+        iGelNum = 0;
+        sSegAvgBack = 0;
+        sSegAvgFore = 0;
+        sCalibrateLSQA = 0;
+        sCalibrateLSQB = 0;
+        sCalibrateLSQC = 0;
+        cSequenceString.clear();
+        ClearBoxesAndResults();
+        modGeneral::bSavePrompt = false;
+    }, o);
 }

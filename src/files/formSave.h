@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "common/CheckedConversions.h"
+#include "files/GelResultsTable.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QTableWidget;
 class QTimer;
 
 // The rows of DataGridViewXY: number, X and Y as text. The number of a row is its
@@ -45,6 +46,28 @@ public:
 private:
     std::vector<Row> m_rows;
     QStringList m_headings{QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
+};
+
+// The rows of DataGridViewGel: the twelve texts of each row of the gel results table.
+class GelListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setHeading(int column, const QString& text);
+    const QStringList& headings() const { return m_headings; }
+    void setRows(std::vector<geltable::Row>&& rows);
+    const std::vector<geltable::Row>& rows() const { return m_rows; }
+    QString cell(int row, int column) const { return m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<geltable::Row> m_rows;
+    QStringList m_headings = QStringList(QList<QString>(geltable::kColumns));
 };
 
 class formSave : public QDialog, public CheckedConversions {
@@ -91,10 +114,36 @@ public:
     // Empties the gel results: the count, the background and calibration values,
     // the sequence and the per-box arrays.
     static void ClearGelData();
-    // The grid of the gel view: the header first, then one row a box.
-    static QList<QStringList> GelRows();
+
+    // ---- the gel results list
+    void ShowViewGel();
+    void ShowGelColumns();
+    void ClearSelectionGel();
+    void ButtonViewGelCopy_Action();
+    void ButtonViewGelCancel_Action();
+    bool DataGridViewGel_CellClick();
+    bool DataGridViewGel_KeyDown(const QString& key, bool ctrl);
+    void CheckBoxPixelTotal_Action() { ShowGelColumns(); }
+    void CheckBoxConcentration_Action() { ShowGelColumns(); }
+    void CheckBoxYPosition_Action() { ShowGelColumns(); }
+    void CheckBoxRelMobility_Action() { ShowGelColumns(); }
+    void CheckBoxMolWeight_Action() { ShowGelColumns(); }
+    void CheckBoxPixelTotalPct_Action() { ShowGelColumns(); }
+    void CheckBoxSegSize_Action() { ShowGelColumns(); }
+    void CheckBoxSegSizePct_Action() { ShowGelColumns(); }
+    void CheckBoxMaximumPixel_Action() { ShowGelColumns(); }
+    void CheckBoxAveragePixel_Action() { ShowGelColumns(); }
+    // ---- printing and the gel files
+    void ShowPrintData();
+    void ShowSaveGel();
+    void ShowSaveGelDensity();
+    void ShowSaveGelPositions();
+    void ShowLoadGelPositions();
+    void ShowSaveGelCalibration();
+    void ShowLoadGelCalibration();
 
     // Controls
+    QTimer* TimerFormClose() const { return m_timerClose; }
     QGroupBox* PanelJCAMP() const { return m_panelJCAMP; }
     QLabel* LabelJCAMP(int i) const { return m_labelJCAMP[i - 1]; }
     QLineEdit* TextBoxJCAMP(int i) const { return m_textJCAMP[i - 1]; }
@@ -105,8 +154,24 @@ public:
     XYListModel* DataGridViewXYModel() const { return m_model; }
     QPushButton* ButtonViewXYCopy() const { return m_copyXY; }
     QPushButton* ButtonViewXYCancel() const { return m_cancelXY; }
-    QTableWidget* GridSave() const { return m_grid; }
-    QPushButton* ButtonSaveCopy() const { return m_copy; }
+    QGroupBox* PanelViewGel() const { return m_panelViewGel; }
+    QTableView* DataGridViewGel() const { return m_gelList; }
+    GelListModel* DataGridViewGelModel() const { return m_gelModel; }
+    QPushButton* ButtonViewGelCopy() const { return m_copyGel; }
+    QPushButton* ButtonViewGelCancel() const { return m_cancelGel; }
+    QGroupBox* GroupBoxGelColumns() const { return m_gelColumns; }
+    // The column check boxes in table order: k = 1 (Pixel Total) to 10 (Average Pixel).
+    QCheckBox* GelColumnBox(int k) const { return m_gelBoxes[static_cast<size_t>(k - 1)]; }
+    QCheckBox* CheckBoxPixelTotal() const { return GelColumnBox(1); }
+    QCheckBox* CheckBoxConcentration() const { return GelColumnBox(2); }
+    QCheckBox* CheckBoxYPosition() const { return GelColumnBox(3); }
+    QCheckBox* CheckBoxRelMobility() const { return GelColumnBox(4); }
+    QCheckBox* CheckBoxMolWeight() const { return GelColumnBox(5); }
+    QCheckBox* CheckBoxPixelTotalPct() const { return GelColumnBox(6); }
+    QCheckBox* CheckBoxSegSize() const { return GelColumnBox(7); }
+    QCheckBox* CheckBoxSegSizePct() const { return GelColumnBox(8); }
+    QCheckBox* CheckBoxMaximumPixel() const { return GelColumnBox(9); }
+    QCheckBox* CheckBoxAveragePixel() const { return GelColumnBox(10); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -118,6 +183,7 @@ private:
     explicit formSave(QWidget* parent = nullptr);
     void buildJCAMP();
     void buildViewXY();
+    void buildViewGel();
     // Runs body; an error is reported as "formSave: method" and Cancel closes the window.
     void guarded(const char* method, const std::function<void()>& body, bool saveHandler = false);
     // A file the writer could not replace: reported through the save handler; the window closes.
@@ -127,11 +193,26 @@ private:
     bool refuseUnreadable(const QString& path);
     // The whole file, or false after its refusal.
     bool readWhole(const QString& path, QByteArray& bytes);
-    // ---- gel pages (stand-in)
-    void ShowGelRows(bool withCopy);
+    // The window moved out of view for a save or print from the gel list comes back.
+    void backInView();
+    // After a guarded routine failed and the user did not cancel: the job still ends.
+    void afterError();
+    // Writes the whole file; a failure is reported, the old file stays, and the job ends
+    // as after an error. False when nothing was written.
+    bool writeFile(const char* method, const QString& path, const QByteArray& bytes);
+    static constexpr int kOffScreen = 10000;
+    void copyGelRows();
+    // Moves the window out of view and runs the gel list's save or print.
+    void outOfViewFor(void (formSave::*job)());
+    void printXY();
+    void printGel();
+    // The open-file chooser of a gel setup file, its refusals; empty when the job has ended.
+    QString chooseGelSetupFile(const QString& title, bool save, const QString& type);
 
-    QTimer* TimerFormClose = nullptr;
+    QTimer* m_timerClose = nullptr;
     bool m_opened = false;
+    bool m_unseen = false;     // a page without a list: the window has no size
+    bool m_offScreen = false;  // moved out of view for a save or print of the gel list
 
     QGroupBox* m_panelJCAMP = nullptr;
     std::array<QLabel*, 16> m_labelJCAMP{};
@@ -146,10 +227,13 @@ private:
     QPushButton* m_cancelXY = nullptr;
     std::vector<float> m_pasteX, m_pasteY;  // values of a paste whose rows passed
 
-    QTableWidget* m_grid = nullptr;
-    QPushButton* m_copy = nullptr;
-    QPushButton* m_close = nullptr;
-    QList<QStringList> m_rows;
+    QGroupBox* m_panelViewGel = nullptr;
+    QTableView* m_gelList = nullptr;
+    GelListModel* m_gelModel = nullptr;
+    QPushButton* m_copyGel = nullptr;
+    QPushButton* m_cancelGel = nullptr;
+    QGroupBox* m_gelColumns = nullptr;
+    std::array<QCheckBox*, geltable::kResults> m_gelBoxes{};
 
     static inline QPointer<formSave> s_instance;
 };

@@ -1,0 +1,168 @@
+// formSave: the gel results file, the density-profile file and the gel setup files
+// (box positions and intensity calibration).
+#include <algorithm>
+#include <span>
+
+#include "common/App.h"
+#include "common/ChooserFolders.h"
+#include "common/UiSeam.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modXY.h"
+#include "files/GelResultsTable.h"
+#include "files/GelSetupFiles.h"
+#include "files/PointDataFormat.h"
+#include "files/formSave.h"
+
+namespace {
+
+const QString kDelimitedTypes =
+    QStringLiteral("Text File [Tab Delimited] (*.txt);;Text File [Comma Delimited] (*.csv)");
+
+} // namespace
+
+QString formSave::chooseGelSetupFile(const QString& title, bool save, const QString& type)
+{
+    setWindowTitle(title);
+    const QString start = ChooserFolders::StartFolder(ChooserFolders::Kind::GelFiles);
+    const QString path = save ? ui::responder().saveFile(title, start, type)
+                              : ui::responder().openFileWithPrompt(title, QStringLiteral("Select File to Load"),
+                                                                   start, QString());
+    ChooserFolders::Remember(ChooserFolders::Kind::GelFiles, path);
+    if (path.isEmpty() || (save && refuseUnwritable(path))) {
+        CloseFormSave();
+        return {};
+    }
+    return path;
+}
+
+void formSave::ShowSaveGel()
+{
+    guarded("ShowSaveGel", [&] {
+        const QString path = chooseGelSetupFile(QStringLiteral("Save gel Data"), true, kDelimitedTypes);
+        if (path.isEmpty())
+            return;
+        App::SetWaitCursor();
+        const bool comma = pointdata::LayoutForName(path) == pointdata::Layout::Comma;
+        const QByteArray bytes =
+            geltable::FileText(comma, modGeneral::iNumberFormat, [this](float v) { return myCStr(v); });
+        if (!writeFile("ShowSaveGel", path, bytes))
+            return;
+        App::SetArrowCursor();
+        modGeneral::bSavePrompt = false;
+        CloseFormSave();
+    }, true);
+}
+
+void formSave::ShowSaveGelDensity()
+{
+    guarded("ShowSaveGelDensity", [&] {
+        const QString path =
+            chooseGelSetupFile(QStringLiteral("Save Density Profile as (x,y) Data"), true, kDelimitedTypes);
+        if (path.isEmpty())
+            return;
+        App::SetWaitCursor();
+        const size_t n = static_cast<size_t>(std::clamp(modXY::iXYNum, 0, 100000));
+        const QChar sep = pointdata::LayoutForName(path) == pointdata::Layout::Comma
+                              ? pointdata::CommaSeparator(modGeneral::iNumberFormat)
+                              : QChar(9);
+        const QByteArray bytes = pointdata::WriteDelimited(std::span<const float>(&modXY::sXTT[1], n),
+                                                           std::span<const float>(&modXY::sYTT[1], n), sep);
+        if (!writeFile("ShowSaveGelDensity", path, bytes))
+            return;
+        App::SetArrowCursor();
+        CloseFormSave();
+    }, true);
+}
+
+void formSave::ShowSaveGelPositions()
+{
+    guarded("ShowSaveGelPositions", [&] {
+        const QString mode = modGel::cGelModeText1;
+        const QString path =
+            chooseGelSetupFile(QStringLiteral("Save ") + mode + QStringLiteral(" Positions"), true,
+                               mode + QStringLiteral(" Position Text File [Tab Delimited] (*.txt)"));
+        if (path.isEmpty())
+            return;
+        App::SetWaitCursor();
+        const QByteArray bytes =
+            gelsetup::WritePositions(gelsetup::CurrentBoxes(), [this](float v) { return myCStr(v); });
+        if (!writeFile("ShowSaveGelPositions", path, bytes))
+            return;
+        App::SetArrowCursor();
+        CloseFormSave();
+    }, true);
+}
+
+void formSave::ShowLoadGelPositions()
+{
+    guarded("ShowLoadGelPositions", [&] {
+        const QString mode = modGel::cGelModeText1;
+        const QString title = QStringLiteral("Load ") + mode + QStringLiteral(" Positions");
+        const QString path = chooseGelSetupFile(title, false, QString());
+        QByteArray bytes;
+        if (path.isEmpty() || !readWhole(path, bytes)) {
+            CloseFormSave();
+            return;
+        }
+        // The whole file is checked before a box is touched.
+        const auto boxes = gelsetup::ReadPositions(bytes);
+        if (!boxes) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("This file is not a valid ") + mode + QStringLiteral(" Position file. Loading Canceled!"),
+                48, title);
+            CloseFormSave();
+            return;
+        }
+        gelsetup::StoreBoxes(*boxes);
+        CloseFormSave();
+    });
+}
+
+void formSave::ShowSaveGelCalibration()
+{
+    guarded("ShowSaveGelCalibration", [&] {
+        const QString path =
+            chooseGelSetupFile(QStringLiteral("Save Intensity Calibration Data"), true,
+                               QStringLiteral("Intensity Calibration Text File [Tab Delimited] (*.txt)"));
+        if (path.isEmpty())
+            return;
+        App::SetWaitCursor();
+        const gelsetup::Calibration c{modGel::sCalibrateLSQA, modGel::sCalibrateLSQB, modGel::sCalibrateLSQC};
+        if (!writeFile("ShowSaveGelCalibration", path,
+                       gelsetup::WriteCalibration(c, [this](float v) { return myCStr(v); })))
+            return;
+        App::SetArrowCursor();
+        CloseFormSave();
+    }, true);
+}
+
+void formSave::ShowLoadGelCalibration()
+{
+    guarded("ShowLoadGelCalibration", [&] {
+        const QString title = QStringLiteral("Load Intensity Calibration Data");
+        const QString path = chooseGelSetupFile(title, false, QString());
+        QByteArray bytes;
+        if (path.isEmpty() || !readWhole(path, bytes)) {
+            CloseFormSave();
+            return;
+        }
+        const auto c = gelsetup::ReadCalibration(bytes);
+        if (!c) {
+            // A refused file leaves the gel without a calibration, never with part of one.
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("This file is not a valid Intensity Calibration Data file. Loading Canceled!"), 48,
+                title);
+            modGel::sCalibrateLSQA = 0;
+            modGel::sCalibrateLSQB = 0;
+            modGel::sCalibrateLSQC = 0;
+            CloseFormSave();
+            return;
+        }
+        modGel::sCalibrateLSQA = c->a;
+        modGel::sCalibrateLSQB = c->b;
+        modGel::sCalibrateLSQC = c->c;
+        CloseFormSave();
+    });
+}
