@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <functional>
