@@ -115,6 +115,9 @@ void formSave::buildViewGel()
     m_gelColumns = new QGroupBox(QStringLiteral("Gel Columns"), m_panelViewGel);
     m_gelColumns->setObjectName(QStringLiteral("GroupBoxGelColumns"));
     m_gelColumns->setGeometry(514, 76, 121, 252);
+    // The longest caption ("Segment Size %") is whole only a point below the system size.
+    QFont boxFont = m_gelColumns->font();
+    boxFont.setPointSizeF(boxFont.pointSizeF() - 1);
     struct Box { const char* name; const char* caption; void (formSave::*action)(); };
     static const Box boxes[geltable::kResults] = {
         {"CheckBoxPixelTotal", "Pixel Total", &formSave::CheckBoxPixelTotal_Action},
@@ -132,6 +135,7 @@ void formSave::buildViewGel()
         auto* box = new QCheckBox(QString::fromLatin1(boxes[k].caption), m_gelColumns);
         box->setObjectName(QString::fromLatin1(boxes[k].name));
         box->setGeometry(3, 22 + 23 * k, k == 0 ? 117 : 110, 20);
+        box->setFont(boxFont);
         const auto action = boxes[k].action;
         connect(box, &QCheckBox::toggled, this, [this, action] { (this->*action)(); });
         m_gelBoxes[static_cast<size_t>(k)] = box;
