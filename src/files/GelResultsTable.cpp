@@ -2,6 +2,7 @@
 #include "files/GelResultsTable.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "common/modGel.h"
 #include "common/modSettingsGel.h"
@@ -82,38 +83,74 @@ QString ShortHeading(int column, bool normalized)
 
 QString Pattern(double v, int decimals, int numberFormat)
 {
-    QString s = QString::number(v, 'f', decimals);
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return QString::number(v, 'f', decimals);
     if (numberFormat == 1)
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
+        std::replace(buf, r.ptr, '.', ',');
+    return QString::fromLatin1(buf, r.ptr - buf);
 }
 
 int SegmentCount() { return std::clamp(modGel::iGelNum, 0, static_cast<int>(modGel::kGelUB) - 1); }
 
-Row SegmentRow(int i, const ToText& str, int numberFormat)
+Segment SegmentValues(int i)
 {
     using namespace modGel;
-    Row r;
-    r[0] = cSegName[i];
-    r[1] = bNormalizeFlag ? Pattern(sSegPixelTotalNorm[i], 2, numberFormat)
-                          : str(static_cast<float>(sSegPixelTotalAdj[i]));
-    r[2] = flagged(sSegConcentration[i], iSegConcentrationFlag[i], str);
-    r[3] = Pattern(sSegYPosition[i], 0, numberFormat);
-    r[4] = sSegRelMobility[i] == 0.0f ? str(sSegRelMobility[i]) : Pattern(sSegRelMobility[i], 4, numberFormat);
-    r[5] = flagged(sSegMolWeight[i], iSegMolWeightFlag[i], str);
-    r[6] = Pattern(sSegPixelTotalPct[i], 2, numberFormat);
-    r[7] = Pattern(static_cast<float>(sSegSize[i]), 0, numberFormat);
-    r[8] = Pattern(sSegSizePct[i], 2, numberFormat);
-    r[9] = Pattern(sSegMaximumPixel[i], 0, numberFormat);
-    r[10] = Pattern(sSegAveragePixel[i], 2, numberFormat);
-    return r;
+    Segment s;
+    s.name = cSegName[i];
+    s.total = static_cast<float>(sSegPixelTotalAdj[i]);
+    s.norm = sSegPixelTotalNorm[i];
+    s.concentration = sSegConcentration[i];
+    s.concentrationFlag = iSegConcentrationFlag[i];
+    s.yPosition = sSegYPosition[i];
+    s.mobility = sSegRelMobility[i];
+    s.molWeight = sSegMolWeight[i];
+    s.molWeightFlag = iSegMolWeightFlag[i];
+    s.totalPct = sSegPixelTotalPct[i];
+    s.size = static_cast<float>(sSegSize[i]);
+    s.sizePct = sSegSizePct[i];
+    s.maximum = sSegMaximumPixel[i];
+    s.average = sSegAveragePixel[i];
+    return s;
 }
 
-Row SequenceRow(const QString& sequence)
+Segment SequenceSegment(const QString& sequence)
 {
+    Segment s;
+    s.name = QStringLiteral("(Sequence)");
+    s.sequenceRow = true;
+    s.sequence = sequence;
+    return s;
+}
+
+QString Cell(const Segment& s, int column, bool normalized, const ToText& str, int numberFormat)
+{
+    if (column == 0)
+        return s.name;
+    if (s.sequenceRow)
+        return column == 1 ? s.sequence : QString();
+    switch (column) {
+    case 1: return normalized ? Pattern(s.norm, 2, numberFormat) : str(s.total);
+    case 2: return flagged(s.concentration, s.concentrationFlag, str);
+    case 3: return Pattern(s.yPosition, 0, numberFormat);
+    case 4: return s.mobility == 0.0f ? str(s.mobility) : Pattern(s.mobility, 4, numberFormat);
+    case 5: return flagged(s.molWeight, s.molWeightFlag, str);
+    case 6: return Pattern(s.totalPct, 2, numberFormat);
+    case 7: return Pattern(s.size, 0, numberFormat);
+    case 8: return Pattern(s.sizePct, 2, numberFormat);
+    case 9: return Pattern(s.maximum, 0, numberFormat);
+    case 10: return Pattern(s.average, 2, numberFormat);
+    default: return {};
+    }
+}
+
+Row SegmentRow(int i, const ToText& str, int numberFormat)
+{
+    const Segment s = SegmentValues(i);
     Row r;
-    r[0] = QStringLiteral("(Sequence)");
-    r[1] = sequence;
+    for (int c = 0; c <= kResults; ++c)
+        r[static_cast<size_t>(c)] = Cell(s, c, modGel::bNormalizeFlag, str, numberFormat);
     return r;
 }
 
@@ -140,16 +177,16 @@ QByteArray FileText(bool comma, int numberFormat, const ToText& str)
     return out.toUtf8();
 }
 
-QString CopyText(const QStringList& headings, const std::vector<const Row*>& rows)
+QString CopyText(const QStringList& headings, const std::vector<Row>& rows)
 {
     const std::vector<int> cols = IncludedColumns();
     QString out = headings.value(0);
     for (int k : cols)
         out += QChar(9) + headings.value(k);
-    for (const Row* r : rows) {
-        out += QChar(13) + (*r)[0];
+    for (const Row& r : rows) {
+        out += QChar(13) + r[0];
         for (int k : cols)
-            out += QChar(9) + (*r)[static_cast<size_t>(k)];
+            out += QChar(9) + r[static_cast<size_t>(k)];
     }
     return out;
 }

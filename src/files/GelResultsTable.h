@@ -36,10 +36,23 @@ QString ShortHeading(int column, bool normalized);
 // only below zero, no group separator, the system's decimal mark (a comma when numberFormat is 1).
 QString Pattern(double v, int decimals, int numberFormat);
 
+// What one row of the table shows, taken from the result arrays when the list is filled:
+// a segment's values, or the closing sequence row.
+struct Segment {
+    QString name;
+    bool sequenceRow = false;  // "(Sequence)" with the sequence in column 1
+    QString sequence;
+    float total = 0, norm = 0, concentration = 0, yPosition = 0, mobility = 0, molWeight = 0, totalPct = 0,
+          size = 0, sizePct = 0, maximum = 0, average = 0;
+    int concentrationFlag = 0, molWeightFlag = 0;
+};
+Segment SegmentValues(int i);
+Segment SequenceSegment(const QString& sequence);
+
+// The text of one cell (column 0 to 11; column 11 and the sequence row's other cells are empty).
+QString Cell(const Segment& s, int column, bool normalized, const ToText& str, int numberFormat);
 // The texts of segment i (1 to iGelNum) in columns 0 to 10; column 11 stays empty.
 Row SegmentRow(int i, const ToText& str, int numberFormat);
-// The list's closing row when there is a sequence: "(Sequence)" and the sequence in column 1.
-Row SequenceRow(const QString& sequence);
 // Segments 1 to iGelNum that the arrays hold (the count kept within them).
 int SegmentCount();
 
@@ -51,6 +64,6 @@ QByteArray FileText(bool comma, int numberFormat, const ToText& str);
 
 // The clipboard copy of chosen rows: the heading line, then each row after a carriage
 // return; column 0 always, columns 1 to 10 while included, never column 11.
-QString CopyText(const QStringList& headings, const std::vector<const Row*>& rows);
+QString CopyText(const QStringList& headings, const std::vector<Row>& rows);
 
 } // namespace geltable

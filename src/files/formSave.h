@@ -48,7 +48,8 @@ private:
     QStringList m_headings{QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
 };
 
-// The rows of DataGridViewGel: the twelve texts of each row of the gel results table.
+// The rows of DataGridViewGel: each row's values as the list was filled, written as the
+// gel results table writes them when a cell is shown or copied.
 class GelListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -56,9 +57,10 @@ public:
 
     void setHeading(int column, const QString& text);
     const QStringList& headings() const { return m_headings; }
-    void setRows(std::vector<geltable::Row>&& rows);
-    const std::vector<geltable::Row>& rows() const { return m_rows; }
-    QString cell(int row, int column) const { return m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)]; }
+    // str: the window's conversion to text; normalized and numberFormat as at the filling.
+    void setRows(std::vector<geltable::Segment>&& rows, bool normalized, geltable::ToText str, int numberFormat);
+    QString cell(int row, int column) const;
+    geltable::Row rowText(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -66,7 +68,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<geltable::Row> m_rows;
+    std::vector<geltable::Segment> m_rows;
+    bool m_normalized = false;
+    geltable::ToText m_str;
+    int m_numberFormat = 0;
     QStringList m_headings = QStringList(QList<QString>(geltable::kColumns));
 };
 

@@ -31,11 +31,28 @@ void GelListModel::setHeading(int column, const QString& text)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void GelListModel::setRows(std::vector<geltable::Row>&& rows)
+void GelListModel::setRows(std::vector<geltable::Segment>&& rows, bool normalized, geltable::ToText str,
+                           int numberFormat)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_normalized = normalized;
+    m_str = std::move(str);
+    m_numberFormat = numberFormat;
     endResetModel();
+}
+
+QString GelListModel::cell(int row, int column) const
+{
+    return geltable::Cell(m_rows[static_cast<size_t>(row)], column, m_normalized, m_str, m_numberFormat);
+}
+
+geltable::Row GelListModel::rowText(int row) const
+{
+    geltable::Row r;
+    for (int c = 0; c < geltable::kColumns; ++c)
+        r[static_cast<size_t>(c)] = cell(row, c);
+    return r;
 }
 
 int GelListModel::rowCount(const QModelIndex& parent) const
@@ -177,17 +194,18 @@ void formSave::ShowViewGel()
         ShowGelColumns();
 
         App::SetWaitCursor();
+        // The rows keep the values as they are now; each cell is written when it is shown.
         const int n = geltable::SegmentCount();
-        const geltable::ToText str = [this](float v) { return myCStr(v); };
-        std::vector<geltable::Row> rows(static_cast<size_t>(n) + (modGel::cSequenceString.isEmpty() ? 0 : 1));
+        std::vector<geltable::Segment> rows(static_cast<size_t>(n) + (modGel::cSequenceString.isEmpty() ? 0 : 1));
         for (int i = 1; i <= n; ++i) {
-            rows[static_cast<size_t>(i - 1)] = geltable::SegmentRow(i, str, modGeneral::iNumberFormat);
+            rows[static_cast<size_t>(i - 1)] = geltable::SegmentValues(i);
             if (iLocalExit == 1)
                 break;
         }
         if (!modGel::cSequenceString.isEmpty())
-            rows.back() = geltable::SequenceRow(modGel::cSequenceString);
-        m_gelModel->setRows(std::move(rows));
+            rows.back() = geltable::SequenceSegment(modGel::cSequenceString);
+        m_gelModel->setRows(std::move(rows), modGel::bNormalizeFlag, [this](float v) { return myCStr(v); },
+                            modGeneral::iNumberFormat);
         ClearSelectionGel();
         m_gelList->setFocus();
         App::SetArrowCursor();
@@ -270,10 +288,10 @@ void formSave::copyGelRows()
     if (sel.isEmpty())
         return;
     std::sort(sel.begin(), sel.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    std::vector<const geltable::Row*> rows;
+    std::vector<geltable::Row> rows;
     rows.reserve(static_cast<size_t>(sel.size()));
     for (const QModelIndex& i : sel)
-        rows.push_back(&m_gelModel->rows()[static_cast<size_t>(i.row())]);
+        rows.push_back(m_gelModel->rowText(i.row()));
     ui::responder().setClipboardText(geltable::CopyText(m_gelModel->headings(), rows));
     CloseFormSave();
 }
