@@ -36,6 +36,11 @@ constexpr int kPanelGelW = 646, kPanelGelH = 377;
 
 // ---------------------------------------------------------------- list model
 
+XYListModel::XYListModel(QObject* parent) : SaveListModel(parent)
+{
+    m_headings = QStringList{QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
+}
+
 void XYListModel::setHeadings(const QStringList& headings)
 {
     m_headings = headings;
@@ -56,17 +61,6 @@ int XYListModel::rowCount(const QModelIndex& parent) const
 
 int XYListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
-QVariant XYListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
-        return {};
-    if (role == Qt::DisplayRole)
-        return cell(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
-    return {};
-}
-
 QString XYListModel::cell(int row, int column) const
 {
     const Row& r = m_rows[static_cast<size_t>(row)];
@@ -77,13 +71,23 @@ QString XYListModel::cell(int row, int column) const
     }
 }
 
-QVariant XYListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant SaveListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
+    return {};
+}
+
+QVariant SaveListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headings.size())
         return m_headings[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
-
 // ---------------------------------------------------------------- window
 
 formSave::formSave(QWidget* parent)
@@ -159,40 +163,51 @@ void formSave::buildViewXY()
     m_panelViewXY->setGeometry(12, 12, kPanelViewW, kPanelViewH);
     m_panelViewXY->hide();
     m_model = new XYListModel(this);
-    m_list = new QTableView(m_panelViewXY);
-    m_list->setObjectName(QStringLiteral("DataGridViewXY"));
-    m_list->setModel(m_model);
-    m_list->setGeometry(3, 3, 300, 370);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setShowGrid(true);
-    m_list->setSortingEnabled(false);
+    m_list = newList(m_panelViewXY, "DataGridViewXY", m_model, QRect(3, 3, 300, 370));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->verticalHeader()->setVisible(false);
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(18);
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->horizontalHeader()->setSectionsClickable(false);
     const int inner = 300 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
     m_list->setColumnWidth(0, inner * 25 / 100);
     m_list->setColumnWidth(1, inner * 38 / 100);
     m_list->setColumnWidth(2, inner - inner * 25 / 100 - inner * 38 / 100);
-    m_list->installEventFilter(this);
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { DatGridView_SelectionChangedMethod(); });
     connect(m_list, &QTableView::clicked, this, [this] { DataGridViewXY_CellClick(); });
-
-    m_copyXY = new QPushButton(QStringLiteral("Copy"), m_panelViewXY);
-    m_copyXY->setObjectName(QStringLiteral("ButtonViewXYCopy"));
-    m_copyXY->setGeometry(308, 3, 80, 20);
+    m_copyXY = newButton(m_panelViewXY, "Copy", "ButtonViewXYCopy", QRect(308, 3, 80, 20),
+                         &formSave::ButtonViewXYCopy_Action);
     m_copyXY->setEnabled(false);
-    connect(m_copyXY, &QPushButton::clicked, this, [this] { ButtonViewXYCopy_Action(); });
-    m_cancelXY = new QPushButton(QStringLiteral("Cancel"), m_panelViewXY);
-    m_cancelXY->setObjectName(QStringLiteral("ButtonViewXYCancel"));
-    m_cancelXY->setGeometry(308, 33, 80, 20);
-    connect(m_cancelXY, &QPushButton::clicked, this, [this] { ButtonViewXYCancel_Action(); });
+    m_cancelXY = newButton(m_panelViewXY, "Cancel", "ButtonViewXYCancel", QRect(308, 33, 80, 20),
+                           &formSave::ButtonViewXYCancel_Action);
+}
+
+QTableView* formSave::newList(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry)
+{
+    auto* list = new QTableView(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setModel(model);
+    list->setGeometry(geometry);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setShowGrid(true);
+    list->setSortingEnabled(false);
+    list->verticalHeader()->setVisible(false);
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->horizontalHeader()->setSectionsClickable(false);
+    list->installEventFilter(this);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { DatGridView_SelectionChangedMethod(); });
+    return list;
+}
+
+QPushButton* formSave::newButton(QWidget* parent, const char* caption, const char* name, const QRect& geometry,
+                                 void (formSave::*action)())
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+    return b;
 }
 
 formSave* formSave::instance()

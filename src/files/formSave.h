@@ -21,58 +21,66 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
+// A list of texts shown as the save window's lists show them: column 0 to the left, the
+// others to the right, headings above; what each cell says is the subclass's.
+class SaveListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    virtual QString cell(int row, int column) const = 0;
+    const QStringList& headings() const { return m_headings; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    QStringList m_headings;
+};
+
 // The rows of DataGridViewXY: number, X and Y as text. The number of a row is its
 // place in the list (what myCStr writes for a whole number), made when shown.
-class XYListModel : public QAbstractTableModel {
+class XYListModel : public SaveListModel {
     Q_OBJECT
 public:
     struct Row {
         QString x, y;
         bool numbered = true;  // a pasted line without a tab shows no number
     };
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit XYListModel(QObject* parent = nullptr);
 
     void setHeadings(const QStringList& headings);
     void setRows(std::vector<Row>&& rows);
     const std::vector<Row>& rows() const { return m_rows; }
     // The text of a cell: column 0 the number, 1 X, 2 Y.
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     std::vector<Row> m_rows;
-    QStringList m_headings{QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
 };
 
 // The rows of DataGridViewGel: each row's values as the list was filled, written as the
 // gel results table writes them when a cell is shown or copied.
-class GelListModel : public QAbstractTableModel {
+class GelListModel : public SaveListModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit GelListModel(QObject* parent = nullptr);
 
     void setHeading(int column, const QString& text);
-    const QStringList& headings() const { return m_headings; }
     // str: the window's conversion to text; normalized and numberFormat as at the filling.
     void setRows(std::vector<geltable::Segment>&& rows, bool normalized, geltable::ToText str, int numberFormat);
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const override;
     geltable::Row rowText(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     std::vector<geltable::Segment> m_rows;
     bool m_normalized = false;
     geltable::ToText m_str;
     int m_numberFormat = 0;
-    QStringList m_headings = QStringList(QList<QString>(geltable::kColumns));
 };
 
 class formSave : public QDialog, public CheckedConversions {
@@ -189,6 +197,10 @@ private:
     void buildJCAMP();
     void buildViewXY();
     void buildViewGel();
+    // A list of whole rows, as both list pages have it.
+    QTableView* newList(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry);
+    QPushButton* newButton(QWidget* parent, const char* caption, const char* name, const QRect& geometry,
+                           void (formSave::*action)());
     // Runs body; an error is reported as "formSave: method" and Cancel closes the window.
     void guarded(const char* method, const std::function<void()>& body, bool saveHandler = false);
     // A file the writer could not replace: reported through the save handler; the window closes.
@@ -211,8 +223,11 @@ private:
     void outOfViewFor(void (formSave::*job)());
     void printXY();
     void printGel();
-    // The open-file chooser of a gel setup file, its refusals; empty when the job has ended.
+    // The chooser of a gel file (save: with its not-writable refusal); empty when the job has ended.
     QString chooseGelSetupFile(const QString& title, bool save, const QString& type);
+    // Asks for the file, writes the text made for its name and ends the job; true once written.
+    bool saveGelFile(const char* method, const QString& title, const QString& types,
+                     const std::function<QByteArray(const QString&)>& text);
 
     QTimer* m_timerClose = nullptr;
     bool m_opened = false;

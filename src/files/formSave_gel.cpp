@@ -25,6 +25,11 @@ constexpr int kColumnWidths[geltable::kColumns] = {80, 100, 100, 100, 100, 100, 
 
 // ---------------------------------------------------------------- list model
 
+GelListModel::GelListModel(QObject* parent) : SaveListModel(parent)
+{
+    m_headings = QStringList(QList<QString>(geltable::kColumns));
+}
+
 void GelListModel::setHeading(int column, const QString& text)
 {
     m_headings[column] = text;
@@ -62,24 +67,6 @@ int GelListModel::rowCount(const QModelIndex& parent) const
 
 int GelListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : geltable::kColumns; }
 
-QVariant GelListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
-        return {};
-    if (role == Qt::DisplayRole)
-        return cell(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
-    return {};
-}
-
-QVariant GelListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headings.size())
-        return m_headings[section];
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
 // ---------------------------------------------------------------- building
 
 void formSave::buildViewGel()
@@ -90,44 +77,25 @@ void formSave::buildViewGel()
     m_panelViewGel->hide();
 
     m_gelModel = new GelListModel(this);
-    m_gelList = new QTableView(m_panelViewGel);
-    m_gelList->setObjectName(QStringLiteral("DataGridViewGel"));
-    m_gelList->setModel(m_gelModel);
-    m_gelList->setGeometry(3, 3, 500, 370);
+    m_gelList = newList(m_panelViewGel, "DataGridViewGel", m_gelModel, QRect(3, 3, 500, 370));
     QFont listFont = m_gelList->font();
     listFont.setPointSize(11);
     m_gelList->setFont(listFont);
-    m_gelList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_gelList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_gelList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_gelList->setShowGrid(true);
-    m_gelList->setSortingEnabled(false);
     m_gelList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_gelList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_gelList->verticalHeader()->setVisible(false);
-    m_gelList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_gelList->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 4);
-    m_gelList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_gelList->horizontalHeader()->setMinimumSectionSize(0);
-    m_gelList->horizontalHeader()->setSectionsClickable(false);
     for (int c = 0; c < geltable::kColumns; ++c)
         m_gelList->setColumnWidth(c, kColumnWidths[c]);
-    m_gelList->installEventFilter(this);
-    connect(m_gelList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { DatGridView_SelectionChangedMethod(); });
     connect(m_gelList, &QTableView::clicked, this, [this] { DataGridViewGel_CellClick(); });
 
-    m_copyGel = new QPushButton(QStringLiteral("Copy"), m_panelViewGel);
-    m_copyGel->setObjectName(QStringLiteral("ButtonViewGelCopy"));
-    m_copyGel->setGeometry(536, 6, 80, 20);
+    m_copyGel = newButton(m_panelViewGel, "Copy", "ButtonViewGelCopy", QRect(536, 6, 80, 20),
+                          &formSave::ButtonViewGelCopy_Action);
     m_copyGel->setEnabled(false);
     m_copyGel->setAutoDefault(false);
-    connect(m_copyGel, &QPushButton::clicked, this, [this] { ButtonViewGelCopy_Action(); });
-    m_cancelGel = new QPushButton(QStringLiteral("Cancel"), m_panelViewGel);
-    m_cancelGel->setObjectName(QStringLiteral("ButtonViewGelCancel"));
-    m_cancelGel->setGeometry(536, 36, 80, 20);
+    m_cancelGel = newButton(m_panelViewGel, "Cancel", "ButtonViewGelCancel", QRect(536, 36, 80, 20),
+                            &formSave::ButtonViewGelCancel_Action);
     m_cancelGel->setAutoDefault(false);
-    connect(m_cancelGel, &QPushButton::clicked, this, [this] { ButtonViewGelCancel_Action(); });
 
     m_gelColumns = new QGroupBox(QStringLiteral("Gel Columns"), m_panelViewGel);
     m_gelColumns->setObjectName(QStringLiteral("GroupBoxGelColumns"));

@@ -37,42 +37,46 @@ QString formSave::chooseGelSetupFile(const QString& title, bool save, const QStr
     return path;
 }
 
+bool formSave::saveGelFile(const char* method, const QString& title, const QString& types,
+                           const std::function<QByteArray(const QString&)>& text)
+{
+    const QString path = chooseGelSetupFile(title, true, types);
+    if (path.isEmpty())
+        return false;
+    App::SetWaitCursor();
+    if (!writeFile(method, path, text(path)))
+        return false;
+    App::SetArrowCursor();
+    CloseFormSave();
+    return true;
+}
+
 void formSave::ShowSaveGel()
 {
     guarded("ShowSaveGel", [&] {
-        const QString path = chooseGelSetupFile(QStringLiteral("Save gel Data"), true, kDelimitedTypes);
-        if (path.isEmpty())
-            return;
-        App::SetWaitCursor();
-        const bool comma = pointdata::LayoutForName(path) == pointdata::Layout::Comma;
-        const QByteArray bytes =
-            geltable::FileText(comma, modGeneral::iNumberFormat, [this](float v) { return myCStr(v); });
-        if (!writeFile("ShowSaveGel", path, bytes))
-            return;
-        App::SetArrowCursor();
-        modGeneral::bSavePrompt = false;
-        CloseFormSave();
+        const bool saved = saveGelFile("ShowSaveGel", QStringLiteral("Save gel Data"), kDelimitedTypes,
+                                       [this](const QString& path) {
+                                           const bool comma = pointdata::LayoutForName(path) == pointdata::Layout::Comma;
+                                           return geltable::FileText(comma, modGeneral::iNumberFormat,
+                                                                     [this](float v) { return myCStr(v); });
+                                       });
+        if (saved)
+            modGeneral::bSavePrompt = false;
     }, true);
 }
 
 void formSave::ShowSaveGelDensity()
 {
     guarded("ShowSaveGelDensity", [&] {
-        const QString path =
-            chooseGelSetupFile(QStringLiteral("Save Density Profile as (x,y) Data"), true, kDelimitedTypes);
-        if (path.isEmpty())
-            return;
-        App::SetWaitCursor();
-        const size_t n = static_cast<size_t>(std::clamp(modXY::iXYNum, 0, 100000));
-        const QChar sep = pointdata::LayoutForName(path) == pointdata::Layout::Comma
-                              ? pointdata::CommaSeparator(modGeneral::iNumberFormat)
-                              : QChar(9);
-        const QByteArray bytes = pointdata::WriteDelimited(std::span<const float>(&modXY::sXTT[1], n),
-                                                           std::span<const float>(&modXY::sYTT[1], n), sep);
-        if (!writeFile("ShowSaveGelDensity", path, bytes))
-            return;
-        App::SetArrowCursor();
-        CloseFormSave();
+        saveGelFile("ShowSaveGelDensity", QStringLiteral("Save Density Profile as (x,y) Data"), kDelimitedTypes,
+                    [](const QString& path) {
+                        const size_t n = static_cast<size_t>(std::clamp(modXY::iXYNum, 0, 100000));
+                        const QChar sep = pointdata::LayoutForName(path) == pointdata::Layout::Comma
+                                              ? pointdata::CommaSeparator(modGeneral::iNumberFormat)
+                                              : QChar(9);
+                        return pointdata::WriteDelimited(std::span<const float>(&modXY::sXTT[1], n),
+                                                         std::span<const float>(&modXY::sYTT[1], n), sep);
+                    });
     }, true);
 }
 
@@ -80,18 +84,11 @@ void formSave::ShowSaveGelPositions()
 {
     guarded("ShowSaveGelPositions", [&] {
         const QString mode = modGel::cGelModeText1;
-        const QString path =
-            chooseGelSetupFile(QStringLiteral("Save ") + mode + QStringLiteral(" Positions"), true,
-                               mode + QStringLiteral(" Position Text File [Tab Delimited] (*.txt)"));
-        if (path.isEmpty())
-            return;
-        App::SetWaitCursor();
-        const QByteArray bytes =
-            gelsetup::WritePositions(gelsetup::CurrentBoxes(), [this](float v) { return myCStr(v); });
-        if (!writeFile("ShowSaveGelPositions", path, bytes))
-            return;
-        App::SetArrowCursor();
-        CloseFormSave();
+        saveGelFile("ShowSaveGelPositions", QStringLiteral("Save ") + mode + QStringLiteral(" Positions"),
+                    mode + QStringLiteral(" Position Text File [Tab Delimited] (*.txt)"), [this](const QString&) {
+                        return gelsetup::WritePositions(gelsetup::CurrentBoxes(),
+                                                        [this](float v) { return myCStr(v); });
+                    });
     }, true);
 }
 
@@ -123,18 +120,12 @@ void formSave::ShowLoadGelPositions()
 void formSave::ShowSaveGelCalibration()
 {
     guarded("ShowSaveGelCalibration", [&] {
-        const QString path =
-            chooseGelSetupFile(QStringLiteral("Save Intensity Calibration Data"), true,
-                               QStringLiteral("Intensity Calibration Text File [Tab Delimited] (*.txt)"));
-        if (path.isEmpty())
-            return;
-        App::SetWaitCursor();
-        const gelsetup::Calibration c{modGel::sCalibrateLSQA, modGel::sCalibrateLSQB, modGel::sCalibrateLSQC};
-        if (!writeFile("ShowSaveGelCalibration", path,
-                       gelsetup::WriteCalibration(c, [this](float v) { return myCStr(v); })))
-            return;
-        App::SetArrowCursor();
-        CloseFormSave();
+        saveGelFile("ShowSaveGelCalibration", QStringLiteral("Save Intensity Calibration Data"),
+                    QStringLiteral("Intensity Calibration Text File [Tab Delimited] (*.txt)"), [this](const QString&) {
+                        const gelsetup::Calibration c{modGel::sCalibrateLSQA, modGel::sCalibrateLSQB,
+                                                      modGel::sCalibrateLSQC};
+                        return gelsetup::WriteCalibration(c, [this](float v) { return myCStr(v); });
+                    });
     }, true);
 }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "common/modGel.h"
 #include "common/modSettingsGel.h"
@@ -211,7 +212,9 @@ TEST_F(GelFilesTest, AFaultyPositionFileIsRefusedWithTheBoxesUntouched)
         EXPECT_EQ(modGel::iGelBoxRight[1], 11) << c.name;
     }
     // A pipe or a missing file is not readable.
-    loadPositions("missing.txt", "Not Readable");
+    ASSERT_EQ(mkfifo(qPrintable(path("pipe.txt")), 0600), 0);
+    for (const char* file : {"missing.txt", "pipe.txt"})
+        loadPositions(file, "Not Readable");
     EXPECT_EQ(modGel::iGelNum, 3);
     EXPECT_EQ(script.pending(), 0);
 }
@@ -269,17 +272,12 @@ TEST_F(GelFilesTest, AFailedSaveKeepsTheOldFile)
     write(path("old.txt"), "old\n");
     modGel::sCalibrateLSQA = 1;
     setBoxes(3);
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    for (const char* page : {"SaveGelCalibration", "SaveGelSegmentPositions"})
-        runPage(page, "", [&] { script.saveFile(path("old.txt")).answer(2, QStringLiteral("write privileges")); },
-                [](formSave* f) { EXPECT_TRUE(closesByItself(f)); });
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        TinyFiles full;
+        for (const char* page : {"SaveGelCalibration", "SaveGelSegmentPositions"})
+            runPage(page, "", [&] { script.saveFile(path("old.txt")).answer(2, QStringLiteral("write privileges")); },
+                    [](formSave* f) { EXPECT_TRUE(closesByItself(f)); });
+    }
     EXPECT_EQ(contents(path("old.txt")), QByteArray("old\n"));
     // A device is no file to save into.
     runPage("SaveGelCalibration", "", [&] { script.saveFile(QStringLiteral("/dev/full")).answer(1, QStringLiteral("Not Writable")); });

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 #include "common/App.h"
 #include "common/modGeneral.h"
@@ -16,6 +18,30 @@
 #include "common/modMenuVariables.h"
 #include "files/formSave.h"
 #include "support/UiTest.h"
+
+// Files may grow no larger than a few bytes while one lives: a disk that fills up.
+class TinyFiles {
+public:
+    explicit TinyFiles(rlim_t bytes = 8)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~TinyFiles()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    TinyFiles(const TinyFiles&) = delete;
+    TinyFiles& operator=(const TinyFiles&) = delete;
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = nullptr;
+};
 
 class SavePageTest : public UiTest {
 protected:

@@ -187,15 +187,10 @@ TEST_F(SaveWindowTest, FailedWriteKeepsTheOldFileAndTheUnsavedFlag)
     for (int i = 1; i <= 5000; ++i)
         modXY::sXTT[i] = modXY::sYTT[i] = i / 7.0f;
     modGeneral::bSavePrompt = true;
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    runPage("SaveXY", [&] { script.saveFile(path("full.txt")); script.answer(2, QStringLiteral("write privileges")); });
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        TinyFiles full(4096);
+        runPage("SaveXY", [&] { script.saveFile(path("full.txt")); script.answer(2, QStringLiteral("write privileges")); });
+    }
     EXPECT_EQ(contents(path("full.txt")), QByteArray("old data\n"));
     EXPECT_TRUE(modGeneral::bSavePrompt);
     EXPECT_EQ(modGeneral::cLocation, QStringLiteral("formSave: ShowSaveXY"));
