@@ -2,6 +2,8 @@
 #include "common/CheckedConversions.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -83,7 +85,13 @@ QString plainSingleText(float f)
         return std::signbit(f) ? QStringLiteral("-0") : QStringLiteral("0");
     if (std::fabs(f) < 1.0e9f && f == std::trunc(f))
         return QString::number(static_cast<qint64>(f));
-    for (int digits = 6; digits <= 9; ++digits) {
+    // No text shorter than the shortest that reads back as f can do so: start there.
+    char shortest[32];
+    const auto sc = std::to_chars(shortest, shortest + sizeof shortest, f, std::chars_format::scientific);
+    int significant = 0;
+    for (const char* c = shortest; c < sc.ptr && *c != 'e'; ++c)
+        significant += *c >= '0' && *c <= '9';
+    for (int digits = std::max(6, significant); digits <= 9; ++digits) {
         const QString s = QString::number(static_cast<double>(f), 'g', digits);
         const numeric::Reading r = numeric::Read(s);
         if (r.kind == numeric::Kind::Number && r.value == f)
@@ -130,8 +138,9 @@ bool IsNumeric(const QVariant& value)
 QString myCStr(const QVariant& value, const char* window, const int* silence)
 {
     try {
-        const QString text = systemText(value);
-        if (text.isEmpty())
+        // A number always has a text; only other values can be empty (and writing a number
+        // out in full just to see that would cost more than the conversion itself).
+        if (!isNumberType(value) && systemText(value).isEmpty())
             return {};
         float f = 0;
         if (singleOf(value, f)) {

@@ -61,6 +61,7 @@ inline int iGelProgressFlag = 0;  // 0 drawing, 5 region/tool, 10 measuring, 20 
 inline bool bNormalizeFlag = false;
 inline QString cSequenceString;
 inline float sSegAvgBack = 0.0f;  // average pixel of the user's background region
+inline float sSegAvgFore = 0.0f;  // companion of sSegAvgBack
 // Intensity calibration v' = A + B*v + C*v*v; all zero means none.
 inline float sCalibrateLSQA = 0.0f;
 inline float sCalibrateLSQB = 0.0f;

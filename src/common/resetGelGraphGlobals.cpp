@@ -63,6 +63,7 @@ void resetGelGraphGlobals()
         bNormalizeFlag = false;
         cSequenceString.clear();
         sSegAvgBack = 0.0f;
+        sSegAvgFore = 0.0f;
         sCalibrateLSQA = 0.0f;
         sCalibrateLSQB = 0.0f;
         sCalibrateLSQC = 0.0f;

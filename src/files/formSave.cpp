@@ -1,6 +1,7 @@
 // formSave: the window, its controls, the page dispatch, closing and clearing the data.
 #include "files/formSave.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -12,24 +13,33 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTimer>
 
 #include "common/App.h"
+#include "common/WholeFile.h"
 #include "common/UiSeam.h"
 #include "common/XYData.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
+#include "common/modSettingsGel.h"
+#include <algorithm>
+#include <iterator>
 
 namespace {
 const QString CR = QString(QChar(13));
 constexpr int kPanelViewW = 391, kPanelViewH = 377;
 constexpr int kPanelJcampW = 391, kPanelJcampH = 373;
+constexpr int kPanelGelW = 646, kPanelGelH = 377;
 } // namespace
 
 // ---------------------------------------------------------------- list model
+
+XYListModel::XYListModel(QObject* parent) : SaveListModel(parent)
+{
+    m_headings = QStringList{QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
+}
 
 void XYListModel::setHeadings(const QStringList& headings)
 {
@@ -51,17 +61,6 @@ int XYListModel::rowCount(const QModelIndex& parent) const
 
 int XYListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
-QVariant XYListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= static_cast<int>(m_rows.size()))
-        return {};
-    if (role == Qt::DisplayRole)
-        return cell(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
-    return {};
-}
-
 QString XYListModel::cell(int row, int column) const
 {
     const Row& r = m_rows[static_cast<size_t>(row)];
@@ -72,13 +71,23 @@ QString XYListModel::cell(int row, int column) const
     }
 }
 
-QVariant XYListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant SaveListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight));
+    return {};
+}
+
+QVariant SaveListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headings.size())
         return m_headings[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
-
 // ---------------------------------------------------------------- window
 
 formSave::formSave(QWidget* parent)
@@ -88,32 +97,24 @@ formSave::formSave(QWidget* parent)
     setObjectName(QStringLiteral("formSave"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(1500, 427);
-    TimerFormClose = new QTimer(this);
-    TimerFormClose->setSingleShot(true);
-    TimerFormClose->setInterval(1);
-    connect(TimerFormClose, &QTimer::timeout, this, [this] { close(); });
-    buildJCAMP();
+    setMinimumSize(0, 0);
+    setMaximumSize(32000, 32000);
+    // Built in this order, so the JCAMP-DX page lies above the (x,y) page it covers.
     buildViewXY();
-
-    // The gel pages' grid.
-    m_grid = new QTableWidget(this);
-    m_grid->setObjectName(QStringLiteral("GridSave"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setVisible(false);
-    m_grid->hide();
-    m_copy = new QPushButton(QStringLiteral("Copy"), this);
-    m_copy->setObjectName(QStringLiteral("ButtonSaveCopy"));
-    m_copy->hide();
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("ButtonSaveClose"));
-    m_close->hide();
+    buildViewGel();
+    buildJCAMP();
+    m_timerClose = new QTimer(this);
+    m_timerClose->setObjectName(QStringLiteral("TimerFormClose"));
+    m_timerClose->setSingleShot(true);
+    m_timerClose->setInterval(1);
+    connect(m_timerClose, &QTimer::timeout, this, [this] { close(); });
 }
 
 void formSave::buildJCAMP()
 {
     m_panelJCAMP = new QGroupBox(this);
     m_panelJCAMP->setObjectName(QStringLiteral("PanelJCAMP"));
-    m_panelJCAMP->setGeometry(0, 0, kPanelJcampW, kPanelJcampH);
+    m_panelJCAMP->setGeometry(1089, 12, kPanelJcampW, kPanelJcampH);
     m_panelJCAMP->hide();
     QFont jcampFont = m_panelJCAMP->font();
     jcampFont.setPixelSize(10);
@@ -159,43 +160,54 @@ void formSave::buildViewXY()
 {
     m_panelViewXY = new QGroupBox(this);
     m_panelViewXY->setObjectName(QStringLiteral("PanelViewXY"));
-    m_panelViewXY->setGeometry(0, 0, kPanelViewW, kPanelViewH);
+    m_panelViewXY->setGeometry(12, 12, kPanelViewW, kPanelViewH);
     m_panelViewXY->hide();
     m_model = new XYListModel(this);
-    m_list = new QTableView(m_panelViewXY);
-    m_list->setObjectName(QStringLiteral("DataGridViewXY"));
-    m_list->setModel(m_model);
-    m_list->setGeometry(3, 3, 300, 370);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setShowGrid(true);
-    m_list->setSortingEnabled(false);
+    m_list = newList(m_panelViewXY, "DataGridViewXY", m_model, QRect(3, 3, 300, 370));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->verticalHeader()->setVisible(false);
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(18);
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->horizontalHeader()->setSectionsClickable(false);
     const int inner = 300 - 2 * m_list->frameWidth() - m_list->verticalScrollBar()->sizeHint().width();
     m_list->setColumnWidth(0, inner * 25 / 100);
     m_list->setColumnWidth(1, inner * 38 / 100);
     m_list->setColumnWidth(2, inner - inner * 25 / 100 - inner * 38 / 100);
-    m_list->installEventFilter(this);
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { DatGridView_SelectionChangedMethod(); });
     connect(m_list, &QTableView::clicked, this, [this] { DataGridViewXY_CellClick(); });
-
-    m_copyXY = new QPushButton(QStringLiteral("Copy"), m_panelViewXY);
-    m_copyXY->setObjectName(QStringLiteral("ButtonViewXYCopy"));
-    m_copyXY->setGeometry(308, 3, 80, 20);
+    m_copyXY = newButton(m_panelViewXY, "Copy", "ButtonViewXYCopy", QRect(308, 3, 80, 20),
+                         &formSave::ButtonViewXYCopy_Action);
     m_copyXY->setEnabled(false);
-    connect(m_copyXY, &QPushButton::clicked, this, [this] { ButtonViewXYCopy_Action(); });
-    m_cancelXY = new QPushButton(QStringLiteral("Cancel"), m_panelViewXY);
-    m_cancelXY->setObjectName(QStringLiteral("ButtonViewXYCancel"));
-    m_cancelXY->setGeometry(308, 33, 80, 20);
-    connect(m_cancelXY, &QPushButton::clicked, this, [this] { ButtonViewXYCancel_Action(); });
+    m_cancelXY = newButton(m_panelViewXY, "Cancel", "ButtonViewXYCancel", QRect(308, 33, 80, 20),
+                           &formSave::ButtonViewXYCancel_Action);
+}
+
+QTableView* formSave::newList(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry)
+{
+    auto* list = new QTableView(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setModel(model);
+    list->setGeometry(geometry);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setShowGrid(true);
+    list->setSortingEnabled(false);
+    list->verticalHeader()->setVisible(false);
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->horizontalHeader()->setSectionsClickable(false);
+    list->installEventFilter(this);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { DatGridView_SelectionChangedMethod(); });
+    return list;
+}
+
+QPushButton* formSave::newButton(QWidget* parent, const char* caption, const char* name, const QRect& geometry,
+                                 void (formSave::*action)())
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+    return b;
 }
 
 formSave* formSave::instance()
@@ -236,7 +248,7 @@ void formSave::CloseFormSave()
 {
     iLocalExit = 1;
     App::SetArrowCursor();
-    TimerFormClose->start();
+    m_timerClose->start();
 }
 
 void formSave::guarded(const char* method, const std::function<void()>& body, bool saveHandler)
@@ -245,7 +257,28 @@ void formSave::guarded(const char* method, const std::function<void()>& body, bo
     o.exitFlag = &iLocalExit;
     o.saveHandler = saveHandler;
     o.onCancel = [this] { CloseFormSave(); };
-    modGlobalMethods::guard(QStringLiteral("formSave: ") + QString::fromLatin1(method), body, o);
+    if (!modGlobalMethods::guard(QStringLiteral("formSave: ") + QString::fromLatin1(method), body, o))
+        afterError();
+}
+
+void formSave::afterError()
+{
+    if (iLocalExit != 0)
+        return;
+    // Retry has nothing to show on a page without a list, so it ends the job as Cancel
+    // does; a list page moved out of view for a save or print comes back for another try.
+    if (m_unseen)
+        CloseFormSave();
+    else
+        backInView();
+}
+
+void formSave::backInView()
+{
+    if (!m_offScreen)
+        return;
+    m_offScreen = false;
+    move(x() + kOffScreen, y());
 }
 
 void formSave::saveFailed(const char* method, const QString& why, bool saveHandler)
@@ -261,44 +294,80 @@ void formSave::saveFailed(const char* method, const QString& why, bool saveHandl
         modGlobalMethods::GeneralErrorHandler(type);
 }
 
+bool formSave::writeFile(const char* method, const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    if (wholefile::Write(path, bytes, &why))
+        return true;
+    saveFailed(method, why);
+    if (modGeneral::iMessageButton == 2)
+        CloseFormSave();
+    else
+        afterError();
+    return false;
+}
+
 void formSave::Event_Open()
 {
     const QString page = modMenuVariables::cSavePage;
-    if (page.isEmpty()) {
+    auto on = [&](const char* name) { return page == QLatin1String(name); };
+    if (page.isEmpty())
         CloseFormSave();
-        return;
-    }
     resize(0, 0);
     if (modGeneral::cDataType == QLatin1String("XY")) {
-        resize(kPanelViewW, kPanelViewH);
+        resize(m_panelViewXY->size());
         m_panelViewXY->move(0, 0);
         m_panelViewXY->show();
     }
-    static const char* const filePages[] = {"SaveXY", "SaveXYAxis", "LoadXY", "LoadXYAxis", "PrintXY",
-                                            "SaveGelPosition", "LoadGelPosition", "SaveGelCalibration",
-                                            "LoadGelCalibration", "SaveGelDensity", "SaveGel"};
-    for (const char* p : filePages)
-        if (page == QLatin1String(p)) {
-            m_panelViewXY->hide();
-            resize(0, 0);
-        }
+    if (modGeneral::cDataType == QLatin1String("Gel")) {
+        resize(m_panelViewGel->size());
+        m_panelViewGel->move(0, 0);
+        m_panelViewGel->show();
+    }
+    static const char* const unseenPages[] = {"SaveXY", "SaveXYAxis", "LoadXY", "LoadXYAxis", "PrintXY",
+                                              "SaveGelSegmentPositions", "LoadGelSegmentPositions",
+                                              "SaveGelCalibration", "LoadGelCalibration", "SaveGelDensity"};
+    m_unseen = std::any_of(std::begin(unseenPages), std::end(unseenPages), on);
+    if (m_unseen) {
+        m_panelViewXY->hide();
+        m_panelViewGel->hide();
+        resize(0, 0);
+    }
     iLocalExit = 0;
     modGeneral::iCancelFlag = 0;
-    if (page == QLatin1String("SaveXY"))
-        ShowSaveXY();
-    else if (page == QLatin1String("LoadXY"))
-        ShowLoadXY();
-    else if (page == QLatin1String("SaveXYAxis"))
-        ShowSaveXYAxis();
-    else if (page == QLatin1String("LoadXYAxis"))
-        ShowLoadXYAxis();
-    else if (page == QLatin1String("ViewXY") || page == QLatin1String("CopyXY"))
-        ShowViewXY();
-    else if (page == QLatin1String("PasteXY"))
-        ShowPasteXY();
-    else if (page == QLatin1String("ViewGel") || page == QLatin1String("CopyGel"))
-        ShowGelRows(page == QLatin1String("CopyGel"));
-    else
+    const QString pixelTotal = geltable::LongHeading(1, modGel::bNormalizeFlag);
+    CheckBoxPixelTotal()->setText(pixelTotal);
+    m_gelModel->setHeading(1, pixelTotal);
+    m_gelList->setColumnWidth(11, 0);
+
+    struct Route { const char* page; void (formSave::*routine)(); };
+    static const Route routes[] = {
+        {"ViewXY", &formSave::ShowViewXY},
+        {"CopyXY", &formSave::ShowViewXY},
+        {"PasteXY", &formSave::ShowPasteXY},
+        {"SaveXY", &formSave::ShowSaveXY},
+        {"SaveXYAxis", &formSave::ShowSaveXYAxis},
+        {"LoadXY", &formSave::ShowLoadXY},
+        {"LoadXYAxis", &formSave::ShowLoadXYAxis},
+        {"PrintXY", &formSave::ShowPrintData},
+        {"ViewGel", &formSave::ShowViewGel},
+        {"CopyGel", &formSave::ShowViewGel},
+        {"SaveGel", &formSave::ShowViewGel},
+        {"PrintGel", &formSave::ShowViewGel},
+        {"SaveGelSegmentPositions", &formSave::ShowSaveGelPositions},
+        {"LoadGelSegmentPositions", &formSave::ShowLoadGelPositions},
+        {"SaveGelCalibration", &formSave::ShowSaveGelCalibration},
+        {"LoadGelCalibration", &formSave::ShowLoadGelCalibration},
+        {"SaveGelDensity", &formSave::ShowSaveGelDensity},
+    };
+    bool known = false;
+    for (const Route& r : routes)
+        if (modMenuVariables::cSavePage == QLatin1String(r.page)) {
+            known = true;
+            (this->*r.routine)();
+        }
+    // A page this window does not know would leave it waiting with nothing to do.
+    if (!known)
         CloseFormSave();
 }
 
@@ -365,13 +434,23 @@ void formSave::ClearXYData()
 
 void formSave::ClearGelData()
 {
-    using namespace modGel;
-    iGelNum = 0;
-    sSegAvgBack = 0;
-    sCalibrateLSQA = 0;
-    sCalibrateLSQB = 0;
-    sCalibrateLSQC = 0;
-    cSequenceString.clear();
-    ClearBoxesAndResults();
-    modGeneral::bSavePrompt = false;
+    formSave* w = s_instance;
+    modGlobalMethods::GuardOptions o;
+    o.exitFlag = w ? &w->iLocalExit : nullptr;
+    o.onCancel = [w] {
+        if (w)
+            w->CloseFormSave();
+    };
+    modGlobalMethods::guard(QStringLiteral("formSave: ClearGelData"), [] {
+        using namespace modGel;
+        iGelNum = 0;
+        sSegAvgBack = 0;
+        sSegAvgFore = 0;
+        sCalibrateLSQA = 0;
+        sCalibrateLSQB = 0;
+        sCalibrateLSQC = 0;
+        cSequenceString.clear();
+        ClearBoxesAndResults();
+        modGeneral::bSavePrompt = false;
+    }, o);
 }

@@ -11,40 +11,76 @@
 #include <vector>
 
 #include "common/CheckedConversions.h"
+#include "files/GelResultsTable.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QTableWidget;
 class QTimer;
+
+// A list of texts shown as the save window's lists show them: column 0 to the left, the
+// others to the right, headings above; what each cell says is the subclass's.
+class SaveListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    virtual QString cell(int row, int column) const = 0;
+    const QStringList& headings() const { return m_headings; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    QStringList m_headings;
+};
 
 // The rows of DataGridViewXY: number, X and Y as text. The number of a row is its
 // place in the list (what myCStr writes for a whole number), made when shown.
-class XYListModel : public QAbstractTableModel {
+class XYListModel : public SaveListModel {
     Q_OBJECT
 public:
     struct Row {
         QString x, y;
         bool numbered = true;  // a pasted line without a tab shows no number
     };
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit XYListModel(QObject* parent = nullptr);
 
     void setHeadings(const QStringList& headings);
     void setRows(std::vector<Row>&& rows);
     const std::vector<Row>& rows() const { return m_rows; }
     // The text of a cell: column 0 the number, 1 X, 2 Y.
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     std::vector<Row> m_rows;
-    QStringList m_headings{QStringLiteral(" "), QStringLiteral("X:"), QStringLiteral("Y:")};
+};
+
+// The rows of DataGridViewGel: each row's values as the list was filled, written as the
+// gel results table writes them when a cell is shown or copied.
+class GelListModel : public SaveListModel {
+    Q_OBJECT
+public:
+    explicit GelListModel(QObject* parent = nullptr);
+
+    void setHeading(int column, const QString& text);
+    // str: the window's conversion to text; normalized and numberFormat as at the filling.
+    void setRows(std::vector<geltable::Segment>&& rows, bool normalized, geltable::ToText str, int numberFormat);
+    QString cell(int row, int column) const override;
+    geltable::Row rowText(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+
+private:
+    std::vector<geltable::Segment> m_rows;
+    bool m_normalized = false;
+    geltable::ToText m_str;
+    int m_numberFormat = 0;
 };
 
 class formSave : public QDialog, public CheckedConversions {
@@ -91,10 +127,36 @@ public:
     // Empties the gel results: the count, the background and calibration values,
     // the sequence and the per-box arrays.
     static void ClearGelData();
-    // The grid of the gel view: the header first, then one row a box.
-    static QList<QStringList> GelRows();
+
+    // ---- the gel results list
+    void ShowViewGel();
+    void ShowGelColumns();
+    void ClearSelectionGel();
+    void ButtonViewGelCopy_Action();
+    void ButtonViewGelCancel_Action();
+    bool DataGridViewGel_CellClick();
+    bool DataGridViewGel_KeyDown(const QString& key, bool ctrl);
+    void CheckBoxPixelTotal_Action() { ShowGelColumns(); }
+    void CheckBoxConcentration_Action() { ShowGelColumns(); }
+    void CheckBoxYPosition_Action() { ShowGelColumns(); }
+    void CheckBoxRelMobility_Action() { ShowGelColumns(); }
+    void CheckBoxMolWeight_Action() { ShowGelColumns(); }
+    void CheckBoxPixelTotalPct_Action() { ShowGelColumns(); }
+    void CheckBoxSegSize_Action() { ShowGelColumns(); }
+    void CheckBoxSegSizePct_Action() { ShowGelColumns(); }
+    void CheckBoxMaximumPixel_Action() { ShowGelColumns(); }
+    void CheckBoxAveragePixel_Action() { ShowGelColumns(); }
+    // ---- printing and the gel files
+    void ShowPrintData();
+    void ShowSaveGel();
+    void ShowSaveGelDensity();
+    void ShowSaveGelPositions();
+    void ShowLoadGelPositions();
+    void ShowSaveGelCalibration();
+    void ShowLoadGelCalibration();
 
     // Controls
+    QTimer* TimerFormClose() const { return m_timerClose; }
     QGroupBox* PanelJCAMP() const { return m_panelJCAMP; }
     QLabel* LabelJCAMP(int i) const { return m_labelJCAMP[i - 1]; }
     QLineEdit* TextBoxJCAMP(int i) const { return m_textJCAMP[i - 1]; }
@@ -105,8 +167,24 @@ public:
     XYListModel* DataGridViewXYModel() const { return m_model; }
     QPushButton* ButtonViewXYCopy() const { return m_copyXY; }
     QPushButton* ButtonViewXYCancel() const { return m_cancelXY; }
-    QTableWidget* GridSave() const { return m_grid; }
-    QPushButton* ButtonSaveCopy() const { return m_copy; }
+    QGroupBox* PanelViewGel() const { return m_panelViewGel; }
+    QTableView* DataGridViewGel() const { return m_gelList; }
+    GelListModel* DataGridViewGelModel() const { return m_gelModel; }
+    QPushButton* ButtonViewGelCopy() const { return m_copyGel; }
+    QPushButton* ButtonViewGelCancel() const { return m_cancelGel; }
+    QGroupBox* GroupBoxGelColumns() const { return m_gelColumns; }
+    // The column check boxes in table order: k = 1 (Pixel Total) to 10 (Average Pixel).
+    QCheckBox* GelColumnBox(int k) const { return m_gelBoxes[static_cast<size_t>(k - 1)]; }
+    QCheckBox* CheckBoxPixelTotal() const { return GelColumnBox(1); }
+    QCheckBox* CheckBoxConcentration() const { return GelColumnBox(2); }
+    QCheckBox* CheckBoxYPosition() const { return GelColumnBox(3); }
+    QCheckBox* CheckBoxRelMobility() const { return GelColumnBox(4); }
+    QCheckBox* CheckBoxMolWeight() const { return GelColumnBox(5); }
+    QCheckBox* CheckBoxPixelTotalPct() const { return GelColumnBox(6); }
+    QCheckBox* CheckBoxSegSize() const { return GelColumnBox(7); }
+    QCheckBox* CheckBoxSegSizePct() const { return GelColumnBox(8); }
+    QCheckBox* CheckBoxMaximumPixel() const { return GelColumnBox(9); }
+    QCheckBox* CheckBoxAveragePixel() const { return GelColumnBox(10); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -118,6 +196,11 @@ private:
     explicit formSave(QWidget* parent = nullptr);
     void buildJCAMP();
     void buildViewXY();
+    void buildViewGel();
+    // A list of whole rows, as both list pages have it.
+    QTableView* newList(QWidget* parent, const char* name, QAbstractItemModel* model, const QRect& geometry);
+    QPushButton* newButton(QWidget* parent, const char* caption, const char* name, const QRect& geometry,
+                           void (formSave::*action)());
     // Runs body; an error is reported as "formSave: method" and Cancel closes the window.
     void guarded(const char* method, const std::function<void()>& body, bool saveHandler = false);
     // A file the writer could not replace: reported through the save handler; the window closes.
@@ -127,11 +210,29 @@ private:
     bool refuseUnreadable(const QString& path);
     // The whole file, or false after its refusal.
     bool readWhole(const QString& path, QByteArray& bytes);
-    // ---- gel pages (stand-in)
-    void ShowGelRows(bool withCopy);
+    // The window moved out of view for a save or print from the gel list comes back.
+    void backInView();
+    // After a guarded routine failed and the user did not cancel: the job still ends.
+    void afterError();
+    // Writes the whole file; a failure is reported, the old file stays, and the job ends
+    // as after an error. False when nothing was written.
+    bool writeFile(const char* method, const QString& path, const QByteArray& bytes);
+    static constexpr int kOffScreen = 10000;
+    void copyGelRows();
+    // Moves the window out of view and runs the gel list's save or print.
+    void outOfViewFor(void (formSave::*job)());
+    void printXY();
+    void printGel();
+    // The chooser of a gel file (save: with its not-writable refusal); empty when the job has ended.
+    QString chooseGelSetupFile(const QString& title, bool save, const QString& type);
+    // Asks for the file, writes the text made for its name and ends the job; true once written.
+    bool saveGelFile(const char* method, const QString& title, const QString& types,
+                     const std::function<QByteArray(const QString&)>& text);
 
-    QTimer* TimerFormClose = nullptr;
+    QTimer* m_timerClose = nullptr;
     bool m_opened = false;
+    bool m_unseen = false;     // a page without a list: the window has no size
+    bool m_offScreen = false;  // moved out of view for a save or print of the gel list
 
     QGroupBox* m_panelJCAMP = nullptr;
     std::array<QLabel*, 16> m_labelJCAMP{};
@@ -146,10 +247,13 @@ private:
     QPushButton* m_cancelXY = nullptr;
     std::vector<float> m_pasteX, m_pasteY;  // values of a paste whose rows passed
 
-    QTableWidget* m_grid = nullptr;
-    QPushButton* m_copy = nullptr;
-    QPushButton* m_close = nullptr;
-    QList<QStringList> m_rows;
+    QGroupBox* m_panelViewGel = nullptr;
+    QTableView* m_gelList = nullptr;
+    GelListModel* m_gelModel = nullptr;
+    QPushButton* m_copyGel = nullptr;
+    QPushButton* m_cancelGel = nullptr;
+    QGroupBox* m_gelColumns = nullptr;
+    std::array<QCheckBox*, geltable::kResults> m_gelBoxes{};
 
     static inline QPointer<formSave> s_instance;
 };

@@ -111,6 +111,12 @@ void formSave::ButtonViewCopy_ClickMethod()
             CloseFormSave();
         } else if (onPage("PasteXY")) {
             PasteXYData();
+        } else if (onPage("CopyGel")) {
+            copyGelRows();
+        } else if (onPage("SaveGel")) {
+            outOfViewFor(&formSave::ShowSaveGel);
+        } else if (onPage("PrintGel")) {
+            outOfViewFor(&formSave::ShowPrintData);
         }
     });
 }
@@ -128,8 +134,12 @@ void formSave::DatGridView_SelectionChangedMethod()
 {
     if (onPage("ViewXY") || onPage("PasteXY"))
         ClearSelectionXY();
-    else if (onPage("CopyXY"))
+    if (onPage("ViewGel") || onPage("SaveGel") || onPage("PrintGel"))
+        ClearSelectionGel();
+    if (onPage("CopyXY"))
         m_copyXY->setEnabled(m_list->selectionModel()->hasSelection());
+    if (onPage("CopyGel"))
+        m_copyGel->setEnabled(m_gelList->selectionModel()->hasSelection());
 }
 
 bool formSave::DataGridViewXY_KeyDown(const QString& key, bool ctrl)
@@ -168,7 +178,7 @@ bool formSave::DataGridViewXY_KeyDown(const QString& key, bool ctrl)
 
 bool formSave::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
+    if ((watched == m_list || watched == m_gelList) && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         QString key;
         if (k->key() == Qt::Key_Escape)
@@ -177,7 +187,8 @@ bool formSave::eventFilter(QObject* watched, QEvent* event)
             key = QStringLiteral("\r");
         else if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
             key = QChar(static_cast<char16_t>(k->key()));
-        if (!key.isEmpty() && DataGridViewXY_KeyDown(key, k->modifiers().testFlag(Qt::ControlModifier)))
+        const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);
+        if (!key.isEmpty() && (watched == m_list ? DataGridViewXY_KeyDown(key, ctrl) : DataGridViewGel_KeyDown(key, ctrl)))
             return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -82,6 +82,7 @@ void formSave::ShowSaveXY()
             if (refuseUnwritableValue(xs(), ys()))
                 return;
             FileNameTemp = path;
+            m_unseen = false;  // the header page is in view from now on
             resize(m_panelJCAMP->width(), m_panelJCAMP->height());
             m_panelViewXY->hide();
             m_panelJCAMP->move(0, 0);

@@ -358,8 +358,12 @@ TEST_F(MainWindowTest, CopyPageShowsTheDataAndCopiesTabSeparatedRows)
     modGel::cSegName[1] = QStringLiteral("Lane 1");
     modGel::sSegPixelTotalAdj[1] = 12.5;
     modGel::sSegMolWeight[1] = 300;
-    const auto rows = formSave::GelRows();
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].front(), QStringLiteral("Name"));
-    EXPECT_EQ(rows[1], (QStringList{"Lane 1", "12.5", "300"}));
+    script.onModal([&](QWidget* w) {
+        auto* page = qobject_cast<formSave*>(w);
+        ASSERT_TRUE(page);
+        page->DataGridViewGel()->selectAll();
+        page->ButtonViewGelCopy()->click();
+    });
+    m->mnuMainCopyMethod();
+    EXPECT_EQ(script.clipboard, QStringLiteral("Segment\tPixel Total\tMol Weight\rLane 1\t12.5\t300"));
 }

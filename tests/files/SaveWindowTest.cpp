@@ -24,7 +24,7 @@
 #include "common/modXY.h"
 #include "files/AxisSetupFile.h"
 #include "files/formSave.h"
-#include "support/UiTest.h"
+#include "SavePageFixture.h"
 #include "Streams.h"
 
 namespace {
@@ -34,44 +34,12 @@ QStringList rowText(const XYListModel* m, int row)
     return {m->cell(row, 0), m->cell(row, 1), m->cell(row, 2)};
 }
 
-class SaveWindowTest : public UiTest {
+class SaveWindowTest : public SavePageTest {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // Shows the save window on page; act runs once the page has opened.
-    // steps: what the script answers once the page has opened (choosers, messages).
     void runPage(const char* page, const std::function<void()>& steps = {},
                  const std::function<void(formSave*)>& act = {})
     {
-        modMenuVariables::cSavePage = QString::fromLatin1(page);
-        modGeneral::cDataType = QStringLiteral("XY");
-        script.onModal([act](QWidget* w) {
-            auto* f = qobject_cast<formSave*>(w);
-            ASSERT_TRUE(f);
-            if (act)
-                act(f);
-        });
-        if (steps)
-            steps();
-        modGlobalMethods::ShowModalCentered(formSave::instance(), &parent);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static QByteArray contents(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString& p, const QByteArray& b)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
+        SavePageTest::runPage(page, "XY", steps, act);
     }
     static void setData(std::initializer_list<std::pair<float, float>> pts)
     {
@@ -87,9 +55,6 @@ protected:
         modGel::iGelNum = 2;
         modGel::cSegName[1] = QStringLiteral("Lane 1");
     }
-
-    QTemporaryDir dir;
-    QWidget parent;
 };
 
 } // namespace
@@ -222,15 +187,10 @@ TEST_F(SaveWindowTest, FailedWriteKeepsTheOldFileAndTheUnsavedFlag)
     for (int i = 1; i <= 5000; ++i)
         modXY::sXTT[i] = modXY::sYTT[i] = i / 7.0f;
     modGeneral::bSavePrompt = true;
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    runPage("SaveXY", [&] { script.saveFile(path("full.txt")); script.answer(2, QStringLiteral("write privileges")); });
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        TinyFiles full(4096);
+        runPage("SaveXY", [&] { script.saveFile(path("full.txt")); script.answer(2, QStringLiteral("write privileges")); });
+    }
     EXPECT_EQ(contents(path("full.txt")), QByteArray("old data\n"));
     EXPECT_TRUE(modGeneral::bSavePrompt);
     EXPECT_EQ(modGeneral::cLocation, QStringLiteral("formSave: ShowSaveXY"));

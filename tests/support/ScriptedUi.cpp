@@ -1,5 +1,7 @@
 #include "support/ScriptedUi.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +60,11 @@ ScriptedUi& ScriptedUi::folder(const QString& path)
 ScriptedUi& ScriptedUi::print(const QString& pdfPath)
 {
     script_.push_back({Kind::Print, 0, {}, pdfPath, {}});
+    return *this;
+}
+ScriptedUi& ScriptedUi::print(const QString& pdfPath, QSizeF pagePoints, int dpi)
+{
+    script_.push_back({Kind::Print, 0, {}, pdfPath, {}, pagePoints, dpi});
     return *this;
 }
 
@@ -154,6 +161,11 @@ bool ScriptedUi::print(const QString& jobName, const std::function<void(QPagedPa
     if (!take(Kind::Print, s, jobName) || s.path.isEmpty())
         return false;
     QPdfWriter writer(s.path);
+    if (s.dpi > 0)
+        writer.setResolution(s.dpi);
+    if (!s.page.isEmpty())
+        writer.setPageLayout(QPageLayout(QPageSize(s.page, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
     paint(writer);
     return true;
 }

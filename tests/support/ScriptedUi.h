@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -63,6 +64,8 @@ public:
     ScriptedUi& folder(const QString& path);
     // Next print request paints into a PDF file at path (empty: the user cancels).
     ScriptedUi& print(const QString& pdfPath);
+    // The same on a page of pagePoints (width, height) without margins at dpi dots an inch.
+    ScriptedUi& print(const QString& pdfPath, QSizeF pagePoints, int dpi);
 
     // Lets unexpected message boxes through with this answer instead of failing.
     void allowUnexpectedMessages(int answer) { lenientAnswer_ = answer; }
@@ -97,6 +100,8 @@ private:
         QString match;
         QString path;
         std::function<void(QWidget*)> act;
+        QSizeF page = {};
+        int dpi = 0;
     };
     bool take(Kind kind, Step& out, const QString& what);
 

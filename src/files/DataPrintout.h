@@ -1,0 +1,44 @@
+// The printed tables of the save window: the (x,y) data set and the gel results laid out
+// on pages of a surface W wide and H high (in points), then drawn on a printer.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace printout {
+
+struct Text {
+    int x = 0, y = 0;  // left end of the baseline
+    QString text;
+    bool underline = false;
+};
+
+struct Job {
+    int textSize = 10;  // points
+    std::vector<std::vector<Text>> pages;
+};
+
+// Text size of the gel table by the number of printed result columns.
+int GelTextSize(int columns);
+
+// Two columns at 5 % and 20 % of the width, the heading underlined, one row a line.
+Job XYJob(int W, int H, const QString& head1, const QString& head2, std::vector<std::pair<QString, QString>>&& rows);
+
+// The gel table: "Segment" at 2 % of the width and the printed result columns at equal
+// spacing W / (n + 2); the sequence line, when there is one, above the underlined headings.
+// headings[0] is "Segment", rows[i][0] the segment's name text.
+Job GelJob(int W, int H, const QString& sequence, const std::vector<QString>& headings,
+           std::vector<std::vector<QString>>&& rows);
+
+// The surface's size in points.
+struct PagePoints {
+    int W = 0, H = 0;
+};
+PagePoints SurfacePoints(const QPagedPaintDevice& device);
+
+// Draws the job, a page of the device per page of the job.
+void Paint(QPagedPaintDevice& device, const Job& job);
+
+} // namespace printout

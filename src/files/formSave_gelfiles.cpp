@@ -1,0 +1,159 @@
+// formSave: the gel results file, the density-profile file and the gel setup files
+// (box positions and intensity calibration).
+#include <algorithm>
+#include <span>
+
+#include "common/App.h"
+#include "common/ChooserFolders.h"
+#include "common/UiSeam.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modXY.h"
+#include "files/GelResultsTable.h"
+#include "files/GelSetupFiles.h"
+#include "files/PointDataFormat.h"
+#include "files/formSave.h"
+
+namespace {
+
+const QString kDelimitedTypes =
+    QStringLiteral("Text File [Tab Delimited] (*.txt);;Text File [Comma Delimited] (*.csv)");
+
+} // namespace
+
+QString formSave::chooseGelSetupFile(const QString& title, bool save, const QString& type)
+{
+    setWindowTitle(title);
+    const QString start = ChooserFolders::StartFolder(ChooserFolders::Kind::GelFiles);
+    const QString path = save ? ui::responder().saveFile(title, start, type)
+                              : ui::responder().openFileWithPrompt(title, QStringLiteral("Select File to Load"),
+                                                                   start, QString());
+    ChooserFolders::Remember(ChooserFolders::Kind::GelFiles, path);
+    if (path.isEmpty() || (save && refuseUnwritable(path))) {
+        CloseFormSave();
+        return {};
+    }
+    return path;
+}
+
+bool formSave::saveGelFile(const char* method, const QString& title, const QString& types,
+                           const std::function<QByteArray(const QString&)>& text)
+{
+    const QString path = chooseGelSetupFile(title, true, types);
+    if (path.isEmpty())
+        return false;
+    App::SetWaitCursor();
+    if (!writeFile(method, path, text(path)))
+        return false;
+    App::SetArrowCursor();
+    CloseFormSave();
+    return true;
+}
+
+void formSave::ShowSaveGel()
+{
+    guarded("ShowSaveGel", [&] {
+        const bool saved = saveGelFile("ShowSaveGel", QStringLiteral("Save gel Data"), kDelimitedTypes,
+                                       [this](const QString& path) {
+                                           const bool comma = pointdata::LayoutForName(path) == pointdata::Layout::Comma;
+                                           return geltable::FileText(comma, modGeneral::iNumberFormat,
+                                                                     [this](float v) { return myCStr(v); });
+                                       });
+        if (saved)
+            modGeneral::bSavePrompt = false;
+    }, true);
+}
+
+void formSave::ShowSaveGelDensity()
+{
+    guarded("ShowSaveGelDensity", [&] {
+        saveGelFile("ShowSaveGelDensity", QStringLiteral("Save Density Profile as (x,y) Data"), kDelimitedTypes,
+                    [](const QString& path) {
+                        const size_t n = static_cast<size_t>(std::clamp(modXY::iXYNum, 0, 100000));
+                        const QChar sep = pointdata::LayoutForName(path) == pointdata::Layout::Comma
+                                              ? pointdata::CommaSeparator(modGeneral::iNumberFormat)
+                                              : QChar(9);
+                        return pointdata::WriteDelimited(std::span<const float>(&modXY::sXTT[1], n),
+                                                         std::span<const float>(&modXY::sYTT[1], n), sep);
+                    });
+    }, true);
+}
+
+void formSave::ShowSaveGelPositions()
+{
+    guarded("ShowSaveGelPositions", [&] {
+        const QString mode = modGel::cGelModeText1;
+        saveGelFile("ShowSaveGelPositions", QStringLiteral("Save ") + mode + QStringLiteral(" Positions"),
+                    mode + QStringLiteral(" Position Text File [Tab Delimited] (*.txt)"), [this](const QString&) {
+                        return gelsetup::WritePositions(gelsetup::CurrentBoxes(),
+                                                        [this](float v) { return myCStr(v); });
+                    });
+    }, true);
+}
+
+void formSave::ShowLoadGelPositions()
+{
+    guarded("ShowLoadGelPositions", [&] {
+        const QString mode = modGel::cGelModeText1;
+        const QString title = QStringLiteral("Load ") + mode + QStringLiteral(" Positions");
+        const QString path = chooseGelSetupFile(title, false, QString());
+        QByteArray bytes;
+        if (path.isEmpty() || !readWhole(path, bytes)) {
+            CloseFormSave();
+            return;
+        }
+        // The whole file is checked before a box is touched.
+        const auto boxes = gelsetup::ReadPositions(bytes);
+        if (!boxes) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("This file is not a valid ") + mode + QStringLiteral(" Position file. Loading Canceled!"),
+                48, title);
+            CloseFormSave();
+            return;
+        }
+        gelsetup::StoreBoxes(*boxes);
+        CloseFormSave();
+    });
+}
+
+void formSave::ShowSaveGelCalibration()
+{
+    guarded("ShowSaveGelCalibration", [&] {
+        saveGelFile("ShowSaveGelCalibration", QStringLiteral("Save Intensity Calibration Data"),
+                    QStringLiteral("Intensity Calibration Text File [Tab Delimited] (*.txt)"), [this](const QString&) {
+                        const gelsetup::Calibration c{modGel::sCalibrateLSQA, modGel::sCalibrateLSQB,
+                                                      modGel::sCalibrateLSQC};
+                        return gelsetup::WriteCalibration(c, [this](float v) { return myCStr(v); });
+                    });
+    }, true);
+}
+
+void formSave::ShowLoadGelCalibration()
+{
+    guarded("ShowLoadGelCalibration", [&] {
+        const QString title = QStringLiteral("Load Intensity Calibration Data");
+        const QString path = chooseGelSetupFile(title, false, QString());
+        QByteArray bytes;
+        if (path.isEmpty() || !readWhole(path, bytes)) {
+            CloseFormSave();
+            return;
+        }
+        const auto c = gelsetup::ReadCalibration(bytes);
+        if (!c) {
+            // A refused file leaves the gel without a calibration, never with part of one.
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("This file is not a valid Intensity Calibration Data file. Loading Canceled!"), 48,
+                title);
+            modGel::sCalibrateLSQA = 0;
+            modGel::sCalibrateLSQB = 0;
+            modGel::sCalibrateLSQC = 0;
+            CloseFormSave();
+            return;
+        }
+        modGel::sCalibrateLSQA = c->a;
+        modGel::sCalibrateLSQB = c->b;
+        modGel::sCalibrateLSQC = c->c;
+        CloseFormSave();
+    });
+}

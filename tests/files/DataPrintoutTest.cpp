@@ -1,0 +1,228 @@
+// The printed tables as they come out of the printer: each printout goes to a PDF of a
+// 600 x 800 point page at 72 dpi, read back with its words and their places.
+#include <QCheckBox>
+#include <QFile>
+#include <cmath>
+#include <poppler-qt6.h>
+
+#include "common/modGel.h"
+#include "common/modSettingsGel.h"
+#include "common/modSettingsXY.h"
+#include "common/modXY.h"
+#include "files/GelResultsTable.h"
+#include "SavePageFixture.h"
+#include "Streams.h"
+
+namespace {
+
+struct Word {
+    QString text;
+    double left, bottom, height;
+};
+using PdfPages = std::vector<std::vector<Word>>;
+
+PdfPages readPdf(const QString& file)
+{
+    PdfPages pages;
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+    if (!doc)
+        return pages;
+    for (int p = 0; p < doc->numPages(); ++p) {
+        std::vector<Word> words;
+        for (const auto& box : doc->page(p)->textList())
+            words.push_back({box->text(), box->boundingBox().left(), box->boundingBox().bottom(),
+                             box->boundingBox().height()});
+        pages.push_back(std::move(words));
+    }
+    return pages;
+}
+
+const Word* find(const std::vector<Word>& words, const QString& text)
+{
+    for (const Word& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+class DataPrintoutTest : public SavePageTest {
+protected:
+    PdfPages print(const char* page, const char* dataType, const std::function<void(formSave*)>& act = {})
+    {
+        const QString pdf = path("out.pdf");
+        QFile::remove(pdf);
+        runPage(page, dataType, [&] { script.print(pdf, QSizeF(600, 800), 72); }, act);
+        return readPdf(pdf);
+    }
+    // The print page's button: the window goes out of view and prints the ticked columns.
+    PdfPages printGel(const std::function<void(formSave*)>& tick = {})
+    {
+        const QString pdf = path("out.pdf");
+        QFile::remove(pdf);
+        runPage("PrintGel", "Gel", {}, [&](formSave* f) {
+            if (tick)
+                tick(f);
+            script.print(pdf, QSizeF(600, 800), 72);
+            const QPoint at = f->pos();
+            f->ButtonViewGelCopy()->click();
+            EXPECT_EQ(f->pos(), at - QPoint(10000, 0));
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Print gel Data"));
+            EXPECT_TRUE(closesByItself(f));
+        });
+        return readPdf(pdf);
+    }
+    static void setPoints(int n)
+    {
+        modXY::iXYNum = n;
+        for (int i = 1; i <= n; ++i) {
+            modXY::sXTT[i] = static_cast<float>(i);
+            modXY::sYTT[i] = static_cast<float>(i) / 4;
+        }
+    }
+    static void setSegments(int n)
+    {
+        modGel::iGelNum = n;
+        for (int i = 1; i <= n; ++i) {
+            modGel::cSegName[i] = QStringLiteral("S%1").arg(i);
+            modGel::sSegPixelTotalAdj[i] = 1000 + i;
+            modGel::sSegYPosition[i] = 10.4f * i;
+            modGel::sSegSize[i] = 50;
+            modGel::sSegAveragePixel[i] = 12.345f;
+        }
+    }
+    static void switchesOn(std::initializer_list<int> on)
+    {
+        for (int k = 1; k <= geltable::kResults; ++k)
+            geltable::Switch(k) = 0;
+        for (int k : on)
+            geltable::Switch(k) = 1;
+    }
+};
+
+} // namespace
+
+TEST_F(DataPrintoutTest, XYRowsFillSixtyThenSixtyOneRowsAPageWithoutABlankLastPage)
+{
+    struct Case { int points; size_t pages; int lastRows; };
+    // 60 rows on the first page, 61 on each later one; a table that fills its last page ends there.
+    const Case cases[] = {{0, 1, 0}, {60, 1, 60}, {61, 2, 1}, {121, 2, 61}, {130, 3, 9}};
+    for (const Case& c : cases) {
+        resetAllGlobals();
+        setPoints(c.points);
+        const PdfPages pages = print("PrintXY", "");
+        ASSERT_EQ(pages.size(), c.pages) << c.points;
+        const std::vector<Word>& first = pages.front();
+        const Word* x = find(first, QStringLiteral("X"));
+        const Word* y = find(first, QStringLiteral("Y"));
+        ASSERT_TRUE(x && y);
+        EXPECT_NEAR(x->left, 30, 1.5);
+        EXPECT_NEAR(y->left, 120, 1.5);
+        if (c.points >= 61) {
+            // Baselines 52 to 760 on the first page, 40 to 760 on the next, no headings there.
+            const Word* r1 = find(first, QStringLiteral("0.25"));
+            const Word* r60 = find(first, QStringLiteral("60"));
+            const Word* r61 = find(pages[1], QStringLiteral("61"));
+            ASSERT_TRUE(r1 && r60 && r61);
+            EXPECT_NEAR(r60->bottom - r1->bottom, 59 * 12, 0.5);
+            EXPECT_NEAR(r1->bottom - x->bottom, 12, 0.5);
+            EXPECT_NEAR(r61->bottom - x->bottom, 0, 0.5) << "the second page starts on the first baseline";
+            EXPECT_FALSE(find(pages[1], QStringLiteral("X")));
+        }
+        EXPECT_EQ(static_cast<int>(pages.back().size()) - (c.pages == 1 ? 2 : 0), 2 * c.lastRows) << c.points;
+    }
+    EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("PrintXY"));
+}
+
+TEST_F(DataPrintoutTest, PolarDataPrintRadiusAndAngleUnderTheirSigns)
+{
+    modXY::iXYNum = 1;
+    modXY::sXTT[1] = 0;
+    modXY::sYTT[1] = 1;
+    modGeneral::sPolarVar[7] = 1;
+    modSettingsXY::iXYAngleUnits = 1;
+    QString title;
+    const PdfPages pages = print("PrintXY", "", [&](formSave* f) { title = f->windowTitle(); });
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(find(pages[0], QStringLiteral("r")));
+    EXPECT_TRUE(find(pages[0], QString(QChar(216))));
+    EXPECT_TRUE(find(pages[0], QStringLiteral("1")));
+    EXPECT_TRUE(find(pages[0], QStringLiteral("90")));
+    EXPECT_EQ(title, QStringLiteral("Print (r, ") + QChar(216) + QStringLiteral(") Data"));
+}
+
+TEST_F(DataPrintoutTest, GelColumnsStandAtEqualSpacingWithTheTextSizeByTheirNumber)
+{
+    setSegments(2);
+    modGel::cSegName[1] = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    modGel::iSegConcentrationFlag[2] = 1;
+    modGel::sSegConcentration[2] = 2.5f;
+    struct Case { std::vector<int> on; int width; double lineHeight; };
+    const Case cases[] = {
+        {{1, 2, 3, 10}, 100, 12},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 50, 8},
+        {{}, 300, 12},
+    };
+    for (const Case& c : cases) {
+        switchesOn({});
+        const PdfPages pages = printGel([&](formSave* f) {
+            for (int k : c.on)
+                f->GelColumnBox(k)->setChecked(true);
+        });
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<Word>& w = pages[0];
+        const Word* seg = find(w, QStringLiteral("Segment"));
+        ASSERT_TRUE(seg);
+        EXPECT_NEAR(seg->left, 12, 1.5);
+        const Word* name = find(w, QStringLiteral("ABCDEFGHIJKLMNO"));
+        ASSERT_TRUE(name) << "names are cut to 15 characters";
+        EXPECT_NEAR(name->bottom - seg->bottom, c.lineHeight, 0.5);
+        if (c.on.empty()) {
+            EXPECT_EQ(w.size(), 3u);
+            continue;
+        }
+        const Word* total = find(w, QStringLiteral("1001"));
+        ASSERT_TRUE(total);
+        EXPECT_NEAR(total->left, 12 + c.width, 1.5);
+        const Word* avg = find(w, QStringLiteral("12.35"));
+        ASSERT_TRUE(avg);
+        EXPECT_NEAR(avg->left, 12 + c.width * static_cast<int>(c.on.size()), 1.5);
+        EXPECT_TRUE(find(w, QStringLiteral("2.5*")));
+        EXPECT_TRUE(find(w, QStringLiteral("Concent.")));
+    }
+    // The ticks at printing time chose the columns; the boxes wrote them back as switches.
+    EXPECT_EQ(modSettingsGel::iGelColumnPixelTotal, 0);
+}
+
+TEST_F(DataPrintoutTest, TheSequenceLineStandsAboveTheHeadingsAndNormalisedTotalsHaveTwoDecimals)
+{
+    setSegments(1);
+    modGel::cSequenceString = QStringLiteral("ACGT");
+    modGel::bNormalizeFlag = true;
+    modGel::sSegPixelTotalNorm[1] = 1;
+    switchesOn({1});
+    const PdfPages pages = printGel();
+    ASSERT_EQ(pages.size(), 1u);
+    const Word* seq = find(pages[0], QStringLiteral("ACGT"));
+    const Word* head = find(pages[0], QStringLiteral("Segment"));
+    const Word* row = find(pages[0], QStringLiteral("S1"));
+    ASSERT_TRUE(seq && head && row);
+    EXPECT_TRUE(find(pages[0], QStringLiteral("Sequence:")));
+    EXPECT_NEAR(head->bottom - seq->bottom, 24, 0.5);
+    EXPECT_NEAR(row->bottom - head->bottom, 12, 0.5);
+    EXPECT_TRUE(find(pages[0], QStringLiteral("1.00")));
+    EXPECT_TRUE(find(pages[0], QStringLiteral("(N)")));
+}
+
+TEST_F(DataPrintoutTest, ACancelledPrintDialogPrintsNothingAndClosesTheWindow)
+{
+    setPoints(3);
+    setSegments(3);
+    runPage("PrintXY", "", [&] { script.print(QString()); }, [](formSave* f) { EXPECT_TRUE(closesByItself(f)); });
+    runPage("PrintGel", "Gel", {}, [&](formSave* f) {
+        script.print(QString());
+        f->ButtonViewGelCopy()->click();
+        EXPECT_TRUE(closesByItself(f));
+    });
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_FALSE(QFile::exists(path("out.pdf")));
+}
