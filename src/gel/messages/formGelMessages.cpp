@@ -10,7 +10,9 @@
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "gel/messages/GelMessageGuard.h"
+#include "gel/messages/PanelGelDensityAutoFindx.h"
 #include "gel/messages/PanelGelEditSegValuesx.h"
+#include "gel/messages/PanelGelRelativeMobilityx.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
 #include "gel/messages/PanelGelSetColorsx.h"
 #include "gel/messages/PanelGelSlideSegBoxesx.h"
@@ -101,6 +103,8 @@ void formGelMessages::CreateControls()
     park(m_panelGelEditSegValues = new PanelGelEditSegValuesx(this), "PanelGelEditSegValues", 4, 40);
     park(m_panelGelSequenceName = new PanelGelSequenceNamex(this), "PanelGelSequenceName", 484, 40);
     park(m_panelGelSlideSegBoxes = new PanelGelSlideSegBoxesx(this), "PanelGelSlideSegBoxes", 124, 40);
+    park(m_panelGelDensityAutoFind = new PanelGelDensityAutoFindx(this), "PanelGelDensityAutoFind", 244, 40);
+    park(m_panelGelRelativeMobility = new PanelGelRelativeMobilityx(this), "PanelGelRelativeMobility", 364, 40);
     park(m_panelGelSetColors = new PanelGelSetColorsx(this), "PanelGelSetColors", 604, 40);
 
     m_timerSampleHighlight = new QTimer(this);

@@ -11,7 +11,9 @@
 
 class QLabel;
 class QTimer;
+class PanelGelDensityAutoFindx;
 class PanelGelEditSegValuesx;
+class PanelGelRelativeMobilityx;
 class PanelGelSequenceNamex;
 class PanelGelSetColorsx;
 class PanelGelSlideSegBoxesx;
@@ -38,6 +40,8 @@ public:
     PanelGelSequenceNamex* PanelGelSequenceName() const { return m_panelGelSequenceName; }
     PanelGelSetColorsx* PanelGelSetColors() const { return m_panelGelSetColors; }
     PanelGelSlideSegBoxesx* PanelGelSlideSegBoxes() const { return m_panelGelSlideSegBoxes; }
+    PanelGelRelativeMobilityx* PanelGelRelativeMobility() const { return m_panelGelRelativeMobility; }
+    PanelGelDensityAutoFindx* PanelGelDensityAutoFind() const { return m_panelGelDensityAutoFind; }
     // The sequence page's button of one letter ("A", "C", "G" or "T").
     QPushButton* LetterButton(const QString& letter) const;
 
@@ -75,6 +79,8 @@ private:
     bool showSequenceName();
     bool showSetColors();
     bool showSlideSegBoxes();
+    bool showRelativeMobility();
+    bool showDensityAutoFind();
     static inline QPointer<formGelMessages> s_instance;
     bool m_closed = false;
     QTimer* m_timerFormClose = nullptr;
@@ -84,4 +90,6 @@ private:
     PanelGelSequenceNamex* m_panelGelSequenceName = nullptr;
     PanelGelSetColorsx* m_panelGelSetColors = nullptr;
     PanelGelSlideSegBoxesx* m_panelGelSlideSegBoxes = nullptr;
+    PanelGelRelativeMobilityx* m_panelGelRelativeMobility = nullptr;
+    PanelGelDensityAutoFindx* m_panelGelDensityAutoFind = nullptr;
 };
