@@ -2,6 +2,7 @@
 // placed again, the picture repainted) against a plain repaint of the picture with
 // those boxes.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
 #include <benchmark/benchmark.h>
@@ -29,29 +30,31 @@ PanelGelSlideSegBoxesx* slidePage()
     return formGelMessages::instance()->PanelGelSlideSegBoxes();
 }
 
-void BM_SlideRepaint2000(benchmark::State& state)
-{
-    Canvas* pb = boxesWindow()->PictureBoxGelMain();
-    flushPaint();
-    for (auto _ : state)
-        pb->repaint();
-    state.counters["boxes"] = modGel::iGelNum;
-}
-
-// The small right and left arrows by turns, so the boxes stay where they were drawn.
-void BM_SlideClick2000(benchmark::State& state)
+// The two figures are taken from one loop of both paths in turn, each timing its own
+// half, so that a loaded machine weighs on both alike: a plain repaint of the picture
+// with its 2000 boxes, then a click on the small right or left arrow by turns (every
+// box shifted and placed again, the picture repainted), so the boxes stay put.
+void slideLoop(benchmark::State& state, bool timeClick)
 {
     formGel* w = boxesWindow();
     PanelGelSlideSegBoxesx* page = slidePage();
+    Canvas* pb = w->PictureBoxGelMain();
     const int left = modGel::iGelBoxLeft[1];
     flushPaint();
     int step = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        pb->repaint();
+        const qint64 plain = clock.nsecsElapsed();
+        clock.restart();
         if (++step % 2)
             page->Event_MouseDown(116, 114);
         else
             page->Event_MouseDown(53, 98);
-        w->PictureBoxGelMain()->repaint();
+        pb->repaint();
+        const qint64 click = clock.nsecsElapsed();
+        state.SetIterationTime(double(timeClick ? click : plain) / 1e9);
     }
     if (step % 2)
         page->Event_MouseDown(53, 98);
@@ -60,12 +63,15 @@ void BM_SlideClick2000(benchmark::State& state)
     state.counters["boxes"] = modGel::iGelNum;
 }
 
+void BM_SlideRepaint2000(benchmark::State& state) { slideLoop(state, false); }
+void BM_SlideClick2000(benchmark::State& state) { slideLoop(state, true); }
+
 } // namespace
 
 double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
-BENCHMARK(BM_SlideRepaint2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_SlideClick2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SlideRepaint2000)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SlideClick2000)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 int main(int argc, char** argv)
 {
