@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
+#include "GelBoxesBench.h"
 #include "BenchUi.h"
 #include "app/formMain.h"
 #include "common/modGel.h"
@@ -20,73 +21,8 @@
 
 namespace {
 
-constexpr int kW = 2000, kH = 1600;
-constexpr int kCols = 50, kRows = 40;  // 2000 boxes, 30 x 30 at a 40-pixel pitch
-
-const QImage& gelImage()
-{
-    static const QImage img = [] {
-        QImage g(kW, kH, QImage::Format_RGB32);
-        g.fill(QColor(225, 225, 225));
-        QPainter p(&g);
-        for (int lane = 0; lane < kCols; ++lane)
-            for (int band = 0; band < kRows; ++band)
-                p.fillRect(QRect(lane * 40 + 8, band * 40 + 12, 20, 8),
-                           QColor(60 + band * 4, 60 + band * 4, 60 + band * 4));
-        return g;
-    }();
-    return img;
-}
-
-void flushPaint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
-
-// The gel window in the drawing stage with one clone set of 2000 segments, drawn by
-// a press and drag as the user draws it.
-formGel* boxesWindow()
-{
-    static formGel* w = nullptr;
-    if (w)
-        return w;
-    for (int i = 0; i <= 50; ++i)
-        modOther::bMenuGel[i] = true;
-    modSettingsGeneral::iWindowState = 0;
-    modSettingsGel::iGelViewType = 1;
-    modSettingsGel::iGelColorMode = 2;
-    modSettingsGel::iGelOptical = 1;
-    modSettingsGel::iGelNegative = 1;
-    modSettingsGel::iGelScanMode = 2;
-    modSettingsGel::iGelBoxColor = 9;
-    modSettingsGel::iGelBoxColorHighlight = 12;
-    modSettingsGel::iGelLabelPositions = 3;  // labels beside the boxes, bodies free to grab
-    modSettingsGel::iGelCloneSegColNumber = kCols;
-    modSettingsGel::iGelCloneSegRowNumber = kRows;
-    modSettingsGel::iGelCloneSegHoriz = 40;
-    modSettingsGel::iGelCloneSegVert = 40;
-    modGeneral::cDigMode = QStringLiteral("G");
-    modGel::iGelBackCorrection = 1;
-    modGel::iGelDrawMethod = 2;
-    w = formGel::instanceUnopened();
-    w->tbrGel_Open(w->tbrGel());
-    w->SetBounds(40, 30, 1200, 900);
-    w->bmpGetPixel = gelImage();
-    w->bImageLoaded = true;
-    modGeneral::iImageWidth = kW;
-    modGeneral::iImageHeight = kH;
-    w->PanelGelMain()->show();
-    w->show();
-    w->mnuGelSetMainImageViewMethod(1);
-    QApplication::processEvents();
-    Canvas* pb = w->PictureBoxGelMain();
-    const QPoint a = w->ImageToPicture(5, 5), b = w->ImageToPicture(35, 35);
-    w->PictureBoxGelMain_MouseMove(pb, a.x(), a.y());
-    w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
-    w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
-    w->PictureBoxGelMain_MouseUp(pb, b.x(), b.y());
-    QApplication::processEvents();
-    if (modGel::iGelNum != kCols * kRows)
-        std::fprintf(stderr, "[bench] clone set has %d boxes\n", modGel::iGelNum);
-    return w;
-}
+using gelbench::boxesWindow;
+using gelbench::flushPaint;
 
 // The centre of box i on the picture.
 QPoint centre(formGel* w, int i)

@@ -37,6 +37,10 @@ protected:
         box(2, 200, 30, 230, 90);
         box(3, 300, 40, 320, 100);
         modGel::iGelNum = 3;
+        // The peak-find settings as the gel window's first reset leaves them.
+        modGel::iGelAutoFindMode = 5;
+        modGel::sGelAutoFindThresh = 0.022f;
+        modGel::iGelAutoFindPeakWidth = 15;
     }
     void TearDown() override
     {

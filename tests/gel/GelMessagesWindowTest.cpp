@@ -29,6 +29,8 @@ TEST_F(GelMessagesTest, EachNameOpensItsPageSizedTitledWithItsButtonsAndFocus)
         {"GelEditSegValues", 30, 1, 1, 3, 204, 107, "Edit Segment Name", "ButtonGelEditSegValuesOK",
          "ButtonGelEditSegValuesCancel", "TextBoxEditSegValuesName", "PanelGelEditSegValues"},
         {"GelSequenceName", 0, 1, 2, 0, 278, 62, "ACGT Sequence Mode", "", "", nullptr, "PanelGelSequenceName"},
+        {"GelDensityAutoFind", 0, 1, 1, 0, 470, 262, "Automatic Peak Find Settings", "ButtonGelDensityAutoFindOK",
+         "ButtonGelDensityAutoFindCancel", nullptr, "PanelGelDensityAutoFind"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " stage " + std::to_string(c.stage) + " method "
@@ -59,7 +61,8 @@ TEST_F(GelMessagesTest, EachNameOpensItsPageSizedTitledWithItsButtonsAndFocus)
                 if (p->isVisible())
                     EXPECT_EQ(p->geometry(), QRect(0, 0, c.w, c.h));
             }
-        for (const char* note : {"LabelGelEditSegValues0", "LabelGelSetColors0", "LabelGelSequenceName0"})
+        for (const char* note : {"LabelGelEditSegValues0", "LabelGelSlideSegBoxes0", "LabelGelDensityAutoFind0",
+                                 "LabelGelRelativeMobility0", "LabelGelSequenceName0", "LabelGelSetColors0"})
             EXPECT_FALSE(w->DesignLabel(note)->isVisible());
         delete w;
     }
@@ -167,7 +170,10 @@ TEST_F(GelMessagesTest, ReturnEscAndAWindowCloseActThroughThePagesButtons)
                           {"GelEditSegValues", 0, 0, true},
                           {"GelSequenceName", Qt::Key_Return, 0, false},
                           {"GelSequenceName", Qt::Key_Escape, 0, false},
-                          {"GelSequenceName", 0, 0, false}};
+                          {"GelSequenceName", 0, 0, false},
+                          {"GelDensityAutoFind", Qt::Key_Return, 1, true},
+                          {"GelDensityAutoFind", Qt::Key_Escape, 0, true},
+                          {"GelDensityAutoFind", 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.k));
         formGelMessages* w = openShown(QString::fromLatin1(c.page), 1);

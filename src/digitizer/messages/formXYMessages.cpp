@@ -2,8 +2,6 @@
 // its deferred close.
 #include "digitizer/messages/formXYMessages.h"
 
-#include "common/DialogFlags.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -39,9 +37,9 @@ void closeMessagesIfOpen()
 
 } // namespace msgui
 
-formXYMessages::formXYMessages(QWidget* parent) : QDialog(parent), CheckedConversions("formXYMessages", &iLocalExit)
+formXYMessages::formXYMessages(QWidget* parent)
+    : MessageWindow(parent), CheckedConversions("formXYMessages", &iLocalExit)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
 }
@@ -59,30 +57,12 @@ formXYMessages* formXYMessages::instance()
 void formXYMessages::ShowModalOver(QWidget* parent)
 {
     QPointer<formXYMessages> w = s_instance;
-    if (!w || w->m_closed)
+    if (!w || w->closed())
         return;
     modGlobalMethods::ShowModalCentered(w, parent);
 }
 
-void formXYMessages::applyFrame()
-{
-    // Movable modal dialog with a title bar and no close, minimise or maximise box.
-    DialogFlags::MakePageWindow(this);
-    setModal(true);
-    setSizeGripEnabled(false);
-}
-
-void formXYMessages::setPageSize(int width, int height) { setFixedSize(width, height); }
-
-void formXYMessages::Layout()
-{
-    applyFrame();
-    setFont(msgui::systemFont(12)); // every page's controls, unless they set their own
-    setMinimumSize(0, 0);
-    setMaximumSize(32000, 32000);
-    resize(800, 600);
-    setWindowTitle(QString());
-}
+void formXYMessages::Layout() { applyDesignFrame(); }
 
 void formXYMessages::CreateControls()
 {
@@ -112,19 +92,15 @@ void formXYMessages::CreateControls()
     };
     for (const Note& n : notes) {
         if (!n.name) {
-            m_timerFormClose = new QTimer(this);
-            m_timerFormClose->setObjectName(QStringLiteral("TimerFormClose"));
-            m_timerFormClose->setInterval(1);
-            m_timerFormClose->setSingleShot(true);
-            connect(m_timerFormClose, &QTimer::timeout, this,
-                    [] { msgui::guarded("TimerFormClose_Action", [] { if (s_instance) s_instance->TimerFormClose_Action(); }); });
+            m_timerFormClose = makeCloseTimer([] {
+                msgui::guarded("TimerFormClose_Action", [] {
+                    if (s_instance)
+                        s_instance->TimerFormClose_Action();
+                });
+            });
             continue;
         }
-        auto* lb = msgui::place<QLabel>(this, n.name, n.l, n.t, n.w, 30);
-        lb->setText(QString::fromLatin1(n.page) + QChar(13) + QString::fromLatin1(n.size));
-        lb->setFont(msgui::systemFont(11));
-        msgui::setTextColor(lb, QColor(0x7F, 0x7F, 0x7F));
-        lb->setVisible(false);
+        designNote(n.name, n.page, n.size, n.l, n.t, n.w);
     }
     auto park = [](QWidget* panel, int l, int t) {
         panel->setGeometry(l, t, 80, 80);
@@ -162,11 +138,6 @@ void formXYMessages::CreateControls()
     m_panelStartupGraphHelp->setObjectName(QStringLiteral("PanelStartupGraphHelp"));
 }
 
-QLabel* formXYMessages::DesignLabel(const char* name) const
-{
-    return findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
 void formXYMessages::Event_Open()
 {
     iLocalExit = 0;
@@ -195,42 +166,4 @@ void formXYMessages::CloseFormXYMessages()
         o);
 }
 
-void formXYMessages::TimerFormClose_Action()
-{
-    formXYMessages* w = instance();
-    w->m_closed = true;
-    w->m_closingNow = true;
-    w->close();
-}
-
-void formXYMessages::reject()
-{
-    // The page has answered and asked to close: any close now only finishes that one.
-    if (m_closingNow || iLocalExit != 0) {
-        m_closed = true;
-        m_closingNow = true;
-        QDialog::reject();
-        return;
-    }
-    // Esc and a close from the window system count as the page's cancel button, never
-    // as a bare close that skips the page's answer; a page without one ignores them.
-    if (m_cancelButton && m_cancelButton->isVisible() && m_cancelButton->isEnabled())
-        m_cancelButton->click();
-}
-
-void formXYMessages::frame(QWidget* panel, int width, int height)
-{
-    panel->resize(width, height);
-    setPageSize(panel->width(), panel->height());
-    panel->move(0, 0);
-}
-
-void formXYMessages::setButtons(QPushButton* def, QPushButton* cancel)
-{
-    if (m_defaultButton)
-        m_defaultButton->setDefault(false);
-    m_defaultButton = def;
-    if (def)
-        def->setDefault(true);
-    m_cancelButton = cancel;
-}
+void formXYMessages::TimerFormClose_Action() { instance()->closeAnswered(); }

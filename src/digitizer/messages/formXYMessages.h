@@ -2,12 +2,12 @@
 // page by name (modMenuVariables::cMessagePage), sized to that page's panel.
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 
 #include "common/CheckedConversions.h"
 #include "common/ModGlobalStructures.h"
+#include "widgets/MessageWindow.h"
 
 class QLabel;
 class QTimer;
@@ -28,7 +28,7 @@ class PanelGraphInsertEditx;
 class PanelGraphSortx;
 class PanelStartupGraphHelpx;
 
-class formXYMessages : public QDialog, public CheckedConversions {
+class formXYMessages : public MessageWindow, public CheckedConversions {
     Q_OBJECT
 public:
     // The single instance: created on first use, which also opens the page named
@@ -42,7 +42,6 @@ public:
     static void ShowModalOver(QWidget* parent);
 
     // ---- properties
-    int iLocalExit = 0;
     ModGlobalStructures::PointStructure ptHotSpotIconXmin, ptHotSpotIconXmax, ptHotSpotIconOrigin, ptHotSpotIconRTheta1;
     ModGlobalStructures::PenStructure xyTiltPen;
     float sBarXmin = 0, sBarXmax = 0;
@@ -50,7 +49,6 @@ public:
 
     // ---- controls
     QTimer* TimerFormClose() const { return m_timerFormClose; }
-    QLabel* DesignLabel(const char* name) const;
     PanelXYSetColorsx* PanelXYSetColors() const { return m_panelXYSetColors; }
     PanelXYSlideIconsx* PanelXYSlideIcons() const { return m_panelXYSlideIcons; }
     PanelXYBeginEndx* PanelXYBeginEnd() const { return m_panelXYBeginEnd; }
@@ -79,23 +77,10 @@ public:
     void SetGraphSetColors();
     void TextBoxAdjust_TextChangedMethod();
 
-    // The buttons that Return and Esc press on the page shown (null: none).
-    QPushButton* defaultButton() const { return m_defaultButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
-
-    // Esc, or a close from the window system: presses the page's cancel button, if any.
-    void reject() override;
-
 private:
     explicit formXYMessages(QWidget* parent = nullptr);
     void Layout();
     void CreateControls();
-    // Modal, movable, no close box, not resizable: the window flags and the fixed size.
-    void applyFrame();
-    void setPageSize(int width, int height);
-    // The page frame's steps 1 to 3: the panel sized, the window sized to it, the panel at (0, 0).
-    void frame(QWidget* panel, int width, int height);
-    void setButtons(QPushButton* def, QPushButton* cancel);
     // Page set-ups beyond the frame.
     void setUpTilt(bool polar);
     void setUpAccept();
@@ -106,10 +91,7 @@ private:
     void setUpLeast();
 
     static inline QPointer<formXYMessages> s_instance;
-    bool m_closingNow = false;
-    bool m_closed = false;
     QTimer* m_timerFormClose = nullptr;
-    QPointer<QPushButton> m_defaultButton, m_cancelButton;
     PanelXYSetColorsx* m_panelXYSetColors = nullptr;
     PanelXYSlideIconsx* m_panelXYSlideIcons = nullptr;
     PanelXYBeginEndx* m_panelXYBeginEnd = nullptr;

@@ -3,20 +3,22 @@
 // sized to that page, and hands the answer back through module globals.
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 
 #include "common/CheckedConversions.h"
+#include "widgets/MessageWindow.h"
 
 class QLabel;
 class QTimer;
+class PanelGelDensityAutoFindx;
 class PanelGelEditSegValuesx;
+class PanelGelRelativeMobilityx;
 class PanelGelSequenceNamex;
 class PanelGelSetColorsx;
 class PanelGelSlideSegBoxesx;
 
-class formGelMessages : public QDialog, public CheckedConversions {
+class formGelMessages : public MessageWindow, public CheckedConversions {
     Q_OBJECT
 public:
     // The window of the current opening; opens one when none is open.
@@ -27,17 +29,15 @@ public:
     // True while a window exists and has not closed (never creates one).
     static bool exists();
 
-    // ---- properties
-    int iLocalExit = 0;
-
     // ---- controls
     QTimer* TimerFormClose() const { return m_timerFormClose; }
     QTimer* TimerSampleHighlight() const { return m_timerSampleHighlight; }
-    QLabel* DesignLabel(const char* name) const;
     PanelGelEditSegValuesx* PanelGelEditSegValues() const { return m_panelGelEditSegValues; }
     PanelGelSequenceNamex* PanelGelSequenceName() const { return m_panelGelSequenceName; }
     PanelGelSetColorsx* PanelGelSetColors() const { return m_panelGelSetColors; }
     PanelGelSlideSegBoxesx* PanelGelSlideSegBoxes() const { return m_panelGelSlideSegBoxes; }
+    PanelGelRelativeMobilityx* PanelGelRelativeMobility() const { return m_panelGelRelativeMobility; }
+    PanelGelDensityAutoFindx* PanelGelDensityAutoFind() const { return m_panelGelDensityAutoFind; }
     // The sequence page's button of one letter ("A", "C", "G" or "T").
     QPushButton* LetterButton(const QString& letter) const;
 
@@ -57,31 +57,26 @@ public:
     // the pages that edit one box open and store only then.
     static bool boxHandedIn();
 
-    // The buttons that Return and Esc press on the page shown (null: none).
-    QPushButton* defaultButton() const { return m_defaultButton; }
-    QPushButton* cancelButton() const { return m_cancelButton; }
-
-    // Esc, or a close from the window system: presses the page's cancel button, if any.
-    void reject() override;
-
 private:
     explicit formGelMessages(QWidget* parent = nullptr);
     void CreateControls();
-    // The frame's first steps: the panel sized, the window sized to it, the panel at (0, 0).
-    void frame(QWidget* panel, int width, int height);
-    void setButtons(QPushButton* def, QPushButton* cancel);
+    // The letter page has no cancel button; should every letter be taken it would hold
+    // the user for good, so Esc then leaves it with the answer 0.
+    void noCancelButton() override;
     // The page branches; each returns true when its page is ready to show.
     bool showEditSegValues();
     bool showSequenceName();
     bool showSetColors();
     bool showSlideSegBoxes();
+    bool showRelativeMobility();
+    bool showDensityAutoFind();
     static inline QPointer<formGelMessages> s_instance;
-    bool m_closed = false;
     QTimer* m_timerFormClose = nullptr;
     QTimer* m_timerSampleHighlight = nullptr;
-    QPointer<QPushButton> m_defaultButton, m_cancelButton;
     PanelGelEditSegValuesx* m_panelGelEditSegValues = nullptr;
     PanelGelSequenceNamex* m_panelGelSequenceName = nullptr;
     PanelGelSetColorsx* m_panelGelSetColors = nullptr;
     PanelGelSlideSegBoxesx* m_panelGelSlideSegBoxes = nullptr;
+    PanelGelRelativeMobilityx* m_panelGelRelativeMobility = nullptr;
+    PanelGelDensityAutoFindx* m_panelGelDensityAutoFind = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGel.h"
 #include "gel/messages/GelMessageGuard.h"
+#include "gel/messages/PanelGelDensityAutoFindx.h"
 #include "gel/messages/PanelGelEditSegValuesx.h"
+#include "gel/messages/PanelGelRelativeMobilityx.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
 #include "gel/messages/PanelGelSetColorsx.h"
 #include "gel/messages/PanelGelSlideSegBoxesx.h"
@@ -37,6 +39,10 @@ void formGelMessages::ShowGelMessage()
             done = showSlideSegBoxes();
         else if (is("GelSetColors"))
             done = showSetColors();
+        else if (is("GelRelativeMobility"))
+            done = showRelativeMobility();
+        else if (is("GelDensityAutoFind"))
+            done = showDensityAutoFind();
     });
     // A name no page answers, a page that cannot be filled, or an error answered with
     // Retry: the window closes as soon as it is shown, with the answer 0.
@@ -136,6 +142,34 @@ bool formGelMessages::showSetColors()
     // No Cancel: every click is stored at once, so Return and Esc both press OK.
     setButtons(p->ButtonGelSetColorsOK(), p->ButtonGelSetColorsOK());
     m_timerSampleHighlight->start();
+    return true;
+}
+
+bool formGelMessages::showRelativeMobility()
+{
+    PanelGelRelativeMobilityx* p = m_panelGelRelativeMobility;
+    frame(p, 323, 160);
+    setWindowTitle(QStringLiteral("Relative Mobility Calibration"));
+    p->setVisible(true);
+    // Reset keeps the cancel role: Esc puts both rows back to 0 and the page stays.
+    setButtons(p->ButtonGelRelativeMobilityOK(), p->ButtonGelRelativeMobilityReset());
+    PanelGelRelativeMobilityx::PlaceBothLines(modGeneral::iMessageSendFlag1, modGeneral::iMessageSendFlag2);
+    // Each write runs the field's own handling: the row in range becomes the answer,
+    // one outside hides its line again.
+    p->TextBoxGelRelativeMobilityYStart()->setText(myCStr(modGeneral::iMessageSendFlag1));
+    p->TextBoxGelRelativeMobilityYTracking()->setText(myCStr(modGeneral::iMessageSendFlag2));
+    p->LabelGelRelativeMobilityRange()->setText(QStringLiteral("Range: 0 - ") + myCStr(modGeneral::iImageHeight));
+    return true;
+}
+
+bool formGelMessages::showDensityAutoFind()
+{
+    PanelGelDensityAutoFindx* p = m_panelGelDensityAutoFind;
+    frame(p, 470, 262);
+    setWindowTitle(QStringLiteral("Automatic Peak Find Settings"));
+    p->Fill(modGel::iGelAutoFindMode, myCStr(modGel::iGelAutoFindPeakWidth));
+    p->setVisible(true);
+    setButtons(p->ButtonGelDensityAutoFindOK(), p->ButtonGelDensityAutoFindCancel());
     return true;
 }
 
