@@ -490,6 +490,7 @@ TEST_F(GelWindowTest, ResultsHelpAndTheCalibrationLoaderOpenTheirPages)
     EXPECT_EQ(helpClass, QStringLiteral("formGelHelp"));
     EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpToolsResults"));
     script.onModal([&](QWidget* page) { saveClass = QString::fromLatin1(page->metaObject()->className()); });
+    script.openFile(QString()); // the loader's file chooser, cancelled
     w->GelLoadCalibration();
     EXPECT_EQ(saveClass, QStringLiteral("formSave"));
     EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("LoadGelCalibration"));
