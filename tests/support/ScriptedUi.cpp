@@ -117,7 +117,13 @@ void ScriptedUi::modal(QWidget* page)
     Step s;
     // A page the act showed for real may have closed and gone away meanwhile.
     QPointer<QWidget> alive(page);
-    if (take(Kind::Modal, s, name) && s.act && page) {
+    if (auto it = standing_.find(name);
+        it != standing_.end() && (script_.empty() || script_.front().kind != Kind::Modal)) {
+        if (it->second && page) {
+            page->show();
+            it->second(page);
+        }
+    } else if (take(Kind::Modal, s, name) && s.act && page) {
         page->show();
         s.act(page);
     }
