@@ -215,8 +215,15 @@ void formGelSetup::GelSetupOptionsLayout()
         if (captions.segmentDrawing)
             p->GroupBoxSegmentDrawing()->setTitle(QString::fromLatin1(captions.segmentDrawing));
         p->GroupBoxSegmentLineType()->setTitle(QString::fromLatin1(captions.lineType));
+        // The longer lane caption must not be clipped by the platform font.
+        std::vector<QWidget*> background;
+        for (QObject* o : p->GroupBoxBackground()->children())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                background.push_back(w);
+        optionpages::FitGroupCaptions(background);
 
-        // Focus: OK, Cancel, Default, then each placed group with its own controls.
+        // Focus: OK, Cancel, Default, then the controls of each placed group in the group's
+        // order (a group box itself takes no focus, so the framework keeps it out of the chain).
         std::vector<QWidget*> chain(buttons, buttons + 3);
         for (const GroupPlace& place : layoutForMode(mode)) {
             auto* group = static_cast<QGroupBox*>(p->controlNamed(place.group));
@@ -232,7 +239,6 @@ void formGelSetup::GelSetupOptionsLayout()
                 help->show();
                 help->installEventFilter(p);
             }
-            chain.push_back(group);
             for (QWidget* member : p->groupFocusOrder(group))
                 chain.push_back(member);
         }
