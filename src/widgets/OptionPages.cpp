@@ -2,6 +2,7 @@
 #include "widgets/OptionPages.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -70,6 +71,47 @@ void SetLabeledFieldEnabled(QLabel* label, QLineEdit* field, bool on)
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     label->setPalette(pal);
     field->setEnabled(on);
+}
+
+QFont PixelFont(int px)
+{
+    QFont f;
+    f.setPixelSize(px);
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    return f;
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const QPixmap& picture, QSize iconSize, Qt::FocusPolicy focus)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(picture));
+    b->setIconSize(iconSize);
+    b->setAutoRaise(false);
+    b->setCheckable(false);
+    b->setFocusPolicy(focus);
+    return b;
+}
+
+QLineEdit* MakeNumberField(QWidget* parent, const QString& text)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    e->setFrame(true);
+    e->setTextMargins(0, 0, 0, 0);
+    return e;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& ink)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    l->setPalette(pal);
+    return l;
 }
 
 } // namespace optionpages

@@ -154,16 +154,6 @@ const ControlDesign kDesign[] = {
 };
 static_assert(sizeof(kDesign) / sizeof(kDesign[0]) == PanelXYSetupOptionsx::kControlCount);
 
-QFont fontPx(int px)
-{
-    QFont f;
-    f.setPixelSize(px);
-    f.setBold(false);
-    f.setItalic(false);
-    f.setUnderline(false);
-    return f;
-}
-
 } // namespace
 
 void PanelXYSetupOptionsCanvas::paintEvent(QPaintEvent*)
@@ -256,36 +246,17 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
         case Kind::Radio:
             w = new QRadioButton(QString::fromLatin1(s.text), parent);
             break;
-        case Kind::Help: {
-            auto* b = new QToolButton(parent);
-            b->setIcon(QIcon(Pictures::mnuIconHelp()));
-            b->setIconSize(QSize(16, 16));
-            b->setAutoRaise(false);
-            b->setCheckable(false);
+        case Kind::Help:
             // Takes the focus on a click, but Tab passes it by.
-            b->setFocusPolicy(Qt::ClickFocus);
-            w = b;
+            w = optionpages::MakePictureButton(parent, Pictures::mnuIconHelp(), QSize(16, 16), Qt::ClickFocus);
             break;
-        }
-        case Kind::Range: {
-            auto* e = new QLineEdit(QString::fromLatin1(s.text), parent);
-            e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            e->setFrame(true);
-            e->setTextMargins(0, 0, 0, 0);
-            w = e;
+        case Kind::Range:
+            w = optionpages::MakeNumberField(parent, QString::fromLatin1(s.text));
             break;
-        }
-        case Kind::Label: {
-            auto* l = new QLabel(QString::fromLatin1(s.text), parent);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            l->setTextInteractionFlags(Qt::NoTextInteraction);
-            QPalette pal = l->palette();
-            const QColor ink = no == 53 ? QColor(0, 64, 128) : QColor(0, 0, 0);
-            pal.setColor(QPalette::WindowText, ink);
-            l->setPalette(pal);
-            w = l;
+        case Kind::Label:
+            w = optionpages::MakeLabel(parent, QString::fromLatin1(s.text),
+                                       no == 53 ? QColor(0, 64, 128) : QColor(0, 0, 0));
             break;
-        }
         case Kind::Push:
             w = new QPushButton(QString::fromLatin1(s.text), parent);
             break;
@@ -309,7 +280,7 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
         w->setGeometry(s.left - origin.x(), s.top - origin.y(), s.width, s.height);
         w->setProperty("TabIndex", s.tabIndex);
         if (s.kind != Kind::Help)
-            w->setFont(fontPx(s.fontPx));
+            w->setFont(optionpages::PixelFont(s.fontPx));
         w->setEnabled(true);
         w->setVisible(s.kind != Kind::Group);
         bindEvents(no);

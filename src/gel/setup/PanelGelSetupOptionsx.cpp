@@ -112,24 +112,6 @@ const ControlDesign kDesign[] = {
 };
 static_assert(sizeof(kDesign) / sizeof(kDesign[0]) == PanelGelSetupOptionsx::kControlCount);
 
-QFont fontPx(int px)
-{
-    QFont f;
-    f.setPixelSize(px);
-    f.setBold(false);
-    f.setItalic(false);
-    f.setUnderline(false);
-    return f;
-}
-
-void setInk(QWidget* w, const QColor& ink)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Active, QPalette::WindowText, ink);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    w->setPalette(pal);
-}
-
 } // namespace
 
 PanelGelSetupOptionsx::PanelGelSetupOptionsx(QWidget* parent) : QWidget(parent)
@@ -212,24 +194,17 @@ void PanelGelSetupOptionsx::createControl(int no)
         break;
     case Kind::Help:
     case Kind::Rotate: {
-        auto* b = new QToolButton(parent);
         const bool help = s.kind == Kind::Help;
-        b->setIcon(QIcon(help ? Pictures::mnuIconHelp() : Pictures::gelSetupRotate()));
-        b->setIconSize(help ? QSize(16, 16) : QSize(13, 13));
-        b->setAutoRaise(false);
         // Tab passes the picture buttons by, and a click on one leaves the focus where it was.
-        b->setFocusPolicy(Qt::NoFocus);
-        w = b;
+        w = optionpages::MakePictureButton(parent, help ? Pictures::mnuIconHelp() : Pictures::gelSetupRotate(),
+                                           help ? QSize(16, 16) : QSize(13, 13), Qt::NoFocus);
         break;
     }
     case Kind::Radio:
         w = new QRadioButton(QString::fromLatin1(s.text), parent);
         break;
     case Kind::Field: {
-        auto* e = new QLineEdit(QString::fromLatin1(s.text), parent);
-        e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        e->setFrame(true);
-        e->setTextMargins(0, 0, 0, 0);
+        QLineEdit* e = optionpages::MakeNumberField(parent, QString::fromLatin1(s.text));
         QPalette pal = e->palette();
         pal.setColor(QPalette::Base, Qt::white);
         pal.setColor(QPalette::Text, Qt::black);
@@ -238,13 +213,10 @@ void PanelGelSetupOptionsx::createControl(int no)
         break;
     }
     case Kind::Label: {
-        auto* l = new QLabel(QString::fromLatin1(s.text), parent);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setTextInteractionFlags(Qt::NoTextInteraction);
         // The two sub-headings of the background group are grey.
         const bool subHeading = no == 17 || no == 21;
-        setInk(l, subHeading ? QColor(102, 102, 102) : QColor(0, 0, 0));
-        w = l;
+        w = optionpages::MakeLabel(parent, QString::fromLatin1(s.text),
+                                   subHeading ? QColor(102, 102, 102) : QColor(0, 0, 0));
         break;
     }
     case Kind::Push: {
@@ -268,7 +240,7 @@ void PanelGelSetupOptionsx::createControl(int no)
     if (s.kind == Kind::Group || s.kind == Kind::Push)
         w->setProperty("TabIndex", s.focusOrder);
     if (s.kind != Kind::Help && s.kind != Kind::Rotate)
-        w->setFont(fontPx(s.fontPx));
+        w->setFont(optionpages::PixelFont(s.fontPx));
     // Dashed and dotted lines are not offered yet.
     w->setEnabled(no != 62 && no != 63);
     w->setVisible(s.kind != Kind::Group);
