@@ -215,12 +215,9 @@ void formGelSetup::GelSetupOptionsLayout()
         if (captions.segmentDrawing)
             p->GroupBoxSegmentDrawing()->setTitle(QString::fromLatin1(captions.segmentDrawing));
         p->GroupBoxSegmentLineType()->setTitle(QString::fromLatin1(captions.lineType));
-        // The longer lane caption must not be clipped by the platform font.
-        std::vector<QWidget*> background;
-        for (QObject* o : p->GroupBoxBackground()->children())
-            if (auto* w = qobject_cast<QWidget*>(o))
-                background.push_back(w);
-        optionpages::FitGroupCaptions(background);
+        // The longer lane caption must not be clipped by the platform font; it alone shrinks.
+        p->RadioButtonBackground1()->setFont(optionpages::PixelFont(11));
+        optionpages::FitGroupCaptions({p->RadioButtonBackground1()});
 
         // Focus: OK, Cancel, Default, then the controls of each placed group in the group's
         // order (a group box itself takes no focus, so the framework keeps it out of the chain).
