@@ -3,11 +3,14 @@
 // confirming, and a sample image's title, blink and advice.
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
+#include <cmath>
 #include <QTimer>
 
 #include "GelSetupTest.h"
 #include "gel/setup/GelSetupRules.h"
 #include "resources/Pictures.h"
+#include "widgets/Controls.h"
 #include "startup/formFloating.h"
 
 namespace {
@@ -223,4 +226,26 @@ TEST_F(GelSetupModeTest, CancelClosesWithTheFlagSetAndKeepsAChosenMode)
     EXPECT_TRUE(settle());
     EXPECT_EQ(modSettingsGel::iGelScanMode, 2);
     EXPECT_EQ(modSettingsGel::iGelNegative, 2);
+}
+
+TEST_F(GelSetupModeTest, ASampleImageBringsTheTutorialBesideTheWindowAndTakesItAway)
+{
+    modOther::iGelDemoImage = 1;
+    formGelSetup* w = open("GelSetupMode");
+    ASSERT_TRUE(w->formTutorial);
+    QWidget* tutorial = w->formTutorial;
+    EXPECT_TRUE(w->bTutorialPositionFlag);
+    EXPECT_TRUE(tutorial->isVisible());
+    EXPECT_EQ(tutorial->windowTitle(), QStringLiteral("Demo Gel Tutorial"));
+    EXPECT_FALSE(formFloating::instance()->ButtonTutorialShowMe()->isVisibleTo(tutorial));
+    EXPECT_FALSE(formFloating::instance()->ButtonTutorialShowMeAll()->isVisibleTo(tutorial));
+    // It follows the window: 3 pixels right of it, centred on its height.
+    w->move(40, 60);
+    const QRect g = w->geometry();
+    EXPECT_EQ(tutorial->x(), g.right() + 1 + 3);
+    EXPECT_EQ(tutorial->y(), g.top() + int(std::lround(g.height() * 0.5)) - int(std::lround(tutorial->height() * 0.5)));
+    QPointer<QWidget> kept = tutorial;
+    w->CloseFormGelSetup();
+    EXPECT_TRUE(!kept || !kept->isVisible());
+    EXPECT_TRUE(settle());
 }

@@ -578,3 +578,28 @@ TEST_F(GelSetupOptionsTest, KeysCancelAcceptOrRestore)
     }
     EXPECT_EQ(script.pending(), 0);
 }
+
+TEST_F(GelSetupOptionsTest, ADamagedSettingsFileStillOpensAndCloses)
+{
+    using namespace modSettingsGel;
+    iGelViewType = 100;
+    iGelColorMode = 0;
+    iGelBackCorrectionSegment = 8;
+    iGelDrawMethodSegment = 0;
+    iGelCloneSegColNumber = 101;
+    iGelCloneSegRowNumber = 0;
+    iGelSpeed = 2;
+    formGelSetup* w = openOptions(2);
+    EXPECT_EQ(iGelViewType, 1);
+    EXPECT_EQ(iGelColorMode, 2);
+    for (const char* name : {"RadioButtonBackground1", "RadioButtonBackground7", "RadioButtonSegmentDrawing1",
+                             "RadioButtonSegmentDrawing2", "RadioButtonGelSpeed1", "RadioButtonGelSpeed0"})
+        EXPECT_FALSE(radio(name)->isChecked()) << name;
+    EXPECT_FALSE(field("TextBoxSegmentDrawing1")->isEnabled());
+    // The greyed counts are brought into range as OK stores them.
+    w->ButtonGelSetupOptionsOK_ClickMethod();
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(iGelCloneSegColNumber, 100);
+    EXPECT_EQ(iGelCloneSegRowNumber, 1);
+    EXPECT_TRUE(script.messages().empty());
+}
