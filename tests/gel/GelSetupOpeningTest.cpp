@@ -13,6 +13,7 @@ protected:
     void SetUp() override
     {
         GelWindowTest::SetUp();
+        script.dropStandingModal(QStringLiteral("formGelSetup"));  // these tests answer the pages
         modGeneral::iStartup = 1;  // the main window has finished starting
     }
     // The next setup page is answered by act on the window.

@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
+        if (formGelSetup::exists())  // one an earlier test left unshown
+            delete formGelSetup::instance();
         Settings::SetDefaultValues();
         modGeneral::iStartup = 1;
         modGeneral::cDigMode = QStringLiteral("G");

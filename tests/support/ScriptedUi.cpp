@@ -117,8 +117,7 @@ void ScriptedUi::modal(QWidget* page)
     Step s;
     // A page the act showed for real may have closed and gone away meanwhile.
     QPointer<QWidget> alive(page);
-    if (auto it = standing_.find(name);
-        it != standing_.end() && (script_.empty() || script_.front().kind != Kind::Modal)) {
+    if (auto it = standing_.find(name); it != standing_.end()) {
         if (it->second && page) {
             page->show();
             it->second(page);

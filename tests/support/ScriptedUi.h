@@ -70,12 +70,14 @@ public:
 
     // Lets unexpected message boxes through with this answer instead of failing.
     void allowUnexpectedMessages(int answer) { lenientAnswer_ = answer; }
-    // Every modal page of the class named (its class name) that the script does not hold
-    // next is handed to act; an empty act leaves the page as it opened.
+    // Every modal page of the class named (its class name) is handed to act, outside the
+    // script; an empty act leaves the page as it opened.
     void standingModal(const QString& className, std::function<void(QWidget*)> act)
     {
         standing_[className] = std::move(act);
     }
+    // Pages of that class go through the script again.
+    void dropStandingModal(const QString& className) { standing_.erase(className); }
 
     const Requests& log() const { return log_; }
     // The message boxes alone.

@@ -46,6 +46,9 @@ formGelSetup::formGelSetup(QWidget* parent)
 
 formGelSetup* formGelSetup::instance()
 {
+    // A closed window waits for its deletion; it is never shown again.
+    if (s_instance && s_instance->m_closed)
+        s_instance = nullptr;
     if (!s_instance) {
         s_instance = new formGelSetup();
         s_instance->Event_Open();
@@ -163,6 +166,7 @@ void formGelSetup::closeEvent(QCloseEvent* e)
         TimerHighlightGel()->stop();
     }
     QDialog::closeEvent(e);
+    m_closed = e->isAccepted();
 }
 
 void formGelSetup::TimerFormClose_Action()

@@ -87,4 +87,5 @@ private:
     QTimer* m_timerHighlightGel = nullptr;
     PanelGelSetupModex* m_panelGelSetupMode = nullptr;
     PanelGelSetupOptionsx* m_panelGelSetupOptions = nullptr;
+    bool m_closed = false;
 };
