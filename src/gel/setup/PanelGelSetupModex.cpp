@@ -7,14 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "common/App.h"
 #include "common/KeyCharacter.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
 #include "gel/setup/GelSetupRules.h"
 #include "gel/setup/formGelSetup.h"
-#include "help/formGelHelp.h"
+#include "help/gel/formGelHelp.h"
 #include "resources/Pictures.h"
 
 namespace {
@@ -201,8 +200,7 @@ bool PanelGelSetupModex::Event_MouseDown(qint64 x, qint64 y)
     modMenuVariables::cHelpPage = GelSetupRules::modeHelpSpotAt(int(x), int(y));
     if (modMenuVariables::cHelpPage.isEmpty())
         return true;
-    modGlobalMethods::ShowModalCentered(formGelHelp::instance(), setupWindow());
-    App::DoEvents();
+    formGelHelp::Open(modMenuVariables::cHelpPage, setupWindow());
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -13,7 +12,7 @@
 #include "gel/setup/GelSetupRules.h"
 #include "gel/setup/PanelGelSetupOptionsx.h"
 #include "gel/setup/formGelSetup.h"
-#include "help/formGelHelp.h"
+#include "help/gel/formGelHelp.h"
 
 namespace {
 
@@ -243,7 +242,6 @@ void formGelSetup::ButtonGelSetupOptionsHelp_ClickMethod(QWidget* control)
             modMenuVariables::cHelpPage = GelSetupRules::helpPageFor(control->objectName());
         if (modMenuVariables::cHelpPage.isEmpty())
             return;
-        modGlobalMethods::ShowModalCentered(formGelHelp::instance(), this);
-        App::DoEvents();
+        formGelHelp::Open(modMenuVariables::cHelpPage, this);
     }, guardOptions());
 }
