@@ -1,6 +1,6 @@
 // Stands in for what the gel window's neighbours will do until they are built:
 // the menu bindings of the view and distance items, the view command, the density and calibration
-// pictures of the redraw, the window's title, the setup pages' background kind, the help
+// pictures of the redraw, the window's title, the help
 // button, and the handlers of controls whose work lives elsewhere. Each does the
 // least the window's own routines rely on.
 #include <QAction>
@@ -280,17 +280,6 @@ void formGel::DrawBackgroundBox()
     shapeBackground.place(tl.x(), tl.y(), br.x() - tl.x() + 1, br.y() - tl.y() + 1);
     shapeBackground.visible = true;
     PictureBoxGelMain()->update();
-}
-
-// ---------------------------------------------------------------- setup pages
-
-void formGel::ShowGelSetupPages()
-{
-    switch (modSettingsGel::iGelScanMode) {
-    case 1: modGel::iGelBackCorrection = modSettingsGel::iGelBackCorrectionLane; break;
-    case 3: modGel::iGelBackCorrection = modSettingsGel::iGelBackCorrectionDotBlot; break;
-    default: modGel::iGelBackCorrection = modSettingsGel::iGelBackCorrectionSegment; break;
-    }
 }
 
 // The title names the image and the stage; the mode text and the length rules come

@@ -109,7 +109,9 @@ TEST_F(MainWindowTest, NewImageOverUnsavedPointsGoesOnAfterOkAndAsksNothingOverS
     ASSERT_TRUE(waitGoneAll());
     EXPECT_EQ(pointsOnModePage, 0);
 
-    // The gel: OK, the image, and the gel window opens on an empty data set.
+    // The gel: OK, the image, and the gel window opens on an empty data set (its setup
+    // pages stand as they open).
+    script.standingModal(QStringLiteral("formGelSetup"), {});
     setUnsavedPoints();
     script.answer(1, QStringLiteral("Analyze Gel Image"));
     script.openFile(gel);

@@ -279,19 +279,17 @@ TEST_F(XYSetupModeTest, TutorialStandsBesideTheWindow)
     ASSERT_TRUE(w->formTutorial);
     EXPECT_TRUE(w->bTutorialPositionFlag);
     EXPECT_EQ(w->formTutorial->windowTitle(), QStringLiteral("Demo Graph Tutorial"));
-    // Later placements: 3 pixels right of the window, centred on it vertically,
-    // pulled back from the screen's right and bottom edges before the 3 pixels.
-    const QSize screen = QGuiApplication::screens().value(0)->size();
+    // Later placements: 3 pixels right of the window, centred on it vertically, and
+    // wholly inside the screen.
+    const QRect screen = QGuiApplication::screens().value(0)->availableGeometry();
     w->formTutorial->resize(354, 176);
-    for (QPoint at : {QPoint(0, 0), QPoint(screen.width() - 100, 100), QPoint(10, screen.height())}) {
+    for (QPoint at : {QPoint(0, 0), QPoint(screen.width() - 100, 100), QPoint(10, screen.height() - 60)}) {
         w->move(at);
         w->DSSetFormTutorialLocation();
-        int x = at.x() + w->width(), y = at.y() + w->height() / 2 - 88;
-        if (x + 354 >= screen.width())
-            x = screen.width() - 354;
-        if (y + 176 >= screen.height())
-            y = screen.height() - 176;
-        EXPECT_EQ(w->formTutorial->pos(), QPoint(x + 3, y)) << at.x() << "," << at.y();
+        int x = at.x() + w->width() + 3, y = at.y() + w->height() / 2 - 88;
+        x = std::max(std::min(x, screen.right() + 1 - 354), screen.left());
+        y = std::max(std::min(y, screen.bottom() + 1 - 176), screen.top());
+        EXPECT_EQ(w->formTutorial->pos(), QPoint(x, y)) << at.x() << "," << at.y();
     }
     // Closing the page closes the tutorial window.
     w->CloseFormXYSetup();

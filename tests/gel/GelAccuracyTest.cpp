@@ -116,13 +116,16 @@ protected:
     // band-free corner), measures the boxes; the adjusted totals of boxes 1..n.
     std::vector<double> measure(const QImage& img, int mode, int kind, const std::vector<Box>& boxes, bool colour)
     {
-        // A colour gel is read through its gray conversion.
-        modGel::bConvertToGrayFlag = colour;
         modSettingsGel::iGelScanMode = mode;
         modSettingsWarning::iWarningPerm3 = 1;
         modSettingsGel::iGelBackCorrectionSegment = 1;
         modSettingsGel::iGelBackCorrectionDotBlot = 1;
-        formGel* w = openGel(img);
+        script.openFile(save(img, QStringLiteral("gel.png")));
+        // A colour gel is read through its gray conversion, as the options page offers.
+        if (colour)
+            script.answer(6, QStringLiteral("Convert to Grayscale for analysis?"));
+        formGel* w = formGel::instance();
+        EXPECT_EQ(modGeneral::iCancelFlag, 0);
         EXPECT_EQ(modGel::iGelBackCorrection, 1);
         if (kind == 2) {
             modGel::iGelBackCorrection = 2;

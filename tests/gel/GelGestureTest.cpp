@@ -149,9 +149,10 @@ TEST_F(GelWindowTest, SequenceModeHoldsFourLanes)
 {
     modSettingsGel::iGelScanMode = 1;
     modSettingsGel::iGelSequenceMode = 2;
-    modSettingsGel::iGelCloneLaneNumber = 6;
     modSettingsGel::iGelCloneLaneHoriz = 30;
     formGel* w = openGel(plainGel());
+    // The options page fixes four lanes in sequence mode; a stored six comes from elsewhere.
+    modSettingsGel::iGelCloneLaneNumber = 6;
     modGel::iGelDrawMethod = 2;
     // A clone set of six lanes is cut to the four letters, with the 4-lane message;
     // then each lane asks for its letter.

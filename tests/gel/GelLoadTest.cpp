@@ -181,8 +181,10 @@ TEST_F(GelWindowTest, PolarityFromTheDiagonalSamples)
 TEST_F(GelWindowTest, GrayConversionChosenBySetupLeavesTheViewItsOwnBitmap)
 {
     QImage img = gelimages::gel(299, 250, QColor(200, 220, 240), {{QRect(50, 0, 40, 250), QColor(255, 0, 0)}});
-    modGel::bConvertToGrayFlag = true;
-    formGel* w = openGel(img);
+    // The options page asks how to read a colour gel: as grayscale.
+    script.openFile(save(img, QStringLiteral("gel.png")));
+    script.answer(6, QStringLiteral("Convert to Grayscale for analysis?"));
+    formGel* w = formGel::instance();
     EXPECT_FALSE(modGel::bConvertToGrayFlag);
     EXPECT_EQ(modGel::iGelImageColorModeTemp, 2);
     EXPECT_EQ(modSettingsGel::iGelColorMode, 2);

@@ -349,10 +349,13 @@ TEST_F(GelWindowTest, RowReaderWarnsWhereTheReadsOneByOneWarn)
 {
     // A saturated run (value 150) in the middle of a background row, a red band and
     // dark ends; the readout shows.
-    formGel* w = openGel(gelimages::gel(299, 250, QColor(200, 200, 200),
+    script.openFile(save(gelimages::gel(299, 250, QColor(200, 200, 200),
                                        {{QRect(100, 0, 50, 250), QColor(105, 105, 105)},
                                         {QRect(200, 0, 20, 250), QColor(200, 10, 10)},
-                                        {QRect(250, 0, 49, 250), Qt::black}}));
+                                        {QRect(250, 0, 49, 250), Qt::black}}), QStringLiteral("gel.png")));
+    script.answer(7, QStringLiteral("Convert to Grayscale for analysis?"));
+    formGel* w = formGel::instance();
+    modSettingsGel::iGelColorMode = 2;  // a colour gel read by gray intensity
     w->show();
     modXY::iXA = modXY::iYA = 0;
     w->IMView();

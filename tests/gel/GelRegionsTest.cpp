@@ -215,7 +215,12 @@ TEST_F(GelWindowTest, StepWaitEndsOnlyOnOneOrEscape)
 TEST_F(GelWindowTest, HsbReferenceColourIsChosenByAClick)
 {
     modSettingsGel::iGelColorMode = 3;
-    formGel* w = openGel(gelimages::gel(299, 250, QColor(200, 200, 200), {{QRect(100, 0, 50, 250), QColor(200, 50, 50)}}));
+    // The options page asks how to read a colour gel: kept in colour.
+    const QImage gel =
+        gelimages::gel(299, 250, QColor(200, 200, 200), {{QRect(100, 0, 50, 250), QColor(200, 50, 50)}});
+    script.openFile(save(gel, QStringLiteral("gel.png")));
+    script.answer(7, QStringLiteral("Convert to Grayscale for analysis?"));
+    formGel* w = formGel::instance();
     modGel::iGelBackCorrection = 0;
     WaitDriver d;
     d.steps.push_back([](formGel* w) {
@@ -241,10 +246,13 @@ TEST_F(GelWindowTest, HsbReferenceColourIsChosenByAClick)
 
 TEST_F(GelWindowTest, OneTimeWarningsOfThePixelReader)
 {
-    formGel* w = openGel(gelimages::gel(299, 250, QColor(200, 200, 200),
+    script.openFile(save(gelimages::gel(299, 250, QColor(200, 200, 200),
                                        {{QRect(100, 0, 50, 250), QColor(105, 105, 105)},
                                         {QRect(200, 0, 20, 250), QColor(200, 10, 10)},
-                                        {QRect(250, 0, 49, 250), Qt::black}}));
+                                        {QRect(250, 0, 49, 250), Qt::black}}), QStringLiteral("gel.png")));
+    script.answer(7, QStringLiteral("Convert to Grayscale for analysis?"));
+    formGel* w = formGel::instance();
+    modSettingsGel::iGelColorMode = 2;  // a colour gel read by gray intensity
     w->show();
     // A pixel that is not gray, under the visible readout: once per analysis.
     script.answer(1, QStringLiteral("Grayscale Warning"));

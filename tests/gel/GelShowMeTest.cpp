@@ -321,16 +321,16 @@ TEST_F(GelShowMeTest, ShowMeRefusesOtherImagesAndCancelChangesNothing)
 
 TEST_F(GelShowMeTest, TutorialStandsBesideTheGelWindow)
 {
-    // The placement rule: right of the window, middles level, pulled in from the screen's
-    // right and bottom edges, then 3 points further right.
+    // The placement rule: 3 points right of the window, middles level, pulled in from the
+    // screen's right and bottom edges.
     struct Case {
         tutorial::Rect gel;
         int screenW, screenH, left, top;
     };
     const Case cases[] = {
         {{100, 50, 600, 400}, 1280, 800, 703, 150},
-        {{100, 50, 600, 400}, 1000, 800, 703, 150},  // x + 300 = 1000 is not inside: pulled to 700
-        {{100, 50, 650, 400}, 1000, 800, 703, 150},
+        {{100, 50, 600, 400}, 1000, 800, 700, 150},  // 703 + 300 passes 1000: pulled to 700
+        {{100, 50, 650, 400}, 1000, 800, 700, 150},
         {{100, 500, 600, 400}, 1280, 800, 703, 600},  // bottom edge
     };
     for (const Case& c : cases) {
@@ -350,10 +350,9 @@ TEST_F(GelShowMeTest, TutorialStandsBesideTheGelWindow)
     EXPECT_EQ(tutorial->windowTitle(), QStringLiteral("Demo Gel Tutorial"));
     EXPECT_EQ(w->tutorialSteps.last(), QStringLiteral("GelMainMessage"));
     auto expected = [&] {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const tutorial::Rect at = tutorial::TutorialPlacement({w->Left(), w->Top(), w->Width(), w->Height()},
-                                                            tutorial->width(), tutorial->height(), screen.width(),
-                                                            screen.height());
+        const tutorial::Rect gel{w->Left(), w->Top(), w->Width(), w->Height()};
+        const tutorial::Rect at = tutorial::TutorialPlacement(gel, tutorial->width(), tutorial->height(),
+                                                            tutorial::ScreenAreaOf(gel));
         return QPoint(at.left, at.top);
     };
     EXPECT_EQ(tutorial->pos(), expected());

@@ -29,6 +29,9 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
+        // The setup pages of the opening stand as they open: mode and options as stored.
+        script.standingModal(QStringLiteral("formGelSetup"), {});
+        modGeneral::iWarningTemp14 = 1;  // the turbo notice already seen in this run
         modSettingsGeneral::iWindowLeft = 40;
         modSettingsGeneral::iWindowTop = 30;
         modSettingsGeneral::iWindowWidth = 800;

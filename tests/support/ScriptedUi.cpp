@@ -117,7 +117,12 @@ void ScriptedUi::modal(QWidget* page)
     Step s;
     // A page the act showed for real may have closed and gone away meanwhile.
     QPointer<QWidget> alive(page);
-    if (take(Kind::Modal, s, name) && s.act && page) {
+    if (auto it = standing_.find(name); it != standing_.end()) {
+        if (it->second && page) {
+            page->show();
+            it->second(page);
+        }
+    } else if (take(Kind::Modal, s, name) && s.act && page) {
         page->show();
         s.act(page);
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "common/UiSeam.h"
 
@@ -69,6 +70,14 @@ public:
 
     // Lets unexpected message boxes through with this answer instead of failing.
     void allowUnexpectedMessages(int answer) { lenientAnswer_ = answer; }
+    // Every modal page of the class named (its class name) is handed to act, outside the
+    // script; an empty act leaves the page as it opened.
+    void standingModal(const QString& className, std::function<void(QWidget*)> act)
+    {
+        standing_[className] = std::move(act);
+    }
+    // Pages of that class go through the script again.
+    void dropStandingModal(const QString& className) { standing_.erase(className); }
 
     const Requests& log() const { return log_; }
     // The message boxes alone.
@@ -109,6 +118,7 @@ private:
     Requests log_;
     Requests messages_;
     int lenientAnswer_ = 0;
+    std::map<QString, std::function<void(QWidget*)>> standing_;
 };
 
 QString kindName(ScriptedUi::Kind k);

@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <algorithm>
-#include <map>
+#include <vector>
 
 #include "common/Errors.h"
 #include "resources/Pictures.h"
+#include "widgets/OptionPages.h"
 
 namespace {
 
@@ -154,16 +154,6 @@ const ControlDesign kDesign[] = {
 };
 static_assert(sizeof(kDesign) / sizeof(kDesign[0]) == PanelXYSetupOptionsx::kControlCount);
 
-QFont fontPx(int px)
-{
-    QFont f;
-    f.setPixelSize(px);
-    f.setBold(false);
-    f.setItalic(false);
-    f.setUnderline(false);
-    return f;
-}
-
 } // namespace
 
 void PanelXYSetupOptionsCanvas::paintEvent(QPaintEvent*)
@@ -232,56 +222,12 @@ void PanelXYSetupOptionsx::_CreateControls3()
     fitTexts();
 }
 
-// The design widths were measured with a narrower system font than most Linux
-// desktops have. A caption that would be clipped first takes the free room to
-// its right inside its group box, and only then a smaller font, which the other
-// radio captions of its group then take as well.
 void PanelXYSetupOptionsx::fitTexts()
 {
-    for (int no = 1; no <= kControlCount; ++no) {
-        QWidget* w = controlAt(no);
-        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
-        auto* label = qobject_cast<QLabel*>(w);
-        if ((!radio && !label) || !qobject_cast<QGroupBox*>(w->parentWidget()))
-            continue;
-        QWidget* group = w->parentWidget();
-        // Room ends at the box's inner edge or at the next control on the same row.
-        int limit = group->width() - 4;
-        for (QObject* o : group->children()) {
-            auto* other = qobject_cast<QWidget*>(o);
-            if (!other || other == w || other->x() <= w->x() || qobject_cast<QToolButton*>(other))
-                continue;
-            const bool sameRow = other->y() < w->y() + w->height() && w->y() < other->y() + other->height();
-            if (sameRow)
-                limit = std::min(limit, other->x() - 2);
-        }
-        const int room = std::max(w->width(), limit - w->x());
-        auto needed = [&] { return w->sizeHint().width(); };
-        if (needed() <= w->width())
-            continue;
-        w->resize(std::min(room, needed()), w->height());
-        QFont f = w->font();
-        while (needed() > w->width() && f.pixelSize() > 9) {
-            f.setPixelSize(f.pixelSize() - 1);
-            w->setFont(f);
-        }
-    }
-    // The radio captions of one group share one size: the smallest any of them needed.
-    std::map<QWidget*, int> smallest;
+    std::vector<QWidget*> controls;
     for (int no = 1; no <= kControlCount; ++no)
-        if (auto* r = qobject_cast<QRadioButton*>(controlAt(no)); r && qobject_cast<QGroupBox*>(r->parentWidget())) {
-            auto [it, added] = smallest.emplace(r->parentWidget(), r->font().pixelSize());
-            if (!added)
-                it->second = std::min(it->second, r->font().pixelSize());
-        }
-    for (int no = 1; no <= kControlCount; ++no)
-        if (auto* r = qobject_cast<QRadioButton*>(controlAt(no)); r && smallest.count(r->parentWidget())) {
-            QFont f = r->font();
-            if (f.pixelSize() != smallest[r->parentWidget()]) {
-                f.setPixelSize(smallest[r->parentWidget()]);
-                r->setFont(f);
-            }
-        }
+        controls.push_back(controlAt(no));
+    optionpages::FitGroupCaptions(controls);
 }
 
 void PanelXYSetupOptionsx::createRange(int first, int last)
@@ -300,36 +246,17 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
         case Kind::Radio:
             w = new QRadioButton(QString::fromLatin1(s.text), parent);
             break;
-        case Kind::Help: {
-            auto* b = new QToolButton(parent);
-            b->setIcon(QIcon(Pictures::mnuIconHelp()));
-            b->setIconSize(QSize(16, 16));
-            b->setAutoRaise(false);
-            b->setCheckable(false);
+        case Kind::Help:
             // Takes the focus on a click, but Tab passes it by.
-            b->setFocusPolicy(Qt::ClickFocus);
-            w = b;
+            w = optionpages::MakePictureButton(parent, Pictures::mnuIconHelp(), QSize(16, 16), Qt::ClickFocus);
             break;
-        }
-        case Kind::Range: {
-            auto* e = new QLineEdit(QString::fromLatin1(s.text), parent);
-            e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            e->setFrame(true);
-            e->setTextMargins(0, 0, 0, 0);
-            w = e;
+        case Kind::Range:
+            w = optionpages::MakeNumberField(parent, QString::fromLatin1(s.text));
             break;
-        }
-        case Kind::Label: {
-            auto* l = new QLabel(QString::fromLatin1(s.text), parent);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            l->setTextInteractionFlags(Qt::NoTextInteraction);
-            QPalette pal = l->palette();
-            const QColor ink = no == 53 ? QColor(0, 64, 128) : QColor(0, 0, 0);
-            pal.setColor(QPalette::WindowText, ink);
-            l->setPalette(pal);
-            w = l;
+        case Kind::Label:
+            w = optionpages::MakeLabel(parent, QString::fromLatin1(s.text),
+                                       no == 53 ? QColor(0, 64, 128) : QColor(0, 0, 0));
             break;
-        }
         case Kind::Push:
             w = new QPushButton(QString::fromLatin1(s.text), parent);
             break;
@@ -353,7 +280,7 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
         w->setGeometry(s.left - origin.x(), s.top - origin.y(), s.width, s.height);
         w->setProperty("TabIndex", s.tabIndex);
         if (s.kind != Kind::Help)
-            w->setFont(fontPx(s.fontPx));
+            w->setFont(optionpages::PixelFont(s.fontPx));
         w->setEnabled(true);
         w->setVisible(s.kind != Kind::Group);
         bindEvents(no);

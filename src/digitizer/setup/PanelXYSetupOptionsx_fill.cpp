@@ -8,24 +8,13 @@
 #include "digitizer/setup/PanelXYSetupOptionsx.h"
 #include "digitizer/setup/XYSetupOptionRules.h"
 #include "digitizer/setup/formXYSetup.h"
+#include "widgets/OptionPages.h"
 
 namespace {
 
 void select(QRadioButton* b) { b->setChecked(true); }
 
-// A range box and its label, usable or greyed.
-void setPairEnabled(QLabel* label, QLineEdit* box, bool on)
-{
-    label->setEnabled(on);
-    QPalette pal = label->palette();
-    const QColor ink = on ? QColor(0, 0, 0) : QColor(128, 128, 128);
-    pal.setColor(QPalette::Active, QPalette::WindowText, ink);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    // A label inside a disabled group box greys as well.
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    label->setPalette(pal);
-    box->setEnabled(on);
-}
+using optionpages::SetLabeledFieldEnabled;
 
 modGlobalMethods::GuardOptions windowGuard(formXYSetup* w)
 {
@@ -292,7 +281,7 @@ void formXYSetup::SetOptionsTextEnabled()
 {
     using namespace modSettingsXY;
     PanelXYSetupOptionsx* p = PanelXYSetupOptions();
-    setPairEnabled(p->LabelColorType(), p->TextBoxColorType(), iXYColorType == 2);
-    setPairEnabled(p->LabelGridLine(), p->TextBoxGridLine(), iXYGridFilter == 4);
-    setPairEnabled(p->LabelManualMethod(), p->TextBoxManualMethod(), iXYManualMethod == 3);
+    SetLabeledFieldEnabled(p->LabelColorType(), p->TextBoxColorType(), iXYColorType == 2);
+    SetLabeledFieldEnabled(p->LabelGridLine(), p->TextBoxGridLine(), iXYGridFilter == 4);
+    SetLabeledFieldEnabled(p->LabelManualMethod(), p->TextBoxManualMethod(), iXYManualMethod == 3);
 }

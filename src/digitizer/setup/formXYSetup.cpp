@@ -5,8 +5,6 @@
 #include "digitizer/setup/PanelXYSetupOptionsx.h"
 #include "digitizer/setup/XYSetupOptionRules.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include "common/App.h"
@@ -18,6 +16,7 @@
 #include "digitizer/formXY.h"
 #include "digitizer/setup/PanelXYSetupModex.h"
 #include "resources/Pictures.h"
+#include "startup/TutorialPlacement.h"
 #include "startup/formFloating.h"
 
 namespace {
@@ -195,12 +194,7 @@ void formXYSetup::DSSetFormTutorialLocation()
     QWidget* tutorial = formTutorial;
     if (!tutorial)
         return;
-    auto half = [this](double v) { return int(myCInt(v * 0.5)); };
-    const int W = width(), H = height();
-    const int TW = tutorial->width(), TH = tutorial->height();
-    const QScreen* screen = QGuiApplication::screens().value(0);
-    const QSize S = screen ? screen->size() : QSize(1920, 1080);
-    int x = 0, y = 0;
+    tutorial::Rect window{x(), y(), width(), height()};
     const QString& page = modMenuVariables::cSetupPage;
     if (!bTutorialPositionFlag
         && (page == QLatin1String("XYSetupMode") || page == QLatin1String("XYSetupOptions"))) {
@@ -213,19 +207,12 @@ void formXYSetup::DSSetFormTutorialLocation()
             FW = f->Width();
             FH = f->Height();
         }
-        const double cx = FL + (FW - W) * 0.5;
-        x = int(W + cx + 1);
-        const double cy = FT + (FH - H) * 0.5;
-        y = int(half(H) + cy - half(TH));
-    } else if (bTutorialPositionFlag) {
-        x = this->x() + W;
-        y = this->y() + half(H) - half(TH);
+        window.left = int(FL + (FW - window.width) * 0.5 + 1);
+        window.top = int(FT + (FH - window.height) * 0.5);
     }
-    if (x + TW >= S.width())
-        x = S.width() - TW;
-    if (y + TH >= S.height())
-        y = S.height() - TH;
-    tutorial->move(x + 3, y);
+    const tutorial::Rect at = tutorial::TutorialPlacement(window, tutorial->width(), tutorial->height(),
+                                                          tutorial::ScreenAreaOf(window));
+    tutorial->move(at.left, at.top);
     bTutorialPositionFlag = true;
 }
 

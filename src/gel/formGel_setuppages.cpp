@@ -1,0 +1,61 @@
+// The gel window's setup pages while it opens: the analysis-mode page, the mode words, and
+// the options page, each in a new setup window shown modally over the gel window.
+#include <QPointer>
+
+#include "app/formMain.h"
+#include "common/App.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modMenuVariables.h"
+#include "common/modSettingsGel.h"
+#include "gel/formGel.h"
+#include "gel/setup/formGelSetup.h"
+
+namespace {
+
+// Shows the setup window on page; false when the user cancelled it or the gel window went.
+bool showSetupPage(formGel* gel, const char* page)
+{
+    QPointer<formGel> self(gel);
+    modMenuVariables::cSetupPage = QString::fromLatin1(page);
+    // A setup window that has closed but is not gone yet would show its old page.
+    if (formGelSetup::exists() && !formGelSetup::instance()->isVisible())
+        delete formGelSetup::instance();
+    modGlobalMethods::ShowModalCentered(formGelSetup::instance(), gel);
+    App::DoEvents();
+    if (!self)
+        return false;
+    gel->iLocalExit = 0;
+    return modGeneral::iCancelFlag != 1;
+}
+
+} // namespace
+
+void formGel::ShowGelSetupPages()
+{
+    QPointer<formGel> self(this);
+    // The main window always stands behind the gel window; a test may open the gel window alone.
+    if (formMain::exists())
+        formMain::instance()->MyDelay(100);
+    else
+        App::Delay(100);
+    if (!self || !showSetupPage(this, "GelSetupMode"))
+        return;
+    struct Words {
+        int mode;
+        const char *w1, *w2, *w3, *w4;
+    };
+    static const Words words[3] = {{1, "Lane", "Lanes", "Lane", "Lanes"},
+                                   {2, "Segment", "Segments", "Segment", "Segments"},
+                                   {3, "Segment", "Segments", "Dot Blot", "Dot Blot Segments"}};
+    for (const Words& w : words)
+        if (modSettingsGel::iGelScanMode == w.mode) {
+            modGel::cGelModeText1 = QString::fromLatin1(w.w1);
+            modGel::cGelModeText2 = QString::fromLatin1(w.w2);
+            modGel::cGelModeText3 = QString::fromLatin1(w.w3);
+            modGel::cGelModeText4 = QString::fromLatin1(w.w4);
+        }
+    GridGelSetup()->setHeading(0, modGel::cGelModeText1);
+    showSetupPage(this, "GelSetupOptions");
+}

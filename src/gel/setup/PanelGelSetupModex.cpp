@@ -1,0 +1,219 @@
+// The analysis-mode page panel: its controls, and the handlers that pass each event on to
+// the setup window.
+#include "gel/setup/PanelGelSetupModex.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/KeyCharacter.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modMenuVariables.h"
+#include "gel/setup/GelSetupRules.h"
+#include "gel/setup/formGelSetup.h"
+#include "help/gel/formGelHelp.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+struct Place {
+    int left, top, width, height;
+};
+
+struct ModeFace {
+    const char* name;
+    Place place;
+    QPixmap (*picture)();
+};
+const ModeFace kModes[6] = {
+    {"ButtonGelSetupMode1p", {53, 140, 129, 94}, &Pictures::gelSetupModeButton1p},
+    {"ButtonGelSetupMode1n", {53, 313, 129, 94}, &Pictures::gelSetupModeButton1n},
+    {"ButtonGelSetupMode2p", {286, 140, 129, 94}, &Pictures::gelSetupModeButton2p},
+    {"ButtonGelSetupMode2n", {286, 313, 129, 94}, &Pictures::gelSetupModeButton2n},
+    {"ButtonGelSetupMode3p", {519, 140, 129, 94}, &Pictures::gelSetupModeButton3p},
+    {"ButtonGelSetupMode3n", {519, 313, 129, 94}, &Pictures::gelSetupModeButton3n},
+};
+
+formGelSetup* setupWindow() { return formGelSetup::instance(); }
+
+} // namespace
+
+PanelGelSetupModex::PanelGelSetupModex(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PanelGelSetupMode"));
+    Layout();
+    CreateControls();
+}
+
+void PanelGelSetupModex::Layout()
+{
+    setGeometry(0, 0, 700, 550);
+    setVisible(false);
+    setEnabled(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PanelGelSetupModex::CreateControls() { _CreateControls0(); }
+
+void PanelGelSetupModex::_CreateControls0()
+{
+    auto make = [this](const char* name, const Place& s, const QPixmap& picture, bool enabled) {
+        auto* c = new SetupCanvas(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setBackdrop(picture);
+        c->setGeometry(s.left, s.top, s.width, s.height);
+        c->setEnabled(enabled);
+        c->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+        c->setVisible(false);
+        return c;
+    };
+    // Creation order is stacking order: the marks lie under the mode buttons, and take
+    // neither the focus nor presses, so a press on them reaches the help-spot test.
+    underline_ = make("PictureBoxGelSetupModeUnderline", {31, 265, 167, 9}, Pictures::SetupModeUnderline(), false);
+    highlight_ = make("PictureBoxGelSetupModeHighlight", {213, 426, 157, 122}, Pictures::SetupModeHighlight(), false);
+    underline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    cancel_ = make("ButtonGelSetupModeCancel", {587, 491, 105, 49}, Pictures::gelSetupModeButtonCancel(), true);
+    cancel_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) {
+        return ButtonGelSetupModeCancel_MouseDown(s, x, y);
+    };
+    cancel_->onLostFocus = [this](SetupCanvas* s) { ButtonGelSetupModeCancel_LostFocus(s); };
+    cancel_->onGotFocus = [this](SetupCanvas* s) { ButtonGelSetupModeCancel_GotFocus(s); };
+    cancel_->onMouseExit = [this](SetupCanvas* s) { ButtonGelSetupModeCancel_MouseExit(s); };
+    cancel_->onMouseEnter = [this](SetupCanvas* s) { ButtonGelSetupModeCancel_MouseEnter(s); };
+
+    ok_ = make("ButtonGelSetupModeOK", {481, 491, 105, 49}, Pictures::gelSetupModeButtonOK(), true);
+    ok_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonGelSetupModeOK_MouseDown(s, x, y); };
+    ok_->onGotFocus = [this](SetupCanvas* s) { ButtonGelSetupModeOK_GotFocus(s); };
+    ok_->onMouseEnter = [this](SetupCanvas* s) { ButtonGelSetupModeOK_MouseEnter(s); };
+    ok_->onMouseExit = [this](SetupCanvas* s) { ButtonGelSetupModeOK_MouseExit(s); };
+    ok_->onLostFocus = [this](SetupCanvas* s) { ButtonGelSetupModeOK_LostFocus(s); };
+
+    for (int i = 0; i < 6; ++i) {
+        SetupCanvas* b = make(kModes[i].name, kModes[i].place, kModes[i].picture(), true);
+        b->onGotFocus = [this](SetupCanvas* s) { ButtonGelSetupMode_GotFocus(s); };
+        b->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonGelSetupMode_MouseDown(s, x, y); };
+        b->onDoubleClick = [this](SetupCanvas* s, qint64 x, qint64 y) { ButtonGelSetupMode_DoubleClick(s, x, y); };
+        modes_[i] = b;
+    }
+
+    // Tab order: OK, Cancel, then 1p, 1n, 2p, 2n, 3p, 3n.
+    QWidget::setTabOrder(ok_, cancel_);
+    QWidget::setTabOrder(cancel_, modes_[0]);
+    for (int i = 0; i < 5; ++i)
+        QWidget::setTabOrder(modes_[i], modes_[i + 1]);
+}
+
+SetupCanvas* PanelGelSetupModex::ModeButton(int number) const
+{
+    return number >= 1 && number <= 6 ? modes_[number - 1] : nullptr;
+}
+
+void PanelGelSetupModex::setBackdrop(const QPixmap& picture)
+{
+    backdrop_ = picture;
+    update();
+}
+
+void PanelGelSetupModex::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!backdrop_.isNull())
+        p.drawPixmap(0, 0, backdrop_);
+}
+
+// ---- handlers ---------------------------------------------------------------------------
+
+void PanelGelSetupModex::ButtonGelSetupMode_GotFocus(SetupCanvas* sender)
+{
+    setupWindow()->ButtonGelSetupMode_ClickMethod(sender);
+}
+
+bool PanelGelSetupModex::ButtonGelSetupMode_MouseDown(SetupCanvas* sender, qint64, qint64)
+{
+    setupWindow()->ButtonGelSetupMode_ClickMethod(sender);
+    return true;
+}
+
+void PanelGelSetupModex::ButtonGelSetupMode_DoubleClick(SetupCanvas* sender, qint64, qint64)
+{
+    setupWindow()->ButtonGelSetupMode_MouseDownMethod(sender);
+}
+
+bool PanelGelSetupModex::ButtonGelSetupModeCancel_MouseDown(SetupCanvas*, qint64, qint64)
+{
+    modGeneral::iCancelFlag = 1;
+    setupWindow()->CloseFormGelSetup();
+    return true;
+}
+
+void PanelGelSetupModex::ButtonGelSetupModeCancel_LostFocus(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::gelSetupModeButtonCancel());
+}
+void PanelGelSetupModex::ButtonGelSetupModeCancel_GotFocus(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::gelSetupModeButtonCancel2());
+}
+void PanelGelSetupModex::ButtonGelSetupModeCancel_MouseExit(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::gelSetupModeButtonCancel());
+}
+void PanelGelSetupModex::ButtonGelSetupModeCancel_MouseEnter(SetupCanvas*)
+{
+    cancel_->setBackdrop(Pictures::gelSetupModeButtonCancel2());
+}
+
+bool PanelGelSetupModex::ButtonGelSetupModeOK_MouseDown(SetupCanvas*, qint64, qint64)
+{
+    setupWindow()->ButtonGelSetupModeOK_ClickMethod();
+    return true;
+}
+
+void PanelGelSetupModex::ButtonGelSetupModeOK_GotFocus(SetupCanvas*) { ok_->setBackdrop(Pictures::gelSetupModeButtonOK2()); }
+void PanelGelSetupModex::ButtonGelSetupModeOK_MouseEnter(SetupCanvas*) { ok_->setBackdrop(Pictures::gelSetupModeButtonOK2()); }
+void PanelGelSetupModex::ButtonGelSetupModeOK_MouseExit(SetupCanvas*) { ok_->setBackdrop(Pictures::gelSetupModeButtonOK()); }
+void PanelGelSetupModex::ButtonGelSetupModeOK_LostFocus(SetupCanvas*) { ok_->setBackdrop(Pictures::gelSetupModeButtonOK()); }
+
+bool PanelGelSetupModex::Event_KeyDown(const QString& key)
+{
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    QWidget* focused = QApplication::focusWidget();
+    if (code == 27 || (code == 13 && focused == cancel_)) {
+        modGeneral::iCancelFlag = 1;
+        setupWindow()->CloseFormGelSetup();
+        return true;
+    }
+    if (code == 13 || (code == 32 && focused == ok_)) {
+        setupWindow()->ButtonGelSetupModeOK_ClickMethod();
+        return true;
+    }
+    return false;
+}
+
+bool PanelGelSetupModex::Event_MouseDown(qint64 x, qint64 y)
+{
+    modMenuVariables::cHelpPage.clear();
+    modMenuVariables::cHelpPage = GelSetupRules::modeHelpSpotAt(int(x), int(y));
+    if (modMenuVariables::cHelpPage.isEmpty())
+        return true;
+    formGelHelp::Open(modMenuVariables::cHelpPage, setupWindow());
+    return true;
+}
+
+void PanelGelSetupModex::mousePressEvent(QMouseEvent* e)
+{
+    Event_MouseDown(qint64(e->position().x()), qint64(e->position().y()));
+    e->accept();
+}
+
+void PanelGelSetupModex::keyPressEvent(QKeyEvent* e)
+{
+    if (Event_KeyDown(KeyCharacter(*e)))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
