@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace geldensity {
 
@@ -232,10 +235,27 @@ int NearestSample(std::span<const float> x, double u)
     const int n = int(x.size());
     if (n == 0)
         return 0;
-    // First sample beyond u; the one before it is the last at or below u.
-    const auto it = std::upper_bound(x.begin(), x.end(), u, [](double v, float s) { return v < double(s); });
-    const int right = int(it - x.begin());  // 0-based, may be n
-    const int left = right - 1;
+    // The last sample at or below u (0-based, -1 when none). Profiles are evenly spaced, so
+    // the guess from the ends is right or a step off; anything else is bisected.
+    auto atOrBelow = [&](int k) { return double(x[size_t(k)]) <= u; };
+    int left;
+    const double span = double(x[size_t(n - 1)]) - double(x[0]);
+    const double guess = span > 0 ? (u - double(x[0])) / span * double(n - 1) : -1.0;
+    int k = guess >= 0 && guess < double(n) ? int(guess) : -1;
+    int walked = 0;
+    if (k >= 0) {
+        while (k >= 0 && !atOrBelow(k) && walked < 4)
+            --k, ++walked;
+        while (k + 1 < n && atOrBelow(k + 1) && walked < 4)
+            ++k, ++walked;
+    }
+    if (k >= 0 && atOrBelow(k) && (k + 1 >= n || !atOrBelow(k + 1))) {
+        left = k;
+    } else {
+        const auto it = std::upper_bound(x.begin(), x.end(), u, [](double v, float s) { return v < double(s); });
+        left = int(it - x.begin()) - 1;
+    }
+    const int right = left + 1;
     int best;
     if (left < 0)
         best = right;
@@ -250,6 +270,47 @@ int NearestSample(std::span<const float> x, double u)
     return best + 1;
 }
 
+namespace {
+
+// Strip k (between samples k and k + 1): the area under the baseline, base * dx, and above
+// it, (ym - base) * dx, for count strips from X[0], Y[0]. The baseline is the line through
+// level at x0 with slope, worked in double and kept in single; under 1 it counts 0.
+void Strips(const float* X, const float* Y, int count, float x0, double slope, double level, float* under,
+            float* above)
+{
+    int j = 0;
+#if defined(__SSE2__)
+    // Four strips at a time, each operation the scalar one's, so the sums come out the same.
+    const __m128 half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f), left = _mm_set1_ps(x0);
+    const __m128d s = _mm_set1_pd(slope), l = _mm_set1_pd(level);
+    for (; j + 4 <= count; j += 4) {
+        const __m128 xa = _mm_loadu_ps(X + j), xb = _mm_loadu_ps(X + j + 1);
+        const __m128 ya = _mm_loadu_ps(Y + j), yb = _mm_loadu_ps(Y + j + 1);
+        const __m128 xm = _mm_mul_ps(_mm_add_ps(xb, xa), half);
+        const __m128 ym = _mm_mul_ps(_mm_add_ps(yb, ya), half);
+        const __m128 d = _mm_sub_ps(xm, left);
+        const __m128d lo = _mm_add_pd(_mm_mul_pd(s, _mm_cvtps_pd(d)), l);
+        const __m128d hi = _mm_add_pd(_mm_mul_pd(s, _mm_cvtps_pd(_mm_movehl_ps(d, d))), l);
+        const __m128 line = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+        const __m128 base = _mm_andnot_ps(_mm_cmplt_ps(line, one), line);
+        const __m128 dx = _mm_sub_ps(xb, xa);
+        _mm_storeu_ps(under + j, _mm_mul_ps(base, dx));
+        _mm_storeu_ps(above + j, _mm_mul_ps(_mm_sub_ps(ym, base), dx));
+    }
+#endif
+    for (; j < count; ++j) {
+        const float xm = (X[j + 1] + X[j]) * 0.5f;
+        const float ym = (Y[j + 1] + Y[j]) * 0.5f;
+        const float line = float(slope * double(xm - x0) + level);
+        const float base = line < 1 ? 0.0f : line;
+        const float dx = X[j + 1] - X[j];
+        under[j] = base * dx;
+        above[j] = (ym - base) * dx;
+    }
+}
+
+} // namespace
+
 PeakMeasure MeasurePeak(std::span<const float> x, std::span<const float> y, const Baseline& b)
 {
     PeakMeasure m;
@@ -258,31 +319,40 @@ PeakMeasure MeasurePeak(std::span<const float> x, std::span<const float> y, cons
         return m;
     m.lcp = NearestSample(xs, b.x1);
     m.rcp = NearestSample(xs, b.x2);
-    auto X = [&](int k) { return x[size_t(k - 1)]; };
-    auto Y = [&](int k) { return y[size_t(k - 1)]; };
+    const float* X = x.data() - 1;  // 1-based
+    const float* Y = y.data() - 1;
     const float du = b.x2 - b.x1, dv = b.y2 - b.y1;
-    const float x0 = X(m.lcp);
+    const float x0 = X[m.lcp];
     // Ends at one position have no slope: the level of the left end.
     const double slope = du != 0 ? double(dv) / double(du) : 0.0;
-    float area = 0, background = 0;
-    for (int k = m.lcp; k < m.rcp; ++k) {
-        const float xm = (X(k + 1) + X(k)) * 0.5f;
-        const float ym = (Y(k + 1) + Y(k)) * 0.5f;
-        float base = float(slope * double(xm - x0) + double(b.y1));
-        const float dx = X(k + 1) - X(k);
-        if (base < 1)
-            base = 0;
-        background += base * dx;
-        area += (ym - base) * dx;
+    // The strips are worked out a block at a time and summed in order, in single precision.
+    constexpr int kBlock = 256;
+    float under[kBlock], above[kBlock];
+    float area = 0, background = 0, maximum = 0;
+    // The highest sample above 0 is sought in the same pass (three independent chains).
+    for (int k = m.lcp; k < m.rcp; k += kBlock) {
+        const int count = std::min(kBlock, m.rcp - k);
+        Strips(X + k, Y + k, count, x0, slope, double(b.y1), under, above);
+        const float* yk = Y + k;
+        for (int j = 0; j < count; ++j) {
+            background += under[j];
+            area += above[j];
+            maximum = yk[j] > maximum ? yk[j] : maximum;
+        }
     }
+    if (m.rcp >= m.lcp)
+        maximum = Y[m.rcp] > maximum ? Y[m.rcp] : maximum;
     m.area = area;
     m.background = background;
-    for (int k = m.lcp; k <= m.rcp; ++k)
-        if (Y(k) > m.maximum) {
-            m.maximum = Y(k);
-            m.position = X(k);
-            m.hasMaximum = true;
-        }
+    // The first of equal values wins.
+    if (maximum > 0) {
+        int top = m.lcp;
+        while (!(Y[top] == maximum))
+            ++top;
+        m.maximum = maximum;
+        m.position = X[top];
+        m.hasMaximum = true;
+    }
     return m;
 }
 

@@ -274,6 +274,14 @@ TEST(GelDensityArea, EndsPickTheNearestSampleAndTiesTheLater)
     EXPECT_EQ(NearestSample(x, 99), 5);
     const std::vector<float> repeated = {1, 2, 2, 2, 3};
     EXPECT_EQ(NearestSample(repeated, 2), 4);
+    // Uneven spacing: the guess from the ends is off by many samples.
+    const std::vector<float> uneven = {0, 1, 2, 100, 1000};
+    EXPECT_EQ(NearestSample(uneven, 101), 4);
+    EXPECT_EQ(NearestSample(uneven, 600), 5);
+    const std::vector<float> tail = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1000};
+    EXPECT_EQ(NearestSample(tail, 9.5), 10);
+    EXPECT_EQ(NearestSample(tail, 500), 10);
+    EXPECT_EQ(NearestSample(tail, 505), 11);
 }
 
 TEST(GelDensityArea, DegenerateBaselinesGiveZerosNeverNaN)
