@@ -211,3 +211,106 @@ void PanelGelMessageResultsx::paintEvent(QPaintEvent*)
     if (!backdrop_.isNull())
         p.drawPixmap(0, 0, backdrop_);
 }
+
+// ---------------------------------------------------------------- density stage controls
+// The least of the density panels' own controls: each is made on its panel the first time
+// it is asked for, the graph canvas over the panel less two label rows, the strips' canvases
+// over their panels, the toolbar's further buttons beside the Quantify button.
+#include "gel/GelDensityPanels.h"
+
+namespace densitypanels {
+
+namespace {
+
+constexpr int kLabelRows = 36;
+
+template <class T> T* child(QWidget* panel, const QString& name)
+{
+    return panel->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+}
+
+Canvas* filling(QWidget* panel, const QString& name, QRect (*place)(QWidget*))
+{
+    Canvas* c = child<Canvas>(panel, name);
+    if (!c) {
+        c = new Canvas(panel);
+        c->setObjectName(name);
+        c->setGeometry(place(panel));
+        c->show();
+        struct Follow : QObject {
+            Canvas* canvas;
+            QRect (*place)(QWidget*);
+            Follow(Canvas* c, QRect (*p)(QWidget*)) : QObject(c), canvas(c), place(p) {}
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Resize)
+                    canvas->setGeometry(place(static_cast<QWidget*>(o)));
+                return false;
+            }
+        };
+        panel->installEventFilter(new Follow(c, place));
+    }
+    return c;
+}
+
+QRect graphRect(QWidget* p) { return QRect(0, 0, p->width(), std::max(1, p->height() - kLabelRows)); }
+QRect stripsRect(QWidget* p) { return QRect(0, std::max(1, p->height() - kLabelRows), p->width(), kLabelRows); }
+QRect wholeRect(QWidget* p) { return p->rect(); }
+
+} // namespace
+
+Canvas* PictureBoxDensityMain(PanelDensityMainx* panel) { return filling(panel, QStringLiteral("PictureBoxDensityMain"), graphRect); }
+Canvas* DensityLabelStrips(PanelDensityMainx* panel) { return filling(panel, QStringLiteral("DensityLabelStrips"), stripsRect); }
+
+QRect PictureBoxDensityPeakLabels(PanelDensityMainx* panel)
+{
+    const QRect s = stripsRect(panel);
+    return QRect(s.left(), s.top() + 3, s.width(), 14);
+}
+
+QRect PictureBoxDensityAreaLabels(PanelDensityMainx* panel)
+{
+    const QRect s = stripsRect(panel);
+    return QRect(s.left(), s.top() + 19, s.width(), 14);
+}
+
+QLabel* AxisLabel(PanelDensityMainx* panel, const QString& name)
+{
+    QLabel* l = child<QLabel>(panel, name);
+    if (!l) {
+        l = new QLabel(panel);
+        l->setObjectName(name);
+        l->setFont(controlFont(8));
+        l->hide();
+    }
+    return l;
+}
+
+Canvas* PictureBoxDensitySide(PanelDensitySidex* panel) { return filling(panel, QStringLiteral("PictureBoxDensitySide"), wholeRect); }
+Canvas* PictureBoxDensityBottom(PanelDensityBottomx* panel) { return filling(panel, QStringLiteral("PictureBoxDensityBottom"), wholeRect); }
+
+Canvas* ToolButton(PanelGelToolsDensityx* panel, const QString& name)
+{
+    Canvas* c = child<Canvas>(panel, name);
+    if (!c) {
+        c = new Canvas(panel);
+        c->setObjectName(name);
+        c->setGeometry(85 + 40 * (panel->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size() - 1), 0, 38, 61);
+        c->show();
+    }
+    return c;
+}
+
+QLabel* LabelDensityLaneNumber(PanelGelToolsDensityx* panel)
+{
+    const QString name = QStringLiteral("LabelDensityLaneNumber");
+    QLabel* l = child<QLabel>(panel, name);
+    if (!l) {
+        l = new QLabel(panel);
+        l->setObjectName(name);
+        l->hide();
+    }
+    return l;
+}
+
+} // namespace densitypanels

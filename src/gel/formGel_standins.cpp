@@ -127,52 +127,7 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
 
 // ---------------------------------------------------------------- density and calibration pictures
 
-void formGel::PBCreateDensityMainBitmap()
-{
-    const QSize size = PanelDensityMain()->size().expandedTo(QSize(1, 1));
-    gphDensityMainPersist = QPixmap(size);
-    gphDensityMainPersist.fill(Qt::white);
-}
-
-void formGel::PBCreateDensityBottomBitmap()
-{
-    const QSize size = PanelDensityBottom()->size().expandedTo(QSize(1, 1));
-    gphDensityBottomPersist = QPixmap(size);
-    gphDensityBottomPersist.fill(Qt::white);
-}
-
-void formGel::PBCreateACGTBitmap()
-{
-    Canvas* canvas = PanelACGT()->PictureBoxACGT();
-    gphACGTPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
-    gphACGTPersist.fill(Qt::white);
-    canvas->setBackdrop(gphACGTPersist);
-}
-
-void formGel::DSDensityMinMax() {}
-
-void formGel::PBDrawDensityCurve()
-{
-    iDensityGraphWidth = PanelDensityMain()->width() - 2 * iDensityGraphMarginX;
-    iDensityGraphHeight = PanelDensityMain()->height() - 2 * iDensityGraphMarginY;
-}
-
 void formGel::PBDrawResolveBoxes(int) {}
-void formGel::DSDensitySetBaselineNewPositions() {}
-
-void formGel::DSDensityEraseArea()
-{
-    PanelGelToolsDensity()->ButtonDensityQuantify()->setBackdrop(ImageDensityQuantify()->backdrop());
-}
-
-void formGel::DSDensityFindArea()
-{
-    Canvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
-    if (!quantify->showsPicture(ImageDensityQuantify()->backdrop()))
-        return;
-    iPeakIndex += iPeakCount;
-    quantify->setBackdrop(ImageDensityContinue()->backdrop());
-}
 
 void formGel::DSCalibrationMinMax() {}
 void formGel::PBDrawCalibrationCurve() {}
@@ -298,9 +253,6 @@ void formGel::SetGelFormTitle()
 }
 
 // ---------------------------------------------------------------- density stage as the results call it
-// The axis titles, the automatic peak search and the stored peaks' return come
-// with the density profile's peaks; until then the lane shows without peaks.
+// The axis titles come with the density panels' pictures.
 
 void formGel::PBCenterDensityLabels() {}
-void formGel::DSDensityFindPeaks() {}
-void formGel::DSDensityRestorePeaks() {}
