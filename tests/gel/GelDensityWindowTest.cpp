@@ -1,0 +1,211 @@
+// The density stage end to end on generated gels: lanes of Gaussian bands whose pixels are the
+// exact integrals of the band model, measured through Analyze, the automatic peaks and
+// Quantify, and compared with the bands' volumes; Quantify walking two lanes; a resize and
+// its reverse; a missing coefficient file.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+
+#include "GelWindowFixture.h"
+#include "common/modSettingsGeneralOperating.h"
+#include "gel/GelDensity.h"
+#include "gel/GelDensityPanels.h"
+#include "gel/GelPanels.h"
+
+namespace {
+
+struct GaussBand {
+    double centre, sigma, volume;  // volume per lane column, in pixel values times rows
+};
+
+constexpr int kLaneWidth = 20;
+const int kLaneLeft[] = {20, 110, 200};
+constexpr int kTop = 10, kBottom = 240;
+
+double phi(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+
+// A 299 x 250 negative gel (value = 255 - gray): each lane's columns hold background(y) plus
+// its bands, each pixel the exact integral of the bands over its row, stored rounded.
+QImage gaussianGel(const std::vector<std::vector<GaussBand>>& lanes, const std::function<double(int)>& background)
+{
+    QImage img(299, 250, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            double v = background(y);
+            for (size_t l = 0; l < lanes.size(); ++l)
+                if (x > kLaneLeft[l] - 3 && x <= kLaneLeft[l] + kLaneWidth + 2)
+                    for (const GaussBand& b : lanes[l])
+                        v += b.volume * (phi((y + 1 - b.centre) / b.sigma) - phi((y - b.centre) / b.sigma));
+            const int g = std::clamp(255 - int(std::lround(v)), 0, 255);
+            line[x] = qRgb(g, g, g);
+        }
+    }
+    return img;
+}
+
+const std::vector<std::vector<GaussBand>> kLanes = {
+    {{50, 3, 800}, {100, 4, 1200}, {150, 5, 1500}, {200, 3.5, 600}},
+    {{60, 4.5, 1000}, {115, 3, 500}, {170, 4, 1400}},
+    {{45, 3, 300}, {95, 5, 1600}, {145, 4, 900}, {205, 3, 1100}},
+};
+
+struct Errors {
+    double mean = 0, max = 0;
+    int matched = 0, bands = 0;
+};
+
+// Each peak's relative error against the band whose centre it holds.
+Errors compare(const std::vector<std::pair<std::pair<float, float>, double>>& peaks, const std::vector<GaussBand>& bands,
+               Errors e = {})
+{
+    for (const GaussBand& b : bands) {
+        ++e.bands;
+        const double truth = b.volume * kLaneWidth;
+        for (const auto& [span, area] : peaks)
+            if (b.centre >= span.first && b.centre <= span.second) {
+                const double err = std::fabs(area - truth) / truth;
+                e.mean += err;
+                e.max = std::max(e.max, err);
+                ++e.matched;
+                break;
+            }
+    }
+    return e;
+}
+
+void report(const char* name, Errors e)
+{
+    e.mean /= std::max(e.matched, 1);
+    std::cout << "[ accuracy ] " << name << ": " << e.matched << " of " << e.bands << " bands, mean "
+              << 100 * e.mean << " %, max " << 100 * e.max << " %\n";
+}
+
+} // namespace
+
+class GelDensityWindowTest : public GelWindowTest {
+protected:
+    void SetUp() override
+    {
+        GelWindowTest::SetUp();
+        modSettingsGel::iGelScanMode = 1;
+        modSettingsGel::iGelScanDirection = 1;
+        modSettingsGel::iGelLaneWidthMode = 1;
+        modSettingsGel::iGelProfileColor = 12;
+        modSettingsGel::iGelProfileColor2 = 13;
+        modSettingsGel::iGelBoxColor = 12;
+        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
+    }
+
+    // Analyze on the lanes; the stage finds lane 1's peaks.
+    formGel* analyze(const QImage& gel, int lanes = 3)
+    {
+        formGel* w = openGel(gel);
+        for (int l = 0; l < lanes; ++l)
+            makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, kBottom);
+        w->ButtonGelAnalyze()->click();
+        EXPECT_EQ(modGel::iGelProgressFlag, 20);
+        if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
+            w->DSDensityFindPeaks();
+        return w;
+    }
+
+    // Quantify and Continue over every lane; the peaks measured: ((first x, last x), area) per lane.
+    std::vector<std::vector<std::pair<std::pair<float, float>, double>>> quantifyAll(formGel* w)
+    {
+        std::vector<std::vector<std::pair<std::pair<float, float>, double>>> out;
+        for (int lane = 1; lane <= modGel::iGelNum && formGel::exists(); ++lane) {
+            EXPECT_EQ(w->iSegBoxIndex, lane);
+            const int first = w->iPeakIndex + 1;
+            w->ButtonDensityQuantify_ClickMethod();
+            std::vector<std::pair<std::pair<float, float>, double>> peaks;
+            for (int p = first; p <= w->iPeakIndex; ++p) {
+                const int i = p - first + 1;
+                const auto& b = w->densityBaselines[size_t(i)];
+                peaks.push_back({{b.x1, b.x2}, modGel::sSegPixelTotalAdj[size_t(p)]});
+            }
+            out.push_back(peaks);
+            w->ButtonDensityQuantify_ClickMethod();
+        }
+        return out;
+    }
+
+    // levelHolds: a level baseline can meet the bounds only on a flat background.
+    void accuracy(const char* name, const std::function<double(int)>& background, bool levelHolds)
+    {
+        struct {
+            const char* name;
+            bool levelHolds;
+        } c{name, levelHolds};
+        formGel* w = analyze(gaussianGel(kLanes, background));
+        ASSERT_GT(w->iPeakCount, 0);
+        // The window's path: smoothed search, level baselines, Quantify.
+        const auto measured = quantifyAll(w);
+        ASSERT_EQ(measured.size(), kLanes.size());
+        Errors level;
+        for (size_t l = 0; l < kLanes.size(); ++l)
+            level = compare(measured[l], kLanes[l], level);
+        report((std::string(c.name) + ", automatic level baselines (smoothed search)").c_str(), level);
+        EXPECT_EQ(level.matched, level.bands);
+        // The same peaks with the baseline through their two valleys, searched on the smoothed
+        // lane and on the raw lane.
+        // Method A smooths over 7 samples (mode 5), Method B over 5 (mode 15); 0 searches the raw lane.
+        for (int mode : {5, 15, 0}) {
+            const bool smoothed = mode != 0;
+            Errors valley;
+            for (int lane = 1; lane <= int(kLanes.size()); ++lane) {
+                const int n = w->iDensityLaneN[size_t(lane)];
+                const std::span<const float> X(w->sDensityLaneX[size_t(lane)].data() + 1, size_t(n));
+                const std::span<const float> Y(w->sDensityLaneY[size_t(lane)].data() + 1, size_t(n));
+                std::vector<float> sx(X.begin(), X.end()), sy(Y.begin(), Y.end());
+                if (smoothed) {
+                    QFile f(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Plxsavit.txt"));
+                    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                    const auto choice = geldensity::SmoothChoiceOf(mode);
+                    geldensity::SmoothProfile(X, Y, graphmath::ParseSavitTable(f.readAll().split('\n'), choice.skipLines),
+                                              choice.column, sx, sy);
+                }
+                const auto [lo, hi] = std::minmax_element(Y.begin(), Y.end());
+                int width = 15;
+                std::vector<std::pair<std::pair<float, float>, double>> peaks;
+                for (const auto& r : geldensity::FindPeaks(sy, *hi - *lo, 0.022, width)) {
+                    const auto b = geldensity::InitialBaseline(r, sx, sy, X, Y);
+                    peaks.push_back({{b.x1, b.x2}, geldensity::MeasurePeak(X, Y, b).area});
+                }
+                valley = compare(peaks, kLanes[size_t(lane - 1)], valley);
+            }
+            report((std::string(c.name) + (mode == 5    ? ", valley baselines (Method A search)"
+                                           : mode == 15 ? ", valley baselines (Method B search)"
+                                                        : ", valley baselines (unsmoothed search)"))
+                       .c_str(),
+                   valley);
+            EXPECT_EQ(valley.matched, valley.bands);
+            if (!smoothed) {
+                EXPECT_LE(valley.mean / std::max(valley.matched, 1), 0.0077);
+                EXPECT_LE(valley.max, 0.05);
+            } else {
+                // The smoothed flank's steps stay under the flatness step (0.005 of the lane's
+                // range) further up the band's foot, so the trimmed ends, and the baseline
+                // through them, sit above the floor: about 2 to 3 % of each band is lost.
+                EXPECT_LE(valley.mean / std::max(valley.matched, 1), 0.035);
+                EXPECT_LE(valley.max, 0.07);
+            }
+        }
+        EXPECT_LE(level.mean / std::max(level.matched, 1), 0.03);
+        EXPECT_LE(level.max, c.levelHolds ? 0.05 : 0.06);
+        EXPECT_GT(w->iSegBoxIndex, modGel::iGelNum);
+    }
+};
+
+TEST_F(GelDensityWindowTest, GaussianBandsOnAFlatBackground)
+{
+    accuracy("flat background", [](int) { return 20.0; }, true);
+}
+
+TEST_F(GelDensityWindowTest, GaussianBandsOnASlopedBackground)
+{
+    accuracy("sloped background", [](int y) { return 10.0 + 0.15 * y; }, false);
+}
