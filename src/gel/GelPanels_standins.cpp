@@ -229,27 +229,19 @@ template <class T> T* child(QWidget* panel, const QString& name)
     return panel->findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
+// The canvas takes its place on the panel each time it is asked for, so it follows the
+// panel's size whether or not the panel is shown.
 Canvas* filling(QWidget* panel, const QString& name, QRect (*place)(QWidget*))
 {
     Canvas* c = child<Canvas>(panel, name);
     if (!c) {
         c = new Canvas(panel);
         c->setObjectName(name);
-        c->setGeometry(place(panel));
         c->show();
-        struct Follow : QObject {
-            Canvas* canvas;
-            QRect (*place)(QWidget*);
-            Follow(Canvas* c, QRect (*p)(QWidget*)) : QObject(c), canvas(c), place(p) {}
-            bool eventFilter(QObject* o, QEvent* e) override
-            {
-                if (e->type() == QEvent::Resize)
-                    canvas->setGeometry(place(static_cast<QWidget*>(o)));
-                return false;
-            }
-        };
-        panel->installEventFilter(new Follow(c, place));
     }
+    const QRect r = place(panel);
+    if (c->geometry() != r)
+        c->setGeometry(r);
     return c;
 }
 

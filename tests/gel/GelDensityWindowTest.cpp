@@ -209,3 +209,100 @@ TEST_F(GelDensityWindowTest, GaussianBandsOnASlopedBackground)
 {
     accuracy("sloped background", [](int y) { return 10.0 + 0.15 * y; }, false);
 }
+
+TEST_F(GelDensityWindowTest, QuantifyAndContinueNumberSegmentsAcrossLanesWithSharesPerLane)
+{
+    const std::vector<std::vector<GaussBand>> lanes = {{{70, 4, 900}, {150, 4, 300}}, {{90, 3, 500}, {180, 5, 1500}}};
+    formGel* w = analyze(gaussianGel(lanes, [](int) { return 20.0; }), 2);
+    ASSERT_EQ(w->iPeakCount, 2);
+    Canvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
+    EXPECT_EQ(w->cDefautButton, QStringLiteral("ButtonDensityQuantify"));
+    // Lane 1 measured: segments 1 and 2, its shares adding to 100, the toolbar measured.
+    w->ButtonDensityQuantify_ClickMethod();
+    EXPECT_TRUE(quantify->showsPicture(w->ImageDensityContinue()->backdrop()));
+    EXPECT_TRUE(densitypanels::ToolButton(w->PanelGelToolsDensity(), QStringLiteral("ButtonDensityAdd"))->isHidden());
+    EXPECT_EQ(w->iPeakIndex, 2);
+    EXPECT_EQ(modGel::iDensityNumPeak[1], 2);
+    EXPECT_TRUE(modGel::bDensityStoredPeaks[1]);
+    EXPECT_NEAR(modGel::sSegPixelTotalPct[1] + modGel::sSegPixelTotalPct[2], 100, 1e-3);
+    EXPECT_NEAR(modGel::sSegPixelTotalPct[1], 75, 1.5);  // 900 against 300
+    EXPECT_EQ(w->densityShapes.peakArea[1].text, w->myCStr(qint64(std::lround(modGel::sSegPixelTotalAdj[1]))));
+    EXPECT_TRUE(w->densityShapes.peakArea[1].visible);
+    // Continue: lane 2 found anew; its peaks become segments 3 and 4.
+    w->ButtonDensityQuantify_ClickMethod();
+    EXPECT_EQ(w->iSegBoxIndex, 2);
+    EXPECT_TRUE(quantify->showsPicture(w->ImageDensityQuantify()->backdrop()));
+    ASSERT_EQ(w->iPeakCount, 2);
+    w->ButtonDensityQuantify_ClickMethod();
+    EXPECT_EQ(w->iPeakIndex, 4);
+    EXPECT_NEAR(modGel::sSegPixelTotalPct[3] + modGel::sSegPixelTotalPct[4], 100, 1e-3);
+    EXPECT_NEAR(modGel::sSegPixelTotalPct[4], 75, 1.5);  // 1500 against 500
+    EXPECT_NEAR(modGel::sSegPixelTotalAdj[4], 1500.0 * kLaneWidth, 0.05 * 1500 * kLaneWidth);
+    // The lane's extent on the image: the first array holds the larger row.
+    EXPECT_GT(w->iDensityLCPArray[4], w->iDensityRCPArray[4]);
+    EXPECT_NEAR((w->iDensityLCPArray[4] + w->iDensityRCPArray[4]) / 2.0, 180, 3);
+    // The store holds both lanes end to end, in profile units.
+    EXPECT_NEAR(w->sDensityNumPeakX1[1], w->densityBaselines[1].x1 - 0, 200);
+    EXPECT_NEAR((w->sDensityNumPeakX1[4] + w->sDensityNumPeakX2[4]) / 2, 180, 15);
+    // Continue on the last lane: the results take over.
+    w->ButtonDensityQuantify_ClickMethod();
+    EXPECT_EQ(w->iSegBoxIndex, 3);
+    EXPECT_EQ(w->iPeakCount, 0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(GelDensityWindowTest, AResizeAndItsReverseLeaveBaselinesAndAreasUnchanged)
+{
+    formGel* w = analyze(gaussianGel(kLanes, [](int y) { return 10.0 + 0.15 * y; }), 1);
+    ASSERT_GT(w->iPeakCount, 1);
+    w->ButtonDensityQuantify_ClickMethod();
+    PanelDensityMainx* d = w->PanelDensityMain();
+    auto lines = [&] {
+        std::vector<std::array<int, 4>> out;
+        for (int i = 1; i <= w->iPeakCount; ++i) {
+            const GelShape& l = d->LineShapeDensityBaseline[size_t(i)];
+            out.push_back({l.x1, l.y1, l.x2, l.y2});
+        }
+        return out;
+    };
+    auto areas = [&] {
+        std::vector<double> out;
+        for (int p = 1; p <= w->iPeakIndex; ++p)
+            out.push_back(modGel::sSegPixelTotalAdj[size_t(p)]);
+        return out;
+    };
+    w->PBDrawMain();  // the sizes of this redraw become the previous sizes
+    const auto lines0 = lines();
+    const auto areas0 = areas();
+    const QSize size = d->size();
+    const int width0 = w->iDensityGraphWidth;
+    // 400 -> 250 -> 400 pixels once moved an end 7 -> 4 -> 6.
+    for (int width : {size.width() * 5 / 8, size.width() / 3, size.width()}) {
+        d->resize(width, size.height());
+        w->PBDrawMain();
+        EXPECT_EQ(w->iDensityGraphWidth == width0, width == size.width());
+        EXPECT_TRUE(w->PanelGelToolsDensity()->ButtonDensityQuantify()->showsPicture(w->ImageDensityContinue()->backdrop()));
+        EXPECT_EQ(areas(), areas0);
+    }
+    EXPECT_EQ(w->iDensityGraphWidth, width0);
+    EXPECT_EQ(lines(), lines0);
+    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(GelDensityWindowTest, AMissingCoefficientFileIsReportedAndTheRawLaneSearched)
+{
+    formGel* w = openGel(gaussianGel(kLanes, [](int) { return 20.0; }));
+    makeBox(w, kLaneLeft[0], kTop, kLaneLeft[0] + kLaneWidth, kBottom);
+    QTemporaryDir empty;
+    modSettingsGeneralOperating::ApplicationFolderItemMain = empty.path();
+    script.answer(4, QStringLiteral("formGel: DSDensitySmooth"));
+    w->ButtonGelAnalyze()->click();
+    if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
+        w->DSDensityFindPeaks();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.contains(QStringLiteral("formGel: DSDensitySmooth")));
+    // The lane's own profile, unsmoothed: all four bands found.
+    EXPECT_EQ(w->iDensitySmoothVar, w->iDensityLaneN[1]);
+    EXPECT_EQ(w->sDensityTempLaneY[40], w->sDensityLaneY[1][40]);
+    EXPECT_EQ(w->iPeakCount, 4);
+}
