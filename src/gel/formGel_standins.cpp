@@ -129,8 +129,6 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
 
 void formGel::PBDrawResolveBoxes(int) {}
 
-void formGel::DSCalibrationMinMax() {}
-void formGel::PBDrawCalibrationCurve() {}
 // ---------------------------------------------------------------- main picture mouse (region branch)
 
 bool formGel::PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y)
