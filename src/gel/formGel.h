@@ -553,6 +553,9 @@ public:
     void DeleteDensityShapes(int n);
     void DeleteDensityBottomRectangles(int n);
     void ButtonDensityQuantify_ClickMethod();
+    // A double-click's work on the results cell at row, column: the value asked for, checked,
+    // stored and the fits run again.
+    void GridGelResultsEnterValue(int row, int column);
     // The graph's ranges and plot area as the density code maps with them.
     geldensity::GraphFrame DensityFrame() const;
     // Makes peak n's shape set: named, coloured and shown, its baseline not yet placed.

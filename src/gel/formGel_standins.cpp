@@ -32,9 +32,6 @@ using modGlobalMethods::MsgBoxKeep;
 
 // ---------------------------------------------------------------- toolbar and control handlers
 
-bool formGel::GridGelResults_CellClick(ListBox*, int, int, int, int) { return true; }
-bool formGel::GridGelResults_HeaderPressed(ListBox*, int) { return true; }
-void formGel::GridGelResults_DoubleClick(ListBox*) {}
 void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
 void formGel::ButtonGelMessageMainHelp_Action(QToolButton*) {}
 bool formGel::PictureBoxGelModeArrow_MouseDown(Canvas*, int, int) { return true; }
