@@ -60,6 +60,16 @@ void sizeToText(GelShape& label)
     label.height = 13;
 }
 
+// A new blank picture of the canvas's size, made its backdrop.
+void freshPicture(QPixmap& picture, Canvas* canvas)
+{
+    picture = QPixmap();
+    canvas->setBackdrop(QPixmap());
+    picture = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
+    picture.fill(Qt::white);
+    canvas->setBackdrop(picture);
+}
+
 void paintTranslated(QPainter& g, const std::vector<GelShape>& set, int n, QPoint offset)
 {
     g.save();
@@ -153,11 +163,7 @@ void formGel::PBCreateDensityMainBitmap()
                 return true;
             };
         }
-        gphDensityMainPersist = QPixmap();
-        canvas->setBackdrop(QPixmap());
-        gphDensityMainPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
-        gphDensityMainPersist.fill(Qt::white);
-        canvas->setBackdrop(gphDensityMainPersist);
+        freshPicture(gphDensityMainPersist, canvas);
     }, opt);
 }
 
@@ -171,9 +177,7 @@ void formGel::PBCreateDensitySideBitmap()
                 paintTranslated(g, densityShapes.sideMarker, iPeakCount, {});
                 paintTranslated(g, densityShapes.sideLabel, iPeakCount, {});
             };
-        gphDensitySidePersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
-        gphDensitySidePersist.fill(Qt::white);
-        canvas->setBackdrop(gphDensitySidePersist);
+        freshPicture(gphDensitySidePersist, canvas);
     }, opt);
 }
 
@@ -186,9 +190,7 @@ void formGel::PBCreateDensityBottomBitmap()
             canvas->onPaint = [this](QPainter& g) {
                 paintTranslated(g, densityShapes.bottomMarker, int(densityShapes.bottomMarker.size()) - 1, {});
             };
-        gphDensityBottomPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
-        gphDensityBottomPersist.fill(Qt::white);
-        canvas->setBackdrop(gphDensityBottomPersist);
+        freshPicture(gphDensityBottomPersist, canvas);
     }, opt);
 }
 
@@ -196,10 +198,7 @@ void formGel::PBCreateACGTBitmap()
 {
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBCreateACGTBitmap"), [&] {
-        Canvas* canvas = PanelACGT()->PictureBoxACGT();
-        gphACGTPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
-        gphACGTPersist.fill(Qt::white);
-        canvas->setBackdrop(gphACGTPersist);
+        freshPicture(gphACGTPersist, PanelACGT()->PictureBoxACGT());
     }, opt);
 }
 

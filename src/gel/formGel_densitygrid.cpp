@@ -183,6 +183,19 @@ void formGel::GridGelResultsEnterValue(int row, int column)
         const QString name = modGel::cSegName[size_t(s)];
         const QString erase = QString(CR) + CR + QStringLiteral("(Enter Zero to Erase Calibration Point)");
         auto densityShown = [this] { return !static_cast<QWidget*>(PanelDensityMain())->isHidden(); };
+        // A calibration value: 0 erases the point, any other value enters it; the fit runs again.
+        auto store = [&](const QString& typed, Arr<float, modGel::kGelUB>& values, Arr<int, modGel::kGelUB>& flags,
+                         int col, void (formGel::*fit)()) {
+            modGeneral::cInput = typed.trimmed();
+            const float v = myCSng(modGeneral::cInput);
+            flags[size_t(s)] = v == 0 ? 0 : 1;
+            values[size_t(s)] = v;
+            grid->setCell(row, col, v == 0 ? myCStr(0) : myCStr(v) + QStringLiteral("*"));
+            (this->*fit)();
+            if (self && densityShown())
+                PBDrawMain();
+            modGeneral::bSavePrompt = true;
+        };
         if (column == iResultsColumnConcentration) {
             const QString typed = InputBox(QStringLiteral("Enter the Concentration Value for Segment:") + CR + CR + name
                                                + (modGel::iSegConcentrationFlag[size_t(s)] == 1 ? erase : QString()),
@@ -209,15 +222,8 @@ void formGel::GridGelResultsEnterValue(int row, int column)
                     64, QStringLiteral("Number Format"));
                 return;
             }
-            modGeneral::cInput = typed.trimmed();
-            const float v = myCSng(modGeneral::cInput);
-            modGel::iSegConcentrationFlag[size_t(s)] = v == 0 ? 0 : 1;
-            modGel::sSegConcentration[size_t(s)] = v;
-            grid->setCell(row, iResultsColumnConcentration, v == 0 ? myCStr(0) : myCStr(v) + QStringLiteral("*"));
-            DSConcentrationLSQ();
-            if (self && densityShown())
-                PBDrawMain();
-            modGeneral::bSavePrompt = true;
+            store(typed, modGel::sSegConcentration, modGel::iSegConcentrationFlag, iResultsColumnConcentration,
+                  &formGel::DSConcentrationLSQ);
             return;
         }
         if (column == iResultsColumnYPosition) {
@@ -288,15 +294,8 @@ void formGel::GridGelResultsEnterValue(int row, int column)
                     QStringLiteral("Enter Molecular Weight Calibration Value"));
                 return;
             }
-            modGeneral::cInput = typed.trimmed();
-            const float v = myCSng(modGeneral::cInput);
-            modGel::iSegMolWeightFlag[size_t(s)] = v == 0 ? 0 : 1;
-            modGel::sSegMolWeight[size_t(s)] = v;
-            grid->setCell(row, iResultsColumnMolWeight, v == 0 ? myCStr(0) : myCStr(v) + QStringLiteral("*"));
-            DSMolecularWeightLSQ();
-            if (self && densityShown())
-                PBDrawMain();
-            modGeneral::bSavePrompt = true;
+            store(typed, modGel::sSegMolWeight, modGel::iSegMolWeightFlag, iResultsColumnMolWeight,
+                  &formGel::DSMolecularWeightLSQ);
         }
     }, gelGuardOptions(this));
 }
