@@ -381,6 +381,14 @@ SegmentValues PeakSegment(const PeakMeasure& m, std::span<const float> x, int wi
     return s;
 }
 
+std::int64_t WholeArea(float area)
+{
+    const double v = std::round(double(area));
+    if (!(std::fabs(v) < 9.2e18))
+        return 0;
+    return std::int64_t(v);
+}
+
 bool LaneShares(std::span<const float> values, std::span<float> shares)
 {
     float sum = 0;

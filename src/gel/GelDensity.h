@@ -134,6 +134,10 @@ struct SegmentValues {
 // Positions are in the lane's own units (x); with no sample above 0 the middle sample's.
 SegmentValues PeakSegment(const PeakMeasure& m, std::span<const float> x, int width, int laneWidthMode);
 
+// A peak's area as the whole number its label shows: rounded halves away from zero in 64
+// bits, so totals past 2^31 keep their digits; 0 for a value that is no finite number.
+std::int64_t WholeArea(float area);
+
 // Shares of a lane's peaks in percent; a sum not above 0 leaves the shares unwritten (false).
 bool LaneShares(std::span<const float> values, std::span<float> shares);
 

@@ -196,8 +196,7 @@ void formGel::DSDensityFindArea()
             modGel::sSegAveragePixel[size_t(p)] = s.averagePixel;
             // The label's whole number is rounded in 64 bits: large totals keep their digits.
             GelShape& label = densityShapes.peakArea.at(size_t(i));
-            const double total = std::isfinite(s.adjusted) ? std::round(double(s.adjusted)) : 0.0;
-            label.text = myCStr(qint64(total));
+            label.text = myCStr(qint64(WholeArea(s.adjusted)));
             label.width = int(std::ceil(QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text))) + 1;
             label.height = 13;
             const GelShape& line = d->LineShapeDensityBaseline[size_t(i)];

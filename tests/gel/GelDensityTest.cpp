@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 using namespace geldensity;
@@ -305,6 +306,15 @@ TEST(GelDensityArea, DegenerateBaselinesGiveZerosNeverNaN)
     // Crossed ends measure nothing.
     EXPECT_EQ(MeasurePeak(x, y, {14, 1, 10, 1}).area, 0.0f);
     EXPECT_EQ(MeasurePeak({}, {}, {10, 1, 14, 1}).lcp, 0);
+}
+
+TEST(GelDensityArea, AreaLabelsRoundIn64Bits)
+{
+    EXPECT_EQ(WholeArea(1234.6f), 1235);
+    EXPECT_EQ(WholeArea(-2.5f), -3);
+    EXPECT_EQ(WholeArea(3.0e9f), 3000000000LL);
+    EXPECT_EQ(WholeArea(std::numeric_limits<float>::infinity()), 0);
+    EXPECT_EQ(WholeArea(std::nanf("")), 0);
 }
 
 TEST(GelDensityArea, SharesOnlyForAPositiveLaneSum)

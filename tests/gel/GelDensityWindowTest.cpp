@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "GelWindowFixture.h"
+#include "app/formMain.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
 #include "gel/GelDensityPanels.h"
@@ -305,4 +306,83 @@ TEST_F(GelDensityWindowTest, AMissingCoefficientFileIsReportedAndTheRawLaneSearc
     EXPECT_EQ(w->iDensitySmoothVar, w->iDensityLaneN[1]);
     EXPECT_EQ(w->sDensityTempLaneY[40], w->sDensityLaneY[1][40]);
     EXPECT_EQ(w->iPeakCount, 4);
+}
+
+TEST_F(GelDensityWindowTest, AreasArePaintedInThePeakColourOverTheTint)
+{
+    formGel* w = analyze(gaussianGel({{{120, 5, 1500}}}, [](int) { return 20.0; }), 1);
+    ASSERT_EQ(w->iPeakCount, 1);
+    w->ButtonDensityQuantify_ClickMethod();
+    const QImage g = w->gphDensityMainPersist.toImage();
+    const geldensity::GraphFrame f = w->DensityFrame();
+    const int x = geldensity::PixelX(f, 120);
+    const int base = geldensity::PixelY(f, w->densityBaselines[1].y1);
+    const int top = geldensity::PixelY(f, w->sDensityLaneY[1][110]);  // row 120 is sample 110
+    // Peak colour from the curve down to the baseline, the tint from there to the bottom edge.
+    EXPECT_EQ(QColor(g.pixel(x, (top + base) / 2)), formMain::myQBColor(12));
+    EXPECT_EQ(QColor(g.pixel(x, (base + 2 * f.marginY + f.height) / 2)), QColor(255, 191, 191));
+    EXPECT_EQ(w->gelPen.PenColor, QColor(0, 0, 0));
+    EXPECT_EQ(w->densityShapes.peakArea[1].top, densitypanels::PictureBoxDensityAreaLabels(w->PanelDensityMain()).top() - 1);
+}
+
+TEST_F(GelDensityWindowTest, ALaneMostlyHighWarnsOnceAndLevelsBaselinesWithTheirUpperEnds)
+{
+    // A light gel whose two lanes are dark (high) almost all along, with two light dips:
+    // peaks that point down.
+    QImage gel = plainGel();
+    {
+        QPainter p(&gel);
+        for (int l = 0; l < 2; ++l) {
+            const int x = kLaneLeft[l] - 2;
+            p.fillRect(QRect(x, 0, kLaneWidth + 6, 250), QColor(55, 55, 55));
+            p.fillRect(QRect(x, 81, kLaneWidth + 6, 15), QColor(225, 225, 225));
+            p.fillRect(QRect(x, 151, kLaneWidth + 6, 19), QColor(225, 225, 225));
+        }
+    }
+    formGel* w = openGel(gel);
+    makeBox(w, kLaneLeft[0], kTop, kLaneLeft[0] + kLaneWidth, kBottom);
+    makeBox(w, kLaneLeft[1], kTop, kLaneLeft[1] + kLaneWidth, kBottom);
+    script.answer(1, QStringLiteral("Positive|Negative Setting"));
+    w->ButtonGelAnalyze()->click();
+    if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
+        w->DSDensityFindPeaks();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages()[0].text.startsWith(QStringLiteral("Warning! If the peaks go down")));
+    EXPECT_TRUE(w->bPeakDirectionFlag);
+    EXPECT_EQ(modGeneral::iWarningTemp12, 1);
+    ASSERT_GT(w->iPeakCount, 0);
+    for (int p = 1; p <= w->iPeakCount; ++p) {
+        const auto& b = w->densityBaselines[size_t(p)];
+        EXPECT_EQ(b.y1, b.y2);
+        EXPECT_GT(b.y1, 3000);  // the upper end: the dark floor, not the light dip
+    }
+    // The next lane draws without a second warning.
+    w->ButtonDensityQuantify_ClickMethod();
+    w->ButtonDensityQuantify_ClickMethod();
+    EXPECT_EQ(w->iSegBoxIndex, 2);
+    EXPECT_EQ(script.messages().size(), 1u);
+}
+
+TEST_F(GelDensityWindowTest, SegmentAndStoreLimitsAreCheckedBeforeAnythingIsWritten)
+{
+    formGel* w = analyze(gaussianGel(kLanes, [](int) { return 20.0; }), 2);
+    ASSERT_EQ(w->iPeakCount, 4);
+    Canvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
+    // 1998 segments measured before: four more do not fit the 2000 the results hold.
+    w->iPeakIndex = 1998;
+    script.answer(1, QStringLiteral("Quantify Peaks"));
+    w->DSDensityFindArea();
+    EXPECT_EQ(w->iPeakIndex, 1998);
+    EXPECT_TRUE(quantify->showsPicture(w->ImageDensityQuantify()->backdrop()));
+    EXPECT_EQ(modGel::sSegPixelTotalAdj[1999], 0.0);
+    w->iPeakIndex = 0;
+    // The store holds 4000 peaks: with 3998 kept for lane 2 only two of lane 1's are kept.
+    for (int p = 1; p <= w->iPeakCount; ++p)
+        w->DeleteDensityShapes(p);
+    w->iPeakCount = 0;
+    modGel::iDensityNumPeak[2] = 3998;
+    script.answer(1, QStringLiteral("Automatic Peak Find"));
+    w->DSDensityFindPeaks();
+    EXPECT_EQ(w->iPeakCount, 2);
+    EXPECT_EQ(script.messages().size(), 2u);
 }
