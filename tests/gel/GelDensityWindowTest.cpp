@@ -98,7 +98,6 @@ protected:
         modSettingsGel::iGelProfileColor = 12;
         modSettingsGel::iGelProfileColor2 = 13;
         modSettingsGel::iGelBoxColor = 12;
-        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
     }
 
     // Analyze on the lanes; the stage finds lane 1's peaks.
@@ -118,7 +117,8 @@ protected:
     std::vector<std::vector<std::pair<std::pair<float, float>, double>>> quantifyAll(formGel* w)
     {
         std::vector<std::vector<std::pair<std::pair<float, float>, double>>> out;
-        for (int lane = 1; lane <= modGel::iGelNum && formGel::exists(); ++lane) {
+        const int lanes = modGel::iGelNum;  // the results make every peak a segment after the last lane
+        for (int lane = 1; lane <= lanes && formGel::exists(); ++lane) {
             EXPECT_EQ(w->iSegBoxIndex, lane);
             const int first = w->iPeakIndex + 1;
             w->ButtonDensityQuantify_ClickMethod();
@@ -197,7 +197,8 @@ protected:
         }
         EXPECT_LE(level.mean / std::max(level.matched, 1), 0.03);
         EXPECT_LE(level.max, c.levelHolds ? 0.05 : 0.06);
-        EXPECT_GT(w->iSegBoxIndex, modGel::iGelNum);
+        EXPECT_EQ(modGel::iGelProgressFlag, 30);  // the results took over after the last lane
+        EXPECT_EQ(modGel::iGelNum, level.bands);
     }
 };
 
@@ -247,8 +248,9 @@ TEST_F(GelDensityWindowTest, QuantifyAndContinueNumberSegmentsAcrossLanesWithSha
     EXPECT_NEAR((w->sDensityNumPeakX1[4] + w->sDensityNumPeakX2[4]) / 2, 180, 15);
     // Continue on the last lane: the results take over.
     w->ButtonDensityQuantify_ClickMethod();
-    EXPECT_EQ(w->iSegBoxIndex, 3);
     EXPECT_EQ(w->iPeakCount, 0);
+    EXPECT_EQ(modGel::iGelProgressFlag, 30);
+    EXPECT_EQ(modGel::iGelNum, 4);
     EXPECT_TRUE(script.messages().empty());
 }
 
