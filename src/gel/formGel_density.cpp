@@ -3,6 +3,7 @@
 // store, rescaling the baselines after a resize and removing peaks. Baselines are held in
 // profile units and put on the graph in pixels only to be drawn, so a resize, a store and a
 // rebuild never move them.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -371,9 +372,10 @@ void formGel::DSDensitySmooth()
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     const int lane = iSegBoxIndex;
     const bool smoothed = modGlobalMethods::guard(QStringLiteral("formGel: DSDensitySmooth"), [&] {
-        const QString folder = modSettingsGeneralOperating::ApplicationFolderItemMain;
+        // Before the application folder is known the program's own folder holds the file.
+        QString folder = modSettingsGeneralOperating::ApplicationFolderItemMain;
         if (folder.isEmpty())
-            throw zerr::NilObjectException("no application folder");
+            folder = QCoreApplication::applicationDirPath();
         QFile file(folder + QStringLiteral("/Application Data/Plxsavit.txt"));
         if (!file.open(QIODevice::ReadOnly))
             throw zerr::IOException(file.errorString().toStdString());

@@ -98,6 +98,7 @@ protected:
         modSettingsGel::iGelProfileColor = 12;
         modSettingsGel::iGelProfileColor2 = 13;
         modSettingsGel::iGelBoxColor = 12;
+        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
     }
 
     // Analyze on the lanes; the stage finds lane 1's peaks.

@@ -19,7 +19,6 @@
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
-#include "common/modSettingsGeneralOperating.h"
 #include "common/modXY.h"
 #include "gel/formGel.h"
 #include "GelImages.h"
@@ -46,8 +45,6 @@ protected:
         modSettingsGel::iGelScanMode = 2;
         modGeneral::cDigMode = QStringLiteral("G");
         modGeneral::cFileType = QStringLiteral("G");
-        // The shipped coefficient file the lanes' profiles are smoothed with.
-        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
         // The menu flags as the main window's opening leaves them.
         for (int i = 0; i <= 50; ++i)
             modOther::bMenuGel[i] = true;
