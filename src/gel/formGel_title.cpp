@@ -1,7 +1,6 @@
 // The gel window's title, its mode and scan-direction icons with their
 // explanations, the help tags of the read-out and the magnifier, and the help
 // button of the message strip.
-#include "common/App.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -9,7 +8,7 @@
 #include "common/modSettingsGel.h"
 #include "gel/GelTitleRules.h"
 #include "gel/formGel.h"
-#include "help/formGelHelp.h"
+#include "help/gel/formGelHelp.h"
 #include "resources/Pictures.h"
 
 void formGel::SetGelFormTitle()
@@ -102,10 +101,8 @@ void formGel::ButtonGelMessageMainHelp_Action(QToolButton*)
     const QString key = geltitle::MessageHelpKey(iMessageMainHelpFlag, modSettingsGel::iGelScanMode);
     if (key.isEmpty())
         return;
-    modMenuVariables::cHelpPage = key;
     QPointer<formGel> self(this);
-    modGlobalMethods::ShowModalCentered(formGelHelp::instance(), this);
-    App::DoEvents(-1);
+    formGelHelp::Open(key, this);
     if (self)
         PanelGelMain()->setFocus();
 }
