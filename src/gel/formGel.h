@@ -408,6 +408,24 @@ public:
     // The value editor of one box (column: the field to focus, 0 the name).
     void EditSegmentValues(int box, int column);
 
+    // ---------------------------------------------------------------- opening: first state, place, mode
+    // words and icon
+    void OpenInitialState();
+    // The state a window stored in state code stored opens in.
+    static int OpenWindowState(int stored);
+    // The opening's 100 ms pause; false when a close came meanwhile.
+    bool OpenPause();
+    // Centres the window over the main window, shows it and hides the main window;
+    // false when there is no main window (the window is then shown by its opener).
+    bool OpenOverMainWindow();
+    // The mode words of the analysis mode and the setup grid's first heading.
+    void SetGelModeWords();
+    // The mode icon's picture for the analysis mode, polarity and sequence mode.
+    void SetGelModeIcon();
+    // The exit's last steps: the main window back in the gel window's place, the
+    // tutorial closed, the close armed.
+    void HandBackToMainWindow();
+
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
     std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;

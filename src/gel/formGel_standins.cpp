@@ -1,8 +1,7 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command, the density and calibration
-// pictures of the redraw, the window's title, the help
-// button, and the handlers of controls whose work lives elsewhere. Each does the
-// least the window's own routines rely on.
+// the menu bindings of the view and distance items, the view command, the density
+// and calibration pictures of the redraw, and the handlers of controls whose work
+// lives elsewhere. Each does the least the window's own routines rely on.
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
@@ -36,11 +35,6 @@ bool formGel::GridGelResults_CellClick(ListBox*, int, int, int, int) { return tr
 bool formGel::GridGelResults_HeaderPressed(ListBox*, int) { return true; }
 void formGel::GridGelResults_DoubleClick(ListBox*) {}
 void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
-void formGel::ButtonGelMessageMainHelp_Action(QToolButton*) {}
-bool formGel::PictureBoxGelModeArrow_MouseDown(Canvas*, int, int) { return true; }
-bool formGel::PictureBoxGelMode_MouseDown(Canvas*, int, int) { return true; }
-void formGel::SetToolTips() {}
-void formGel::DrawDirectionalArrow() {}
 
 // ---------------------------------------------------------------- menus
 
@@ -282,20 +276,6 @@ void formGel::DrawBackgroundBox()
     PictureBoxGelMain()->update();
 }
 
-// The title names the image and the stage; the mode text and the length rules come
-// with the window's title routine.
-void formGel::SetGelFormTitle()
-{
-    QString stage;
-    switch (modGel::iGelProgressFlag) {
-    case 0: stage = QStringLiteral("Draw ") + modGel::cGelModeText4; break;
-    case 10: stage = QStringLiteral("Digitizing ") + modGel::cGelModeText4; break;
-    case 20: stage = QStringLiteral("Density Profile"); break;
-    case 30: stage = modGel::cGelModeText3 + QStringLiteral(" Results"); break;
-    default: break;
-    }
-    setWindowTitle(QStringLiteral("ZIDEZOZ gel | ") + modGeneral::cImageNameGelShort + QStringLiteral(" | ") + stage);
-}
 
 // ---------------------------------------------------------------- density stage as the results call it
 // The axis titles, the automatic peak search and the stored peaks' return come

@@ -217,6 +217,8 @@ TEST_F(GelWindowTest, ToolbarPressesReachTheBoxCommandsWhileOptionsAreOn)
     w->tbrGel_Open(w->tbrGel());
     EXPECT_EQ(w->tbrGel()->actions().size(), 16);
 
+    // The opening leaves the Options menu off until the drawing stage begins.
+    w->GelMenuOn();
     modGel::iGelDrawMethod = 1;
     drawBox(w, {20, 20}, {60, 100});
     ASSERT_EQ(modGel::iGelNum, 1);
