@@ -5,6 +5,7 @@
 #include "common/modGeneral.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGel_densitylayout.h"
 
 namespace gellayout {
 
@@ -25,6 +26,9 @@ void LayOutWorkArea(formGel* w)
         if (c->parentWidget() != root)
             reattach(root, c, root);
         setRootGeometry(root, c, r);
+        // A panel's controls follow its new size before anything inside it is placed.
+        if (auto* panel = qobject_cast<GelPanel*>(c))
+            panel->anchorSet().apply();
         anchors.set(c, AnchorEdges::parse(anchoring));
     };
 
@@ -39,6 +43,7 @@ void LayOutWorkArea(formGel* w)
     // The density profile takes the picture's place, its bottom strip and the results
     // grid the message strip's.
     put(static_cast<QWidget*>(w->PanelDensityMain()), pic, "LTRB");
+    PlaceDensityGraph(w->PanelDensityMain());
     put(static_cast<QWidget*>(w->PanelDensityBottom()), msg, "LRB");
     put(w->GridGelResults(), msg, "LRB");
 
