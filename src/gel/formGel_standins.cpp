@@ -352,7 +352,24 @@ void formGel::PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y)
     }
 }
 
-void formGel::PictureBoxDensityMain_MouseMoveMethod(qint64, qint64) {}
+void formGel::PictureBoxDensityMain_MouseMoveMethod(qint64 x, qint64 y)
+{
+    // The least of a baseline-end drag: the grabbed end ("n1" left, "n2" right) follows the pointer.
+    if (cDensityDragVar.size() < 2 || iMouseButton != 1 || PanelGelToolsDensity()->LaneQuantified())
+        return;
+    PanelDensityMainx* d = PanelDensityMain();
+    const int n = cDensityDragVar.left(cDensityDragVar.size() - 1).toInt();
+    if (!d->LineShapeDensityBaseline.isLive(n))
+        return;
+    const QRect before = d->PeakBounds(n);
+    const QPoint at = QPoint(int(x), int(y)) + d->PictureBoxDensityMain()->pos();
+    GelShape& b = d->LineShapeDensityBaseline[size_t(n)];
+    if (cDensityDragVar.endsWith(QLatin1Char('1')))
+        b.x1 = at.x(), b.y1 = at.y();
+    else
+        b.x2 = at.x(), b.y2 = at.y();
+    d->RepaintPeak(n, before);
+}
 
 void formGel::PictureBoxDensityMain_MouseUpMethod(qint64, qint64)
 {
