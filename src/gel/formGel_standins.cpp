@@ -159,6 +159,17 @@ void formGel::DSDensityMinMax()
 {
     if (iSegBoxIndex > modGel::iGelNum)
         return;
+    // The density-profile view of the graph panel, and the lane markers.
+    PanelDensityMainx* d = PanelDensityMain();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             d->PictureBoxDensityMain(), d->PictureBoxDensityLabel(), d->LabelDensityTitlePeak(),
+             d->LabelDensityTitleArea(), d->PictureBoxDensityPeakLabels(), d->PictureBoxDensityAreaLabels(),
+             d->LabelDensityXmin(), d->LabelDensityXmax(), d->LabelDensityYmin(), d->LabelDensityYmax()})
+        c->show();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             d->PictureBoxConcentrationLabel(), d->PictureBoxMolWeightLabel(), d->LabelCalibrationCurveX(),
+             d->LabelCalibrationCurveY(), d->PictureBoxCalibrationCurveLegend(), d->LabelCalibrationCurveFX()})
+        c->hide();
     PanelDensityBottom()->PlaceDensityBottomRectangles(iSegBoxIndex);
 }
 

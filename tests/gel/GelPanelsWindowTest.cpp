@@ -3,11 +3,15 @@
 // Continue and Undo, the lane markers, the drag filter of the density graph, the
 // distance units, the sequence strip's message and the results message.
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
+#include "app/formMain.h"
+#include "common/App.h"
 #include "common/modMenuVariables.h"
 #include "gel/GelPanels.h"
 #include "resources/Pictures.h"
@@ -228,6 +232,30 @@ TEST_F(GelPanelsWindowTest, PeakShapesAreMadeClosedAndMadeAgainAndDragsAtTheSame
     d->PictureBoxDensityMain_MouseUp(5, 6);
     EXPECT_EQ(w->iMouseButton, 0);
     EXPECT_TRUE(w->cDensityDragVar.isEmpty());
+
+    // A contextual press is told apart before the window's method runs: a waiting
+    // peak command records it as such, with the press's place.
+    for (const auto& [mouse, flag] : {std::pair{Qt::RightButton, 3}, {Qt::LeftButton, 2}}) {
+        w->iDensityClickFlag = 1;
+        press(d->PictureBoxDensityMain(), mouse);
+        EXPECT_EQ(w->iDensityClickFlag, flag);
+        EXPECT_EQ(modXY::iTXA, 2);
+    }
+    // A release on the side strip ends the press through the graph's release.
+    w->iMouseButton = 1;
+    s->PictureBoxDensitySide_MouseUp(1, 1);
+    EXPECT_EQ(w->iMouseButton, 0);
+    // Leaving the graph puts the standard pointer back for the whole program.
+    formGel::SetAppCursor(Qt::SizeAllCursor);
+    d->PictureBoxDensityMain_MouseExit();
+    EXPECT_EQ(formGel::AppCursor(), Qt::ArrowCursor);
+    // A control lifted to the front once is not lifted again.
+    QWidget* title = d->LabelDensityTitlePeak();
+    d->myBringToFront(title, d);
+    EXPECT_EQ(d->children().last(), title);
+    d->RectangleDensityMain()->raise();
+    d->myBringToFront(title, d);
+    EXPECT_NE(d->children().last(), title);
 }
 
 TEST_F(GelPanelsWindowTest, ResultsToolbarPressesRunTheirCommands)
@@ -391,4 +419,86 @@ TEST_F(GelPanelsWindowTest, DistanceUnitsShowTheResolutionAndFallBackToPixelsWit
     // Copy puts the heading and the read-outs on the clipboard.
     press(p->ButtonDistanceCopy());
     EXPECT_EQ(script.clipboard, QStringLiteral("pixels (x,y,z)\t300\t150\t") + p->LabelDistanceZValue()->text() + CR);
+}
+
+// For looking at under a real display: the density stage of three lanes with a few
+// peaks, saved as /tmp/gel-density.png (the window) and /tmp/gel-density-screen.png.
+TEST_F(GelPanelsWindowTest, DISABLED_DensityStageOnScreen)
+{
+    using gelimages::Band;
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelBoxColor = 12;
+    modSettingsGel::iGelProfileColor = 9;
+    modSettingsGel::iGelProfileColor2 = 2;
+    std::vector<Band> bands;
+    for (int lane = 0; lane < 3; ++lane)
+        for (int k = 0; k < 4; ++k)
+            bands.push_back({QRect(25 + lane * 90, 30 + k * 50 + lane * 6, 40, 8 + 3 * k), QColor(70, 70, 70)});
+    formGel* w = openGel(gelimages::gel(299, 250, QColor(230, 230, 230), bands));
+    w->show();
+    for (int lane = 0; lane < 3; ++lane)
+        makeBox(w, 20 + lane * 90, 10, 70 + lane * 90, 240, QStringLiteral("L%1").arg(lane + 1));
+    modGel::iTempGelNum = modGel::iGelNum;
+    // The strips as the opening lays them out: the side strip over the magnifier down
+    // the picture area's height, each strip's canvas over the whole strip.
+    QWidget* client = w->Client();
+    PanelDensitySidex* s = w->PanelDensitySide();
+    const QRect shape = rootRect(client, w->PanelGelShape1()), area = rootRect(client, w->PanelGelMain());
+    reattach(client, s, client);
+    setRootGeometry(client, s, QRect(shape.left(), shape.top(), shape.width(), area.height()));
+    PanelDensityBottomx* bottom = w->PanelDensityBottom();
+    for (auto [panel, canvas] : {std::pair<GelPanel*, Canvas*>{s, s->PictureBoxDensitySide()},
+                                 {bottom, bottom->PictureBoxDensityBottom()}}) {
+        panel->anchorSet().apply();
+        canvas->setGeometry(0, 0, panel->width(), panel->height());
+        panel->anchorSet().set(canvas, AnchorEdges::parse("LTRB"));
+    }
+    static_cast<QWidget*>(bottom)->show();  // shown while the lanes are measured
+    bottom->CreateDensityBottomRectangles();
+    w->DSResultsLanesDensity();
+    PanelDensityMainx* d = w->PanelDensityMain();
+    const QRect g = d->PictureBoxDensityMain()->geometry();
+    for (int n = 1; n <= 4; ++n) {
+        d->CreateDensityShapes(n);
+        s->CreateDensityShapesSide(n);
+        const int x1 = g.left() + 10 + (n - 1) * (g.width() - 20) / 4 + 8;
+        const int x2 = x1 + (g.width() - 20) / 4 - 16;
+        const int y = g.bottom() - 12;
+        const QColor c = formMain::myQBColor(n % 2 ? modSettingsGel::iGelProfileColor : modSettingsGel::iGelProfileColor2);
+        GelShape& b = d->LineShapeDensityBaseline[size_t(n)];
+        b.x1 = x1, b.y1 = y, b.x2 = x2, b.y2 = y - 4, b.border = c;
+        for (auto [v, x] : {std::pair{&d->LineShapeDensityDragVertical1, x1}, {&d->LineShapeDensityDragVertical2, x2}}) {
+            GelShape& line = (*v)[size_t(n)];
+            line.x1 = line.x2 = x;
+            line.y1 = g.top() + 10;
+            line.y2 = g.bottom() - 10;
+        }
+        d->RectangleShapeDensityDragBox1[size_t(n)].place(x1 - 2, y - 2, 5, 5);
+        d->RectangleShapeDensityDragBox2[size_t(n)].place(x2 - 2, y - 6, 5, 5);
+        d->RectangleShapeDensityDragBox1[size_t(n)].border = d->RectangleShapeDensityDragBox2[size_t(n)].border = c;
+        const QRect names = d->PictureBoxDensityPeakLabels()->geometry();
+        GelShape& name = d->LabelDensityPeakName[size_t(n)];
+        name.text = QStringLiteral("L1-%1").arg(n);
+        name.place((x1 + x2) / 2 - 15, names.top() + (n % 2 ? -1 : 7), 30, 12);
+        name.textColour = c;
+        GelShape& marker = s->RectangleShapeDensitySide[size_t(n)];
+        const QSize side = s->PictureBoxDensitySide()->size();
+        marker.place(1, (n - 1) * side.height() / 4 + 4, side.width() - 2, side.height() / 4 - 8);
+        marker.border = c;
+        GelShape& tag = s->LabelDensitySide[size_t(n)];
+        tag.text = name.text;
+        tag.textColour = c;
+        tag.place(marker.left + 1, marker.top + 1, 30, 12);
+        for (ShapeArray* a : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
+                              &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
+                              &d->RectangleShapeDensityDragBox2, &d->LabelDensityPeakName,
+                              &s->RectangleShapeDensitySide, &s->LabelDensitySide})
+            (*a)[size_t(n)].visible = true;
+    }
+    w->iPeakCount = 4;
+    w->update();
+    App::Delay(500);
+    w->grab().save(QStringLiteral("/tmp/gel-density.png"));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QStringLiteral("/tmp/gel-density-screen.png"));
 }

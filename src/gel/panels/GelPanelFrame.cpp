@@ -69,9 +69,15 @@ GelUpDownArrows::GelUpDownArrows(QWidget* parent) : QWidget(parent)
 void ShapeStrip::paintEvent(QPaintEvent* e)
 {
     Rectangle::paintEvent(e);
-    if (onPaint) {
-        QPainter p(this);
-        onPaint(p);
+    if (!onPaint)
+        return;
+    QPainter p(this);
+    onPaint(p);
+    // The labels of odd peaks reach over the strip's top edge: the border stays on top.
+    if (borderWidth() > 0) {
+        p.setPen(QPen(Qt::black, borderWidth()));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
