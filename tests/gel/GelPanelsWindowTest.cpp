@@ -502,3 +502,79 @@ TEST_F(GelPanelsWindowTest, DISABLED_DensityStageOnScreen)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(QStringLiteral("/tmp/gel-density-screen.png"));
 }
+
+TEST_F(GelPanelsWindowTest, DensityGraphIsLaidOutRoundItsCanvasAndFollowsThePanel)
+{
+    formGel* w = openGel(plainGel());
+    PanelDensityMainx* d = w->PanelDensityMain();
+    QWidget* panel = d;
+    const int PW = panel->width(), PH = panel->height();
+    const int W = PW - 95, H = PH - 85;
+    const struct {
+        QWidget* c;
+        QRect r;
+    } rows[] = {
+        {d->PictureBoxDensityMain(), {80, 25, W, H}},
+        {d->RectangleDensityMain(), {79, 24, W + 2, H + 2}},
+        {d->PictureBoxDensityLabel(), {80, 25 - 19 - 1, W, 19}},
+        {d->PictureBoxMolWeightLabel(), {80, 5, W, 19}},
+        {d->LabelDensityYmax(), {0, 30, 80, 30}},
+        {d->LabelDensityYmin(), {0, 25 + H - 35, 80, 30}},
+        {d->LabelDensityXmin(), {85, 25 + H + 1, 100, 15}},
+        {d->LabelDensityXmax(), {80 + W - 105, 25 + H + 1, 100, 15}},
+        {d->LabelCalibrationCurveX(), {230, 25 + H, W - 300, 15}},
+        {d->PictureBoxDensityPeakLabels(), {80, 25 + H + 16, W, 21}},
+        {d->LabelDensityTitleArea(), {0, 25 + H + 38, 80, 21}},
+        {d->PictureBoxCalibrationCurveLegend(), {80, 25 + H + 27, W, 10}},
+        {d->LabelCalibrationCurveFX(), {80, 25 + H + 42, W, 16}},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.c->geometry(), r.r) << r.c->objectName().toStdString();
+    // The area strip ends 1 pixel above the panel's bottom edge.
+    EXPECT_EQ(d->PictureBoxDensityAreaLabels()->geometry().bottom(), PH - 2);
+    // A lower panel: the graph shrinks, the rows under it follow the bottom edge, Ymax stays.
+    w->show();
+    panel->show();
+    panel->resize(PW, PH - 40);
+    EXPECT_EQ(d->PictureBoxDensityMain()->geometry(), QRect(80, 25, W, H - 40));
+    EXPECT_EQ(d->LabelDensityYmax()->geometry(), QRect(0, 30, 80, 30));
+    EXPECT_EQ(d->PictureBoxDensityPeakLabels()->geometry(), QRect(80, 25 + H - 40 + 16, W, 21));
+    EXPECT_EQ(d->LabelDensityXmax()->geometry(), QRect(80 + W - 105, 25 + H - 40 + 1, 100, 15));
+}
+
+TEST_F(GelPanelsWindowTest, FromArrowsStopAtTheFirstAndLastBox)
+{
+    modSettingsGel::iGelScanMode = 2;
+    formGel* w = openGel(plainGel());
+    PanelGelToolsDrawx* p = w->PanelGelToolsDraw();
+    modGel::iGelDrawMethod = 2;
+    w->SetToolbarControlValues();
+    auto arrow = [&](const char* which) {
+        p->NumericUpDownCloneFrom()->findChild<QToolButton*>(QString::fromLatin1(which))->click();
+    };
+    // No box yet: the number becomes 1 and the field shows box 1's stored name.
+    modGel::cSegName[1] = QStringLiteral("first");
+    w->iNumericUpDownCloneFrom = 5;
+    arrow("Up");
+    EXPECT_EQ(w->iNumericUpDownCloneFrom, 1);
+    EXPECT_EQ(p->LabelNumericUpDownCloneFrom()->text(), QStringLiteral("first"));
+    makeBox(w, 10, 10, 40, 40, QStringLiteral("S1"));
+    makeBox(w, 60, 10, 90, 40, QStringLiteral("S2"));
+    const struct {
+        int from;
+        const char* arrow;
+        int want;
+        const char* name;
+    } rows[] = {{1, "Up", 1, "S1"}, {1, "Down", 2, "S2"}, {2, "Down", 2, "S2"}, {2, "Up", 1, "S1"}};
+    for (const auto& r : rows) {
+        w->iNumericUpDownCloneFrom = r.from;
+        arrow(r.arrow);
+        EXPECT_EQ(w->iNumericUpDownCloneFrom, r.want) << r.from << r.arrow;
+        EXPECT_EQ(p->LabelNumericUpDownCloneFrom()->text(), QString::fromLatin1(r.name)) << r.from << r.arrow;
+    }
+    // Down at the last box selects it again.
+    EXPECT_EQ(w->iSegBoxIndex, 1);
+    // Standard drawing hides the arrows: nothing to reach.
+    w->mnuGelStandardDrawingModeMethod();
+    EXPECT_TRUE(p->NumericUpDownCloneFrom()->isHidden());
+}

@@ -16,4 +16,16 @@ template <class M, class... A> bool RunCommand(M method, A... args)
     return true;
 }
 
+// A press on the density graph or the side strip: the window learns the button
+// (2 for a contextual click, else 1) before its mouse-down method runs; the press
+// is kept, so its drag and release come to the same canvas.
+inline bool PressDensityCanvas(const Canvas* canvas, void (formGel::*method)(qint64, qint64), int x, int y)
+{
+    formGel* w = Window();
+    formGel::Busy busy(w);
+    w->iMouseButton = canvas->contextualPress() ? 2 : 1;
+    (w->*method)(x, y);
+    return true;
+}
+
 } // namespace gelpanels

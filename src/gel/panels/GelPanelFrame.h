@@ -120,8 +120,22 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& colour, do
 Canvas* MakePictureButton(QWidget* parent, const QPixmap& picture);
 // A bevel button showing only an icon (the help buttons of the tool panels).
 QToolButton* MakeIconButton(QWidget* parent, const QPixmap& icon);
-// The gel window when it exists (the panel's handlers act only through it).
+// The gel window (the panels' handlers act only through it).
 formGel* Window();
+
+// The last drag position handed on to the window, across presses: a drag reported
+// at that same place is dropped, so the window moves shapes only when the mouse has.
+struct DragFilter {
+    qint64 iMouseTempX = 0, iMouseTempY = 0;
+    bool moved(qint64 x, qint64 y)
+    {
+        if (x == iMouseTempX && y == iMouseTempY)
+            return false;
+        iMouseTempX = x;
+        iMouseTempY = y;
+        return true;
+    }
+};
 
 } // namespace gelpanels
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "common/modGlobalMethods.h"
-#include "gel/formGel.h"
+#include "gel/panels/GelPanelCommands.h"
 #include "gel/formGelGuard.h"
 #include "resources/Pictures.h"
 
@@ -223,37 +223,23 @@ void PanelDensityMainx::PictureBoxDensityMain_MouseExit() { formGel::SetAppCurso
 
 bool PanelDensityMainx::PictureBoxDensityMain_MouseDown(int x, int y)
 {
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->iMouseButton = PictureBoxDensityMain()->contextualPress() ? 2 : 1;
-    w->PictureBoxDensityMain_MouseDownMethod(x, y);
-    return true;
+    return gelpanels::PressDensityCanvas(PictureBoxDensityMain(), &formGel::PictureBoxDensityMain_MouseDownMethod, x, y);
 }
 
 void PanelDensityMainx::PictureBoxDensityMain_MouseMove(int x, int y)
 {
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->PictureBoxDensityMain_MouseMoveMethod(x, y);
+    gelpanels::RunCommand(&formGel::PictureBoxDensityMain_MouseMoveMethod, qint64(x), qint64(y));
 }
 
 void PanelDensityMainx::PictureBoxDensityMain_MouseDrag(int x, int y)
 {
-    // The window moves shapes only when the mouse has really moved.
-    if (x == iMouseTempX && y == iMouseTempY)
-        return;
-    iMouseTempX = x;
-    iMouseTempY = y;
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->PictureBoxDensityMain_MouseMoveMethod(x, y);
+    if (drag_.moved(x, y))
+        gelpanels::RunCommand(&formGel::PictureBoxDensityMain_MouseMoveMethod, qint64(x), qint64(y));
 }
 
 void PanelDensityMainx::PictureBoxDensityMain_MouseUp(int x, int y)
 {
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->PictureBoxDensityMain_MouseUpMethod(x, y);
+    gelpanels::RunCommand(&formGel::PictureBoxDensityMain_MouseUpMethod, qint64(x), qint64(y));
 }
 
 // ---------------------------------------------------------------- peak shapes

@@ -87,5 +87,5 @@ public:
 
 private:
     QPointer<QWidget> ControlFront;
-    qint64 iMouseTempX = 0, iMouseTempY = 0;
+    gelpanels::DragFilter drag_;
 };

@@ -3,7 +3,7 @@
 #include "gel/panels/PanelDensitySidex.h"
 
 #include "common/modGlobalMethods.h"
-#include "gel/formGel.h"
+#include "gel/panels/GelPanelCommands.h"
 #include "gel/formGelGuard.h"
 #include "gel/panels/PanelDensityMainx.h"
 
@@ -87,36 +87,23 @@ const GelShape* PanelDensitySidex::ArrayRectangleShapeDensitySide(qint64 index) 
 void PanelDensitySidex::PictureBoxDensitySide_MouseUp(int x, int y)
 {
     // The graph's release ends drags begun on either view.
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->PictureBoxDensityMain_MouseUpMethod(x, y);
+    gelpanels::RunCommand(&formGel::PictureBoxDensityMain_MouseUpMethod, qint64(x), qint64(y));
 }
 
 bool PanelDensitySidex::PictureBoxDensitySide_MouseDown(int x, int y)
 {
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->iMouseButton = PictureBoxDensitySide()->contextualPress() ? 2 : 1;
-    w->PictureBoxDensitySide_MouseDownMethod(x, y);
-    return true;
+    return gelpanels::PressDensityCanvas(PictureBoxDensitySide(), &formGel::PictureBoxDensitySide_MouseDownMethod, x, y);
 }
 
 void PanelDensitySidex::PictureBoxDensitySide_MouseMove(int x, int y)
 {
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->PictureBoxDensitySide_MouseMoveMethod(x, y);
+    gelpanels::RunCommand(&formGel::PictureBoxDensitySide_MouseMoveMethod, qint64(x), qint64(y));
 }
 
 void PanelDensitySidex::PictureBoxDensitySide_MouseDrag(int x, int y)
 {
-    if (x == iMouseTempX && y == iMouseTempY)
-        return;
-    iMouseTempX = x;
-    iMouseTempY = y;
-    formGel* w = gelpanels::Window();
-    formGel::Busy busy(w);
-    w->PictureBoxDensitySide_MouseMoveMethod(x, y);
+    if (drag_.moved(x, y))
+        gelpanels::RunCommand(&formGel::PictureBoxDensitySide_MouseMoveMethod, qint64(x), qint64(y));
 }
 
 bool PanelDensitySidex::CreateDensityShapesSide(qint64 n)

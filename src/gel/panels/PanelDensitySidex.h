@@ -35,5 +35,5 @@ public:
     void PaintSideShapes(QPainter& g, QPoint canvasOrigin) const;
 
 private:
-    qint64 iMouseTempX = 0, iMouseTempY = 0;
+    gelpanels::DragFilter drag_;
 };
