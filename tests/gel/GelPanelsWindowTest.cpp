@@ -419,6 +419,15 @@ TEST_F(GelPanelsWindowTest, DistanceUnitsShowTheResolutionAndFallBackToPixelsWit
     // Copy puts the heading and the read-outs on the clipboard.
     press(p->ButtonDistanceCopy());
     EXPECT_EQ(script.clipboard, QStringLiteral("pixels (x,y,z)\t300\t150\t") + p->LabelDistanceZValue()->text() + CR);
+
+    // The close icon switches the tool off: read-outs back to "0", the strip hidden.
+    w->mnuGelDistanceMeasuringToolMethod();
+    ASSERT_TRUE(w->bDistanceMeasureFlag);
+    EXPECT_FALSE(static_cast<QWidget*>(p)->isHidden());
+    press(p->ButtonDistanceClose(), Qt::RightButton);
+    EXPECT_FALSE(w->bDistanceMeasureFlag);
+    EXPECT_TRUE(static_cast<QWidget*>(p)->isHidden());
+    EXPECT_EQ(p->LabelDistanceXValue()->text(), QStringLiteral("0"));
 }
 
 // For looking at under a real display: the density stage of three lanes with a few
