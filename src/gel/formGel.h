@@ -426,6 +426,32 @@ public:
     // tutorial closed, the close armed.
     void HandBackToMainWindow();
 
+    // ---------------------------------------------------------------- what the embedded panels' controls
+    // call: the density graph's and side strip's mouse, the density toolbar's commands,
+    // the results' copy and save, the closing of peak shapes and lane markers.
+    void PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y);
+    void PictureBoxDensityMain_MouseMoveMethod(qint64 x, qint64 y);
+    void PictureBoxDensityMain_MouseUpMethod(qint64 x, qint64 y);
+    void PictureBoxDensitySide_MouseDownMethod(qint64 x, qint64 y);
+    void PictureBoxDensitySide_MouseMoveMethod(qint64 x, qint64 y);
+    void ButtonDensityStep_ClickMethod();
+    void ButtonDensityAdd_ClickMethod();
+    void ButtonDensityQuantify_ClickMethod();
+    void ButtonDensityDelete_ClickMethod();
+    void ButtonDensityFind_ClickMethod();
+    void ButtonDensityBaseline_ClickMethod();
+    void ButtonDensityResolve_ClickMethod();
+    void ButtonDensityHelpMethod();
+    void ButtonDensitySaveXY_ClickMethod();
+    void mnuGelToClipboardMethod();
+    void mnuGelToFileMethod();
+    // Closes peak n's nine shapes (graph and side strip), and lane n's marker.
+    void DeleteDensityShapes(int n);
+    void DeleteDensityBottomRectangles(int n);
+    // The tool panels' refresh by stage: the drawing toolbar (stage 0), the results toolbar (stage 30).
+    void SetDrawingToolbarValues();
+    void SetResultsToolbarValues();
+
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
     std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;

@@ -23,6 +23,9 @@ struct Placer {
         if (c->parentWidget() != target)
             reattach(root, c, target);
         setRootGeometry(root, c, r);
+        // A panel's controls follow its new size before anything inside it is placed.
+        if (auto* panel = qobject_cast<GelPanel*>(c))
+            panel->anchorSet().apply();
         w->Anchors().set(c, AnchorEdges::parse(anchoring));
     }
 };
@@ -148,6 +151,8 @@ void LayOutDensityMain(formGel* w)
 {
     PlaceDensityMainControls(w->PanelDensityMain(), int(w->myCInt(w->iDensityGraphMarginX * 0.5)),
                              int(w->myCInt(w->iDensityGraphMarginY * 0.5)), &w->Anchors());
+    // From here on the panel's anchors keep these places as it changes size.
+    w->PanelDensityMain()->anchorSet().remember();
 }
 
 } // namespace gellayout

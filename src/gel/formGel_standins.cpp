@@ -12,6 +12,8 @@
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
+#include "common/modMenuVariables.h"
+#include "common/UiSeam.h"
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "gel/GelPanels.h"
@@ -20,6 +22,10 @@
 #include "gel/formGelGuard.h"
 #include "app/formMain.h"
 #include "menus/toolbarGel.h"
+#include "files/formSave.h"
+#include "gel/messages/formGelMessages.h"
+#include "help/gel/formGelHelp.h"
+#include "resources/Pictures.h"
 
 namespace {
 
@@ -143,10 +149,27 @@ void formGel::PBCreateACGTBitmap()
     canvas->setBackdrop(gphACGTPersist);
 }
 
-void formGel::DSDensityMinMax() {}
+void formGel::DSDensityMinMax()
+{
+    if (iSegBoxIndex > modGel::iGelNum)
+        return;
+    // The density-profile view of the graph panel, and the lane markers.
+    PanelDensityMainx* d = PanelDensityMain();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             d->PictureBoxDensityMain(), d->PictureBoxDensityLabel(), d->LabelDensityTitlePeak(),
+             d->LabelDensityTitleArea(), d->PictureBoxDensityPeakLabels(), d->PictureBoxDensityAreaLabels(),
+             d->LabelDensityXmin(), d->LabelDensityXmax(), d->LabelDensityYmin(), d->LabelDensityYmax()})
+        c->show();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             d->PictureBoxConcentrationLabel(), d->PictureBoxMolWeightLabel(), d->LabelCalibrationCurveX(),
+             d->LabelCalibrationCurveY(), d->PictureBoxCalibrationCurveLegend(), d->LabelCalibrationCurveFX()})
+        c->hide();
+    PanelDensityBottom()->PlaceDensityBottomRectangles(iSegBoxIndex);
+}
 
 void formGel::PBDrawDensityCurve()
 {
+    PanelGelToolsDensity()->LabelDensityLaneNumber()->setText(myCStr(iSegBoxIndex));
     iDensityGraphWidth = PanelDensityMain()->width() - 2 * iDensityGraphMarginX;
     iDensityGraphHeight = PanelDensityMain()->height() - 2 * iDensityGraphMarginY;
 }
@@ -156,16 +179,33 @@ void formGel::DSDensitySetBaselineNewPositions() {}
 
 void formGel::DSDensityEraseArea()
 {
-    PanelGelToolsDensity()->ButtonDensityQuantify()->setBackdrop(ImageDensityQuantify()->backdrop());
+    if (iSegBoxIndex > modGel::iGelNum)
+        return;
+    PanelGelToolsDensity()->SetLaneQuantified(false);
+    PBDrawDensityCurve();
 }
 
 void formGel::DSDensityFindArea()
 {
-    Canvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
-    if (!quantify->showsPicture(ImageDensityQuantify()->backdrop()))
+    if (iSegBoxIndex > modGel::iGelNum)
         return;
-    iPeakIndex += iPeakCount;
-    quantify->setBackdrop(ImageDensityContinue()->backdrop());
+    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
+    if (!tools->LaneQuantified()) {
+        iPeakIndex += iPeakCount;
+        tools->SetLaneQuantified(true);
+        return;
+    }
+    // Continue: the next lane, or the end of the lanes.
+    tools->SetLaneQuantified(false);
+    for (int n = iPeakCount; n >= 1; --n)
+        DeleteDensityShapes(n);
+    iPeakCount = 0;
+    ++iSegBoxIndex;
+    if (iSegBoxIndex <= modGel::iGelNum)
+        PBDrawMain();
+    else
+        for (int j = 1; j <= modGel::iTempGelNum; ++j)
+            DeleteDensityBottomRectangles(j);
 }
 
 void formGel::DSCalibrationMinMax() {}
@@ -284,3 +324,173 @@ void formGel::DrawBackgroundBox()
 void formGel::PBCenterDensityLabels() {}
 void formGel::DSDensityFindPeaks() {}
 void formGel::DSDensityRestorePeaks() {}
+
+// ---------------------------------------------------------------- what the embedded panels call
+// The density graph's and side strip's mouse, the density and results commands
+// not built yet: each does the least the panels rely on. The closing of peak
+// shapes and lane markers, the results message, the help pages, the results'
+// copy and save pages and the distance copy are whole.
+
+void formGel::PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y)
+{
+    if (PanelGelToolsDensity()->LaneQuantified())
+        return;
+    // A peak command waiting for a click takes it.
+    if (iDensityClickFlag == 1) {
+        iDensityClickFlag = iMouseButton == 2 ? 3 : 2;
+        modXY::iTXA = int(x);
+        modXY::iTYA = int(y);
+    }
+}
+
+void formGel::PictureBoxDensityMain_MouseMoveMethod(qint64 x, qint64 y)
+{
+    // The least of a baseline-end drag: the grabbed end ("n1" left, "n2" right) follows the pointer.
+    if (cDensityDragVar.size() < 2 || iMouseButton != 1 || PanelGelToolsDensity()->LaneQuantified())
+        return;
+    PanelDensityMainx* d = PanelDensityMain();
+    const int n = cDensityDragVar.left(cDensityDragVar.size() - 1).toInt();
+    if (!d->LineShapeDensityBaseline.isLive(n))
+        return;
+    const QRect before = d->PeakBounds(n);
+    const QPoint at = QPoint(int(x), int(y)) + d->PictureBoxDensityMain()->pos();
+    GelShape& b = d->LineShapeDensityBaseline[size_t(n)];
+    if (cDensityDragVar.endsWith(QLatin1Char('1')))
+        b.x1 = at.x(), b.y1 = at.y();
+    else
+        b.x2 = at.x(), b.y2 = at.y();
+    d->RepaintPeak(n, before);
+}
+
+void formGel::PictureBoxDensityMain_MouseUpMethod(qint64, qint64)
+{
+    iMouseButton = 0;
+    cDensityDragVar.clear();
+}
+
+void formGel::PictureBoxDensitySide_MouseDownMethod(qint64, qint64) { cDensityDragVar.clear(); }
+void formGel::PictureBoxDensitySide_MouseMoveMethod(qint64, qint64) {}
+
+void formGel::DeleteDensityShapes(int n)
+{
+    modGlobalMethods::guard(QStringLiteral("formGel: DeleteDensityShapes"), [&] {
+        PanelDensityMain()->CloseDensityShapes(n);
+        PanelDensitySide()->CloseDensityShapesSide(n);
+    }, gelGuardOptions(this));
+}
+
+void formGel::DeleteDensityBottomRectangles(int n)
+{
+    modGlobalMethods::guard(QStringLiteral("formGel: DeleteDensityBottomRectangles"), [&] {
+        if (modGel::iGelNum == 0)
+            return;
+        PanelDensityBottom()->RectangleShapeDensityBottom.close(n);
+        PanelDensityBottom()->PictureBoxDensityBottom()->update();
+    }, gelGuardOptions(this));
+}
+
+void formGel::ButtonDensityStep_ClickMethod()
+{
+    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
+    if (tools->LaneQuantified()) {
+        DSDensityEraseArea();
+        tools->ButtonDensityQuantify()->setFocus();
+        return;
+    }
+    if (iSegBoxIndex < 1)
+        return;
+    for (int n = iPeakCount; n >= 1; --n)
+        DeleteDensityShapes(n);
+    iPeakCount = 0;
+    --iSegBoxIndex;
+    if (iSegBoxIndex >= 1) {
+        PBDrawMain();
+        tools->ButtonDensityQuantify()->setFocus();
+        return;
+    }
+    // Back from the first lane to drawing boxes.
+    for (int j = 1; j <= modGel::iGelNum; ++j)
+        DeleteDensityBottomRectangles(j);
+    PanelDensityMain()->PictureBoxDensityLabel()->hide();
+    for (QWidget* p : std::initializer_list<QWidget*>{PanelDensityMain(), PanelDensitySide(), PanelDensityBottom(),
+                                                      PanelGelToolsDensity()})
+        p->hide();
+    modGel::iGelProgressFlag = 0;
+    PictureBoxGelMain()->show();
+    SetToolbarControlValues();
+    QWidget* draw = PanelGelToolsDraw();
+    draw->show();
+    myBringToFrontContainer(draw, nullptr);
+    PanelGelToolsDraw()->LabelGelToolsDrawMessage()->hide();
+}
+
+void formGel::ButtonDensityQuantify_ClickMethod()
+{
+    DSDensityFindArea();
+    PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
+}
+
+void formGel::ButtonDensityAdd_ClickMethod() {}
+void formGel::ButtonDensityDelete_ClickMethod() {}
+void formGel::ButtonDensityBaseline_ClickMethod() {}
+void formGel::ButtonDensityResolve_ClickMethod() {}
+
+void formGel::ButtonDensityFind_ClickMethod()
+{
+    modMenuVariables::cMessagePage = QStringLiteral("GelDensityAutoFind");
+    modGlobalMethods::ShowModalCentered(formGelMessages::openPage(), this);
+}
+
+void formGel::ButtonDensityHelpMethod()
+{
+    formGelHelp::Open(bDensityResolveFlag ? QStringLiteral("HelpToolsDensityResolve")
+                                          : QStringLiteral("HelpToolsDensityGeneral"),
+                      this);
+    if (bDensityResolveFlag)
+        PanelGelMain()->setFocus();
+    else
+        PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
+}
+
+void formGel::ButtonDensitySaveXY_ClickMethod()
+{
+    modGlobalMethods::guard(QStringLiteral("formGel: ButtonDensitySaveXY_Click"), [&] {
+        modMenuVariables::cSavePage = QStringLiteral("SaveGelDensity");
+        modGlobalMethods::ShowModalCentered(formSave::instance(), this);
+        modXY::iXYNum = 0;
+        modXY::iXYNumOld = 0;
+        PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
+    }, gelGuardOptions(this));
+}
+
+namespace {
+
+// The results' copy and save: refused without boxes, else the save window's page.
+void OpenGelResultsPage(formGel* w, const char* location, const char* verb, const char* title, const char* page)
+{
+    modGlobalMethods::guard(QString::fromLatin1(location), [&] {
+        if (modGel::iGelNum == 0) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("There are currently No Gel Data Results to ") + QString::fromLatin1(verb)
+                    + QStringLiteral("."),
+                64, QString::fromLatin1(title));
+            return;
+        }
+        modGeneral::cDataType = QStringLiteral("Gel");
+        modMenuVariables::cSavePage = QString::fromLatin1(page);
+        modGlobalMethods::ShowModalCentered(formSave::instance(), w);
+        App::DoEvents();
+    }, gelGuardOptions(w));
+}
+
+} // namespace
+
+void formGel::mnuGelToClipboardMethod()
+{
+    OpenGelResultsPage(this, "formGel: mnuGelToClipboard_Click", "Copy", "Copy Gel Data Results", "CopyGel");
+}
+
+void formGel::mnuGelToFileMethod()
+{
+    OpenGelResultsPage(this, "formGel: mnuGelToFile_Click", "Save", "Save Gel Data Results", "SaveGel");
+}
