@@ -18,7 +18,7 @@
 #include "common/modSettingsGeneral.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
-#include "gel/formGel_densitylayout.h"
+#include "gel/formGel_layout.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ formGel* densityWindow()
     PanelDensityMainx* d = w->PanelDensityMain();
     QWidget* dp = d;
     dp->setGeometry(0, 0, 1300, 800);
-    gellayout::PlaceDensityGraph(d);
+    gellayout::PlaceDensityMainControls(d, 5, 5);
     dp->show();
     dp->raise();
     const QRect g = d->PictureBoxDensityMain()->geometry();
