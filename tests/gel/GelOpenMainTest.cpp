@@ -8,6 +8,7 @@
 #include "GelImages.h"
 #include "common/WindowBounds.h"
 #include "common/modGel.h"
+#include "common/modGeneral.h"
 #include "common/modSettingsGeneral.h"
 
 TEST_F(MainWindowTest, GelWindowTakesTheMainWindowsPlaceOnTheScreenAndGivesItBack)
@@ -23,6 +24,9 @@ TEST_F(MainWindowTest, GelWindowTakesTheMainWindowsPlaceOnTheScreenAndGivesItBac
     const QString path = images.filePath(QStringLiteral("gel.png"));
     ASSERT_TRUE(gelimages::gel(299, 250, QColor(230, 230, 230)).save(path));
     script.openFile(path);
+    // The setup pages stand as they open: mode and options as stored.
+    script.standingModal(QStringLiteral("formGelSetup"), {});
+    modGeneral::iWarningTemp14 = 1;
     bool seen = false;
     script.onModal([&](QWidget* page) {
         auto* w = qobject_cast<formGel*>(page);
