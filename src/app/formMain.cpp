@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "common/App.h"
+#include "common/MinimizedWait.h"
 #include "app/MainPictures.h"
 #include "app/formMain_guard.h"
 #include "app/mnuMain.h"
@@ -322,10 +323,7 @@ void formMain::CheckWindowSize() { WindowBounds::StoreSharedBounds(WindowBounds:
 
 void formMain::TestFormSize()
 {
-    if (modSettingsGeneral::iWindowState != 1)
-        return;
-    // Sleeps in the event loop until the restore event (or the quit) has run.
-    App::WaitUntil([] { return modSettingsGeneral::iWindowState != 1 || iMainExit == 1 || App::QuitRequested(); });
+    MinimizedWait::WaitWhileMinimized(this, [] { return iMainExit == 1; });
 }
 
 // ---------------------------------------------------------------- quitting

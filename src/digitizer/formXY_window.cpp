@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "common/App.h"
+#include "common/MinimizedWait.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/KeyCharacter.h"
@@ -102,17 +103,8 @@ void formXY::ResizedMethod()
 
 void formXY::TestFormSize()
 {
-    if (modSettingsGeneral::iWindowState != 1)
-        return;
-    // The shared state may name another window: a window of ours that is hidden
-    // or not minimised has no restore to wait for.
-    if (!isVisible() || !isMinimized())
-        return;
-    // Sleeps in the event loop: a platform that never reports the restore still ends
-    // the wait when the window leaves or goes away.
-    QPointer<formXY> self(this);
     Busy busy(this);
-    App::WaitUntil([&self] { return !self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1; });
+    MinimizedWait::WaitWhileMinimized(this, [this] { return iLocalExit == 1; });
 }
 
 void formXY::ApplyWindowState(int state) { WindowBounds::ApplyStateCode(this, state); }

@@ -208,6 +208,7 @@ void formGel::_CreateControls0()
     auto addPanel = [&](QWidget* p, const char* name, int l, int t, int w, int h, const char* anchors) {
         Register(name, p);
         Place(p, panelMain, l, t, w, h, false, true, anchors);
+        anchors_->addNested(&static_cast<GelPanel*>(p)->anchorSet());
     };
     addPanel(new PanelGelToolsDrawx(panelMain), "PanelGelToolsDraw", 0, 476, 581, 32, "LRB");
     addPanel(new PanelGelToolsDistancex(panelMain), "PanelGelToolsDistance", 0, 441, 581, 32, "LRB");
@@ -283,6 +284,7 @@ void formGel::_CreateControls1()
     auto addPanel = [&](QWidget* p, const char* name, int l, int t, int w, int h, const char* anchors) {
         Register(name, p);
         Place(p, panelMain, l, t, w, h, false, true, anchors);
+        anchors_->addNested(&static_cast<GelPanel*>(p)->anchorSet());
     };
     addPanel(new PanelDensitySidex(panelMain), "PanelDensitySide", 477, 183, 104, 39, "TRB");
     addPanel(new PanelACGTx(panelMain), "PanelACGT", 477, 162, 104, 20, "TRB");

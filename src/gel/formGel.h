@@ -410,6 +410,50 @@ public:
     // The value editor of one box (column: the field to focus, 0 the name).
     void EditSegmentValues(int box, int column);
 
+    // ---------------------------------------------------------------- opening: first state, place, mode
+    // words and icon
+    void OpenInitialState();
+    // The state a window stored in state code stored opens in.
+    static int OpenWindowState(int stored);
+    // The opening's 100 ms pause; false when a close came meanwhile.
+    bool OpenPause();
+    // Centres the window over the main window, shows it and hides the main window;
+    // false when there is no main window (the window is then shown by its opener).
+    bool OpenOverMainWindow();
+    // The mode words of the analysis mode and the setup grid's first heading.
+    void SetGelModeWords();
+    // The mode icon's picture for the analysis mode, polarity and sequence mode.
+    void SetGelModeIcon();
+    // The exit's last steps: the main window back in the gel window's place, the
+    // tutorial closed, the close armed.
+    void HandBackToMainWindow();
+
+    // ---------------------------------------------------------------- what the embedded panels' controls
+    // call: the density graph's and side strip's mouse, the density toolbar's commands,
+    // the results' copy and save, the closing of peak shapes and lane markers.
+    void PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y);
+    void PictureBoxDensityMain_MouseMoveMethod(qint64 x, qint64 y);
+    void PictureBoxDensityMain_MouseUpMethod(qint64 x, qint64 y);
+    void PictureBoxDensitySide_MouseDownMethod(qint64 x, qint64 y);
+    void PictureBoxDensitySide_MouseMoveMethod(qint64 x, qint64 y);
+    void ButtonDensityStep_ClickMethod();
+    void ButtonDensityAdd_ClickMethod();
+    void ButtonDensityQuantify_ClickMethod();
+    void ButtonDensityDelete_ClickMethod();
+    void ButtonDensityFind_ClickMethod();
+    void ButtonDensityBaseline_ClickMethod();
+    void ButtonDensityResolve_ClickMethod();
+    void ButtonDensityHelpMethod();
+    void ButtonDensitySaveXY_ClickMethod();
+    void mnuGelToClipboardMethod();
+    void mnuGelToFileMethod();
+    // Closes peak n's nine shapes (graph and side strip), and lane n's marker.
+    void DeleteDensityShapes(int n);
+    void DeleteDensityBottomRectangles(int n);
+    // The tool panels' refresh by stage: the drawing toolbar (stage 0), the results toolbar (stage 30).
+    void SetDrawingToolbarValues();
+    void SetResultsToolbarValues();
+
     // ---------------------------------------------------------------- properties
     // Box shapes (one record per box; element 0 the template).
     std::vector<GelShape> RectangleShapeSegBox, OvalShapeSegBox, LineShapeSegBox, LabelSegBox;
@@ -550,9 +594,6 @@ public:
     void DSDensityStorePeaksAdd();
     void DSDensityStorePeaksDelete();
     void DSDensityStorePeaks();
-    void DeleteDensityShapes(int n);
-    void DeleteDensityBottomRectangles(int n);
-    void ButtonDensityQuantify_ClickMethod();
     // A double-click's work on the results cell at row, column: the value asked for, checked,
     // stored and the fits run again.
     void GridGelResultsEnterValue(int row, int column);
@@ -565,11 +606,6 @@ public:
     // Takes up baselines moved on the graph since they were last placed (a drag, a command),
     // reading them with frame.
     void SyncDensityBaselines(const geldensity::GraphFrame& frame);
-    // The shapes of the peaks that the panels do not hold yet (element n for peak n).
-    struct DensityPeakShapeSet {
-        std::vector<GelShape> dragBox1, dragBox2, peakName, peakArea, sideMarker, sideLabel, bottomMarker;
-    };
-    DensityPeakShapeSet densityShapes;
     // Each peak's baseline in profile units, and the pixel line it was last placed at.
     std::vector<geldensity::Baseline> densityBaselines = std::vector<geldensity::Baseline>(1);
     std::vector<std::array<int, 4>> densityBaselinePixels = std::vector<std::array<int, 4>>(1);

@@ -20,7 +20,6 @@
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
-#include "gel/GelDensityPanels.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
@@ -38,20 +37,18 @@ QColor peakColour(int n)
     return formMain::myQBColor(n % 2 != 0 ? modSettingsGel::iGelProfileColor : modSettingsGel::iGelProfileColor2);
 }
 
-GelShape blank(GelShape::Kind kind)
+GelShape& element(ShapeArray& set, int n)
 {
-    GelShape s;
-    s.kind = kind;
-    return s;
+    if (n < 1 || n > set.ub())
+        throw zerr::OutOfBoundsException("peak shape index");
+    return set[size_t(n)];
 }
 
-GelShape* element(std::vector<GelShape>& set, int n, GelShape::Kind kind)
+// Where the side strip's canvas lies on its panel: the strip's shapes are held in panel
+// coordinates, the layout works in the canvas's.
+QPoint sideOrigin(PanelDensitySidex* panel)
 {
-    if (n < 1)
-        throw zerr::OutOfBoundsException("peak shape index");
-    if (int(set.size()) <= n)
-        set.resize(size_t(n) + 1, blank(kind));
-    return &set[size_t(n)];
+    return panel->PictureBoxDensitySide()->mapTo(panel, QPoint(0, 0));
 }
 
 void sizeToText(GelShape& label)
@@ -71,15 +68,6 @@ void freshPicture(QPixmap& picture, Canvas* canvas)
     canvas->setBackdrop(picture);
 }
 
-void paintTranslated(QPainter& g, const std::vector<GelShape>& set, int n, QPoint offset)
-{
-    g.save();
-    g.translate(-offset);
-    for (int i = 1; i <= n && i < int(set.size()); ++i)
-        PaintGelShape(g, set[size_t(i)]);
-    g.restore();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- graph frame and baselines
@@ -93,8 +81,8 @@ GraphFrame formGel::DensityFrame() const
 void formGel::PlaceDensityBaseline(int n)
 {
     PanelDensityMainx* d = PanelDensityMain();
-    const Canvas* canvas = densitypanels::PictureBoxDensityMain(d);
-    GelShape* line = element(d->LineShapeDensityBaseline, n, GelShape::Kind::Line);
+    const Canvas* canvas = d->PictureBoxDensityMain();
+    GelShape* line = &element(d->LineShapeDensityBaseline, n);
     if (int(densityBaselines.size()) <= n)
         densityBaselines.resize(size_t(n) + 1);
     if (int(densityBaselinePixels.size()) <= n)
@@ -111,7 +99,7 @@ void formGel::PlaceDensityBaseline(int n)
 void formGel::SyncDensityBaselines(const GraphFrame& frame)
 {
     PanelDensityMainx* d = PanelDensityMain();
-    const Canvas* canvas = densitypanels::PictureBoxDensityMain(d);
+    const Canvas* canvas = d->PictureBoxDensityMain();
     const int n = std::min(iPeakCount, int(d->LineShapeDensityBaseline.size()) - 1);
     if (int(densityBaselines.size()) <= n)
         densityBaselines.resize(size_t(n) + 1);
@@ -138,33 +126,9 @@ void formGel::PBCreateDensityMainBitmap()
 {
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBCreateDensityMainBitmap"), [&] {
-        PanelDensityMainx* d = PanelDensityMain();
-        Canvas* canvas = densitypanels::PictureBoxDensityMain(d);
-        if (!canvas->onPaint) {
-            // The peaks' lines and drag boxes lie over the graph; the labels on their strips.
-            canvas->onPaint = [this, d, canvas](QPainter& g) {
-                const QPoint at = canvas->pos();
-                paintTranslated(g, d->LineShapeDensityDragVertical1, iPeakCount, at);
-                paintTranslated(g, d->LineShapeDensityDragVertical2, iPeakCount, at);
-                paintTranslated(g, d->LineShapeDensityBaseline, iPeakCount, at);
-                paintTranslated(g, densityShapes.dragBox1, iPeakCount, at);
-                paintTranslated(g, densityShapes.dragBox2, iPeakCount, at);
-            };
-            Canvas* strips = densitypanels::DensityLabelStrips(d);
-            strips->onPaint = [this, strips](QPainter& g) {
-                paintTranslated(g, densityShapes.peakName, iPeakCount, strips->pos());
-                paintTranslated(g, densityShapes.peakArea, iPeakCount, strips->pos());
-            };
-            Canvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
-            quantify->onMouseDown = [this](int, int) {
-                // The press has no handler of its own: a fault while storing is reported here.
-                Busy b(this);
-                modGlobalMethods::guard(QStringLiteral("formGel: ButtonDensityQuantify_MouseDown"),
-                                        [&] { ButtonDensityQuantify_ClickMethod(); }, gelGuardOptions(this));
-                return true;
-            };
-        }
-        freshPicture(gphDensityMainPersist, canvas);
+        // The panel paints the peaks' shapes over the graph and on their strips; the press
+        // on Quantify comes through the density toolbar.
+        freshPicture(gphDensityMainPersist, PanelDensityMain()->PictureBoxDensityMain());
     }, opt);
 }
 
@@ -172,13 +136,7 @@ void formGel::PBCreateDensitySideBitmap()
 {
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBCreateDensitySideBitmap"), [&] {
-        Canvas* canvas = densitypanels::PictureBoxDensitySide(PanelDensitySide());
-        if (!canvas->onPaint)
-            canvas->onPaint = [this](QPainter& g) {
-                paintTranslated(g, densityShapes.sideMarker, iPeakCount, {});
-                paintTranslated(g, densityShapes.sideLabel, iPeakCount, {});
-            };
-        freshPicture(gphDensitySidePersist, canvas);
+        freshPicture(gphDensitySidePersist, PanelDensitySide()->PictureBoxDensitySide());
     }, opt);
 }
 
@@ -186,12 +144,7 @@ void formGel::PBCreateDensityBottomBitmap()
 {
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: PBCreateDensityBottomBitmap"), [&] {
-        Canvas* canvas = densitypanels::PictureBoxDensityBottom(PanelDensityBottom());
-        if (!canvas->onPaint)
-            canvas->onPaint = [this](QPainter& g) {
-                paintTranslated(g, densityShapes.bottomMarker, int(densityShapes.bottomMarker.size()) - 1, {});
-            };
-        freshPicture(gphDensityBottomPersist, canvas);
+        freshPicture(gphDensityBottomPersist, PanelDensityBottom()->PictureBoxDensityBottom());
     }, opt);
 }
 
@@ -209,7 +162,7 @@ void formGel::IMScaleDensity()
     modGlobalMethods::guard(QStringLiteral("formGel: IMScaleDensity"), [&] {
         if (!bImageLoaded || bmpGetPixel.isNull())
             return;
-        Canvas* bottom = densitypanels::PictureBoxDensityBottom(PanelDensityBottom());
+        Canvas* bottom = PanelDensityBottom()->PictureBoxDensityBottom();
         if (bottom->width() != iPBDensityBottomWidthRef || bottom->height() != iPBDensityBottomHeightRef)
             PBCreateDensityBottomBitmap();
         iPBDensityBottomWidthRef = bottom->width();
@@ -225,7 +178,7 @@ void formGel::IMScaleDensity()
         const int L = modGel::iGelBoxLeft[i], R = modGel::iGelBoxRight[i];
         const int T = modGel::iGelBoxTop[i], B = modGel::iGelBoxBottom[i];
         const QRect source(R - L > 1 ? L + 1 : L, T + 1, R - L, B - T);
-        Canvas* side = densitypanels::PictureBoxDensitySide(PanelDensitySide());
+        Canvas* side = PanelDensitySide()->PictureBoxDensitySide();
         if (side->width() != iPBDensitySideWidthRef || side->height() != iPBDensitySideHeightRef)
             PBCreateDensitySideBitmap();
         iPBDensitySideWidthRef = side->width();
@@ -247,8 +200,6 @@ void formGel::DSDensityMinMax()
         const int L = iSegBoxIndex;
         if (modGel::iGelNum < L || L < 1)
             return;
-        const QColor C = formMain::myQBColor(modSettingsGel::iGelBoxColor);
-        const QColor faint(C.red(), C.green(), C.blue(), 255 - 192);
         ButtonGelAnalyze()->setText(QStringLiteral("Lane:") + modGel::cSegName[size_t(L)]);
         const int n = L < int(iDensityLaneN.size()) ? iDensityLaneN[size_t(L)] : 0;
         const std::vector<float> none(2, 0.0f);
@@ -275,32 +226,24 @@ void formGel::DSDensityMinMax()
         if (sGelYdif == 0)
             sGelYdif = 1;
         PanelDensityMainx* d = PanelDensityMain();
-        const std::pair<const char*, float> ends[] = {{"LabelDensityXmin", sGelXmin},
-                                                      {"LabelDensityXmax", sGelXmax},
-                                                      {"LabelDensityYmin", sGelYmin},
-                                                      {"LabelDensityYmax", sGelYmax}};
-        for (const auto& [name, value] : ends)
-            densitypanels::AxisLabel(d, QString::fromLatin1(name))->setText(myCStr(value));
-        densitypanels::PictureBoxDensityMain(d)->show();
-        densitypanels::DensityLabelStrips(d)->show();
-        for (const auto& [name, value] : ends)
-            densitypanels::AxisLabel(d, QString::fromLatin1(name))->show();
+        d->LabelDensityXmin()->setText(myCStr(sGelXmin));
+        d->LabelDensityXmax()->setText(myCStr(sGelXmax));
+        d->LabelDensityYmin()->setText(myCStr(sGelYmin));
+        d->LabelDensityYmax()->setText(myCStr(sGelYmax));
+        // The density-profile view of the graph panel, not the calibration graph's.
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 d->PictureBoxDensityMain(), d->PictureBoxDensityLabel(), d->LabelDensityTitlePeak(),
+                 d->LabelDensityTitleArea(), d->PictureBoxDensityPeakLabels(), d->PictureBoxDensityAreaLabels(),
+                 d->LabelDensityXmin(), d->LabelDensityXmax(), d->LabelDensityYmin(), d->LabelDensityYmax()})
+            c->show();
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 d->PictureBoxConcentrationLabel(), d->PictureBoxMolWeightLabel(), d->LabelCalibrationCurveX(),
+                 d->LabelCalibrationCurveY(), d->PictureBoxCalibrationCurveLegend(), d->LabelCalibrationCurveFX()})
+            c->hide();
         // One marker per box on the bottom strip, the current lane's drawn heavier.
-        Canvas* bottom = densitypanels::PictureBoxDensityBottom(PanelDensityBottom());
-        const double W = bottom->width(), H = bottom->height();
-        const double IW = std::max(1, modGeneral::iImageWidth), IH = std::max(1, modGeneral::iImageHeight);
-        for (int j = 1; j <= modGel::iGelNum; ++j) {
-            GelShape* m = element(densityShapes.bottomMarker, j, GelShape::Kind::Rectangle);
-            const double left = modGel::iGelBoxLeft[size_t(j)], right = modGel::iGelBoxRight[size_t(j)];
-            const double top = modGel::iGelBoxTop[size_t(j)], bottomEdge = modGel::iGelBoxBottom[size_t(j)];
-            m->place(int(myCInt(W * (left / IW))), int(myCInt(H * (top / IH))), int(myCInt(W * ((right - left) / IW))),
-                     int(myCInt(H * ((bottomEdge - top) / IH))));
-            m->transparentFill = true;
-            m->border = j == L ? C : faint;
-            m->borderWidth = j == L ? 2 : 1;
-            m->visible = true;
-        }
-        bottom->update();
+        PanelDensityBottomx* bottom = PanelDensityBottom();
+        bottom->CreateDensityBottomRectangles();
+        bottom->PlaceDensityBottomRectangles(L);
         IMScaleDensity();
     }, opt);
 }
@@ -316,12 +259,11 @@ void formGel::PBDrawDensityCurve()
         TestFormSize();
         if (!self)
             return;
-        Canvas* canvas = densitypanels::PictureBoxDensityMain(PanelDensityMain());
+        Canvas* canvas = PanelDensityMain()->PictureBoxDensityMain();
         iDensityGraphWidth = canvas->width() - 2 * iDensityGraphMarginX;
         iDensityGraphHeight = canvas->height() - 2 * iDensityGraphMarginY;
         gelPen.PenColor = QColor(0, 0, 0);
-        QLabel* laneNumber = densitypanels::LabelDensityLaneNumber(PanelGelToolsDensity());
-        laneNumber->setText(myCStr(lane));
+        PanelGelToolsDensity()->LabelDensityLaneNumber()->setText(myCStr(lane));
         if (gphDensityMainPersist.size() != canvas->size())
             gphDensityMainPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
         gphDensityMainPersist.fill(Qt::white);
@@ -483,44 +425,49 @@ void formGel::DSDensityFindPeaks()
         PBSaveLineControlPositions();
         focus();
         d->update();
-        densitypanels::PictureBoxDensityMain(d)->update();
-        densitypanels::DensityLabelStrips(d)->update();
-        densitypanels::PictureBoxDensitySide(PanelDensitySide())->update();
+        d->PictureBoxDensityMain()->update();
+        d->PictureBoxDensityPeakLabels()->update();
+        d->PictureBoxDensityAreaLabels()->update();
+        PanelDensitySide()->PictureBoxDensitySide()->update();
     }, opt);
 }
 
 void formGel::NewDensityPeakShapes(int p)
 {
     PanelDensityMainx* d = PanelDensityMain();
-    d->CreateDensityShapes(p);
+    PanelDensitySidex* side = PanelDensitySide();
+    if (!d->CreateDensityShapes(p) || !side->CreateDensityShapesSide(p))
+        throw zerr::OutOfBoundsException("peak shape index");
     const QString name = modGel::cSegName[size_t(iSegBoxIndex)] + QStringLiteral("-") + myCStr(p);
-    for (auto* set : {&densityShapes.dragBox1, &densityShapes.dragBox2, &densityShapes.sideMarker})
-        *element(*set, p, GelShape::Kind::Rectangle) = blank(GelShape::Kind::Rectangle);
-    for (auto* set : {&densityShapes.peakName, &densityShapes.peakArea, &densityShapes.sideLabel})
-        *element(*set, p, GelShape::Kind::Label) = blank(GelShape::Kind::Label);
-    for (auto* label : {&densityShapes.peakName[size_t(p)], &densityShapes.sideLabel[size_t(p)]}) {
+    GelShape& peakName = d->LabelDensityPeakName[size_t(p)];
+    GelShape& peakArea = d->LabelDensityPeakArea[size_t(p)];
+    GelShape& sideLabel = side->LabelDensitySide[size_t(p)];
+    GelShape& sideMarker = side->RectangleShapeDensitySide[size_t(p)];
+    peakArea.text.clear();
+    for (GelShape* label : {&peakName, &sideLabel}) {
         label->text = name;
         sizeToText(*label);
     }
     const QColor c = peakColour(p);
     d->LineShapeDensityBaseline[size_t(p)].border = c;
-    for (auto* set : {&d->LineShapeDensityDragVertical1, &d->LineShapeDensityDragVertical2})
+    for (ShapeArray* set : {&d->LineShapeDensityDragVertical1, &d->LineShapeDensityDragVertical2})
         (*set)[size_t(p)].border = QColor(200, 200, 200);
-    for (auto* box : {&densityShapes.dragBox1[size_t(p)], &densityShapes.dragBox2[size_t(p)]}) {
+    for (GelShape* box : {&d->RectangleShapeDensityDragBox1[size_t(p)], &d->RectangleShapeDensityDragBox2[size_t(p)]}) {
         box->border = c;
         box->fill = c;
+        box->transparentFill = false;
         box->width = box->height = 5;
     }
-    for (auto* label :
-         {&densityShapes.peakName[size_t(p)], &densityShapes.peakArea[size_t(p)], &densityShapes.sideLabel[size_t(p)]}) {
+    for (GelShape* label : {&peakName, &peakArea, &sideLabel}) {
         label->textColour = c;
         label->transparentFill = true;
     }
-    densityShapes.sideMarker[size_t(p)].border = c;
-    densityShapes.sideMarker[size_t(p)].transparentFill = true;
-    for (auto* set : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1, &d->LineShapeDensityDragVertical2,
-                      &densityShapes.dragBox1, &densityShapes.dragBox2, &densityShapes.peakName, &densityShapes.peakArea,
-                      &densityShapes.sideMarker, &densityShapes.sideLabel})
+    sideMarker.border = c;
+    sideMarker.transparentFill = true;
+    for (ShapeArray* set : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
+                            &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
+                            &d->RectangleShapeDensityDragBox2, &d->LabelDensityPeakName, &d->LabelDensityPeakArea,
+                            &side->RectangleShapeDensitySide, &side->LabelDensitySide})
         (*set)[size_t(p)].visible = true;
 }
 
@@ -549,14 +496,16 @@ void formGel::DSDensityLineAdjust(int n)
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DSDensityLineAdjust"), [&] {
         PanelDensityMainx* d = PanelDensityMain();
-        const Canvas* canvas = densitypanels::PictureBoxDensityMain(d);
-        const Canvas* side = densitypanels::PictureBoxDensitySide(PanelDensitySide());
-        const GelShape& base = d->LineShapeDensityBaseline.at(size_t(n));
-        GelShape* name = element(densityShapes.peakName, n, GelShape::Kind::Label);
-        GelShape* marker = element(densityShapes.sideMarker, n, GelShape::Kind::Rectangle);
-        GelShape* box1 = element(densityShapes.dragBox1, n, GelShape::Kind::Rectangle);
-        GelShape* box2 = element(densityShapes.dragBox2, n, GelShape::Kind::Rectangle);
-        GelShape* sideLabel = element(densityShapes.sideLabel, n, GelShape::Kind::Label);
+        PanelDensitySidex* sidePanel = PanelDensitySide();
+        const Canvas* canvas = d->PictureBoxDensityMain();
+        const Canvas* side = sidePanel->PictureBoxDensitySide();
+        const QPoint so = sideOrigin(sidePanel);
+        const GelShape& base = element(d->LineShapeDensityBaseline, n);
+        GelShape* name = &element(d->LabelDensityPeakName, n);
+        GelShape* marker = &element(sidePanel->RectangleShapeDensitySide, n);
+        GelShape* box1 = &element(d->RectangleShapeDensityDragBox1, n);
+        GelShape* box2 = &element(d->RectangleShapeDensityDragBox2, n);
+        GelShape* sideLabel = &element(sidePanel->LabelDensitySide, n);
         LayoutInput in;
         in.x1 = base.x1, in.y1 = base.y1, in.x2 = base.x2, in.y2 = base.y2;
         in.canvasLeft = canvas->x(), in.canvasTop = canvas->y();
@@ -565,24 +514,24 @@ void formGel::DSDensityLineAdjust(int n)
         in.boxWidth = box1->width > 0 ? box1->width : 5;
         in.boxHeight = box1->height > 0 ? box1->height : 5;
         in.sideWidth = side->width(), in.sideHeight = side->height();
-        in.peakLabelsTop = densitypanels::PictureBoxDensityPeakLabels(d).top();
+        in.peakLabelsTop = d->PictureBoxDensityPeakLabels()->geometry().top();
         in.nameWidth = name->width;
         in.scanDirection = modSettingsGel::iGelScanDirection;
         in.peak = n;
-        in.markerTop = marker->top;
+        in.markerTop = marker->top - so.y();
         const PeakLayout o = LayOutPeak(in);
-        GelShape& v1 = d->LineShapeDensityDragVertical1.at(size_t(n));
-        GelShape& v2 = d->LineShapeDensityDragVertical2.at(size_t(n));
+        GelShape& v1 = element(d->LineShapeDensityDragVertical1, n);
+        GelShape& v2 = element(d->LineShapeDensityDragVertical2, n);
         v1.x1 = o.divider1.x1, v1.y1 = o.divider1.y1, v1.x2 = o.divider1.x2, v1.y2 = o.divider1.y2;
         v2.x1 = o.divider2.x1, v2.y1 = o.divider2.y1, v2.x2 = o.divider2.x2, v2.y2 = o.divider2.y2;
         box1->place(o.box1Left, o.box1Top, in.boxWidth, in.boxHeight);
         box2->place(o.box2Left, o.box2Top, in.boxWidth, in.boxHeight);
         // A marker narrower than its border (or of crossed ends) keeps one row.
-        marker->place(o.markerLeft, o.markerTop, o.markerWidth, std::max(o.markerHeight, 1));
+        marker->place(so.x() + o.markerLeft, so.y() + o.markerTop, o.markerWidth, std::max(o.markerHeight, 1));
         name->left = o.nameLeft;
         name->top = o.nameTop;
-        sideLabel->left = o.sideLabelLeft;
-        sideLabel->top = o.sideLabelTop;
+        sideLabel->left = so.x() + o.sideLabelLeft;
+        sideLabel->top = so.y() + o.sideLabelTop;
     }, opt);
 }
 
@@ -613,17 +562,11 @@ void formGel::DeleteDensityShapes(int n)
 {
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DeleteDensityShapes"), [&] {
-        PanelDensityMainx* d = PanelDensityMain();
-        for (auto* set : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
-                          &d->LineShapeDensityDragVertical2})
-            set->at(size_t(n)) = blank(GelShape::Kind::Line);
-        for (auto* set : {&densityShapes.dragBox1, &densityShapes.dragBox2, &densityShapes.sideMarker})
-            *element(*set, n, GelShape::Kind::Rectangle) = blank(GelShape::Kind::Rectangle);
-        for (auto* set : {&densityShapes.peakName, &densityShapes.peakArea, &densityShapes.sideLabel})
-            *element(*set, n, GelShape::Kind::Label) = blank(GelShape::Kind::Label);
-        if (n < int(densityBaselinePixels.size()))
+        PanelDensityMain()->CloseDensityShapes(n);
+        PanelDensitySide()->CloseDensityShapesSide(n);
+        // A peak made again at n is placed afresh, never taken for one moved on the graph.
+        if (n >= 1 && n < int(densityBaselinePixels.size()))
             densityBaselinePixels[size_t(n)] = {INT_MIN, 0, 0, 0};
-        d->update();
     }, opt);
 }
 
@@ -633,9 +576,8 @@ void formGel::DeleteDensityBottomRectangles(int n)
     modGlobalMethods::guard(QStringLiteral("formGel: DeleteDensityBottomRectangles"), [&] {
         if (modGel::iGelNum == 0)
             return;
-        if (n >= 1 && n < int(densityShapes.bottomMarker.size()))
-            densityShapes.bottomMarker[size_t(n)].visible = false;
-        densitypanels::PictureBoxDensityBottom(PanelDensityBottom())->update();
+        PanelDensityBottom()->RectangleShapeDensityBottom.close(n);
+        PanelDensityBottom()->PictureBoxDensityBottom()->update();
     }, opt);
 }
 
@@ -643,12 +585,7 @@ void formGel::DSDensityEraseArea()
 {
     if (iSegBoxIndex > modGel::iGelNum)
         return;
-    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
-    tools->ButtonDensityQuantify()->setBackdrop(ImageDensityQuantify()->backdrop());
-    densitypanels::ToolButton(tools, QStringLiteral("ButtonDensityStep"))->setBackdrop(ImageDensityStep()->backdrop());
-    for (const char* name : {"ButtonDensityAdd", "ButtonDensityDelete", "ButtonDensityFind", "ButtonDensityBaseline",
-                             "ButtonDensityResolve", "ButtonDensitySaveXY"})
-        densitypanels::ToolButton(tools, QString::fromLatin1(name))->show();
+    PanelGelToolsDensity()->SetLaneQuantified(false);
     sDensityArea = 0;
     PBDrawDensityCurve();
 }

@@ -7,12 +7,12 @@
 
 #include "app/formMain.h"
 #include "common/App.h"
+#include "common/Errors.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modSettingsGel.h"
 #include "gel/GelDensity.h"
-#include "gel/GelDensityPanels.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
@@ -24,9 +24,6 @@ namespace {
 const QChar CR(13);
 // Result segments one analysis holds (the segment arrays' bound).
 constexpr int kSegmentCapacity = int(modGel::kGelUB) - 1;
-
-const char* const kEditingButtons[] = {"ButtonDensityAdd",      "ButtonDensityDelete", "ButtonDensityFind",
-                                       "ButtonDensityBaseline", "ButtonDensityResolve", "ButtonDensitySaveXY"};
 
 // The light colour under a peak's baseline, by the peak colour's palette row.
 QColor tintOf(const QColor& peak, const QColor& previous)
@@ -55,29 +52,21 @@ void formGel::DSDensityFindArea()
         gelPen.PenColor = QColor(0, 0, 0);
         QColor tint(255, 0, 0);
         PanelGelToolsDensityx* tools = PanelGelToolsDensity();
-        Canvas* quantify = tools->ButtonDensityQuantify();
-        Canvas* step = densitypanels::ToolButton(tools, QStringLiteral("ButtonDensityStep"));
         PanelDensityMainx* d = PanelDensityMain();
-        Canvas* canvas = densitypanels::PictureBoxDensityMain(d);
+        Canvas* canvas = d->PictureBoxDensityMain();
         auto enterMeasured = [&] {
             App::SetArrowCursor();
-            quantify->setBackdrop(ImageDensityContinue()->backdrop());
-            step->setBackdrop(ImageDensityUndo()->backdrop());
-            for (const char* name : kEditingButtons)
-                densitypanels::ToolButton(tools, QString::fromLatin1(name))->hide();
+            tools->SetLaneQuantified(true);
         };
-        const bool editing = quantify->showsPicture(ImageDensityQuantify()->backdrop());
+        const bool editing = !tools->LaneQuantified();
         if (iPeakCount == 0 && editing) {
             modGel::iDensityNumPeak[size_t(lane)] = 0;
             enterMeasured();
             return;
         }
-        if (quantify->showsPicture(ImageDensityContinue()->backdrop())) {
+        if (!editing) {
             // Moving on to the next lane.
-            quantify->setBackdrop(ImageDensityQuantify()->backdrop());
-            step->setBackdrop(ImageDensityStep()->backdrop());
-            for (const char* name : kEditingButtons)
-                densitypanels::ToolButton(tools, QString::fromLatin1(name))->show();
+            tools->SetLaneQuantified(false);
             for (int i = 1; i <= iPeakCount; ++i)
                 DeleteDensityShapes(i);
             iPeakCount = 0;
@@ -112,7 +101,8 @@ void formGel::DSDensityFindArea()
         App::SetArrowCursor();
         for (int i = 1; i <= iPeakCount; ++i) {
             for (auto* set : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
-                              &d->LineShapeDensityDragVertical2, &densityShapes.dragBox1, &densityShapes.dragBox2})
+                              &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
+                              &d->RectangleShapeDensityDragBox2})
                 if (i < int(set->size()))
                     (*set)[size_t(i)].visible = false;
         }
@@ -127,7 +117,7 @@ void formGel::DSDensityFindArea()
         const std::span<const float> Y(sDensityLaneY[size_t(lane)].data() + 1, size_t(n));
         const int width = modGel::iGelBoxRight[size_t(lane)] - modGel::iGelBoxLeft[size_t(lane)];
         const int bottomEdge = 2 * f.marginY + f.height;
-        const QRect areaStrip = densitypanels::PictureBoxDensityAreaLabels(d);
+        const QRect areaStrip = d->PictureBoxDensityAreaLabels()->geometry();
         for (auto* v : {&iDensityLCPArray, &iDensityRCPArray})
             if (int(v->size()) <= iPeakIndex + iPeakCount)
                 v->resize(size_t(iPeakIndex + iPeakCount) + 1, 0);
@@ -195,7 +185,9 @@ void formGel::DSDensityFindArea()
             modGel::sSegMaximumPixel[size_t(p)] = s.maximumPixel;
             modGel::sSegAveragePixel[size_t(p)] = s.averagePixel;
             // The label's whole number is rounded in 64 bits: large totals keep their digits.
-            GelShape& label = densityShapes.peakArea.at(size_t(i));
+            if (i > d->LabelDensityPeakArea.ub())
+                throw zerr::OutOfBoundsException("peak shape index");
+            GelShape& label = d->LabelDensityPeakArea[size_t(i)];
             label.text = myCStr(qint64(WholeArea(s.adjusted)));
             label.width = int(std::ceil(QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text))) + 1;
             label.height = 13;
@@ -224,22 +216,19 @@ void formGel::DSDensityFindArea()
                 modGel::sSegSizePct[size_t(q)] = shares[size_t(q - first)];
         enterMeasured();
         canvas->update();
-        densitypanels::DensityLabelStrips(d)->update();
+        d->PictureBoxDensityAreaLabels()->update();
     }, opt);
 }
 
 void formGel::ButtonDensityQuantify_ClickMethod()
 {
     QPointer<formGel> self(this);
-    Canvas* quantify = PanelGelToolsDensity()->ButtonDensityQuantify();
-    if (quantify->showsPicture(ImageDensityQuantify()->backdrop())) {
-        iPeakIndex2 = iPeakIndex;
-        DSDensityStorePeaks();
-    }
-    if (quantify->showsPicture(ImageDensityContinue()->backdrop())) {
-        iPeakIndex2 = iPeakIndex - iPeakCount;
-        DSDensityStorePeaks();
-    }
+    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
+    Canvas* quantify = tools->ButtonDensityQuantify();
+    // A lane being edited stores its peaks after those of the lanes before it; a measured
+    // lane stores them again in its own block.
+    iPeakIndex2 = tools->LaneQuantified() ? iPeakIndex - iPeakCount : iPeakIndex;
+    DSDensityStorePeaks();
     DSDensityFindArea();
     if (!self)
         return;

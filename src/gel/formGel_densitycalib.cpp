@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <vector>
 
+#include "common/Errors.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "gel/GelDensityCalibration.h"
-#include "gel/GelDensityPanels.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
@@ -45,7 +45,12 @@ void formGel::DSCalibrationMinMax()
         sGelXdif = sGelXmax - sGelXmin;
         sGelYdif = sGelYmax - sGelYmin;
         PanelDensityMainx* d = PanelDensityMain();
-        auto label = [d](const char* name) { return densitypanels::AxisLabel(d, QString::fromLatin1(name)); };
+        auto label = [d](const char* name) {
+            auto* l = qobject_cast<QLabel*>(d->Control(QString::fromLatin1(name)));
+            if (!l)
+                throw zerr::NilObjectException(std::string("density panel has no label ") + name);
+            return l;
+        };
         label("LabelDensityXmin")->setText(myCStr(sGelXmin));
         label("LabelDensityXmax")->setText(myCStr(sGelXmax));
         label("LabelDensityYmin")->setText(myCStr(sGelYmin));
@@ -67,11 +72,14 @@ void formGel::DSCalibrationMinMax()
         label("LabelCalibrationCurveX")->setText(t.x);
         label("LabelCalibrationCurveY")->setText(t.y);
         label("LabelCalibrationCurveFX")->setText(t.equation);
-        densitypanels::PictureBoxDensityMain(d)->show();
+        d->PictureBoxDensityMain()->show();
         for (const char* name : {"LabelCalibrationCurveX", "LabelCalibrationCurveY", "LabelDensityXmin",
                                  "LabelDensityXmax", "LabelDensityYmin", "LabelDensityYmax"})
             label(name)->show();
-        densitypanels::DensityLabelStrips(d)->hide();
+        for (QWidget* c : std::initializer_list<QWidget*>{d->PictureBoxDensityPeakLabels(),
+                                                          d->PictureBoxDensityAreaLabels(),
+                                                          d->LabelDensityTitlePeak(), d->LabelDensityTitleArea()})
+            c->hide();
         label("LabelCalibrationCurveFX")->setVisible(m != 0 || b != 0);
         if (sGelXdif == 0)
             sGelXdif = 1;
@@ -89,7 +97,7 @@ void formGel::PBDrawCalibrationCurve()
         if (!self)
             return;
         PanelDensityMainx* d = PanelDensityMain();
-        Canvas* canvas = densitypanels::PictureBoxDensityMain(d);
+        Canvas* canvas = d->PictureBoxDensityMain();
         if (gphDensityMainPersist.isNull())
             throw std::runtime_error("no graph picture");
         const int W = canvas->width(), H = canvas->height();

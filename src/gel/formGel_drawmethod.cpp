@@ -60,19 +60,27 @@ void CloneSpacingStep(formGel* w, int step, bool horizontal)
     value = std::max(1, old + step);
     field->setText(w->myCStr(value));
     const int scan = modSettingsGel::iGelScanMode;
-    if (horizontal) {
-        (scan == 1 ? modSettingsGel::iGelCloneLaneHoriz
-                   : scan == 2 ? modSettingsGel::iGelCloneSegHoriz : modSettingsGel::iGelCloneDotHoriz) = value;
-    } else if (scan == 2 || scan == 3) {
-        (scan == 2 ? modSettingsGel::iGelCloneSegVert : modSettingsGel::iGelCloneDotVert) = value;
-    }
+    // The spacing setting of the scan mode (lanes keep no vertical one).
+    int* setting = nullptr;
+    if (horizontal)
+        setting = scan == 1   ? &modSettingsGel::iGelCloneLaneHoriz
+                  : scan == 2 ? &modSettingsGel::iGelCloneSegHoriz
+                              : &modSettingsGel::iGelCloneDotHoriz;
+    else if (scan == 2 || scan == 3)
+        setting = scan == 2 ? &modSettingsGel::iGelCloneSegVert : &modSettingsGel::iGelCloneDotVert;
+    const int oldSetting = setting ? *setting : 0;
+    if (setting)
+        *setting = value;
     if (modGel::iGelDrawMethod == 1 || modGel::iGelNum == 0 || panel->LabelNumericUpDownCloneFrom()->text().isEmpty()
         || (!horizontal && scan == 1))
         return;
     const int ref = w->iSegBoxIndex;
     if (ref < 1 || ref > modGel::iGelNum || modGel::iGelBoxCloneColumn[ref] == 0 || modGel::iGelBoxCloneRow[ref] == 0) {
+        // Refused: the field, the window and the stored setting all keep the spacing from before.
         value = old;
         field->setText(w->myCStr(old));
+        if (setting)
+            *setting = oldSetting;
         const QString axis = horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
         modGeneral::iMessageButton = modGlobalMethods::MsgBox(
             axis + QStringLiteral(" Spacing can only be adjusted from a ") + modGel::cGelModeText1

@@ -128,20 +128,7 @@ void formGel::mnuGelExpandGridMethod()
     PBSetScrollValues();
 }
 
-QLabel* formGel::LabelGelMessageResults()
-{
-    auto* panel = static_cast<QWidget*>(PanelGelMessageResults());
-    auto* label = panel->findChild<QLabel*>(QStringLiteral("LabelGelMessageResults"));
-    if (!label) {
-        // The panel shows its text on a label of its own; until it has one, one is made here.
-        label = new QLabel(panel);
-        label->setObjectName(QStringLiteral("LabelGelMessageResults"));
-        label->setWordWrap(true);
-        label->setGeometry(panel->rect().adjusted(4, 4, -4, -4));
-        label->show();
-    }
-    return label;
-}
+QLabel* formGel::LabelGelMessageResults() { return PanelGelMessageResults()->LabelGelMessageResults(); }
 
 void formGel::ShowResultsMessage()
 {

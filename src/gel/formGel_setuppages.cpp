@@ -42,20 +42,6 @@ void formGel::ShowGelSetupPages()
         App::Delay(100);
     if (!self || !showSetupPage(this, "GelSetupMode"))
         return;
-    struct Words {
-        int mode;
-        const char *w1, *w2, *w3, *w4;
-    };
-    static const Words words[3] = {{1, "Lane", "Lanes", "Lane", "Lanes"},
-                                   {2, "Segment", "Segments", "Segment", "Segments"},
-                                   {3, "Segment", "Segments", "Dot Blot", "Dot Blot Segments"}};
-    for (const Words& w : words)
-        if (modSettingsGel::iGelScanMode == w.mode) {
-            modGel::cGelModeText1 = QString::fromLatin1(w.w1);
-            modGel::cGelModeText2 = QString::fromLatin1(w.w2);
-            modGel::cGelModeText3 = QString::fromLatin1(w.w3);
-            modGel::cGelModeText4 = QString::fromLatin1(w.w4);
-        }
-    GridGelSetup()->setHeading(0, modGel::cGelModeText1);
+    SetGelModeWords();
     showSetupPage(this, "GelSetupOptions");
 }

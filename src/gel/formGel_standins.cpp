@@ -1,8 +1,7 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command, the density and calibration
-// pictures of the redraw, the window's title, the help
-// button, and the handlers of controls whose work lives elsewhere. Each does the
-// least the window's own routines rely on.
+// the menu bindings of the view and distance items, the view command, the density
+// and calibration pictures of the redraw, and the handlers of controls whose work
+// lives elsewhere. Each does the least the window's own routines rely on.
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
@@ -13,6 +12,8 @@
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
+#include "common/modMenuVariables.h"
+#include "common/UiSeam.h"
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "gel/GelPanels.h"
@@ -21,6 +22,10 @@
 #include "gel/formGelGuard.h"
 #include "app/formMain.h"
 #include "menus/toolbarGel.h"
+#include "files/formSave.h"
+#include "gel/messages/formGelMessages.h"
+#include "help/gel/formGelHelp.h"
+#include "resources/Pictures.h"
 
 namespace {
 
@@ -33,11 +38,6 @@ using modGlobalMethods::MsgBoxKeep;
 // ---------------------------------------------------------------- toolbar and control handlers
 
 void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
-void formGel::ButtonGelMessageMainHelp_Action(QToolButton*) {}
-bool formGel::PictureBoxGelModeArrow_MouseDown(Canvas*, int, int) { return true; }
-bool formGel::PictureBoxGelMode_MouseDown(Canvas*, int, int) { return true; }
-void formGel::SetToolTips() {}
-void formGel::DrawDirectionalArrow() {}
 
 // ---------------------------------------------------------------- menus
 
@@ -122,7 +122,7 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
 }
 
 
-// ---------------------------------------------------------------- density and calibration pictures
+// ---------------------------------------------------------------- density resolve overlays
 
 void formGel::PBDrawResolveBoxes(int) {}
 
@@ -232,22 +232,152 @@ void formGel::DrawBackgroundBox()
     PictureBoxGelMain()->update();
 }
 
-// The title names the image and the stage; the mode text and the length rules come
-// with the window's title routine.
-void formGel::SetGelFormTitle()
-{
-    QString stage;
-    switch (modGel::iGelProgressFlag) {
-    case 0: stage = QStringLiteral("Draw ") + modGel::cGelModeText4; break;
-    case 10: stage = QStringLiteral("Digitizing ") + modGel::cGelModeText4; break;
-    case 20: stage = QStringLiteral("Density Profile"); break;
-    case 30: stage = modGel::cGelModeText3 + QStringLiteral(" Results"); break;
-    default: break;
-    }
-    setWindowTitle(QStringLiteral("ZIDEZOZ gel | ") + modGeneral::cImageNameGelShort + QStringLiteral(" | ") + stage);
-}
 
 // ---------------------------------------------------------------- density stage as the results call it
 // The axis titles come with the density panels' pictures.
 
 void formGel::PBCenterDensityLabels() {}
+// ---------------------------------------------------------------- what the embedded panels call
+// The density graph's and side strip's mouse, the density and results commands
+// not built yet: each does the least the panels rely on. The results message,
+// the help pages, the results' copy and save pages and the distance copy are whole.
+
+void formGel::PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y)
+{
+    if (PanelGelToolsDensity()->LaneQuantified())
+        return;
+    // A peak command waiting for a click takes it.
+    if (iDensityClickFlag == 1) {
+        iDensityClickFlag = iMouseButton == 2 ? 3 : 2;
+        modXY::iTXA = int(x);
+        modXY::iTYA = int(y);
+    }
+}
+
+void formGel::PictureBoxDensityMain_MouseMoveMethod(qint64 x, qint64 y)
+{
+    // The least of a baseline-end drag: the grabbed end ("n1" left, "n2" right) follows the pointer.
+    if (cDensityDragVar.size() < 2 || iMouseButton != 1 || PanelGelToolsDensity()->LaneQuantified())
+        return;
+    PanelDensityMainx* d = PanelDensityMain();
+    const int n = cDensityDragVar.left(cDensityDragVar.size() - 1).toInt();
+    if (!d->LineShapeDensityBaseline.isLive(n))
+        return;
+    const QRect before = d->PeakBounds(n);
+    const QPoint at = QPoint(int(x), int(y)) + d->PictureBoxDensityMain()->pos();
+    GelShape& b = d->LineShapeDensityBaseline[size_t(n)];
+    if (cDensityDragVar.endsWith(QLatin1Char('1')))
+        b.x1 = at.x(), b.y1 = at.y();
+    else
+        b.x2 = at.x(), b.y2 = at.y();
+    d->RepaintPeak(n, before);
+}
+
+void formGel::PictureBoxDensityMain_MouseUpMethod(qint64, qint64)
+{
+    iMouseButton = 0;
+    cDensityDragVar.clear();
+}
+
+void formGel::PictureBoxDensitySide_MouseDownMethod(qint64, qint64) { cDensityDragVar.clear(); }
+void formGel::PictureBoxDensitySide_MouseMoveMethod(qint64, qint64) {}
+
+void formGel::ButtonDensityStep_ClickMethod()
+{
+    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
+    if (tools->LaneQuantified()) {
+        DSDensityEraseArea();
+        tools->ButtonDensityQuantify()->setFocus();
+        return;
+    }
+    if (iSegBoxIndex < 1)
+        return;
+    for (int n = iPeakCount; n >= 1; --n)
+        DeleteDensityShapes(n);
+    iPeakCount = 0;
+    --iSegBoxIndex;
+    if (iSegBoxIndex >= 1) {
+        PBDrawMain();
+        tools->ButtonDensityQuantify()->setFocus();
+        return;
+    }
+    // Back from the first lane to drawing boxes.
+    for (int j = 1; j <= modGel::iGelNum; ++j)
+        DeleteDensityBottomRectangles(j);
+    PanelDensityMain()->PictureBoxDensityLabel()->hide();
+    for (QWidget* p : std::initializer_list<QWidget*>{PanelDensityMain(), PanelDensitySide(), PanelDensityBottom(),
+                                                      PanelGelToolsDensity()})
+        p->hide();
+    modGel::iGelProgressFlag = 0;
+    PictureBoxGelMain()->show();
+    SetToolbarControlValues();
+    QWidget* draw = PanelGelToolsDraw();
+    draw->show();
+    myBringToFrontContainer(draw, nullptr);
+    PanelGelToolsDraw()->LabelGelToolsDrawMessage()->hide();
+}
+
+void formGel::ButtonDensityAdd_ClickMethod() {}
+void formGel::ButtonDensityDelete_ClickMethod() {}
+void formGel::ButtonDensityBaseline_ClickMethod() {}
+void formGel::ButtonDensityResolve_ClickMethod() {}
+
+void formGel::ButtonDensityFind_ClickMethod()
+{
+    modMenuVariables::cMessagePage = QStringLiteral("GelDensityAutoFind");
+    modGlobalMethods::ShowModalCentered(formGelMessages::openPage(), this);
+}
+
+void formGel::ButtonDensityHelpMethod()
+{
+    formGelHelp::Open(bDensityResolveFlag ? QStringLiteral("HelpToolsDensityResolve")
+                                          : QStringLiteral("HelpToolsDensityGeneral"),
+                      this);
+    if (bDensityResolveFlag)
+        PanelGelMain()->setFocus();
+    else
+        PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
+}
+
+void formGel::ButtonDensitySaveXY_ClickMethod()
+{
+    modGlobalMethods::guard(QStringLiteral("formGel: ButtonDensitySaveXY_Click"), [&] {
+        modMenuVariables::cSavePage = QStringLiteral("SaveGelDensity");
+        modGlobalMethods::ShowModalCentered(formSave::instance(), this);
+        modXY::iXYNum = 0;
+        modXY::iXYNumOld = 0;
+        PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
+    }, gelGuardOptions(this));
+}
+
+namespace {
+
+// The results' copy and save: refused without boxes, else the save window's page.
+void OpenGelResultsPage(formGel* w, const char* location, const char* verb, const char* title, const char* page)
+{
+    modGlobalMethods::guard(QString::fromLatin1(location), [&] {
+        if (modGel::iGelNum == 0) {
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("There are currently No Gel Data Results to ") + QString::fromLatin1(verb)
+                    + QStringLiteral("."),
+                64, QString::fromLatin1(title));
+            return;
+        }
+        modGeneral::cDataType = QStringLiteral("Gel");
+        modMenuVariables::cSavePage = QString::fromLatin1(page);
+        modGlobalMethods::ShowModalCentered(formSave::instance(), w);
+        App::DoEvents();
+    }, gelGuardOptions(w));
+}
+
+} // namespace
+
+void formGel::mnuGelToClipboardMethod()
+{
+    OpenGelResultsPage(this, "formGel: mnuGelToClipboard_Click", "Copy", "Copy Gel Data Results", "CopyGel");
+}
+
+void formGel::mnuGelToFileMethod()
+{
+    OpenGelResultsPage(this, "formGel: mnuGelToFile_Click", "Save", "Save Gel Data Results", "SaveGel");
+}

@@ -2,6 +2,7 @@
 // those menus, the presses that reach the window's commands, and the drawing
 // panel's values for the drawing method.
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "menus/MenuTree.h"
 #include "menus/ToolbarParts.h"
 #include "menus/toolbarGel.h"
+#include "resources/Pictures.h"
 
 namespace {
 
@@ -179,8 +181,49 @@ void formGel::tbrGel_DropDownMenuAction(toolbarGel*, QAction* button, QAction* e
 
 void formGel::SetToolbarControlValues()
 {
-    if (modGel::iGelProgressFlag != 0)
-        return;
+    if (modGel::iGelProgressFlag == 0)
+        SetDrawingToolbarValues();
+    if (modGel::iGelProgressFlag == 30)
+        SetResultsToolbarValues();
+    // The stored unit back into the list; a change of row refreshes the read-outs.
+    QComboBox* units = PanelGelToolsDistance()->ComboBoxDistanceUnit();
+    const int row = modSettingsGel::iGelDistanceUnit - 1;
+    if (row >= 0 && row < units->count())
+        units->setCurrentIndex(row);
+}
+
+void formGel::SetResultsToolbarValues()
+{
+    using namespace Pictures;
+    PanelGelToolsResultsx* r = PanelGelToolsResults();
+    const std::initializer_list<QWidget*> all = {r->ButtonResultsSaveClip(), r->ButtonResultsSaveFile(),
+                                                 r->ButtonResultsExpand(), r->ButtonResultsNormalize(),
+                                                 r->ButtonResultsConcent(), r->ButtonResultsMW(),
+                                                 r->ButtonResultsBack(), r->ButtonResultsHelp()};
+    switch (iGelCalibrationCurveFlag) {
+    case 0:
+        r->ButtonResultsConcent()->setBackdrop(btnGelResultsConcent());
+        r->ButtonResultsMW()->setBackdrop(btnGelResultsMW());
+        for (QWidget* b : all)
+            b->show();
+        break;
+    case 1:
+    case 2: {
+        // Only the shown curve's own button stays: a second press hides the curve.
+        Canvas* own = iGelCalibrationCurveFlag == 1 ? r->ButtonResultsConcent() : r->ButtonResultsMW();
+        own->setBackdrop(iGelCalibrationCurveFlag == 1 ? btnGelResultsConcent2() : btnGelResultsMW2());
+        for (QWidget* b : all)
+            b->setVisible(b == own);
+        break;
+    }
+    default: break;
+    }
+    r->ButtonResultsNormalize()->setBackdrop(modGel::bNormalizeFlag ? btnGelResultsNormalize2()
+                                                                    : btnGelResultsNormalize());
+}
+
+void formGel::SetDrawingToolbarValues()
+{
     PanelGelToolsDrawx* p = PanelGelToolsDraw();
     if (modGel::iGelDrawMethod == 1) {
         p->RadioButtonDrawStandard()->setChecked(true);

@@ -10,16 +10,24 @@
 #include <cmath>
 
 #include "common/App.h"
+#include "common/MinimizedWait.h"
 #include "app/WorkWindowReturn.h"
 #include "app/formInputBox.h"
+#include "app/formMain.h"
 #include "common/KeyCharacter.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
+#include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "common/WindowBounds.h"
+#include "gel/GelPanels.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
+
+namespace {
+const QChar CR(13);
+} // namespace
 
 // ---------------------------------------------------------------- bounds
 
@@ -103,11 +111,8 @@ void formGel::TimerMemoryGel_Action(Timer* sender)
 
 void formGel::TestFormSize()
 {
-    if (modSettingsGeneral::iWindowState != 1 || !isVisible() || !isMinimized())
-        return;
-    QPointer<formGel> self(this);
     Busy busy(this);
-    App::WaitUntil([&] { return !self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1; });
+    MinimizedWait::WaitWhileMinimized(this, [this] { return iLocalExit == 1; });
 }
 
 void formGel::changeEvent(QEvent* e)
@@ -144,7 +149,8 @@ void formGel::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
     if (drawingStartPending_) {
-        // The drawing stage starts once the window is on screen, from the event loop.
+        // Opened with no main window to stand over: the drawing stage starts once the
+        // window is first shown, from the event loop.
         drawingStartPending_ = false;
         QPointer<formGel> self(this);
         QTimer::singleShot(0, this, [self] {
@@ -184,30 +190,77 @@ bool formGel::eventFilter(QObject* watched, QEvent* e)
 
 void formGel::CloseFormGel()
 {
+    QPointer<formGel> self(this);
     modGlobalMethods::GuardOptions opt;
     opt.onCancel = [this] { TimerFormClose()->setMode(1); };
     modGlobalMethods::guard(QStringLiteral("formGel: CloseFormGel"), [&] {
+        App::SetArrowCursor();
+        if (PanelACGT()->isVisible() && ButtonGelAnalyze()->text() == QLatin1String("Exit Analysis")) {
+            PBDrawSequence();
+            if (bSequenceVerticalWarning) {
+                modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                    QStringLiteral("Some of the Sequence Segments are located at the same Y Positions...") + CR + CR
+                        + QStringLiteral("These Segments Y Position lines are highlighted in Orange, and can be "
+                                         "adjusted by dragging the Y Position Lines or by editing the appropriate Y "
+                                         "Position value in the Results grid.")
+                        + CR + CR
+                        + QStringLiteral("Unresolved Y Positions will be identified in the Sequence by lower case "
+                                         "letters (acgt).")
+                        + CR + CR + QStringLiteral("Do you still want to Exit the Gel Analysis?"),
+                    36, QStringLiteral("Sequence Info"));
+                if (modGeneral::iMessageButton == 7) {
+                    modGeneral::iKKFlag = 0;
+                    iLocalExit = 0;
+                    return;
+                }
+            }
+        }
+        // Only a colour type a reader accepts is kept: a refused black-and-white image
+        // (type 1) or none (type 0) leaves grayscale.
+        if (modGeneral::cDigMode == QLatin1String("G"))
+            modSettingsGel::iGelColorMode = modGel::iGelImageColorMode == 3 ? 3 : 2;
+        CheckWindowSize();
         // A waiting step ends, and every loop of the window stops on iLocalExit.
+        modGeneral::bSkipSub = true;
         modGeneral::iKKFlag = 1;
         iLocalExit = 1;
-        iPeakIndex = 0;
-        iPeakIndex2 = 0;
-        modGel::iGelProgressFlag = 0;
-        App::SetArrowCursor();
-        if (!handedBack_) {
-            handedBack_ = true;
-            // Its client bounds, as every window stores them (the whole window's would
-            // hand the main window the height of the bars at each return).
-            CheckWindowSize();
-            QPointer<formGel> self(this);
-            WorkWindowReturn::GiveMainWindowSharedBounds();
-            if (!self)
-                return;
+        if (modGel::iGelProgressFlag == 20) {
+            iPeakIndex = 0;
+            iPeakIndex2 = 0;
         }
-        if (bTutorialFlag && formTutorial)
-            formTutorial->close();
-        TimerFormClose()->setMode(1);
+        if (modGel::iGelProgressFlag < 30)
+            modGel::iGelNum = 0;
+        modGel::iGelProgressFlag = 0;
+        HandBackToMainWindow();
     }, opt);
+    if (!self)
+        return;
+    // Once the exit has begun it is finished, whatever failed on the way: the main
+    // window comes back and the close is armed, so no inert window stays behind.
+    if (iLocalExit == 1) {
+        if (formMain::exists() && !formMain::instance()->isVisible())
+            formMain::instance()->show();
+        TimerFormClose()->setMode(1);
+    }
+}
+
+void formGel::HandBackToMainWindow()
+{
+    QPointer<formGel> self(this);
+    if (!handedBack_) {
+        handedBack_ = true;
+        WorkWindowReturn::GiveMainWindowSharedBounds();
+        if (!self)
+            return;
+    }
+    if (formMain::exists()) {
+        formMain* main = formMain::instance();
+        main->show();
+        main->update();
+    }
+    if (bTutorialFlag && formTutorial)
+        formTutorial->close();
+    TimerFormClose()->setMode(1);
 }
 
 void formGel::TimerFormClose_Action(Timer*)

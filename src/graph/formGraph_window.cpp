@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/App.h"
+#include "common/MinimizedWait.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/WindowBounds.h"
@@ -314,14 +315,7 @@ void formGraph::CheckWindowSize() { WindowBounds::StoreSharedBounds(WindowBounds
 
 void formGraph::TestFormSize()
 {
-    if (modSettingsGeneral::iWindowState != 1)
-        return;
-    // A window that is not showing minimised has no restore to wait for (the shared state
-    // may name the window we came from).
-    if (!isVisible() || !isMinimized())
-        return;
-    QPointer<formGraph> self(this);
-    App::WaitUntil([&] { return !self || modSettingsGeneral::iWindowState != 1 || self->iLocalExit == 1; });
+    MinimizedWait::WaitWhileMinimized(this, [this] { return iLocalExit == 1; });
 }
 
 void formGraph::ResizedMethod()

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <memory>
 
 #include "MainWindowFixture.h"
 #include "common/modGeneral.h"
@@ -20,6 +21,7 @@
 #include "common/modXY.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "digitizer/setup/formXYSetup.h"
+#include "gel/GelPanels.h"
 #include "gel/formGelMessages.h"
 #include "gel/setup/formGelSetup.h"
 #include "help/gel/formGelHelp.h"
@@ -54,13 +56,23 @@ QString where(const QWidget* w)
     return path.join(QLatin1Char('/'));
 }
 
+// The gel window's embedded panels wait hidden at placeholder sizes until its opening
+// places them: their captions are checked on the panels themselves, at their own size.
+bool inHiddenPanel(const QWidget* w, const QWidget* top)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (p->isHidden() && qobject_cast<const GelPanel*>(p))
+            return true;
+    return false;
+}
+
 class Sweep {
 public:
     void window(QWidget* top)
     {
         for (QWidget* w : top->findChildren<QWidget*>()) {
             // What the design hides (the layout's notes, controls of other states) is not on show.
-            if (w->isHidden())
+            if (w->isHidden() || inHiddenPanel(w, top))
                 continue;
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
@@ -200,6 +212,18 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControlAtTheDesignSize)
                                            formXYMessages::instance(), formXYSetup::instance(),    formGelSetup::instance()};
     for (QWidget* w : windows)
         sweep.window(w);
+    std::vector<std::unique_ptr<QWidget>> panels;
+    panels.emplace_back(new PanelDensityMainx);
+    panels.emplace_back(new PanelDensitySidex);
+    panels.emplace_back(new PanelDensityBottomx);
+    panels.emplace_back(new PanelACGTx);
+    panels.emplace_back(new PanelGelMessageResultsx);
+    panels.emplace_back(new PanelGelToolsDensityx);
+    panels.emplace_back(new PanelGelToolsResultsx);
+    panels.emplace_back(new PanelGelToolsDistancex);
+    panels.emplace_back(new PanelGelToolsDrawx);
+    for (const auto& p : panels)
+        sweep.window(p.get());
     EXPECT_TRUE(sweep.misfits().isEmpty()) << sweep.misfits().size() << " captions do not fit:\n"
                                            << sweep.misfits().join(QLatin1Char('\n')).toStdString();
     // Deleting one window may take another with it: each goes only while it is still there.

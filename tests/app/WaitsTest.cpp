@@ -37,10 +37,14 @@ TEST_F(MainWindowTest, EveryWaitSleepsUntilItsConditionHolds)
 
     expectIdle(cputime::during([m] { m->MyDelay(500); }), "MyDelay");
 
-    // Minimised until a restore event arrives.
-    modSettingsGeneral::iWindowState = 1;
-    QTimer::singleShot(500, [] { modSettingsGeneral::iWindowState = 0; });
+    // Minimised until it is restored; the shared state of the last window event is not
+    // what the wait watches.
+    m->show();
+    m->showMinimized();
+    modSettingsGeneral::iWindowState = 0;
+    QTimer::singleShot(500, m, [m] { m->showNormal(); });
     expectIdle(cputime::during([m] { m->TestFormSize(); }), "TestFormSize");
+    EXPECT_FALSE(m->isMinimized());
 
     // A page that is a plain widget, shown modally by the Qt responder until it hides.
     QWidget page;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "GelWindowFixture.h"
-#include "gel/GelDensityPanels.h"
 #include "gel/GelPanels.h"
 
 using namespace gelcalibration;
@@ -116,9 +115,9 @@ TEST_F(GelWindowTest, ConcentrationGraphDrawsTheFitAndRedStandardsOverBlueFitted
     EXPECT_EQ(w->sGelXmin, 100);
     EXPECT_EQ(w->sGelXdif, 200);
     PanelDensityMainx* d = w->PanelDensityMain();
-    EXPECT_EQ(densitypanels::AxisLabel(d, QStringLiteral("LabelCalibrationCurveFX"))->text(),
+    EXPECT_EQ(d->LabelCalibrationCurveFX()->text(),
               QStringLiteral("Concentration = (0.01 * Pixel Total) + (0)"));
-    EXPECT_FALSE(densitypanels::AxisLabel(d, QStringLiteral("LabelCalibrationCurveFX"))->isHidden());
+    EXPECT_FALSE(d->LabelCalibrationCurveFX()->isHidden());
     EXPECT_FALSE(static_cast<QWidget*>(d)->isHidden());
     const QImage g = w->gphDensityMainPersist.toImage();
     const int W = g.width(), H = g.height();

@@ -13,7 +13,6 @@
 #include "app/formMain.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
-#include "gel/GelDensityPanels.h"
 #include "gel/GelPanels.h"
 
 namespace {
@@ -223,14 +222,14 @@ TEST_F(GelDensityWindowTest, QuantifyAndContinueNumberSegmentsAcrossLanesWithSha
     // Lane 1 measured: segments 1 and 2, its shares adding to 100, the toolbar measured.
     w->ButtonDensityQuantify_ClickMethod();
     EXPECT_TRUE(quantify->showsPicture(w->ImageDensityContinue()->backdrop()));
-    EXPECT_TRUE(densitypanels::ToolButton(w->PanelGelToolsDensity(), QStringLiteral("ButtonDensityAdd"))->isHidden());
+    EXPECT_TRUE(w->PanelGelToolsDensity()->ButtonDensityAdd()->isHidden());
     EXPECT_EQ(w->iPeakIndex, 2);
     EXPECT_EQ(modGel::iDensityNumPeak[1], 2);
     EXPECT_TRUE(modGel::bDensityStoredPeaks[1]);
     EXPECT_NEAR(modGel::sSegPixelTotalPct[1] + modGel::sSegPixelTotalPct[2], 100, 1e-3);
     EXPECT_NEAR(modGel::sSegPixelTotalPct[1], 75, 1.5);  // 900 against 300
-    EXPECT_EQ(w->densityShapes.peakArea[1].text, w->myCStr(qint64(std::lround(modGel::sSegPixelTotalAdj[1]))));
-    EXPECT_TRUE(w->densityShapes.peakArea[1].visible);
+    EXPECT_EQ(w->PanelDensityMain()->LabelDensityPeakArea[1].text, w->myCStr(qint64(std::lround(modGel::sSegPixelTotalAdj[1]))));
+    EXPECT_TRUE(w->PanelDensityMain()->LabelDensityPeakArea[1].visible);
     // Continue: lane 2 found anew; its peaks become segments 3 and 4.
     w->ButtonDensityQuantify_ClickMethod();
     EXPECT_EQ(w->iSegBoxIndex, 2);
@@ -275,6 +274,9 @@ TEST_F(GelDensityWindowTest, AResizeAndItsReverseLeaveBaselinesAndAreasUnchanged
             out.push_back(modGel::sSegPixelTotalAdj[size_t(p)]);
         return out;
     };
+    // The panel is not on screen: its controls take each size it is given as they would when
+    // shown.
+    d->anchorSet().apply();
     w->PBDrawMain();  // the sizes of this redraw become the previous sizes
     const auto lines0 = lines();
     const auto areas0 = areas();
@@ -283,6 +285,7 @@ TEST_F(GelDensityWindowTest, AResizeAndItsReverseLeaveBaselinesAndAreasUnchanged
     // 400 -> 250 -> 400 pixels once moved an end 7 -> 4 -> 6.
     for (int width : {size.width() * 5 / 8, size.width() / 3, size.width()}) {
         d->resize(width, size.height());
+        d->anchorSet().apply();
         w->PBDrawMain();
         EXPECT_EQ(w->iDensityGraphWidth == width0, width == size.width());
         EXPECT_TRUE(w->PanelGelToolsDensity()->ButtonDensityQuantify()->showsPicture(w->ImageDensityContinue()->backdrop()));
@@ -325,7 +328,7 @@ TEST_F(GelDensityWindowTest, AreasArePaintedInThePeakColourOverTheTint)
     EXPECT_EQ(QColor(g.pixel(x, (top + base) / 2)), formMain::myQBColor(12));
     EXPECT_EQ(QColor(g.pixel(x, (base + 2 * f.marginY + f.height) / 2)), QColor(255, 191, 191));
     EXPECT_EQ(w->gelPen.PenColor, QColor(0, 0, 0));
-    EXPECT_EQ(w->densityShapes.peakArea[1].top, densitypanels::PictureBoxDensityAreaLabels(w->PanelDensityMain()).top() - 1);
+    EXPECT_EQ(w->PanelDensityMain()->LabelDensityPeakArea[1].top, w->PanelDensityMain()->PictureBoxDensityAreaLabels()->geometry().top() - 1);
 }
 
 TEST_F(GelDensityWindowTest, ALaneMostlyHighWarnsOnceAndLevelsBaselinesWithTheirUpperEnds)

@@ -224,7 +224,7 @@ TEST_F(GelWindowTest, CloneSpacingArrowsReSpaceTheSetAroundTheCurrentBox)
     script.answer(1, QStringLiteral("Horizontal Spacing"));
     w->NumericUpDownCloneHorizMethod(4);
     EXPECT_EQ(w->iNumericUpDownCloneHoriz, 1);
-    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 5);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 1);  // the refused spacing is not stored either
     // The standard method switch.
     w->mnuGelStandardDrawingModeMethod();
     EXPECT_EQ(modGel::iGelDrawMethod, 1);

@@ -217,8 +217,8 @@ TEST_F(GelWindowTest, PeakLinesKeptAcrossResizingWithinThePanelsCapacity)
     EXPECT_EQ(d->LineShapeDensityBaseline[2].x2, 22);
 
     // Every peak the panel holds lines for fits the copy; a count beyond them walks no further.
-    EXPECT_THROW(d->CreateDensityShapes(PanelDensityMainx::kPeakLinesUB + 1), std::out_of_range);
-    d->CreateDensityShapes(PanelDensityMainx::kPeakLinesUB);
+    EXPECT_FALSE(d->CreateDensityShapes(PanelDensityMainx::kPeakLinesUB + 1));
+    EXPECT_TRUE(d->CreateDensityShapes(PanelDensityMainx::kPeakLinesUB));
     GelShape& last = d->LineShapeDensityBaseline[size_t(PanelDensityMainx::kPeakLinesUB)];
     place(last, 55);
     w->iPeakCount = 5000;

@@ -22,7 +22,7 @@ TEST_F(GelWindowTest, LoadsAGelAndSplitsItsPath)
     EXPECT_EQ(modGeneral::cImageNameGel, QDir::toNativeSeparators(path));
     EXPECT_EQ(modGeneral::cImageNameGelShort, QStringLiteral("lanes.png"));
     EXPECT_EQ(modGeneral::cImageNameGelPath, QDir::toNativeSeparators(dir.path()) + QDir::separator());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("lanes.png"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZIDEZOZ gel - Segment Analysis (Positive) | lanes.png | Draw Segments"));
     EXPECT_EQ(modGeneral::iImageWidth, 400);
     EXPECT_EQ(modGeneral::iImageHeight, 300);
     EXPECT_EQ(modGel::iGelImageColorMode, 2);
@@ -32,8 +32,9 @@ TEST_F(GelWindowTest, LoadsAGelAndSplitsItsPath)
     // The same image opened again offers the previous boxes.
     EXPECT_FALSE(modGel::bLoadPrevSegs);
     EXPECT_EQ(modGeneral::cTempImageNameGel, modGeneral::cImageNameGel);
-    // The opening shows the drawing stage and stops the repeating timers.
-    EXPECT_FALSE(w->TimerHighlight()->isActive());
+    // The opening shows the drawing stage; of the repeating timers only the box highlight runs.
+    EXPECT_TRUE(w->TimerHighlight()->isActive());
+    EXPECT_FALSE(w->TimerMemoryGel()->isActive());
     EXPECT_EQ(w->GridGelResults()->heading(10), QStringLiteral("Avg Pixel "));
     EXPECT_TRUE(w->LabelGelMessageMain()->text().startsWith(QStringLiteral("Draw Segment Boxes of Interest...")));
     EXPECT_EQ(script.pending(), 0);

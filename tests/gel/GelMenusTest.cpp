@@ -217,6 +217,8 @@ TEST_F(GelWindowTest, ToolbarPressesReachTheBoxCommandsWhileOptionsAreOn)
     w->tbrGel_Open(w->tbrGel());
     EXPECT_EQ(w->tbrGel()->actions().size(), 16);
 
+    // The opening leaves the Options menu off until the drawing stage begins.
+    w->GelMenuOn();
     modGel::iGelDrawMethod = 1;
     drawBox(w, {20, 20}, {60, 100});
     ASSERT_EQ(modGel::iGelNum, 1);
@@ -276,6 +278,19 @@ TEST_F(GelWindowTest, DrawingStripShowsTheMethodAndItsCounters)
     w->iNumericUpDownCloneVert = 1;
     p->NumericUpDownCloneVert()->findChild<QToolButton*>(QStringLiteral("Down"))->click();
     EXPECT_EQ(w->iNumericUpDownCloneVert, 1);
+    // From a box drawn singly the spacing is refused: field, window and setting keep 42.
+    makeBox(w, 20, 20, 60, 100, QStringLiteral("S1"));
+    modGel::iGelBoxCloneColumn[1] = modGel::iGelBoxCloneRow[1] = 0;
+    w->iSegBoxIndex = 1;
+    p->LabelNumericUpDownCloneFrom()->setText(QStringLiteral("S1"));
+    script.answer(1, QStringLiteral("Horizontal Spacing"));
+    p->NumericUpDownCloneHoriz()->findChild<QToolButton*>(QStringLiteral("Up"))->click();
+    EXPECT_EQ(script.messages().back().text,
+              QStringLiteral("Horizontal Spacing can only be adjusted from a ") + modGel::cGelModeText1
+                  + QStringLiteral(" that was drawn in Clone Drawing Mode."));
+    EXPECT_EQ(modSettingsGel::iGelCloneSegHoriz, 42);
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 42);
+    EXPECT_EQ(p->NumericUpDownCloneHorizTextField()->text(), QStringLiteral("42"));
 
     p->RadioButtonDrawStandard()->click();
     EXPECT_EQ(modGel::iGelDrawMethod, 1);

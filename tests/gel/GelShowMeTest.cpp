@@ -109,7 +109,7 @@ TEST_F(GelShowMeTest, EntryOutsideTheDrawingStageOrWhileClosingChangesNothing)
     w->DSDigSet();
     EXPECT_EQ(w->LabelGelMessageMain()->text(), w->cGelDrawSegBoxMessage);
     EXPECT_EQ(w->iMessageMainHelpFlag, 1);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZIDEZOZ gel | gel.png | Draw Segments"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("ZIDEZOZ gel - Segment Analysis (Positive) | gel.png | Draw Segments"));
     EXPECT_TRUE(w->MenuEnabled(QStringLiteral("mnuGelOptions")));
     EXPECT_EQ(w->PanelGelStatusBkg()->fill(), QColor(191, 191, 191));
     EXPECT_EQ(script.pending(), 0);
