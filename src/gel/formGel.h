@@ -24,6 +24,8 @@
 #include "widgets/WindowBusy.h"
 #include "gel/GelPixel.h"
 #include "gel/GelShapes.h"
+#include "gel/GelDensity.h"
+#include <array>
 
 class PanelGelToolsDrawx;
 class PanelGelToolsDistancex;
@@ -519,10 +521,11 @@ public:
     std::vector<float> sDensityNumPeakX1 = std::vector<float>(4002), sDensityNumPeakY1 = std::vector<float>(4002),
                        sDensityNumPeakX2 = std::vector<float>(4002), sDensityNumPeakY2 = std::vector<float>(4002),
                        sDensityNumPeakL1 = std::vector<float>(4002), sDensityNumPeakL2 = std::vector<float>(4002);
-    Arr<int, 1001> iPSX;
-    Arr<int, 501> iPPX1, iPPX2;
+    // The valley list and the peaks' first and last samples, sized from the profile.
+    std::vector<int> iPSX = std::vector<int>(1), iPPX1 = std::vector<int>(1), iPPX2 = std::vector<int>(1);
     int iDensityLCP = 0, iDensityRCP = 0;
-    Arr<int, 501> iDensityLCPArray, iDensityRCPArray;
+    // Per measured peak (result segment), grown as peaks are measured.
+    std::vector<int> iDensityLCPArray = std::vector<int>(502), iDensityRCPArray = std::vector<int>(502);
     float sDensityArea = 0;
     std::vector<float> sDensitySegAvgBkg = std::vector<float>(502);
     int iDensityNum = 0, iDensityClickFlag = 0;
@@ -579,6 +582,35 @@ public:
     // Read but never set.
     int iAutoExitFlag = 0;
     bool bGoBackFlag = false;
+
+
+    // ---------------------------------------------------------------- density profiles: the graph, the
+    // peak search, the peak shapes, the peak store, measuring the peaks and the Quantify command
+    void IMScaleDensity();
+    void PBCreateDensitySideBitmap();
+    void DSDensitySmooth();
+    void DSDensitySetBaselineInitialPositions(int n);
+    void DSDensityLineAdjust(int n);
+    void DSDensityStorePeaksAdd();
+    void DSDensityStorePeaksDelete();
+    void DSDensityStorePeaks();
+    // A double-click's work on the results cell at row, column: the value asked for, checked,
+    // stored and the fits run again.
+    void GridGelResultsEnterValue(int row, int column);
+    // The graph's ranges and plot area as the density code maps with them.
+    geldensity::GraphFrame DensityFrame() const;
+    // Makes peak n's shape set: named, coloured and shown, its baseline not yet placed.
+    void NewDensityPeakShapes(int n);
+    // Puts peak n's baseline (held in profile units) on the graph at its current size.
+    void PlaceDensityBaseline(int n);
+    // Takes up baselines moved on the graph since they were last placed (a drag, a command),
+    // reading them with frame.
+    void SyncDensityBaselines(const geldensity::GraphFrame& frame);
+    // Each peak's baseline in profile units, and the pixel line it was last placed at.
+    std::vector<geldensity::Baseline> densityBaselines = std::vector<geldensity::Baseline>(1);
+    std::vector<std::array<int, 4>> densityBaselinePixels = std::vector<std::array<int, 4>>(1);
+    // Working lists of the peak search, sized from the profile.
+    std::vector<geldensity::PeakRange> densityPeakRanges;
 
 protected:
     void changeEvent(QEvent* e) override;

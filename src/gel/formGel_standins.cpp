@@ -37,9 +37,6 @@ using modGlobalMethods::MsgBoxKeep;
 
 // ---------------------------------------------------------------- toolbar and control handlers
 
-bool formGel::GridGelResults_CellClick(ListBox*, int, int, int, int) { return true; }
-bool formGel::GridGelResults_HeaderPressed(ListBox*, int) { return true; }
-void formGel::GridGelResults_DoubleClick(ListBox*) {}
 void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
 
 // ---------------------------------------------------------------- menus
@@ -125,91 +122,10 @@ void formGel::mnuGelSetMainImageViewMethod(int viewType)
 }
 
 
-// ---------------------------------------------------------------- density and calibration pictures
-
-void formGel::PBCreateDensityMainBitmap()
-{
-    const QSize size = PanelDensityMain()->size().expandedTo(QSize(1, 1));
-    gphDensityMainPersist = QPixmap(size);
-    gphDensityMainPersist.fill(Qt::white);
-}
-
-void formGel::PBCreateDensityBottomBitmap()
-{
-    const QSize size = PanelDensityBottom()->size().expandedTo(QSize(1, 1));
-    gphDensityBottomPersist = QPixmap(size);
-    gphDensityBottomPersist.fill(Qt::white);
-}
-
-void formGel::PBCreateACGTBitmap()
-{
-    Canvas* canvas = PanelACGT()->PictureBoxACGT();
-    gphACGTPersist = QPixmap(canvas->size().expandedTo(QSize(1, 1)));
-    gphACGTPersist.fill(Qt::white);
-    canvas->setBackdrop(gphACGTPersist);
-}
-
-void formGel::DSDensityMinMax()
-{
-    if (iSegBoxIndex > modGel::iGelNum)
-        return;
-    // The density-profile view of the graph panel, and the lane markers.
-    PanelDensityMainx* d = PanelDensityMain();
-    for (QWidget* c : std::initializer_list<QWidget*>{
-             d->PictureBoxDensityMain(), d->PictureBoxDensityLabel(), d->LabelDensityTitlePeak(),
-             d->LabelDensityTitleArea(), d->PictureBoxDensityPeakLabels(), d->PictureBoxDensityAreaLabels(),
-             d->LabelDensityXmin(), d->LabelDensityXmax(), d->LabelDensityYmin(), d->LabelDensityYmax()})
-        c->show();
-    for (QWidget* c : std::initializer_list<QWidget*>{
-             d->PictureBoxConcentrationLabel(), d->PictureBoxMolWeightLabel(), d->LabelCalibrationCurveX(),
-             d->LabelCalibrationCurveY(), d->PictureBoxCalibrationCurveLegend(), d->LabelCalibrationCurveFX()})
-        c->hide();
-    PanelDensityBottom()->PlaceDensityBottomRectangles(iSegBoxIndex);
-}
-
-void formGel::PBDrawDensityCurve()
-{
-    PanelGelToolsDensity()->LabelDensityLaneNumber()->setText(myCStr(iSegBoxIndex));
-    iDensityGraphWidth = PanelDensityMain()->width() - 2 * iDensityGraphMarginX;
-    iDensityGraphHeight = PanelDensityMain()->height() - 2 * iDensityGraphMarginY;
-}
+// ---------------------------------------------------------------- density resolve overlays
 
 void formGel::PBDrawResolveBoxes(int) {}
-void formGel::DSDensitySetBaselineNewPositions() {}
 
-void formGel::DSDensityEraseArea()
-{
-    if (iSegBoxIndex > modGel::iGelNum)
-        return;
-    PanelGelToolsDensity()->SetLaneQuantified(false);
-    PBDrawDensityCurve();
-}
-
-void formGel::DSDensityFindArea()
-{
-    if (iSegBoxIndex > modGel::iGelNum)
-        return;
-    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
-    if (!tools->LaneQuantified()) {
-        iPeakIndex += iPeakCount;
-        tools->SetLaneQuantified(true);
-        return;
-    }
-    // Continue: the next lane, or the end of the lanes.
-    tools->SetLaneQuantified(false);
-    for (int n = iPeakCount; n >= 1; --n)
-        DeleteDensityShapes(n);
-    iPeakCount = 0;
-    ++iSegBoxIndex;
-    if (iSegBoxIndex <= modGel::iGelNum)
-        PBDrawMain();
-    else
-        for (int j = 1; j <= modGel::iTempGelNum; ++j)
-            DeleteDensityBottomRectangles(j);
-}
-
-void formGel::DSCalibrationMinMax() {}
-void formGel::PBDrawCalibrationCurve() {}
 // ---------------------------------------------------------------- main picture mouse (region branch)
 
 bool formGel::PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y)
@@ -318,18 +234,13 @@ void formGel::DrawBackgroundBox()
 
 
 // ---------------------------------------------------------------- density stage as the results call it
-// The axis titles, the automatic peak search and the stored peaks' return come
-// with the density profile's peaks; until then the lane shows without peaks.
+// The axis titles come with the density panels' pictures.
 
 void formGel::PBCenterDensityLabels() {}
-void formGel::DSDensityFindPeaks() {}
-void formGel::DSDensityRestorePeaks() {}
-
 // ---------------------------------------------------------------- what the embedded panels call
 // The density graph's and side strip's mouse, the density and results commands
-// not built yet: each does the least the panels rely on. The closing of peak
-// shapes and lane markers, the results message, the help pages, the results'
-// copy and save pages and the distance copy are whole.
+// not built yet: each does the least the panels rely on. The results message,
+// the help pages, the results' copy and save pages and the distance copy are whole.
 
 void formGel::PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y)
 {
@@ -371,24 +282,6 @@ void formGel::PictureBoxDensityMain_MouseUpMethod(qint64, qint64)
 void formGel::PictureBoxDensitySide_MouseDownMethod(qint64, qint64) { cDensityDragVar.clear(); }
 void formGel::PictureBoxDensitySide_MouseMoveMethod(qint64, qint64) {}
 
-void formGel::DeleteDensityShapes(int n)
-{
-    modGlobalMethods::guard(QStringLiteral("formGel: DeleteDensityShapes"), [&] {
-        PanelDensityMain()->CloseDensityShapes(n);
-        PanelDensitySide()->CloseDensityShapesSide(n);
-    }, gelGuardOptions(this));
-}
-
-void formGel::DeleteDensityBottomRectangles(int n)
-{
-    modGlobalMethods::guard(QStringLiteral("formGel: DeleteDensityBottomRectangles"), [&] {
-        if (modGel::iGelNum == 0)
-            return;
-        PanelDensityBottom()->RectangleShapeDensityBottom.close(n);
-        PanelDensityBottom()->PictureBoxDensityBottom()->update();
-    }, gelGuardOptions(this));
-}
-
 void formGel::ButtonDensityStep_ClickMethod()
 {
     PanelGelToolsDensityx* tools = PanelGelToolsDensity();
@@ -422,12 +315,6 @@ void formGel::ButtonDensityStep_ClickMethod()
     draw->show();
     myBringToFrontContainer(draw, nullptr);
     PanelGelToolsDraw()->LabelGelToolsDrawMessage()->hide();
-}
-
-void formGel::ButtonDensityQuantify_ClickMethod()
-{
-    DSDensityFindArea();
-    PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
 }
 
 void formGel::ButtonDensityAdd_ClickMethod() {}

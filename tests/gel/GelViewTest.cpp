@@ -682,10 +682,11 @@ TEST_F(GelWindowTest, ResultsRedrawLinesAndScrolling)
     w->PBDrawMain();
     EXPECT_TRUE(w->ButtonGelAnalyze()->isEnabled());
     EXPECT_EQ(w->iDensityGraphWidthOld, -1);
-    // With a quantified lane the areas are measured again and the peak index ends where it was.
+    // A quantified lane is measured again and the peak index ends where it was (the density
+    // tests redraw lanes with peaks).
     modSettingsGel::iGelScanMode = 1;
     w->iSegBoxIndex = 1;
-    w->iPeakCount = 3;
+    w->iPeakCount = 0;
     w->iPeakIndex = 7;
     Canvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
     quantify->setBackdrop(w->ImageDensityContinue()->backdrop());
