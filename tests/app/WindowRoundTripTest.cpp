@@ -220,6 +220,9 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
     });
 
 
+    // The gel setup pages stand as they open: mode and options as stored.
+    script.standingModal(QStringLiteral("formGelSetup"), {});
+    modGeneral::iWarningTemp14 = 1;
     threeRoundTrips("gel", [&](std::vector<Place>& places) {
         script.openFile(gel);
         script.onModal(visit([](QWidget* w) { qobject_cast<formGel*>(w)->CloseFormGel(); }, places));
