@@ -210,3 +210,16 @@ void formFloating::ShowTutorialMessageGel(const QString& step)
                                 + QStringLiteral("After all Boxes have been drawn select Analyze...") + CR + CR
                                 + modGeneral::cMessage);
 }
+
+void formFloating::ShowBesideSetupPage(const QString& title)
+{
+    if (QLabel* label = LabelDemoTutorial()) {
+        label->setGeometry(label->x(), label->y() + 8, label->width(), label->height() - 8);
+        label->setText(QString());
+    }
+    for (QWidget* b : {static_cast<QWidget*>(ButtonTutorialShowMe()), static_cast<QWidget*>(ButtonTutorialShowMeAll())})
+        if (b)
+            b->hide();
+    setWindowTitle(title);
+    show();
+}

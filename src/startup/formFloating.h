@@ -28,6 +28,10 @@ public:
     Canvas* ButtonTutorialShowMe() const { return buttonShowMe_; }
     Canvas* ButtonTutorialShowMeAll() const { return buttonShowMeAll_; }
 
+    // Beside a setup page: the text lowered 8 pixels and emptied, no Show Me buttons,
+    // the given title, shown.
+    void ShowBesideSetupPage(const QString& title);
+
     bool ButtonTutorialShowMe_MouseDown(Canvas* sender, int x, int y);
     bool ButtonTutorialShowMeAll_MouseDown(Canvas* sender, int x, int y);
 

@@ -115,16 +115,8 @@ void formXYSetup::Event_Open()
 
     if (sampleImageForNewJob()) {
         formFloating* tutorial = formFloating::instance();
-        if (QWidget* label = tutorial->findChild<QWidget*>(QStringLiteral("LabelDemoTutorial"))) {
-            label->setGeometry(label->x(), label->y() + 8, label->width(), label->height() - 8);
-            label->setProperty("text", QString());
-        }
-        for (const char* name : {"ButtonTutorialShowMe", "ButtonTutorialShowMeAll"})
-            if (QWidget* b = tutorial->findChild<QWidget*>(QString::fromLatin1(name)))
-                b->hide();
-        tutorial->setWindowTitle(QStringLiteral("Demo Graph Tutorial"));
+        tutorial->ShowBesideSetupPage(QStringLiteral("Demo Graph Tutorial"));
         formTutorial = tutorial;
-        tutorial->show();
         DSSetFormTutorialLocation();
         TutorialShowMessageXY(page);
         setFocus();

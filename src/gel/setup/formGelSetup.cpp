@@ -119,17 +119,8 @@ void formGelSetup::Event_Open()
 
     if (sampleImageLoaded()) {
         formFloating* tutorial = formFloating::instance();
-        if (QLabel* label = tutorial->LabelDemoTutorial()) {
-            label->setGeometry(label->x(), label->y() + 8, label->width(), label->height() - 8);
-            label->setText(QString());
-        }
-        if (QWidget* b = tutorial->ButtonTutorialShowMe())
-            b->hide();
-        if (QWidget* b = tutorial->ButtonTutorialShowMeAll())
-            b->hide();
-        tutorial->setWindowTitle(QStringLiteral("Demo Gel Tutorial"));
+        tutorial->ShowBesideSetupPage(QStringLiteral("Demo Gel Tutorial"));
         formTutorial = tutorial;
-        tutorial->show();
         DSSetFormTutorialLocation();
         tutorial->ShowTutorialMessageGel(page);
         activateWindow();
