@@ -1,6 +1,7 @@
 // formGel: the commands that hand gel data to the save window: results to the
 // clipboard or a file, box positions saved and loaded, the intensity calibration saved.
 #include <QPointer>
+#include <algorithm>
 #include <vector>
 
 #include "common/App.h"
@@ -8,6 +9,7 @@
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
+#include "files/GelSetupFiles.h"
 #include "files/formSave.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
@@ -37,45 +39,14 @@ void ShowSavePage(formGel* w, const QString& page)
     App::DoEvents();
 }
 
-// The box records a position file replaces, as the box arrays hold them.
-struct GelBoxPositions {
-    struct Box {
-        bool named;
-        QString name;
-        int left, right, top, bottom, column, row;
-        bool operator==(const Box&) const = default;
-    };
-    std::vector<Box> boxes;
-
-    static GelBoxPositions Current()
-    {
-        using namespace modGel;
-        GelBoxPositions p;
-        for (int i = 1; i <= iGelNum && i < int(kGelUB); ++i)
-            p.boxes.push_back({bSegName[i], cSegName[i], iGelBoxLeft[i], iGelBoxRight[i], iGelBoxTop[i],
-                               iGelBoxBottom[i], iGelBoxCloneColumn[i], iGelBoxCloneRow[i]});
-        return p;
-    }
-    void store() const
-    {
-        using namespace modGel;
-        int i = 0;
-        for (const Box& b : boxes) {
-            ++i;
-            bSegName[i] = b.named;
-            cSegName[i] = b.name;
-            iGelBoxLeft[i] = b.left;
-            iGelBoxRight[i] = b.right;
-            iGelBoxTop[i] = b.top;
-            iGelBoxBottom[i] = b.bottom;
-            iGelBoxCloneColumn[i] = b.column;
-            iGelBoxCloneRow[i] = b.row;
-        }
-        iGelNum = i;
-    }
-    // The loader writes only a file it has taken whole.
-    bool loadedOver(const GelBoxPositions& before) const { return boxes != before.boxes; }
-};
+// The loader writes the boxes only from a file it has taken whole: any change means it did.
+bool sameBoxes(const std::vector<gelsetup::Box>& a, const std::vector<gelsetup::Box>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const gelsetup::Box& x, const gelsetup::Box& y) {
+        return x.named == y.named && x.name == y.name && x.left == y.left && x.right == y.right && x.top == y.top
+               && x.bottom == y.bottom && x.cloneColumn == y.cloneColumn && x.cloneRow == y.cloneRow;
+    });
+}
 
 } // namespace
 
@@ -148,19 +119,20 @@ void formGel::mnuGelLoadSegmentPositionsMethod()
         }
         // The boxes are replaced only once the loader has taken the whole file: a
         // cancelled chooser or a refused file leaves them as they were.
-        const GelBoxPositions before = GelBoxPositions::Current();
+        const std::vector<gelsetup::Box> before = gelsetup::CurrentBoxes();
         bSkipMouse = true;
         QPointer<formGel> self(this);
         ShowSavePage(this, QStringLiteral("LoadGelSegmentPositions"));
         if (!self)
             return;
-        const GelBoxPositions after = GelBoxPositions::Current();
-        if (after.loadedOver(before)) {
-            before.store();
+        const std::vector<gelsetup::Box> after = gelsetup::CurrentBoxes();
+        if (!sameBoxes(after, before)) {
+            // The old boxes go with their shapes, then the loaded ones are drawn.
+            gelsetup::StoreBoxes(before);
             modGeneral::bSkipSub = true;
             mnuGelDeleteAllSegmentsMethod();
             modGeneral::bSkipSub = false;
-            after.store();
+            gelsetup::StoreBoxes(after);
             CreateSegBoxAll();
         }
         App::DoEvents();

@@ -1,10 +1,14 @@
 // The gel commands that hand data to the save window: nothing to hand over gives
 // the command's message; loading positions replaces the boxes only with a file the
 // loader has taken.
+#include <QFile>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
+#include "common/App.h"
 #include "common/modMenuVariables.h"
+#include "files/GelSetupFiles.h"
 #include "menus/toolbarGel.h"
 
 namespace {
@@ -56,7 +60,7 @@ TEST_F(GelWindowTest, DataCommandsWithNothingToHandOverOnlySaySo)
 
     // A calibration with one coefficient set counts as present.
     modGel::sCalibrateLSQC = 0.5f;
-    script.onModal([](QWidget*) {});
+    script.onModal([](QWidget*) {}).saveFile(QString());
     EXPECT_TRUE(w->_mnuGelSaveIntensityCalibrationData_Action());
     EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("SaveGelCalibration"));
     EXPECT_EQ(modGeneral::cDataType, QStringLiteral("Gel"));
@@ -96,32 +100,50 @@ TEST_F(GelWindowTest, LoadingPositionsReplacesTheBoxesOnlyWithATakenFile)
     EXPECT_EQ(script.messages().back().code, 33);
     EXPECT_EQ(modGel::iGelNum, 2);
 
-    // OK, then the chooser cancelled or the file refused: the loader stores nothing,
-    // and the boxes stay as they were.
-    script.answer(1).onModal([](QWidget*) {});
-    item(w, "mnuGelLoadSegmentPositions")->trigger();
-    EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("LoadGelSegmentPositions"));
-    EXPECT_EQ(modGel::iGelNum, 2);
-    EXPECT_EQ(modGel::cSegName[2], QStringLiteral("B"));
-    EXPECT_EQ(w->RectangleShapeSegBox.size(), 3u);
-    EXPECT_FALSE(w->bSkipMouse);
+    // A position file of three boxes, as the save window writes it.
+    std::vector<gelsetup::Box> three;
+    for (int i = 1; i <= 3; ++i)
+        three.push_back({false, QString::number(i), 10 + 50 * i, 40 + 50 * i, 100, 140, 0, 0});
+    const QString good = dir.filePath(QStringLiteral("three.txt"));
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(gelsetup::WritePositions(three, [](float v) { return QString::number(double(v)); }));
+        QFile g(bad);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("no positions here\n");
+    }
+    // The load page reads its file when it shows and closes itself.
+    auto load = [&](const QString& file, bool refused) {
+        script.answer(1, QStringLiteral("Do you want to continue?"));
+        script.onModal([](QWidget* page) {
+            QPointer<QWidget> p(page);
+            App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, 2000);
+        });
+        script.openFile(file);
+        if (refused)
+            script.answer(1, QStringLiteral("not a valid"));
+        item(w, "mnuGelLoadSegmentPositions")->trigger();
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_FALSE(w->bSkipMouse);
+    };
 
-    // A file taken whole: three boxes in place of the two.
-    script.answer(1).onModal([](QWidget*) {
-        for (int i = 1; i <= 3; ++i) {
-            modGel::bSegName[i] = false;
-            modGel::cSegName[i] = QString::number(i);
-            modGel::iGelBoxLeft[i] = 10 + 50 * i;
-            modGel::iGelBoxRight[i] = 40 + 50 * i;
-            modGel::iGelBoxTop[i] = 100;
-            modGel::iGelBoxBottom[i] = 140;
-            modGel::iGelBoxCloneColumn[i] = modGel::iGelBoxCloneRow[i] = 0;
-        }
-        modGel::iGelNum = 3;
-    });
-    item(w, "mnuGelLoadSegmentPositions")->trigger();
+    // The chooser cancelled, then a refused file: the boxes stay as they were.
+    for (const auto& [file, refused] : {std::pair{QString(), false}, std::pair{bad, true}}) {
+        SCOPED_TRACE(file.toStdString());
+        load(file, refused);
+        EXPECT_EQ(modMenuVariables::cSavePage, QStringLiteral("LoadGelSegmentPositions"));
+        EXPECT_EQ(modGel::iGelNum, 2);
+        EXPECT_EQ(modGel::cSegName[2], QStringLiteral("B"));
+        EXPECT_EQ(w->RectangleShapeSegBox.size(), 3u);
+    }
+
+    // A good file: three boxes in place of the two, drawn and ready for the box commands.
+    load(good, false);
     ASSERT_EQ(modGel::iGelNum, 3);
     EXPECT_EQ(modGel::iGelBoxLeft[3], 160);
+    EXPECT_EQ(modGel::cSegName[1], QStringLiteral("1"));
     EXPECT_EQ(w->RectangleShapeSegBox.size(), 4u);
     EXPECT_EQ(w->SegBoxRect(3).width(), w->SegBoxRect(1).width());
     EXPECT_TRUE(item(w, "mnuGelCopySegment")->isEnabled());
