@@ -4,9 +4,9 @@
 // fit-view PBDrawMain of a 2000 x 2000 gel.
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 #include "BenchMain.h"
 #include "BenchUi.h"
@@ -16,6 +16,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "gel/formGel.h"
+#include "menus/MenuTree.h"
 #include "menus/toolbarGel.h"
 
 namespace {
@@ -78,9 +79,13 @@ void BM_GelSetState83Direct(benchmark::State& state)
 {
     formGel* w = window();
     QList<QAction*> items;
-    for (QAction* a : w->findChildren<QMenuBar*>().value(0)->findChildren<QAction*>())
-        if (!a->objectName().isEmpty())
-            items << a;
+    std::function<void(QAction*)> walk = [&](QAction* a) {
+        items << a;
+        for (int i = 0; i < MenuTree::Count(a); ++i)
+            walk(MenuTree::Item(a, i));
+    };
+    for (const char* top : {"mnuGelOptions", "mnuGelHelp", "mnuGelExit"})
+        walk(w->MenuItem(QString::fromLatin1(top)));
     items += w->tbrGel()->actions();
     bool on = false;
     for (auto _ : state) {

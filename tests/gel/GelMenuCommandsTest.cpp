@@ -7,6 +7,8 @@
 
 #include "GelWindowFixture.h"
 #include "app/formMain.h"
+#include "common/App.h"
+#include "common/modMenuVariables.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelMenuCommands.h"
 #include "menus/toolbarGel.h"
@@ -378,4 +380,60 @@ TEST_F(GelWindowTest, CurrentSettingsReportLinesFollowTheModeAndKeepOnlyTheLabel
     EXPECT_EQ(text.back(), QStringLiteral("Size: 640 x 480"));
     EXPECT_EQ(text[14], QStringLiteral("Analysis Resolution: 2 Scanner Pixel Unit"));
     modGeneral::iNumberFormat = 0;
+}
+
+TEST_F(GelWindowTest, HelpSupportAndSlideOpenTheirPagesOverTheWindow)
+{
+    formGel* w = openGel(plainGel());
+    makeBox(w, 20, 20, 60, 60);
+    w->GelMenuCheck();
+    struct Case {
+        std::function<void()> run;
+        const char* window;
+        QString* page;
+        const char* name;
+    };
+    const Case cases[] = {
+        {[w] { item(w, "mnuGelAnalysisHelp")->trigger(); }, "formGelHelp", &modMenuVariables::cHelpPage,
+         "HelpGelGeneral"},
+        {[w] { w->tbrGel_Action(w->tbrGel(), tool(w, "tbrGelAnalysisHelp")); }, "formGelHelp",
+         &modMenuVariables::cHelpPage, "HelpGelGeneral"},
+        {[w] { item(w, "mnuGelCustomerSupport")->trigger(); }, "formSplash", &modMenuVariables::cSplashPage,
+         "Customer"},
+        {[w] { item(w, "mnuGelSlideSegments")->trigger(); }, "formGelMessages", &modMenuVariables::cMessagePage,
+         "GelSlideSegBoxes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.page->clear();
+        script.onModal([](QWidget*) {});
+        c.run();
+        EXPECT_EQ(*c.page, QString::fromLatin1(c.name));
+        EXPECT_EQ(script.log().back().kind, ScriptedUi::Kind::Modal);
+        EXPECT_EQ(script.log().back().title, QString::fromLatin1(c.window));
+    }
+    // Help is silent while a modal step has the menus off.
+    const size_t before = script.log().size();
+    w->GelMenuOff();
+    w->tbrGel_Action(w->tbrGel(), tool(w, "tbrGelAnalysisHelp"));
+    item(w, "mnuGelAnalysisHelp")->trigger();
+    EXPECT_EQ(script.log().size(), before);
+}
+
+// For looking at: the Options menu at the drawing stage and at the results.
+TEST_F(GelWindowTest, DISABLED_OptionsMenuOnScreen)
+{
+    formGel* w = openGel(plainGel());
+    w->show();
+    makeBox(w, 20, 20, 60, 60);
+    for (int stage : {0, 30}) {
+        modGel::iGelProgressFlag = stage;
+        w->GelMenuCheck();
+        QMenu* options = item(w, "mnuGelOptions")->menu();
+        options->popup(w->mapToGlobal(QPoint(10, 10)));
+        App::Delay(300);
+        options->grab().save(QStringLiteral("/tmp/gel-options-stage%1.png").arg(stage));
+        options->hide();
+    }
+    modGel::iGelProgressFlag = 0;
 }
