@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "GelMenuTestSupport.h"
 #include "GelWindowFixture.h"
 #include "app/formMain.h"
 #include "common/App.h"
@@ -15,25 +16,9 @@
 
 namespace {
 
-QAction* item(formGel* w, const char* name) { return w->MenuItem(QString::fromLatin1(name)); }
-
-QAction* tool(formGel* w, const char* name)
-{
-    for (QAction* a : w->tbrGel()->actions())
-        if (a->objectName() == QLatin1String(name))
-            return a;
-    ADD_FAILURE() << name;
-    return nullptr;
-}
-
-QAction* entry(QMenu* menu, const char* name)
-{
-    for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String(name))
-            return a;
-    ADD_FAILURE() << name;
-    return nullptr;
-}
+using gelmenutest::item;
+using gelmenutest::tool;
+using gelmenutest::entry;
 
 QStringList lines(const QString& text) { return text.split(QChar(13)); }
 

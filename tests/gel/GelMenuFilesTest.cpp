@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "GelMenuTestSupport.h"
 #include "GelWindowFixture.h"
 #include "common/App.h"
 #include "common/modMenuVariables.h"
@@ -13,16 +14,8 @@
 
 namespace {
 
-QAction* item(formGel* w, const char* name) { return w->MenuItem(QString::fromLatin1(name)); }
-
-QAction* tool(formGel* w, const char* name)
-{
-    for (QAction* a : w->tbrGel()->actions())
-        if (a->objectName() == QLatin1String(name))
-            return a;
-    ADD_FAILURE() << name;
-    return nullptr;
-}
+using gelmenutest::item;
+using gelmenutest::tool;
 
 } // namespace
 
