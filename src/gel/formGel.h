@@ -372,6 +372,56 @@ public:
     bool _mnuGelExitToMainMenu_Action();
     bool _mnuGelExitQuit_Action();
 
+    // ---------------------------------------------------------------- menu and toolbar commands
+    // Every bound item's handler (True once its command ran); the list below names all
+    // 49 bound items, so the binding and the tests walk one table.
+    bool _mnuGelAnalysisHelp_Action();
+    bool _mnuGelCopySegment_Action();
+    bool _mnuGelCurrentSettings_Action();
+    bool _mnuGelCustomerSupport_Action();
+    bool _mnuGelDeleteAllSegments_Action();
+    bool _mnuGelDeleteSegment_Action();
+    bool _mnuGelDistanceMeasuringTool_Action();
+    bool _mnuGelExpandGrid_Action();
+    bool _mnuGelHideShowSegmentLabels_Action();
+    bool _mnuGelHideShowYPositionLines_Action();
+    bool _mnuGelLoadSegmentPositions_Action();
+    bool _mnuGelSaveIntensityCalibrationData_Action();
+    bool _mnuGelSaveSegmentPositions_Action();
+    bool _mnuGelSetScreenColors_Action();
+    bool _mnuGelSlideSegments_Action();
+    bool _mnusubGelCloneDrawingMode_Action();
+    bool _mnusubGelStandardDrawingMode_Action();
+    bool _mnusubGelSpeed0_Action();
+    bool _mnusubGelSpeed1_Action();
+    bool _mnusubGelToClipboard_Action();
+    bool _mnusubGelToFile_Action();
+    bool _mnusubGelView0_Action();
+    bool _mnusubGelView1_Action();
+    bool _mnusubGelView2_Action();
+    bool _mnusubGelView4_Action();
+    bool _mnusubGelView8_Action();
+    bool _mnusubGelView100_Action();
+    bool _mnusubGelPropToLogMW_Action();
+    bool _mnusubGelPropToMW_Action();
+    bool _mnusubGelPropTo1LogMW_Action();
+    bool _mnusubGelPropTo1MW_Action();
+    bool _mnusubGelLabelPositionInside_Action();
+    bool _mnusubGelLabelPositionLeft_Action();
+    bool _mnusubGelLabelPositionRight_Action();
+    // The commands the toolbar shares with the menus.
+    void mnuGelSetDigitizingSpeedMethod(int speed);
+    void mnuGelAnalysisHelpMethod();
+    void mnuGelToClipboardMethod();
+    void mnuGelToFileMethod();
+    void mnuGelSaveSegmentPositionsMethod();
+    void mnuGelLoadSegmentPositionsMethod();
+    // The molecular-weight method (1 to 4) and the label position (1 to 3) in force.
+    void SetMWCalcMethod(int method);
+    void SetLabelPositions(int position);
+    // The current settings and image information as the report shows them (CR between lines).
+    QString CurrentSettingsText();
+
     // ---------------------------------------------------------------- Analyze: the box checks, measuring
     // the boxes and the hand-over to the density profile or the results
     void DSTestBackground();
@@ -445,8 +495,6 @@ public:
     void ButtonDensityResolve_ClickMethod();
     void ButtonDensityHelpMethod();
     void ButtonDensitySaveXY_ClickMethod();
-    void mnuGelToClipboardMethod();
-    void mnuGelToFileMethod();
     // Closes peak n's nine shapes (graph and side strip), and lane n's marker.
     void DeleteDensityShapes(int n);
     void DeleteDensityBottomRectangles(int n);

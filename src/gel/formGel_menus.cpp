@@ -11,7 +11,6 @@
 #include "common/modGlobalMethods.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
-#include "common/modSettingsGeneralOperating.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 #include "menus/MenuTree.h"
@@ -338,19 +337,4 @@ void formGel::GelMenuCheck()
         choose(kSpeeds, modSettingsGel::iGelSpeed, "mnuGelSetDigitizingSpeed");
         choose(kViews, modSettingsGel::iGelViewType, "mnuGelSetMainImageView");
     }, opt);
-}
-
-bool formGel::_mnuGelExitToMainMenu_Action()
-{
-    Busy b(this);
-    CloseFormGel();
-    return true;
-}
-
-bool formGel::_mnuGelExitQuit_Action()
-{
-    Busy b(this);
-    modSettingsGeneralOperating::bMacExit = true;
-    CloseFormGel();
-    return true;
 }

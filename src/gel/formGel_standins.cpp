@@ -1,7 +1,6 @@
 // Stands in for what the gel window's neighbours will do until they are built:
-// the menu bindings of the view and distance items, the view command, the density
-// and calibration pictures of the redraw, and the handlers of controls whose work
-// lives elsewhere. Each does the least the window's own routines rely on.
+// the density and calibration pictures of the redraw, and the handlers of controls
+// whose work lives elsewhere. Each does the least the window's own routines rely on.
 #include <QAction>
 #include <QMenuBar>
 #include <algorithm>
@@ -38,89 +37,6 @@ using modGlobalMethods::MsgBoxKeep;
 // ---------------------------------------------------------------- toolbar and control handlers
 
 void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
-
-// ---------------------------------------------------------------- menus
-
-void formGel::AddMenuHandlers()
-{
-    // Only the items whose work is built: the views, the distance tool, the drawing
-    // method, the box commands (copy, delete, align, clone settings), the results grid's
-    // Expand, the screen image copy and the two ways out.
-    const std::pair<const char*, int> views[] = {{"mnusubGelView1", 1}, {"mnusubGelView2", 2},
-                                                 {"mnusubGelView4", 4}, {"mnusubGelView8", 8},
-                                                 {"mnusubGelView100", 100}, {"mnusubGelView0", -1}};
-    for (const auto& [name, view] : views)
-        if (QAction* item = MenuItem(QString::fromLatin1(name)))
-            connect(item, &QAction::triggered, this, [this, view = view] {
-                Busy b(this);
-                mnuGelSetMainImageViewMethod(view);
-            });
-    if (QAction* item = MenuItem(QStringLiteral("mnuGelDistanceMeasuringTool")))
-        connect(item, &QAction::triggered, this, [this] {
-            Busy b(this);
-            mnuGelDistanceMeasuringToolMethod();
-        });
-    const std::pair<const char*, void (formGel::*)()> boxCommands[] = {
-        {"mnuGelExpandGrid", &formGel::mnuGelExpandGridMethod},
-        {"mnuGelCopySegment", &formGel::mnuGelCopySegmentMethod},
-        {"mnuGelDeleteSegment", &formGel::mnuGelDeleteSegmentMethod},
-        {"mnuGelDeleteAllSegments", &formGel::mnuGelDeleteAllSegmentsMethod}};
-    const std::pair<const char*, void (formGel::*)()> drawing[] = {
-        {"mnusubGelStandardDrawingMode", &formGel::mnuGelStandardDrawingModeMethod},
-        {"mnusubGelCloneDrawingMode", &formGel::mnuGelCloneDrawingModeMethod}};
-    for (const auto& [name, method] : drawing)
-        if (QAction* item = MenuItem(QString::fromLatin1(name)))
-            connect(item, &QAction::triggered, this, [this, method = method] {
-                Busy b(this);
-                (this->*method)();
-            });
-    for (const auto& [name, method] : boxCommands)
-        if (QAction* item = MenuItem(QString::fromLatin1(name)))
-            connect(item, &QAction::triggered, this, [this, method = method] {
-                Busy b(this);
-                (this->*method)();
-            });
-    const std::pair<const char*, bool (formGel::*)()> asks[] = {
-        {"mnusubGelAlignLeft", &formGel::_mnusubGelAlignLeft_Action},
-        {"mnusubGelAlignRight", &formGel::_mnusubGelAlignRight_Action},
-        {"mnusubGelAlignTop", &formGel::_mnusubGelAlignTop_Action},
-        {"mnusubGelAlignBottom", &formGel::_mnusubGelAlignBottom_Action},
-        {"mnusubGelAlignWidth", &formGel::_mnusubGelAlignWidth_Action},
-        {"mnusubGelAlignHeight", &formGel::_mnusubGelAlignHeight_Action},
-        {"mnusubGelAdjustNumberOfLanes", &formGel::_mnusubGelAdjustNumberOfLanes_Action},
-        {"mnusubGelAdjustHorizontalSpacingOfLanes", &formGel::_mnusubGelAdjustHorizontalSpacingOfLanes_Action},
-        {"mnusubGelAdjustNumberOfSegmentColumns", &formGel::_mnusubGelAdjustNumberOfSegmentColumns_Action},
-        {"mnusubGelAdjustNumberOfSegmentRows", &formGel::_mnusubGelAdjustNumberOfSegmentRows_Action},
-        {"mnusubGelAdjustHorizontalSpacingOfSegments", &formGel::_mnusubGelAdjustHorizontalSpacingOfSegments_Action},
-        {"mnusubGelAdjustVerticalSpacingOfSegments", &formGel::_mnusubGelAdjustVerticalSpacingOfSegments_Action}};
-    for (const auto& [name, handler] : asks)
-        if (QAction* item = MenuItem(QString::fromLatin1(name)))
-            connect(item, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
-    if (QAction* item = MenuItem(QStringLiteral("mnuGelCopyScreenImage")))
-        connect(item, &QAction::triggered, this, [this] { _mnuGelCopyScreenImage_Action(); });
-    if (QAction* item = MenuItem(QStringLiteral("mnuGelExitToMainMenu")))
-        connect(item, &QAction::triggered, this, [this] { _mnuGelExitToMainMenu_Action(); });
-    if (QAction* item = MenuItem(QStringLiteral("mnuGelExitQuit")))
-        connect(item, &QAction::triggered, this, [this] { _mnuGelExitQuit_Action(); });
-}
-
-// ---------------------------------------------------------------- main view
-
-void formGel::mnuGelSetMainImageViewMethod(int viewType)
-{
-    if (bDragMouseDown)
-        return;
-    const int view = viewType == 0 ? 1 : viewType;
-    if (view == modSettingsGel::iGelViewType && (view == 2 || view == 4 || view == 8 || view == 100))
-        return;
-    modSettingsGel::iGelViewType = view;
-    SetZoomProperties();
-    PBSetPictureSize();
-    PBDrawMain();
-    GelMenuCheck();
-    PBSetScrollValues();
-}
-
 
 // ---------------------------------------------------------------- density resolve overlays
 
@@ -350,34 +266,3 @@ void formGel::ButtonDensitySaveXY_ClickMethod()
     }, gelGuardOptions(this));
 }
 
-namespace {
-
-// The results' copy and save: refused without boxes, else the save window's page.
-void OpenGelResultsPage(formGel* w, const char* location, const char* verb, const char* title, const char* page)
-{
-    modGlobalMethods::guard(QString::fromLatin1(location), [&] {
-        if (modGel::iGelNum == 0) {
-            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-                QStringLiteral("There are currently No Gel Data Results to ") + QString::fromLatin1(verb)
-                    + QStringLiteral("."),
-                64, QString::fromLatin1(title));
-            return;
-        }
-        modGeneral::cDataType = QStringLiteral("Gel");
-        modMenuVariables::cSavePage = QString::fromLatin1(page);
-        modGlobalMethods::ShowModalCentered(formSave::instance(), w);
-        App::DoEvents();
-    }, gelGuardOptions(w));
-}
-
-} // namespace
-
-void formGel::mnuGelToClipboardMethod()
-{
-    OpenGelResultsPage(this, "formGel: mnuGelToClipboard_Click", "Copy", "Copy Gel Data Results", "CopyGel");
-}
-
-void formGel::mnuGelToFileMethod()
-{
-    OpenGelResultsPage(this, "formGel: mnuGelToFile_Click", "Save", "Save Gel Data Results", "SaveGel");
-}

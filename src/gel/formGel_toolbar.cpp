@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+#include <span>
 
 #include "common/Errors.h"
 #include "common/modGel.h"
@@ -13,6 +14,7 @@
 #include "common/modSettingsGel.h"
 #include "gel/GelPanels.h"
 #include "gel/formGel.h"
+#include "gel/formGelGuard.h"
 #include "menus/MenuTree.h"
 #include "menus/ToolbarParts.h"
 #include "menus/toolbarGel.h"
@@ -28,16 +30,18 @@ struct Tool {
     const char* caption;
     const char* tag;
     const char* icon;
-    void (formGel::*command)();  // nullptr: no command of its own (or not here yet)
+    void (formGel::*command)();  // nullptr: no command of its own
 };
 
 // Index order is relied on by the menu recomputation.
 const Tool kTools[16] = {
-    {"tbrGelToClipboard", "Copy", "Copy Gel Data to Clipboard", "mnuIconCopy32", nullptr},
-    {"tbrGelToFile", "Save", "Save Gel Data", "mnuIconSave32", nullptr},
+    {"tbrGelToClipboard", "Copy", "Copy Gel Data to Clipboard", "mnuIconCopy32", &formGel::mnuGelToClipboardMethod},
+    {"tbrGelToFile", "Save", "Save Gel Data", "mnuIconSave32", &formGel::mnuGelToFileMethod},
     {"tbrGelSep1", "", "", "mnuIconSepTool32", nullptr},
-    {"tbrGelLoadSegmentPositions", "Positions", "Load Lane/Segment Positions", "mnuIconOpenSegPos32", nullptr},
-    {"tbrGelSaveSegmentPositions", "Positions", "Save Lane/Segment Positions", "mnuIconSaveSegPos32", nullptr},
+    {"tbrGelLoadSegmentPositions", "Positions", "Load Lane/Segment Positions", "mnuIconOpenSegPos32",
+     &formGel::mnuGelLoadSegmentPositionsMethod},
+    {"tbrGelSaveSegmentPositions", "Positions", "Save Lane/Segment Positions", "mnuIconSaveSegPos32",
+     &formGel::mnuGelSaveSegmentPositionsMethod},
     {"tbrGelSep2", "", "", "mnuIconSepTool32", nullptr},
     {"tbrGelCopySegment", "Copy", "Copy Current Lane/Segment", "mnuIconCopySegment32",
      &formGel::mnuGelCopySegmentMethod},
@@ -52,7 +56,7 @@ const Tool kTools[16] = {
     {"tbrGelDistanceMeasuringTool", "Measure", "Distance Measuring Tool", "mnuIconRuler32",
      &formGel::mnuGelDistanceMeasuringToolMethod},
     {"tbrGelSep5", "", "", "mnuIconSepTool32", nullptr},
-    {"tbrGelAnalysisHelp", "Help", "Gel Analysis Help", "mnuIconHelp32", nullptr},
+    {"tbrGelAnalysisHelp", "Help", "Gel Analysis Help", "mnuIconHelp32", &formGel::mnuGelAnalysisHelpMethod},
 };
 
 const DropDownEntry kSpeedEntries[2] = {
@@ -148,33 +152,43 @@ void formGel::MenuUpdateToolbarDropDown(const QString& command)
 
 void formGel::tbrGel_Action(toolbarGel*, QAction* pressed)
 {
-    if (!pressed)
-        return;
-    QAction* options = MenuItem(QStringLiteral("mnuGelOptions"));
-    if (!options || !options->isEnabled())
-        return;
-    for (const Tool& t : kTools)
-        if (pressed->objectName() == QLatin1String(t.name)) {
-            if (t.command)
-                (this->*t.command)();
+    modGlobalMethods::guard(QStringLiteral("formGel: tbrGel_Action"), [&] {
+        if (!pressed)
             return;
-        }
+        // Silent while a modal step has the Options menu off.
+        const QAction* options = MenuItem(QStringLiteral("mnuGelOptions"));
+        if (!options || !options->isEnabled())
+            return;
+        for (const Tool& t : kTools)
+            if (pressed->objectName() == QLatin1String(t.name)) {
+                if (t.command)
+                    (this->*t.command)();
+                return;
+            }
+    }, gelGuardOptions(this));
 }
 
 void formGel::tbrGel_DropDownMenuAction(toolbarGel*, QAction* button, QAction* entry)
 {
-    if (!button || !entry)
-        return;
-    QAction* options = MenuItem(QStringLiteral("mnuGelOptions"));
-    if (!options || !options->isEnabled())
-        return;
-    // The speed command is not in the window yet; the view entries are.
-    if (button->objectName() == QLatin1String("tbrGelSetMainImageView"))
-        for (const DropDownEntry& e : kViewEntries)
+    modGlobalMethods::guard(QStringLiteral("formGel: tbrGel_DropDownMenuAction"), [&] {
+        if (!button || !entry)
+            return;
+        const QAction* options = MenuItem(QStringLiteral("mnuGelOptions"));
+        if (!options || !options->isEnabled())
+            return;
+        const bool speed = button->objectName() == QLatin1String("tbrGelSetDigitizingSpeed");
+        if (!speed && button->objectName() != QLatin1String("tbrGelSetMainImageView"))
+            return;
+        for (const DropDownEntry& e : speed ? std::span<const DropDownEntry>(kSpeedEntries)
+                                            : std::span<const DropDownEntry>(kViewEntries))
             if (e.name && entry->objectName() == QLatin1String(e.name)) {
-                mnuGelSetMainImageViewMethod(e.value);
+                if (speed)
+                    mnuGelSetDigitizingSpeedMethod(e.value);
+                else
+                    mnuGelSetMainImageViewMethod(e.value);
                 return;
             }
+    }, gelGuardOptions(this));
 }
 
 // ---------------------------------------------------------------- tool panel values

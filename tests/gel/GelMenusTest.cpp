@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "GelMenuTestSupport.h"
 #include "GelWindowFixture.h"
 #include "common/App.h"
 #include "common/modOther.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-QAction* tool(formGel* w, const char* name)
-{
-    for (QAction* a : w->tbrGel()->actions())
-        if (a->objectName() == QLatin1String(name))
-            return a;
-    ADD_FAILURE() << name;
-    return nullptr;
-}
+using gelmenutest::tool;
 
 bool enabled(formGel* w, const char* item) { return w->MenuItem(QString::fromLatin1(item))->isEnabled(); }
 bool shown(formGel* w, const char* item) { return w->MenuItem(QString::fromLatin1(item))->isVisible(); }

@@ -81,6 +81,10 @@ protected:
     {
         formGel* w = openOn(save(img, QStringLiteral("gel.png")));
         EXPECT_EQ(modGeneral::iCancelFlag, 0);
+        // Unshown, the window waits for its first show to start the drawing stage;
+        // its menus stand as that start leaves them.
+        if (w && !w->isVisible())
+            w->GelMenuOn();
         return w;
     }
 
