@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-#include "BenchMain.h"
+#include "GelBenchMain.h"
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -219,10 +219,4 @@ BENCHMARK(BM_ReadValueGrayKind4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWritePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelConvertToGray)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    const int result = bench.run();
-    delete formGel::instanceUnopened();
-    return result;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

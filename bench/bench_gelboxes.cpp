@@ -8,9 +8,8 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 
-#include "BenchMain.h"
+#include "GelBenchMain.h"
 #include "GelBoxesBench.h"
-#include "BenchUi.h"
 #include "app/formMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -137,11 +136,4 @@ BENCHMARK(BM_DrawSegBoxAll2000)->Unit(benchmark::kMillisecond)->ComputeStatistic
 BENCHMARK(BM_MouseMoveOver2000Boxes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CloneDragStep2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    BenchUi ui(QString{});
-    const int rc = bench.run();
-    delete formGel::instanceUnopened();
-    return rc;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-#include "BenchMain.h"
+#include "GelBenchMain.h"
 
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -272,10 +272,4 @@ BENCHMARK(BM_GelMeasureBackground)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelPlainGridFill2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelDrawResultsGridAll2000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    const int result = bench.run();
-    delete formGel::instanceUnopened();
-    return result;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

@@ -8,8 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "BenchMain.h"
-#include "BenchUi.h"
+#include "GelBenchMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modOther.h"
@@ -122,11 +121,4 @@ BENCHMARK(BM_GelSetState83Direct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GelSetToolbarControlValuesUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GelPBDrawMainFit2000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    BenchUi ui(QString{});
-    const int rc = bench.run();
-    delete formGel::instanceUnopened();
-    return rc;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

@@ -9,8 +9,7 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 
-#include "BenchMain.h"
-#include "BenchUi.h"
+#include "GelBenchMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modOther.h"
@@ -271,11 +270,4 @@ BENCHMARK(BM_PlainBottomStrip2000)->Unit(benchmark::kMillisecond)->ComputeStatis
 BENCHMARK(BM_DensityDragStep2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RepaintDensityGraph2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    BenchUi ui(QString{});
-    const int rc = bench.run();
-    delete formGel::instanceUnopened();
-    return rc;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

@@ -7,8 +7,7 @@
 #include <vector>
 #include <benchmark/benchmark.h>
 
-#include "BenchMain.h"
-#include "BenchUi.h"
+#include "GelBenchMain.h"
 #include "GelBoxesBench.h"
 #include "common/modGel.h"
 #include "common/modMenuVariables.h"
@@ -73,13 +72,4 @@ double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::mi
 BENCHMARK(BM_SlideRepaint2000)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_SlideClick2000)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    BenchUi ui(QString{});
-    const int rc = bench.run();
-    if (formGelMessages::exists())
-        delete formGelMessages::instance();
-    delete formGel::instanceUnopened();
-    return rc;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

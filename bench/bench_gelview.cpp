@@ -8,8 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
-#include "BenchMain.h"
-#include "BenchUi.h"
+#include "GelBenchMain.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modOther.h"
@@ -161,11 +160,4 @@ BENCHMARK(BM_GelCrosshairMoveZoom8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MagnifierFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy190)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    QtBench bench(argc, argv);
-    BenchUi ui(QString{});
-    const int rc = bench.run();
-    delete formGel::instanceUnopened();
-    return rc;
-}
+int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }
