@@ -185,6 +185,9 @@ protected:
                        .c_str(),
                    valley);
             EXPECT_EQ(valley.matched, valley.bands);
+            // The raw lane rises from its floor in whole gray levels times the lane width (20),
+            // above the flatness step (0.005 of the range, about 12), so the trimmed ends stay on
+            // the floor.
             if (!smoothed) {
                 EXPECT_LE(valley.mean / std::max(valley.matched, 1), 0.0077);
                 EXPECT_LE(valley.max, 0.05);
