@@ -260,12 +260,23 @@ bool formGel::Event_KeyDown(const QString& key)
 {
     const GuardOptions opt = gelGuardOptions(this);
     bool handled = false;
-    const bool ran = modGlobalMethods::guard(QStringLiteral("formGel: Event_KeyDown"), [&] {
+    QPointer<formGel> self(this);
+    const bool ran = modGlobalMethods::guard(QStringLiteral("formGel: formGel_KeyDown"), [&] {
         const int k = key.isEmpty() ? 0 : key[0].unicode();
         const QCursor* app = QApplication::overrideCursor();
         if ((app && app->shape() == Qt::WaitCursor) || bSkipMove) {
             handled = true;
             return;
+        }
+        // Return presses the density toolbar's default button; the stage rules below still
+        // see the key when the lane is still being edited afterwards.
+        if (k == 13 && cDefautButton == QLatin1String("ButtonDensityQuantify")
+            && PanelGelToolsDensity()->isVisibleTo(this)) {
+            ButtonDensityQuantify_ClickMethod();
+            if (!self) {
+                handled = true;
+                return;
+            }
         }
         if (k == 27 && bDistanceMeasureFlag) {
             mnuGelDistanceMeasuringToolMethod();
@@ -281,6 +292,14 @@ bool formGel::Event_KeyDown(const QString& key)
             modGeneral::iKKFlag = k == 27 ? 27 : 1;
             handled = true;
             return;
+        }
+        if (modGel::iGelProgressFlag == 30 && k == 27
+            && (iGelCalibrationCurveFlag == 1 || iGelCalibrationCurveFlag == 2)) {
+            iGelCalibrationCurveFlag = 0;
+            ShowResultsMessage();
+            PBDrawMain();
+            if (!self)
+                return;
         }
         const bool box = modGel::iGelProgressFlag == 0 && bDragMouseDown && !bDistanceMeasureFlag
                          && !bSetBackgroundFlag;

@@ -137,6 +137,16 @@ std::vector<float> twoHumps(float valley)
     return y;
 }
 
+// A band with a flat top on a zero floor: rising over 15..20, level at 100 to 30 but for a dip
+// to 96 at 25 (valleys of the window sums at 23 to 27), falling steeply to 0 at 35.
+std::vector<float> flatTopWithDip()
+{
+    std::vector<float> y(51, 0.0f);
+    const float band[] = {0, 20, 40, 60, 80, 100, 100, 100, 100, 100, 96, 100, 100, 100, 100, 100, 80, 50, 20, 5};
+    std::copy(std::begin(band), std::end(band), y.begin() + 14);
+    return y;
+}
+
 } // namespace
 
 TEST(GelDensityPeaks, SearchRules)
@@ -162,6 +172,9 @@ TEST(GelDensityPeaks, SearchRules)
         {"width 0 reads as 5", hump, 0.022, 0, {{40, 60}}, 5},
         {"ends 30 % apart merge", twoHumps(30), 0.022, 5, {{1, 31}}, 5},
         {"ends exactly 25 % apart stay apart", twoHumps(25), 0.022, 5, {{1, 15}, {15, 31}}, 5},
+        // The flanks' areas above their chords: 0.0455 of the range (rising) and 0.0045 (falling).
+        {"a dip on a flat top: both halves pass and merge again", flatTopWithDip(), 0.004, 8, {{15, 35}}, 8},
+        {"a dip on a flat top: one half alone, trimmed under the minimum width", flatTopWithDip(), 0.022, 8, {}, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // Quantify, and compared with the bands' volumes; Quantify walking two lanes; a resize and
 // its reverse; a missing coefficient file.
 #include <QFile>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -184,6 +185,9 @@ protected:
                        .c_str(),
                    valley);
             EXPECT_EQ(valley.matched, valley.bands);
+            // The raw lane rises from its floor in whole gray levels times the lane width (20),
+            // above the flatness step (0.005 of the range, about 12), so the trimmed ends stay on
+            // the floor.
             if (!smoothed) {
                 EXPECT_LE(valley.mean / std::max(valley.matched, 1), 0.0077);
                 EXPECT_LE(valley.max, 0.05);
@@ -252,6 +256,69 @@ TEST_F(GelDensityWindowTest, QuantifyAndContinueNumberSegmentsAcrossLanesWithSha
     EXPECT_EQ(modGel::iGelProgressFlag, 30);
     EXPECT_EQ(modGel::iGelNum, 4);
     EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(GelDensityWindowTest, ReturnPressesTheDefaultButtonWhileTheDensityToolbarShows)
+{
+    const std::vector<std::vector<GaussBand>> lanes = {{{70, 4, 900}, {150, 4, 300}}, {{90, 3, 500}, {180, 5, 1500}}};
+    formGel* w = analyze(gaussianGel(lanes, [](int) { return 20.0; }), 2);
+    ASSERT_EQ(w->iPeakCount, 2);
+    Canvas* quantify = w->PanelGelToolsDensity()->ButtonDensityQuantify();
+    // The key as the focused Quantify button receives it.
+    auto press = [&](int qtKey) {
+        QKeyEvent ev(QEvent::KeyPress, qtKey, Qt::NoModifier, qtKey == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        QCoreApplication::sendEvent(quantify, &ev);
+    };
+    ASSERT_TRUE(w->PanelGelToolsDensity()->isVisibleTo(w));
+    // Lane 1 measured by Return; the lane is still edited, so the waits see the key too.
+    modGeneral::iKKFlag = 0;
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->iPeakIndex, 2);
+    EXPECT_TRUE(quantify->showsPicture(w->ImageDensityContinue()->backdrop()));
+    EXPECT_EQ(modGeneral::iKKFlag, 1);
+    // Continue by Return: lane 2 found anew.
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->iSegBoxIndex, 2);
+    ASSERT_EQ(w->iPeakCount, 2);
+    EXPECT_EQ(w->cDefautButton, QStringLiteral("ButtonDensityQuantify"));
+    // Emptied (as a command waiting for a click leaves it) or naming another button: Return
+    // only ends a wait.
+    for (const QString& name : {QString(), QStringLiteral("ButtonDensityStep")}) {
+        w->cDefautButton = name;
+        modGeneral::iKKFlag = 0;
+        press(Qt::Key_Return);
+        EXPECT_EQ(w->iPeakIndex, 2);
+        EXPECT_TRUE(quantify->showsPicture(w->ImageDensityQuantify()->backdrop()));
+        EXPECT_EQ(modGeneral::iKKFlag, 1);
+    }
+    w->cDefautButton = QStringLiteral("ButtonDensityQuantify");
+    press(Qt::Key_Return);
+    EXPECT_EQ(w->iPeakIndex, 4);
+    // Continue on the last lane: the results take over and the key ends no wait.
+    modGeneral::iKKFlag = 0;
+    press(Qt::Key_Return);
+    ASSERT_EQ(modGel::iGelProgressFlag, 30);
+    EXPECT_EQ(modGeneral::iKKFlag, 0);
+    EXPECT_TRUE(w->cDefautButton.isEmpty());
+    EXPECT_FALSE(w->PanelGelToolsDensity()->isVisibleTo(w));
+    // The toolbar hidden, the name alone presses nothing.
+    w->cDefautButton = QStringLiteral("ButtonDensityQuantify");
+    w->Event_KeyDown(QString(QChar(13)));
+    EXPECT_EQ(modGel::iGelProgressFlag, 30);
+    EXPECT_EQ(modGel::iGelNum, 4);
+    EXPECT_TRUE(script.messages().empty());
+
+    // Esc in the results hides a calibration graph and puts the results text back.
+    script.answer(1, QStringLiteral("Concentration"));
+    w->ButtonResultsConcent_ClickMethod();
+    ASSERT_EQ(w->iGelCalibrationCurveFlag, 1);
+    EXPECT_TRUE(w->LabelGelMessageResults()->text().startsWith(QStringLiteral("To enter Concentration Values:")));
+    w->Event_KeyDown(QString(QChar(27)));
+    EXPECT_EQ(w->iGelCalibrationCurveFlag, 0);
+    EXPECT_TRUE(w->LabelGelMessageResults()->text().startsWith(QStringLiteral("Results:")));
+    w->LabelGelMessageResults()->setText(QStringLiteral("kept"));
+    w->Event_KeyDown(QString(QChar(27)));
+    EXPECT_EQ(w->LabelGelMessageResults()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(GelDensityWindowTest, AResizeAndItsReverseLeaveBaselinesAndAreasUnchanged)
