@@ -267,7 +267,7 @@ QImage gelLanesSample()
         const double cx = (b.left + b.right) / 2.0, hw = (b.right - b.left) / 2.0 - 16;
         lanes.push_back({b.left + 8.0, b.right - 8.0});
         for (int k = 0; k < 9; ++k)
-            spots.push_back({cx, rows[k], hw, double(2 + k % 3), 4, -amounts[i][k]});
+            spots.push_back({cx, rows[k], hw, 0, 5.5 + k % 3, -amounts[i][k]});
     }
     return grayGel(s.width, s.height, 232, spots, -10, lanes);
 }
