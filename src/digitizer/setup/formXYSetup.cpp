@@ -7,7 +7,6 @@
 
 #include <QTimer>
 
-#include "common/App.h"
 #include "common/DialogFlags.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
@@ -28,15 +27,8 @@ bool sampleImageForNewJob()
 
 } // namespace
 
-formXYSetup::formXYSetup(QWidget* parent)
-    : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formXYSetup", &iLocalExit)
+formXYSetup::formXYSetup(QWidget* parent) : SetupWindow("formXYSetup", parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    DialogFlags::MakePageWindow(this);
-    setModal(true);
-    // Each page fixes the window to its own size: nothing grey beside the page.
-    DialogFlags::SetFixedPageSize(this, QSize(800, 600));
-    TimerFormClose();
     m_panelXYSetupMode = new PanelXYSetupModex(this);
     m_panelXYSetupMode->setGeometry(12, 40, 80, 80);
     TimerHighlightXY();
@@ -49,28 +41,6 @@ formXYSetup* formXYSetup::instance()
         s_instance->Event_Open();
     }
     return s_instance;
-}
-
-QTimer* formXYSetup::TimerFormClose()
-{
-    if (!m_timerFormClose) {
-        m_timerFormClose = new QTimer(this);
-        m_timerFormClose->setInterval(1);
-        m_timerFormClose->setSingleShot(true);
-        connect(m_timerFormClose, &QTimer::timeout, this, [this] { TimerFormClose_Action(); });
-    }
-    return m_timerFormClose;
-}
-
-QTimer* formXYSetup::TimerHighlightXY()
-{
-    if (!m_timerHighlightXY) {
-        m_timerHighlightXY = new QTimer(this);
-        m_timerHighlightXY->setInterval(1000);
-        connect(m_timerHighlightXY, &QTimer::timeout, this, [this] { TimerHighlightXY_Action(); });
-        m_timerHighlightXY->start();
-    }
-    return m_timerHighlightXY;
 }
 
 PanelXYSetupModex* formXYSetup::PanelXYSetupMode() { return m_panelXYSetupMode; }
@@ -121,37 +91,6 @@ void formXYSetup::Event_Open()
         TutorialShowMessageXY(page);
         setFocus();
     }
-}
-
-void formXYSetup::CloseFormXYSetup()
-{
-    iLocalExit = 1;
-    App::SetArrowCursor();
-    TimerHighlightXY()->stop();
-    if (sampleImageForNewJob() && formFloating::exists())
-        formFloating::instance()->close();
-    TimerFormClose()->start();
-}
-
-void formXYSetup::reject()
-{
-    if (iLocalExit != 0) {
-        QDialog::reject(); // the page's own close, under way
-        return;
-    }
-    modGeneral::iCancelFlag = 1;
-    CloseFormXYSetup();
-}
-
-void formXYSetup::closeEvent(QCloseEvent* e)
-{
-    // Closed by other means than a page's own close: nothing was confirmed.
-    if (iLocalExit == 0) {
-        modGeneral::iCancelFlag = 1;
-        iLocalExit = 1;
-        TimerHighlightXY()->stop();
-    }
-    QDialog::closeEvent(e);
 }
 
 void formXYSetup::TimerFormClose_Action()
@@ -208,22 +147,10 @@ void formXYSetup::DSSetFormTutorialLocation()
     bTutorialPositionFlag = true;
 }
 
-void formXYSetup::Event_Moved()
-{
-    if (bTutorialPositionFlag && sampleImageForNewJob())
-        DSSetFormTutorialLocation();
-}
+bool formXYSetup::TutorialBeside() const { return sampleImageForNewJob(); }
 
-void formXYSetup::Event_Resized() { Event_Moved(); }
-
-void formXYSetup::moveEvent(QMoveEvent* e)
+void formXYSetup::CloseTutorial()
 {
-    QDialog::moveEvent(e);
-    Event_Moved();
-}
-
-void formXYSetup::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    Event_Resized();
+    if (formFloating::exists())
+        formFloating::instance()->close();
 }

@@ -1,17 +1,16 @@
 // formXYSetup: the digitizer setup window (mode and options pages).
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 
-#include "common/CheckedConversions.h"
+#include "widgets/SetupWindow.h"
 
 class PanelXYSetupModex;
 class PanelXYSetupOptionsx;
 class QTimer;
 class QWidget;
 
-class formXYSetup : public QDialog, public CheckedConversions {
+class formXYSetup : public SetupWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use; creating it lays out the page
@@ -22,10 +21,9 @@ public:
 
     // ---- frame and page dispatch
     void Event_Open();
-    void CloseFormXYSetup();
-    void TimerFormClose_Action();
-    QTimer* TimerFormClose();
-    QTimer* TimerHighlightXY();
+    void CloseFormXYSetup() { CloseSetupWindow(); }
+    void TimerFormClose_Action() override;
+    QTimer* TimerHighlightXY() { return HighlightTimer(); }
     // ---- the mode page
     PanelXYSetupModex* PanelXYSetupMode();
     void ShowXYSetupMode();
@@ -35,9 +33,7 @@ public:
     void ButtonXYSetupModeOK_ClickMethod();
     // ---- tutorial beside the window
     void TimerHighlightXY_Action();
-    void Event_Moved();
-    void Event_Resized();
-    void DSSetFormTutorialLocation();
+    void DSSetFormTutorialLocation() override;
     // ---- the options page (routines in PanelXYSetupOptionsx_*.cpp)
     PanelXYSetupOptionsx* PanelXYSetupOptions();
     void ShowXYSetupOptions();
@@ -51,12 +47,7 @@ public:
     // The tutorial window's text for a step.
     void TutorialShowMessageXY(const QString& step);
 
-    int iLocalExit = 0;
-    qint64 iSetupButton = 0;
-    qint64 iSetupButtonOld = 0;
     int iSkip = 0;
-    QPointer<QWidget> formTutorial;
-    bool bTutorialPositionFlag = false;
 
     // The blink phase: one for the whole run.
     static inline bool myBoolean = false;
@@ -65,21 +56,15 @@ public:
     static int ModeType(int mode);
     static QString ModeName(int mode);
 
-    // Esc reaching the window itself, or a close from the window system, is a Cancel.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
+    void HighlightTimer_Action() override { TimerHighlightXY_Action(); }
+    bool TutorialBeside() const override;
+    void CloseTutorial() override;
 
 private:
     explicit formXYSetup(QWidget* parent = nullptr);
     static inline QPointer<formXYSetup> s_instance;
 
-    QTimer* m_timerFormClose = nullptr;
-    QTimer* m_timerHighlightXY = nullptr;
     PanelXYSetupModex* m_panelXYSetupMode = nullptr;
     QPointer<PanelXYSetupOptionsx> m_panelXYSetupOptions;
 };

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "common/App.h"
 #include "common/DialogFlags.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -27,15 +26,9 @@ bool sampleImageLoaded() { return modOther::iGelDemoImage >= 1 && modOther::iGel
 
 } // namespace
 
-formGelSetup::formGelSetup(QWidget* parent)
-    : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions("formGelSetup", &iLocalExit)
+formGelSetup::formGelSetup(QWidget* parent) : SetupWindow("formGelSetup", parent)
 {
     setObjectName(QStringLiteral("formGelSetup"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    DialogFlags::MakePageWindow(this);
-    setModal(true);
-    DialogFlags::SetFixedPageSize(this, QSize(800, 600));
-    TimerFormClose();
     m_panelGelSetupMode = new PanelGelSetupModex(this);
     m_panelGelSetupMode->setGeometry(12, 40, 80, 80);
     m_panelGelSetupOptions = new PanelGelSetupOptionsx(this);
@@ -54,28 +47,6 @@ formGelSetup* formGelSetup::instance()
         s_instance->Event_Open();
     }
     return s_instance;
-}
-
-QTimer* formGelSetup::TimerFormClose()
-{
-    if (!m_timerFormClose) {
-        m_timerFormClose = new QTimer(this);
-        m_timerFormClose->setInterval(1);
-        m_timerFormClose->setSingleShot(true);
-        connect(m_timerFormClose, &QTimer::timeout, this, [this] { TimerFormClose_Action(); });
-    }
-    return m_timerFormClose;
-}
-
-QTimer* formGelSetup::TimerHighlightGel()
-{
-    if (!m_timerHighlightGel) {
-        m_timerHighlightGel = new QTimer(this);
-        m_timerHighlightGel->setInterval(1000);
-        connect(m_timerHighlightGel, &QTimer::timeout, this, [this] { TimerHighlightGel_Action(); });
-        m_timerHighlightGel->start();
-    }
-    return m_timerHighlightGel;
 }
 
 PanelGelSetupModex* formGelSetup::PanelGelSetupMode() { return m_panelGelSetupMode; }
@@ -128,35 +99,9 @@ void formGelSetup::Event_Open()
     }
 }
 
-void formGelSetup::CloseFormGelSetup()
-{
-    iLocalExit = 1;
-    App::SetArrowCursor();
-    TimerHighlightGel()->stop();
-    if (sampleImageLoaded() && formFloating::exists())
-        formFloating::instance()->close();
-    TimerFormClose()->start();
-}
-
-void formGelSetup::reject()
-{
-    if (iLocalExit != 0) {
-        QDialog::reject(); // the page's own close, under way
-        return;
-    }
-    modGeneral::iCancelFlag = 1;
-    CloseFormGelSetup();
-}
-
 void formGelSetup::closeEvent(QCloseEvent* e)
 {
-    // Closed by other means than a page's own close: nothing was confirmed.
-    if (iLocalExit == 0) {
-        modGeneral::iCancelFlag = 1;
-        iLocalExit = 1;
-        TimerHighlightGel()->stop();
-    }
-    QDialog::closeEvent(e);
+    SetupWindow::closeEvent(e);
     m_closed = e->isAccepted();
 }
 
@@ -175,22 +120,10 @@ void formGelSetup::DSSetFormTutorialLocation()
     tutorial::PlaceTutorialWindow(formTutorial, {g.x(), g.y(), g.width(), g.height()});
 }
 
-void formGelSetup::Event_Moved()
-{
-    if (bTutorialPositionFlag && sampleImageLoaded())
-        DSSetFormTutorialLocation();
-}
+bool formGelSetup::TutorialBeside() const { return sampleImageLoaded(); }
 
-void formGelSetup::Event_Resized() { Event_Moved(); }
-
-void formGelSetup::moveEvent(QMoveEvent* e)
+void formGelSetup::CloseTutorial()
 {
-    QDialog::moveEvent(e);
-    Event_Moved();
-}
-
-void formGelSetup::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    Event_Resized();
+    if (formFloating::exists())
+        formFloating::instance()->close();
 }

@@ -1,18 +1,17 @@
 // formGelSetup: the gel setup window, with its analysis-mode page and its options page.
 #pragma once
 
-#include <QDialog>
 #include <QPointer>
 
-#include "common/CheckedConversions.h"
 #include "common/modGlobalMethods.h"
+#include "widgets/SetupWindow.h"
 
 class PanelGelSetupModex;
 class PanelGelSetupOptionsx;
 class QTimer;
 class QWidget;
 
-class formGelSetup : public QDialog, public CheckedConversions {
+class formGelSetup : public SetupWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use; creating it prepares the page named by
@@ -23,14 +22,11 @@ public:
 
     // ---- frame
     void Event_Open();
-    void CloseFormGelSetup();
-    void TimerFormClose_Action();
-    QTimer* TimerFormClose();
-    QTimer* TimerHighlightGel();
+    void CloseFormGelSetup() { CloseSetupWindow(); }
+    void TimerFormClose_Action() override;
+    QTimer* TimerHighlightGel() { return HighlightTimer(); }
     // ---- the tutorial beside the window
-    void Event_Moved();
-    void Event_Resized();
-    void DSSetFormTutorialLocation();
+    void DSSetFormTutorialLocation() override;
 
     // ---- the analysis-mode page
     PanelGelSetupModex* PanelGelSetupMode();
@@ -52,22 +48,15 @@ public:
     void ButtonGelSetupOptionsDefault_ClickMethod();
     void ButtonGelSetupOptionsHelp_ClickMethod(QWidget* control);
 
-    int iLocalExit = 0;
-    qint64 iSetupButton = 0;
-    qint64 iSetupButtonOld = 0;
-    QPointer<QWidget> formTutorial;
-    bool bTutorialPositionFlag = false;
-
     // The blink phase: one for the whole run of the program.
     static inline bool myBoolean = false;
 
-    // Esc reaching the window itself, or a close from the window system, is a Cancel.
-    void reject() override;
-
 protected:
+    // A closed window is marked, so the next instance() makes a fresh one.
     void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void HighlightTimer_Action() override { TimerHighlightGel_Action(); }
+    bool TutorialBeside() const override;
+    void CloseTutorial() override;
 
 private:
     explicit formGelSetup(QWidget* parent = nullptr);
@@ -83,8 +72,6 @@ private:
     bool AcceptField(const FieldRule& rule);
 
     static inline QPointer<formGelSetup> s_instance;
-    QTimer* m_timerFormClose = nullptr;
-    QTimer* m_timerHighlightGel = nullptr;
     PanelGelSetupModex* m_panelGelSetupMode = nullptr;
     PanelGelSetupOptionsx* m_panelGelSetupOptions = nullptr;
     bool m_closed = false;
