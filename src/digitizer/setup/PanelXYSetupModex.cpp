@@ -2,10 +2,7 @@
 // event on to the setup window.
 #include "digitizer/setup/PanelXYSetupModex.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include "common/App.h"
 #include "common/modGeneral.h"
@@ -19,10 +16,7 @@
 
 namespace {
 
-struct Place {
-    int left, top, width, height;
-};
-const Place kModeButtons[10] = {
+const QRect kModeButtons[10] = {
     {21, 33, 129, 94},  {197, 33, 129, 94},  {373, 33, 129, 94},  {549, 33, 129, 94},  {21, 219, 129, 94},
     {197, 219, 129, 94}, {373, 219, 129, 94}, {549, 219, 129, 94}, {20, 398, 129, 94}, {197, 398, 129, 94},
 };
@@ -41,51 +35,31 @@ formXYSetup* setupWindow() { return formXYSetup::instance(); }
 
 } // namespace
 
-PanelXYSetupModex::PanelXYSetupModex(QWidget* parent) : QWidget(parent)
+PanelXYSetupModex::PanelXYSetupModex(QWidget* parent) : SetupModePage(QStringLiteral("PanelXYSetupMode"), parent)
 {
-    setObjectName(QStringLiteral("PanelXYSetupMode"));
-    Layout();
     CreateControls();
-}
-
-void PanelXYSetupModex::Layout()
-{
-    setGeometry(0, 0, 700, 550);
-    setVisible(false);
-    setEnabled(true);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void PanelXYSetupModex::CreateControls() { _CreateControls0(); }
 
 void PanelXYSetupModex::_CreateControls0()
 {
-    auto make = [this](const QString& name, const Place& s, const QPixmap& picture, bool enabled, bool focus) {
-        auto* c = new SetupCanvas(this);
-        c->setObjectName(name);
-        c->setBackdrop(picture);
-        c->setGeometry(s.left, s.top, s.width, s.height);
-        c->setEnabled(enabled);
-        c->setFocusPolicy(focus ? Qt::StrongFocus : Qt::NoFocus);
-        c->setVisible(false);
-        return c;
-    };
     for (int i = 0; i < 10; ++i) {
-        SetupCanvas* b = make(QStringLiteral("ButtonXYSetupMode") + QString::number(i + 1), kModeButtons[i],
-                              modeFace(i + 1), true, true);
+        SetupCanvas* b = MakeCanvas(QStringLiteral("ButtonXYSetupMode") + QString::number(i + 1), kModeButtons[i],
+                                    modeFace(i + 1), true);
         b->onGotFocus = [this](SetupCanvas* s) { ButtonXYSetupMode_GotFocus(s); };
         b->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonXYSetupMode_MouseDown(s, x, y); };
         b->onDoubleClick = [this](SetupCanvas* s, qint64 x, qint64 y) { ButtonXYSetupMode_DoubleClick(s, x, y); };
         modes_[i] = b;
     }
-    ok_ = make(QStringLiteral("ButtonXYSetupModeOK"), {421, 472, 105, 49}, Pictures::xySetupModeButtonOK(), true, true);
+    ok_ = MakeCanvas(QStringLiteral("ButtonXYSetupModeOK"), {421, 472, 105, 49}, Pictures::xySetupModeButtonOK(), true);
     ok_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonXYSetupModeOK_MouseDown(s, x, y); };
     ok_->onGotFocus = [this](SetupCanvas* s) { ButtonXYSetupModeOK_GotFocus(s); };
     ok_->onMouseEnter = [this](SetupCanvas* s) { ButtonXYSetupModeOK_MouseEnter(s); };
     ok_->onMouseExit = [this](SetupCanvas* s) { ButtonXYSetupModeOK_MouseExit(s); };
     ok_->onLostFocus = [this](SetupCanvas* s) { ButtonXYSetupModeOK_LostFocus(s); };
-    cancel_ = make(QStringLiteral("ButtonXYSetupModeCancel"), {528, 472, 105, 49}, Pictures::xySetupModeButtonCancel(),
-                   true, true);
+    cancel_ = MakeCanvas(QStringLiteral("ButtonXYSetupModeCancel"), {528, 472, 105, 49},
+                         Pictures::xySetupModeButtonCancel(), true);
     cancel_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) {
         return ButtonXYSetupModeCancel_MouseDown(s, x, y);
     };
@@ -93,33 +67,16 @@ void PanelXYSetupModex::_CreateControls0()
     cancel_->onGotFocus = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_GotFocus(s); };
     cancel_->onMouseExit = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_MouseExit(s); };
     cancel_->onMouseEnter = [this](SetupCanvas* s) { ButtonXYSetupModeCancel_MouseEnter(s); };
-    // The marks take neither the focus nor presses: a press on them reaches the
-    // panel's help-spot test.
-    underline_ = make(QStringLiteral("PictureBoxXYSetupModeUnderline"), {3, 172, 167, 9},
-                      Pictures::SetupModeUnderline(), false, false);
-    highlight_ = make(QStringLiteral("PictureBoxXYSetupModeHighlight"), {213, 426, 157, 122},
-                      Pictures::SetupModeHighlight(), false, false);
-    underline_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    underline_ = MakeMark(QStringLiteral("PictureBoxXYSetupModeUnderline"), {3, 172, 167, 9},
+                          Pictures::SetupModeUnderline());
+    highlight_ = MakeMark(QStringLiteral("PictureBoxXYSetupModeHighlight"), {213, 426, 157, 122},
+                          Pictures::SetupModeHighlight());
 
     // Tab order: OK, Cancel, then the mode buttons 1 to 10.
     QWidget::setTabOrder(ok_, cancel_);
     QWidget::setTabOrder(cancel_, modes_[0]);
     for (int i = 0; i < 9; ++i)
         QWidget::setTabOrder(modes_[i], modes_[i + 1]);
-}
-
-void PanelXYSetupModex::setBackdrop(const QPixmap& picture)
-{
-    backdrop_ = picture;
-    update();
-}
-
-void PanelXYSetupModex::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (!backdrop_.isNull())
-        p.drawPixmap(0, 0, backdrop_);
 }
 
 SetupCanvas* PanelXYSetupModex::ButtonXYSetupMode(int mode) const
@@ -181,10 +138,10 @@ void PanelXYSetupModex::ButtonXYSetupModeCancel_MouseEnter(SetupCanvas*)
 QString PanelXYSetupModex::HelpSpotAt(qint64 x, qint64 y)
 {
     for (int i = 0; i < 10; ++i) {
-        const Place& b = kModeButtons[i];
+        const QRect& b = kModeButtons[i];
         // Just right of the button's lower right corner; button 9 stands a pixel
         // further left, its spot does not.
-        const int x0 = b.left + (i == 8 ? 135 : 134), y0 = b.top + 81;
+        const int x0 = b.left() + (i == 8 ? 135 : 134), y0 = b.top() + 81;
         if (x >= x0 && x <= x0 + 15 && y >= y0 && y <= y0 + 15)
             return QStringLiteral("HelpModeB") + QString::number(i + 1);
     }
@@ -204,24 +161,8 @@ bool PanelXYSetupModex::Event_MouseDown(qint64 x, qint64 y)
 
 bool PanelXYSetupModex::Event_KeyDown(const QString& key)
 {
-    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-    QWidget* focused = QApplication::focusWidget();
-    if (code == 27 || (code == 13 && focused == cancel_)) {
-        modGeneral::iCancelFlag = 1;
-        setupWindow()->CloseFormXYSetup();
-        return true;
-    }
-    if (code == 13 || (code == 32 && focused == ok_)) {
-        setupWindow()->ButtonXYSetupModeOK_ClickMethod();
-        return true;
-    }
-    return false;
-}
-
-void PanelXYSetupModex::mousePressEvent(QMouseEvent* e)
-{
-    Event_MouseDown(qint64(e->position().x()), qint64(e->position().y()));
-    e->accept();
+    return FrameKeyDown(key, [] { setupWindow()->CloseFormXYSetup(); },
+                        [] { setupWindow()->ButtonXYSetupModeOK_ClickMethod(); });
 }
 
 void PanelXYSetupModex::keyPressEvent(QKeyEvent* e)

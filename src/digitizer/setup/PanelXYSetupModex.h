@@ -2,23 +2,15 @@
 // mode buttons, OK, Cancel and the marks of the chosen mode.
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "widgets/SetupPages.h"
 
-#include "widgets/SetupCanvas.h"
-
-class PanelXYSetupModex : public QWidget {
+class PanelXYSetupModex : public SetupModePage {
     Q_OBJECT
 public:
     explicit PanelXYSetupModex(QWidget* parent = nullptr);
 
-    void Layout();
     void CreateControls();
     void _CreateControls0();
-
-    // The panel's backdrop picture.
-    void setBackdrop(const QPixmap& picture);
-    const QPixmap& backdrop() const { return backdrop_; }
 
     SetupCanvas* ButtonXYSetupMode(int mode) const; // 1..10
     SetupCanvas* ButtonXYSetupMode1() const { return ButtonXYSetupMode(1); }
@@ -43,22 +35,15 @@ public:
     void ButtonXYSetupModeCancel_MouseExit(SetupCanvas* sender);
     void ButtonXYSetupModeCancel_MouseEnter(SetupCanvas* sender);
     // The panel's own press (help spots) and keys ("\x1b", "\r", " ", ...).
-    bool Event_MouseDown(qint64 x, qint64 y);
+    bool Event_MouseDown(qint64 x, qint64 y) override;
     bool Event_KeyDown(const QString& key);
 
     // The help page code of the spot holding (x, y), empty when none.
     static QString HelpSpotAt(qint64 x, qint64 y);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QPixmap backdrop_;
     SetupCanvas* modes_[10] = {};
-    SetupCanvas* ok_ = nullptr;
-    SetupCanvas* cancel_ = nullptr;
-    SetupCanvas* underline_ = nullptr;
-    SetupCanvas* highlight_ = nullptr;
 };

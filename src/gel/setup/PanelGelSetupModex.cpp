@@ -2,10 +2,7 @@
 // the setup window.
 #include "gel/setup/PanelGelSetupModex.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include "common/KeyCharacter.h"
 #include "common/modGeneral.h"
@@ -18,13 +15,9 @@
 
 namespace {
 
-struct Place {
-    int left, top, width, height;
-};
-
 struct ModeFace {
     const char* name;
-    Place place;
+    QRect place;
     QPixmap (*picture)();
 };
 const ModeFace kModes[6] = {
@@ -40,43 +33,26 @@ formGelSetup* setupWindow() { return formGelSetup::instance(); }
 
 } // namespace
 
-PanelGelSetupModex::PanelGelSetupModex(QWidget* parent) : QWidget(parent)
+PanelGelSetupModex::PanelGelSetupModex(QWidget* parent) : SetupModePage(QStringLiteral("PanelGelSetupMode"), parent)
 {
-    setObjectName(QStringLiteral("PanelGelSetupMode"));
-    Layout();
     CreateControls();
-}
-
-void PanelGelSetupModex::Layout()
-{
-    setGeometry(0, 0, 700, 550);
-    setVisible(false);
-    setEnabled(true);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void PanelGelSetupModex::CreateControls() { _CreateControls0(); }
 
 void PanelGelSetupModex::_CreateControls0()
 {
-    auto make = [this](const char* name, const Place& s, const QPixmap& picture, bool enabled) {
-        auto* c = new SetupCanvas(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setBackdrop(picture);
-        c->setGeometry(s.left, s.top, s.width, s.height);
-        c->setEnabled(enabled);
-        c->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
-        c->setVisible(false);
-        return c;
+    auto make = [this](const char* name, const QRect& place, const QPixmap& picture) {
+        return MakeCanvas(QString::fromLatin1(name), place, picture, true);
     };
     // Creation order is stacking order: the marks lie under the mode buttons, and take
     // neither the focus nor presses, so a press on them reaches the help-spot test.
-    underline_ = make("PictureBoxGelSetupModeUnderline", {31, 265, 167, 9}, Pictures::SetupModeUnderline(), false);
-    highlight_ = make("PictureBoxGelSetupModeHighlight", {213, 426, 157, 122}, Pictures::SetupModeHighlight(), false);
-    underline_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    underline_ = MakeMark(QStringLiteral("PictureBoxGelSetupModeUnderline"), {31, 265, 167, 9},
+                          Pictures::SetupModeUnderline());
+    highlight_ = MakeMark(QStringLiteral("PictureBoxGelSetupModeHighlight"), {213, 426, 157, 122},
+                          Pictures::SetupModeHighlight());
 
-    cancel_ = make("ButtonGelSetupModeCancel", {587, 491, 105, 49}, Pictures::gelSetupModeButtonCancel(), true);
+    cancel_ = make("ButtonGelSetupModeCancel", {587, 491, 105, 49}, Pictures::gelSetupModeButtonCancel());
     cancel_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) {
         return ButtonGelSetupModeCancel_MouseDown(s, x, y);
     };
@@ -85,7 +61,7 @@ void PanelGelSetupModex::_CreateControls0()
     cancel_->onMouseExit = [this](SetupCanvas* s) { ButtonGelSetupModeCancel_MouseExit(s); };
     cancel_->onMouseEnter = [this](SetupCanvas* s) { ButtonGelSetupModeCancel_MouseEnter(s); };
 
-    ok_ = make("ButtonGelSetupModeOK", {481, 491, 105, 49}, Pictures::gelSetupModeButtonOK(), true);
+    ok_ = make("ButtonGelSetupModeOK", {481, 491, 105, 49}, Pictures::gelSetupModeButtonOK());
     ok_->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonGelSetupModeOK_MouseDown(s, x, y); };
     ok_->onGotFocus = [this](SetupCanvas* s) { ButtonGelSetupModeOK_GotFocus(s); };
     ok_->onMouseEnter = [this](SetupCanvas* s) { ButtonGelSetupModeOK_MouseEnter(s); };
@@ -93,7 +69,7 @@ void PanelGelSetupModex::_CreateControls0()
     ok_->onLostFocus = [this](SetupCanvas* s) { ButtonGelSetupModeOK_LostFocus(s); };
 
     for (int i = 0; i < 6; ++i) {
-        SetupCanvas* b = make(kModes[i].name, kModes[i].place, kModes[i].picture(), true);
+        SetupCanvas* b = make(kModes[i].name, kModes[i].place, kModes[i].picture());
         b->onGotFocus = [this](SetupCanvas* s) { ButtonGelSetupMode_GotFocus(s); };
         b->onMouseDown = [this](SetupCanvas* s, qint64 x, qint64 y) { return ButtonGelSetupMode_MouseDown(s, x, y); };
         b->onDoubleClick = [this](SetupCanvas* s, qint64 x, qint64 y) { ButtonGelSetupMode_DoubleClick(s, x, y); };
@@ -110,19 +86,6 @@ void PanelGelSetupModex::_CreateControls0()
 SetupCanvas* PanelGelSetupModex::ModeButton(int number) const
 {
     return number >= 1 && number <= 6 ? modes_[number - 1] : nullptr;
-}
-
-void PanelGelSetupModex::setBackdrop(const QPixmap& picture)
-{
-    backdrop_ = picture;
-    update();
-}
-
-void PanelGelSetupModex::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (!backdrop_.isNull())
-        p.drawPixmap(0, 0, backdrop_);
 }
 
 // ---- handlers ---------------------------------------------------------------------------
@@ -180,18 +143,8 @@ void PanelGelSetupModex::ButtonGelSetupModeOK_LostFocus(SetupCanvas*) { ok_->set
 
 bool PanelGelSetupModex::Event_KeyDown(const QString& key)
 {
-    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-    QWidget* focused = QApplication::focusWidget();
-    if (code == 27 || (code == 13 && focused == cancel_)) {
-        modGeneral::iCancelFlag = 1;
-        setupWindow()->CloseFormGelSetup();
-        return true;
-    }
-    if (code == 13 || (code == 32 && focused == ok_)) {
-        setupWindow()->ButtonGelSetupModeOK_ClickMethod();
-        return true;
-    }
-    return false;
+    return FrameKeyDown(key, [] { setupWindow()->CloseFormGelSetup(); },
+                        [] { setupWindow()->ButtonGelSetupModeOK_ClickMethod(); });
 }
 
 bool PanelGelSetupModex::Event_MouseDown(qint64 x, qint64 y)
@@ -202,12 +155,6 @@ bool PanelGelSetupModex::Event_MouseDown(qint64 x, qint64 y)
         return true;
     formGelHelp::Open(modMenuVariables::cHelpPage, setupWindow());
     return true;
-}
-
-void PanelGelSetupModex::mousePressEvent(QMouseEvent* e)
-{
-    Event_MouseDown(qint64(e->position().x()), qint64(e->position().y()));
-    e->accept();
 }
 
 void PanelGelSetupModex::keyPressEvent(QKeyEvent* e)

@@ -3,23 +3,15 @@
 // the chosen mode and six help spots.
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "widgets/SetupPages.h"
 
-#include "widgets/SetupCanvas.h"
-
-class PanelGelSetupModex : public QWidget {
+class PanelGelSetupModex : public SetupModePage {
     Q_OBJECT
 public:
     explicit PanelGelSetupModex(QWidget* parent = nullptr);
 
-    void Layout();
     void CreateControls();
     void _CreateControls0();
-
-    // The panel's backdrop picture.
-    void setBackdrop(const QPixmap& picture);
-    const QPixmap& backdrop() const { return backdrop_; }
 
     SetupCanvas* PictureBoxGelSetupModeUnderline() const { return underline_; }
     SetupCanvas* PictureBoxGelSetupModeHighlight() const { return highlight_; }
@@ -50,18 +42,11 @@ public:
     void ButtonGelSetupModeOK_LostFocus(SetupCanvas* sender);
     // The panel's own keys ("\x1b", "\r", " ", ...) and presses (the help spots).
     bool Event_KeyDown(const QString& key);
-    bool Event_MouseDown(qint64 x, qint64 y);
+    bool Event_MouseDown(qint64 x, qint64 y) override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QPixmap backdrop_;
-    SetupCanvas* underline_ = nullptr;
-    SetupCanvas* highlight_ = nullptr;
-    SetupCanvas* cancel_ = nullptr;
-    SetupCanvas* ok_ = nullptr;
     SetupCanvas* modes_[6] = {};
 };
