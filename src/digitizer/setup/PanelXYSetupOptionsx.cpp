@@ -7,9 +7,9 @@
 #include <QPalette>
 #include <vector>
 
-#include "common/Errors.h"
 #include "resources/Pictures.h"
 #include "widgets/OptionPages.h"
+#include "widgets/SetupPages.h"
 
 namespace {
 
@@ -173,7 +173,8 @@ void PanelXYSetupOptionsCanvas::mousePressEvent(QMouseEvent* e)
         e->ignore();
 }
 
-PanelXYSetupOptionsx::PanelXYSetupOptionsx(QWidget* parent) : QWidget(parent)
+PanelXYSetupOptionsx::PanelXYSetupOptionsx(QWidget* parent)
+    : QWidget(parent), NumberedControls("PanelXYSetupOptionsx")
 {
     setObjectName(QStringLiteral("PanelXYSetupOptions"));
     Layout();
@@ -182,27 +183,8 @@ PanelXYSetupOptionsx::PanelXYSetupOptionsx(QWidget* parent) : QWidget(parent)
 
 void PanelXYSetupOptionsx::Layout()
 {
-    setGeometry(0, 0, 864, 533);
-    setVisible(false);
-    setEnabled(true);
-    setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
+    PreparePagePanel(this, 864, 533);
     setProperty("TabIndex", 0);
-}
-
-QWidget* PanelXYSetupOptionsx::controlAt(int number) const
-{
-    if (number < 1 || number > kControlCount)
-        return nullptr;
-    return m_controls[static_cast<size_t>(number)];
-}
-
-QWidget* PanelXYSetupOptionsx::checkedControl(int no) const
-{
-    QWidget* w = controlAt(no);
-    if (!w)
-        throw zerr::NilObjectException("PanelXYSetupOptionsx: control not created");
-    return w;
 }
 
 void PanelXYSetupOptionsx::CreateControls()
@@ -219,15 +201,8 @@ void PanelXYSetupOptionsx::_CreateControls2() { createRange(61, 90); }
 void PanelXYSetupOptionsx::_CreateControls3()
 {
     createRange(91, 113);
-    fitTexts();
-}
-
-void PanelXYSetupOptionsx::fitTexts()
-{
-    std::vector<QWidget*> controls;
-    for (int no = 1; no <= kControlCount; ++no)
-        controls.push_back(controlAt(no));
-    optionpages::FitGroupCaptions(controls);
+    // Widens or shrinks captions that the platform font would clip.
+    optionpages::FitGroupCaptions(allControls());
 }
 
 void PanelXYSetupOptionsx::createRange(int first, int last)
@@ -269,15 +244,7 @@ void PanelXYSetupOptionsx::createRange(int first, int last)
             break;
         }
         }
-        w->setObjectName(QString::fromLatin1(s.name));
-        m_controls[static_cast<size_t>(no)] = w;
-        // Geometry is given in panel coordinates; a child of a group box sits relative to it.
-        QPoint origin(0, 0);
-        if (s.parentNo) {
-            const ControlDesign& ps = kDesign[s.parentNo - 1];
-            origin = QPoint(ps.left, ps.top);
-        }
-        w->setGeometry(s.left - origin.x(), s.top - origin.y(), s.width, s.height);
+        placeControl(no, w, kDesign);
         w->setProperty("TabIndex", s.tabIndex);
         if (s.kind != Kind::Help)
             w->setFont(optionpages::PixelFont(s.fontPx));

@@ -9,8 +9,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
-#include <array>
 #include <functional>
+
+#include "widgets/NumberedControls.h"
 
 // The Time/Date picture of the Scale group: a plain drawing area that takes presses.
 class PanelXYSetupOptionsCanvas : public QWidget {
@@ -141,7 +142,7 @@ protected:
     X(112, QRadioButton, RadioButtonAngleUnits2) \
     X(113, QToolButton, ButtonAngleUnitsHelp)
 
-class PanelXYSetupOptionsx : public QWidget {
+class PanelXYSetupOptionsx : public QWidget, public NumberedControls<113> {
 public:
     explicit PanelXYSetupOptionsx(QWidget* parent = nullptr);
 
@@ -153,12 +154,7 @@ public:
     void CreateControls();
 
     // One accessor per control, bearing its name; a missing control throws.
-#define XY_SETUP_OPTIONS_ACCESSOR(no, Type, Name) Type* Name() const { return control<Type>(no); }
-    XY_SETUP_OPTIONS_CONTROLS(XY_SETUP_OPTIONS_ACCESSOR)
-#undef XY_SETUP_OPTIONS_ACCESSOR
-
-    // Control by creation number 1..113 (nullptr outside).
-    QWidget* controlAt(int number) const;
+    XY_SETUP_OPTIONS_CONTROLS(NUMBERED_CONTROL_ACCESSOR)
 
     // Event handlers: every option radio button, every help button and the frame buttons.
     void RadioButtonXYOptions_Action(QRadioButton* button);
@@ -183,25 +179,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class T>
-    T* control(int no) const;
-    QWidget* checkedControl(int no) const;
     void createRange(int first, int last);
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();
     void _CreateControls3();
     void bindEvents(int no);
-    // Widens or shrinks captions that the platform font would clip.
-    void fitTexts();
     // The range filter shared by the two filtered boxes.
     void rangeFilter(QLineEdit* box, int minLength, int lo, int hi, int stored);
-
-    std::array<QWidget*, kControlCount + 1> m_controls{};
 };
-
-template <class T>
-T* PanelXYSetupOptionsx::control(int no) const
-{
-    return static_cast<T*>(checkedControl(no));
-}

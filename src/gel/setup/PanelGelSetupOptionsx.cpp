@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/Errors.h"
 #include "resources/Pictures.h"
 #include "widgets/OptionPages.h"
+#include "widgets/SetupPages.h"
 
 namespace {
 
@@ -115,28 +115,15 @@ static_assert(sizeof(kDesign) / sizeof(kDesign[0]) == PanelGelSetupOptionsx::kCo
 
 } // namespace
 
-PanelGelSetupOptionsx::PanelGelSetupOptionsx(QWidget* parent) : QWidget(parent)
+PanelGelSetupOptionsx::PanelGelSetupOptionsx(QWidget* parent)
+    : QWidget(parent), NumberedControls("PanelGelSetupOptionsx")
 {
     setObjectName(QStringLiteral("PanelGelSetupOptions"));
     Layout();
     CreateControls();
 }
 
-void PanelGelSetupOptionsx::Layout()
-{
-    setGeometry(0, 0, 881, 456);
-    setVisible(false);
-    setEnabled(true);
-    setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QWidget* PanelGelSetupOptionsx::controlAt(int number) const
-{
-    if (number < 1 || number > kControlCount)
-        return nullptr;
-    return m_controls[static_cast<size_t>(number)];
-}
+void PanelGelSetupOptionsx::Layout() { PreparePagePanel(this, 881, 456); }
 
 QWidget* PanelGelSetupOptionsx::controlNamed(const char* name) const
 {
@@ -144,14 +131,6 @@ QWidget* PanelGelSetupOptionsx::controlNamed(const char* name) const
         if (std::strcmp(d.name, name) == 0)
             return controlAt(d.no);
     return nullptr;
-}
-
-QWidget* PanelGelSetupOptionsx::checkedControl(int no) const
-{
-    QWidget* w = controlAt(no);
-    if (!w)
-        throw zerr::NilObjectException("PanelGelSetupOptionsx: control not created");
-    return w;
 }
 
 std::vector<QWidget*> PanelGelSetupOptionsx::groupFocusOrder(QGroupBox* group) const
@@ -180,8 +159,7 @@ void PanelGelSetupOptionsx::CreateControls()
 {
     for (int no = 1; no <= kControlCount; ++no)
         createControl(no);
-    std::vector<QWidget*> controls(m_controls.begin() + 1, m_controls.end());
-    optionpages::FitGroupCaptions(controls);
+    optionpages::FitGroupCaptions(allControls());
 }
 
 void PanelGelSetupOptionsx::createControl(int no)
@@ -229,15 +207,7 @@ void PanelGelSetupOptionsx::createControl(int no)
         break;
     }
     }
-    w->setObjectName(QString::fromLatin1(s.name));
-    m_controls[static_cast<size_t>(no)] = w;
-    // Geometry is given in panel coordinates; a member of a group box sits relative to it.
-    QPoint origin(0, 0);
-    if (s.parentNo) {
-        const ControlDesign& ps = kDesign[s.parentNo - 1];
-        origin = QPoint(ps.left, ps.top);
-    }
-    w->setGeometry(s.left - origin.x(), s.top - origin.y(), s.width, s.height);
+    placeControl(no, w, kDesign);
     if (s.kind == Kind::Group || s.kind == Kind::Push)
         w->setProperty("TabIndex", s.focusOrder);
     if (s.kind != Kind::Help && s.kind != Kind::Rotate)

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
-#include <array>
+#include <vector>
+
+#include "widgets/NumberedControls.h"
 
 // Controls in creation order: number, kind, name.
 #define GEL_SETUP_OPTIONS_CONTROLS(X) \
@@ -88,7 +90,7 @@
     X(74, QRadioButton, RadioButtonGelSpeed1) \
     X(75, QRadioButton, RadioButtonGelSpeed0)
 
-class PanelGelSetupOptionsx : public QWidget {
+class PanelGelSetupOptionsx : public QWidget, public NumberedControls<75> {
     Q_OBJECT
 public:
     explicit PanelGelSetupOptionsx(QWidget* parent = nullptr);
@@ -101,12 +103,9 @@ public:
     void CreateControls();
 
     // One accessor per control, bearing its name; a missing control throws.
-#define GEL_SETUP_OPTIONS_ACCESSOR(no, Type, Name) Type* Name() const { return control<Type>(no); }
-    GEL_SETUP_OPTIONS_CONTROLS(GEL_SETUP_OPTIONS_ACCESSOR)
-#undef GEL_SETUP_OPTIONS_ACCESSOR
+    GEL_SETUP_OPTIONS_CONTROLS(NUMBERED_CONTROL_ACCESSOR)
 
-    // Control by creation number 1..75 (nullptr outside), and by name.
-    QWidget* controlAt(int number) const;
+    // Control by name (controlAt: by creation number 1..75).
     QWidget* controlNamed(const char* name) const;
     // The group's own controls that take the focus by Tab, in their focus order.
     std::vector<QWidget*> groupFocusOrder(QGroupBox* group) const;
@@ -134,12 +133,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class T>
-    T* control(int no) const
-    {
-        return static_cast<T*>(checkedControl(no));
-    }
-    QWidget* checkedControl(int no) const;
     void createControl(int no);
     void bindEvents(int no);
     bool isFilteredField(QObject* o) const;
@@ -152,6 +145,5 @@ private:
     // The field's text written by its own filter, which does not judge it again.
     void writeOwnText(QLineEdit* field, const QString& text);
 
-    std::array<QWidget*, kControlCount + 1> m_controls{};
     QLineEdit* m_fieldWriting = nullptr;
 };
