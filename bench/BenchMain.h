@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/resetWindowStatics.h"
+#include "common/App.h"
 #include "common/resetAllGlobals.h"
 
 class QtBench {
@@ -29,5 +30,5 @@ private:
 
     int& argc_;
     char** argv_;
-    QApplication app_;
+    App app_;
 };

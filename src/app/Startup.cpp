@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "common/App.h"
@@ -28,9 +29,10 @@ void _LateStartup()
 
 int Run(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    App app(argc, argv);
     App::ClearQuitRequest();
     _EarlyStartup();
+    App::SetMenuBar(mnuMain::instance());
     // The opening shows modal pages and may quit: it runs inside the event loop
     // so that a quit request ends the loop.
     QTimer::singleShot(0, &app, [] {

@@ -9,13 +9,27 @@
 #include <QTimer>
 #include <chrono>
 
-namespace App {
-
 namespace {
 bool g_quitRequested = false;
 }
 
-void DoEvents(int milliseconds)
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Constructor();
+}
+
+App::~App()
+{
+    s_menuBar = nullptr;
+}
+
+App* App::Instance() { return dynamic_cast<App*>(QCoreApplication::instance()); }
+
+void App::SetMenuBar(QMenuBar* bar) { s_menuBar = bar; }
+
+QMenuBar* App::MenuBar() { return s_menuBar; }
+
+void App::DoEvents(int milliseconds)
 {
     if (!QCoreApplication::instance())
         return;
@@ -25,13 +39,13 @@ void DoEvents(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
 }
 
-void SleepCurrentThread(int milliseconds)
+void App::SleepCurrentThread(int milliseconds)
 {
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+bool App::WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     if (done())
         return true;
@@ -62,33 +76,33 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
-void Delay(int milliseconds)
+void App::Delay(int milliseconds)
 {
     if (milliseconds > 0)
         WaitUntil([] { return false; }, milliseconds);
 }
 
-double Microseconds()
+double App::Microseconds()
 {
     using namespace std::chrono;
     return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void SetArrowCursor()
+void App::SetArrowCursor()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
-void SetWaitCursor()
+void App::SetWaitCursor()
 {
     if (!QApplication::overrideCursor())
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-QString ExecutableFile() { return QCoreApplication::applicationFilePath(); }
+QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }
 
-void RequestQuit()
+void App::RequestQuit()
 {
     g_quitRequested = true;
     // exit() also ends the nested loops of modal windows, so a quit asked for
@@ -99,8 +113,7 @@ void RequestQuit()
         QCoreApplication::exit(0);
 }
 
-bool QuitRequested() { return g_quitRequested; }
+bool App::QuitRequested() { return g_quitRequested; }
 
-void ClearQuitRequest() { g_quitRequested = false; }
+void App::ClearQuitRequest() { g_quitRequested = false; }
 
-} // namespace App

@@ -1,5 +1,5 @@
 // Test programs' entry: listing tests needs no display, running them needs the
-// Qt application object.
+// one application object.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/resetWindowStatics.h"
+#include "common/App.h"
 #include "common/resetAllGlobals.h"
 
 int main(int argc, char** argv)
@@ -30,6 +31,6 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
         }
     }
-    QApplication app(argc, argv);
+    App app(argc, argv);
     return RUN_ALL_TESTS();
 }
