@@ -1,6 +1,6 @@
 // Least working forms of what the digitizing window calls in its neighbours
-// (axis calibration, point editing, automatic digitizing, menus and toolbar,
-// tutorial) until their own files take each entry over.
+// (axis calibration, point editing, automatic digitizing, menus and toolbar)
+// until their own files take each entry over.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -19,12 +19,4 @@
 #include "digitizer/formXY.h"
 #include "digitizer/formXY_neighbours.h"
 #include "menus/toolbarXY.h"
-#include "startup/formFloating.h"
 
-// ---------------------------------------------------------------- tutorial
-
-namespace xyNeighbours {
-
-void ShowTutorialMessageXY(const QString& step) { formFloating::instance()->ShowTutorialMessageXY(step); }
-
-} // namespace xyNeighbours

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
-#include <QPainter>
+#include <QTimer>
 
 #include "common/App.h"
 #include "common/modGel.h"
@@ -12,41 +12,27 @@
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "digitizer/formXY.h"
+#include "digitizer/setup/formXYSetup.h"
+#include "gel/setup/formGelSetup.h"
+#include "resources/Pictures.h"
+#include "startup/formFloating_guard.h"
 #include "widgets/Controls.h"
 #include "gel/formGel.h"
 
 namespace {
 
-const QChar CR(13);
-
-// A plain picture button until the tutorial's own pictures are drawn.
-QPixmap ButtonPicture(const QSize& size, const QString& caption)
-{
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter g(&pm);
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.setPen(QPen(QColor(40, 70, 140), 1));
-    g.setBrush(QColor(214, 226, 247));
-    g.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
-    QFont f = g.font();
-    f.setBold(true);
-    f.setPixelSize(size.height() > 32 ? 16 : 11);
-    g.setFont(f);
-    g.setPen(QColor(20, 40, 100));
-    g.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, caption);
-    return pm;
-}
-
-Canvas* PictureButton(QWidget* parent, const QRect& at, const QString& caption)
+// The picture canvases take no focus, so a click leaves the focus where it was.
+Canvas* PictureButton(QWidget* parent, const QRect& at, const QPixmap& picture)
 {
     auto* b = new Canvas(parent);
-    b->setBackdrop(ButtonPicture(at.size(), caption));
+    b->setBackdrop(picture);
     b->setGeometry(at);
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
+
+const int kNoMessage = 1;
 
 } // namespace
 
@@ -62,15 +48,24 @@ formFloating::formFloating(QWidget* parent)
     labelDemoTutorial_->setGeometry(2, 9, 349, 165);
     labelDemoTutorial_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelDemoTutorial_->setWordWrap(true);
+    labelDemoTutorial_->setTextFormat(Qt::PlainText);
+    QFont font = labelDemoTutorial_->font();
+    font.setPointSize(12);
+    labelDemoTutorial_->setFont(font);
     labelDemoTutorial_->setFocusPolicy(Qt::ClickFocus);
-    buttonShowMe_ = PictureButton(labelDemoTutorial_, QRect(112, 122, 135, 40), QStringLiteral("Show Me"));
+    buttonShowMe_ = PictureButton(labelDemoTutorial_, QRect(112, 122, 135, 40), Pictures::btnShowMe());
     buttonShowMe_->setObjectName(QStringLiteral("ButtonTutorialShowMe"));
     buttonShowMe_->onMouseDown = [this](int x, int y) { return ButtonTutorialShowMe_MouseDown(buttonShowMe_, x, y); };
-    buttonShowMeAll_ = PictureButton(labelDemoTutorial_, QRect(301, 135, 48, 30), QStringLiteral("All"));
+    buttonShowMeAll_ = PictureButton(labelDemoTutorial_, QRect(301, 135, 48, 30), Pictures::btnShowMe2());
     buttonShowMeAll_->setObjectName(QStringLiteral("ButtonTutorialShowMeAll"));
     buttonShowMeAll_->onMouseDown = [this](int x, int y) {
         return ButtonTutorialShowMeAll_MouseDown(buttonShowMeAll_, x, y);
     };
+    timerShowSetup_ = new QTimer(this);
+    timerShowSetup_->setObjectName(QStringLiteral("TimerShowSetup"));
+    timerShowSetup_->setSingleShot(true);
+    timerShowSetup_->setInterval(100);
+    connect(timerShowSetup_, &QTimer::timeout, this, &formFloating::TimerShowSetup_Action);
     Event_Open();
 }
 
@@ -101,6 +96,29 @@ void formFloating::closeEvent(QCloseEvent* e)
         s_instance = nullptr;
 }
 
+qint64 formFloating::myCInt(const QVariant& v) { return conv::myCInt(v, "formFloating", &kNoMessage); }
+
+float formFloating::myCSng(const QVariant& v) { return conv::myCSng(v, "formFloating", &kNoMessage); }
+
+void formFloating::CloseFormFloating()
+{
+    App::SetArrowCursor();
+    if (exists())
+        s_instance->close();
+}
+
+void formFloating::TimerShowSetup_Action()
+{
+    // The setup page may have closed before the timer fired: show the open one only,
+    // never a new one through its accessor.
+    guarded("TimerShowSetup_Action", [&] {
+        if (cTutorialType == QLatin1String("XY") && formXYSetup::exists())
+            formXYSetup::instance()->show();
+        if (cTutorialType == QLatin1String("Gel") && formGelSetup::exists())
+            formGelSetup::instance()->show();
+    });
+}
+
 void formFloating::Event_Open()
 {
     if (modGeneral::cDigMode == QLatin1String("D"))
@@ -113,25 +131,34 @@ void formFloating::Event_Open()
 
 bool formFloating::ButtonTutorialShowMe_MouseDown(Canvas*, int, int)
 {
-    labelDemoTutorial_->setFocus();
-    if (cTutorialType == QLatin1String("Gel")) {
-        DoTutorialActionGel();
-        TestButtonShowMeGel();
-    }
+    guarded("ButtonTutorialShowMe_MouseDown", [&] {
+        labelDemoTutorial_->setFocus();
+        if (cTutorialType == QLatin1String("Gel")) {
+            QPointer<formFloating> self(this);
+            DoTutorialActionGel();
+            if (self)
+                TestButtonShowMeGel();
+        }
+    });
     return false;
 }
 
 bool formFloating::ButtonTutorialShowMeAll_MouseDown(Canvas*, int, int)
 {
-    if (cTutorialType == QLatin1String("XY") && formXY::exists()) {
-        formXY::instanceUnopened()->DSShowMeAll();
-        TestButtonShowMeXY();
-    } else if (cTutorialType == QLatin1String("Gel") && formGel::exists()) {
-        formGel::instanceUnopened()->DSShowMeAll();
-        TestButtonShowMeGel();
-    }
-    if (s_instance == this)
-        labelDemoTutorial_->setFocus();
+    QPointer<formFloating> self(this);
+    guarded("ButtonTutorialShowMeAll_MouseDown", [&] {
+        if (cTutorialType == QLatin1String("XY") && formXY::exists()) {
+            formXY::instanceUnopened()->DSShowMeAll();
+            if (self)
+                TestButtonShowMeXY();
+        } else if (cTutorialType == QLatin1String("Gel") && formGel::exists()) {
+            formGel::instanceUnopened()->DSShowMeAll();
+            if (self)
+                TestButtonShowMeGel();
+        }
+        if (self && s_instance == this)
+            labelDemoTutorial_->setFocus();
+    });
     return false;
 }
 
@@ -175,40 +202,6 @@ void formFloating::TestButtonShowMeGel()
     buttonShowMe_->setVisible(offered);
     buttonShowMeAll_->setVisible(false);
     modGeneral::cMessage = offered ? QStringLiteral("(Click Show Me Button for Tutorial Action)") : QString();
-}
-
-// ---------------------------------------------------------------- gel steps
-
-void formFloating::ShowTutorialMessageGel(const QString& step)
-{
-    cStepsShownGel.append(step);
-    cTutorialAction.clear();
-    labelDemoTutorial_->clear();
-    for (const char* name : {"GelSetupMode", "GelSetupOptions", "GelSingleBackGround", "GelMainMessage", "GelDensity",
-                             "GelSave"})
-        if (step == QLatin1String(name))
-            cTutorialAction = step;
-    if (cTutorialAction == QLatin1String("GelSingleBackGround"))
-        TestButtonShowMeGel();
-    else if (cTutorialAction != QLatin1String("GelMainMessage") && !cTutorialAction.isEmpty()) {
-        buttonShowMe_->hide();
-        buttonShowMeAll_->hide();
-    }
-    if (cTutorialAction != QLatin1String("GelMainMessage"))
-        return;
-    TestButtonShowMeGel();
-    const QString shown = formGel::exists() ? formGel::instanceUnopened()->LabelGelMessageMain()->text() : QString();
-    const QString prompt = formGel::exists() ? formGel::instanceUnopened()->cGelDrawSegBoxMessage : QString();
-    if (!shown.isEmpty() && shown != prompt) {
-        labelDemoTutorial_->setText(QStringLiteral("See Instructions below Main Gel Image..."));
-        buttonShowMe_->hide();
-        buttonShowMeAll_->hide();
-        return;
-    }
-    labelDemoTutorial_->setText(QStringLiteral("Using your Mouse...") + CR + CR + QStringLiteral("Draw ")
-                                + modGel::cGelModeText3 + QStringLiteral(" Boxes on the Main Gel Image.") + CR
-                                + QStringLiteral("After all Boxes have been drawn select Analyze...") + CR + CR
-                                + modGeneral::cMessage);
 }
 
 void formFloating::ShowBesideSetupPage(const QString& title)

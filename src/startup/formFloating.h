@@ -8,6 +8,7 @@
 #include "common/CheckedConversions.h"
 
 class QLabel;
+class QTimer;
 class Canvas;
 
 class formFloating : public QWidget, public CheckedConversions {
@@ -27,6 +28,7 @@ public:
     QLabel* LabelDemoTutorial() const { return labelDemoTutorial_; }
     Canvas* ButtonTutorialShowMe() const { return buttonShowMe_; }
     Canvas* ButtonTutorialShowMeAll() const { return buttonShowMeAll_; }
+    QTimer* TimerShowSetup() const { return timerShowSetup_; }
 
     // Beside a setup page: the text lowered 8 pixels and emptied, no Show Me buttons,
     // the given title, shown.
@@ -34,14 +36,23 @@ public:
 
     bool ButtonTutorialShowMe_MouseDown(Canvas* sender, int x, int y);
     bool ButtonTutorialShowMeAll_MouseDown(Canvas* sender, int x, int y);
+    // Brings the open setup window back in front after a setup-page text.
+    void TimerShowSetup_Action();
 
     // The tutorial's steps for the digitizing window: "" asks for the next setup
     // icon to place, "XYDigitize" and "XYSave" for the later steps.
     void ShowTutorialMessageXY(const QString& step);
     // The tutorial's steps for the gel window ("GelMainMessage", ...).
     void ShowTutorialMessageGel(const QString& step);
-    // Points the digitizing window's guide arrow at a setup icon.
+    // Points the digitizing window's guide arrow at a setup icon, dy points lower.
     void ShowDemoArrowXY(QWidget* icon, int dy);
+    // Restores the arrow pointer and closes the open tutorial window (creates none).
+    static void CloseFormFloating();
+
+    // The tutorial's own conversions: the same values as every window's, but an
+    // error is left to the calling routine's handler instead of its own message.
+    static qint64 myCInt(const QVariant& v);
+    static float myCSng(const QVariant& v);
     // Which Show Me buttons fit the current step.
     void TestButtonShowMeXY();
     void TestButtonShowMeGel();
@@ -57,9 +68,16 @@ private:
     explicit formFloating(QWidget* parent = nullptr);
     void Event_Open();
     void DoTutorialActionGel();
+    // Runs body under the tutorial's error handler: "formTutorial: <routine>", and
+    // Cancel closes the tutorial window.
+    template <class F>
+    void guarded(const char* routine, F&& body);
+    void ShowTutorialStepXY(const QString& step);
+    void ShowTutorialStepGel(const QString& step);
 
     QLabel* labelDemoTutorial_ = nullptr;
     Canvas* buttonShowMe_ = nullptr;
     Canvas* buttonShowMeAll_ = nullptr;
+    QTimer* timerShowSetup_ = nullptr;
     static inline QPointer<formFloating> s_instance;
 };
