@@ -132,8 +132,14 @@ void formFloating::Event_Open()
 bool formFloating::ButtonTutorialShowMe_MouseDown(Canvas*, int, int)
 {
     guarded("ButtonTutorialShowMe_MouseDown", [&] {
+        AskForStandardView();
         labelDemoTutorial_->setFocus();
-        if (cTutorialType == QLatin1String("Gel")) {
+        if (cTutorialType == QLatin1String("XY")) {
+            QPointer<formFloating> self(this);
+            DoTutorialActionXY();
+            if (self)
+                TestButtonShowMeXY();
+        } else if (cTutorialType == QLatin1String("Gel")) {
             QPointer<formFloating> self(this);
             DoTutorialActionGel();
             if (self)

@@ -59,6 +59,20 @@ public:
     // The steps shown so far, in order.
     QStringList cStepsShownXY, cStepsShownGel;
 
+    // The Show Me move on a sample graph: where the icon stands, where its hot spot lands
+    // (picture points; an end of 0 is no target) and the icon that moves.
+    qint64 iTutorialBeginX = 0, iTutorialBeginY = 0, iTutorialEndX = 0, iTutorialEndY = 0;
+    QPointer<QWidget> IconSender;
+    QPoint IconPointHotSpot, IconPointMouseShift;
+    // Milliseconds each Show Me step pauses; tests and benchmarks set 0.
+    static inline int iShowMePauseMs = 10;
+    // Steps of a move over distance points: two points a step, at least 150.
+    static qint64 ShowMeSteps(double distance);
+
+    void DoTutorialActionXY();
+    void FindTutorialActionLocationsXY();
+    void MoveSetupIconActionXY();
+
     void setVisible(bool visible) override;
 
 protected:
@@ -73,6 +87,9 @@ private:
     template <class F>
     void guarded(const char* routine, F&& body);
     void ShowTutorialStepXY(const QString& step);
+    // Once a run, offers the standard 1x view before the first Show Me.
+    void AskForStandardView();
+    static void StoreShowMePlacement(class formXY* w, const QString& step, int sample);
     void ShowTutorialStepGel(const QString& step);
 
     QLabel* labelDemoTutorial_ = nullptr;

@@ -1,0 +1,153 @@
+// Show Me on the sample graphs: step counts, the targets in the picture, what each
+// placement stores, the refusals, and the work window closing in the middle of a move.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/modOther.h"
+#include "common/modSettingsXY.h"
+#include "digitizer/XYSamples.h"
+#include "digitizer/formXYTestSupport.h"
+#include "startup/formFloating.h"
+#include "widgets/Controls.h"
+
+namespace {
+
+void closeTutorial()
+{
+    if (formFloating::exists())
+        formFloating::instance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class TutorialShowMeTest : public FormXYTest {
+protected:
+    void SetUp() override
+    {
+        FormXYTest::SetUp();
+        closeTutorial();
+        formFloating::iShowMePauseMs = 0;
+    }
+    void TearDown() override
+    {
+        formFloating::iShowMePauseMs = 10;
+        closeTutorial();
+        FormXYTest::TearDown();
+    }
+    formXY* openSample(int sample)
+    {
+        return openOn(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Sample Images/")
+                      + QString::fromLatin1(xysamples::kFileNames[sample - 1]));
+    }
+    void press(formFloating* t) { t->ButtonTutorialShowMe_MouseDown(t->ButtonTutorialShowMe(), 3, 3); }
+};
+
+} // namespace
+
+TEST(TutorialShowMeSteps, TwoPointsAStepAndAtLeast150)
+{
+    const std::pair<double, qint64> cases[] = {{0, 150}, {299, 150}, {300, 150}, {301, 151}, {1000, 500}};
+    for (const auto& [d, n] : cases)
+        EXPECT_EQ(formFloating::ShowMeSteps(d), n) << d;
+}
+
+TEST_F(TutorialShowMeTest, ShowMeOnSampleOnePlacesEveryIconAsTheTableSays)
+{
+    formXY* w = openSample(1);
+    formFloating* t = formFloating::instance();
+    int presses = 0;
+    while (!t->ButtonTutorialShowMe()->isHidden() && presses < 20) {
+        const QString step = t->cTutorialAction;
+        press(t);
+        ++presses;
+        ASSERT_NE(t->cTutorialAction, step) << "Show Me did not move the tutorial on from " << step.toStdString();
+    }
+    const xysamples::ShowMe& m = xysamples::kShowMe[0];
+    EXPECT_EQ(modXY::iXPosColor, m.color.x);
+    EXPECT_EQ(modXY::iYPosColor, m.color.y);
+    EXPECT_EQ(modXY::iXPosXmin, m.xmin.x);
+    EXPECT_EQ(modXY::iYPosXmax, m.xmax.y);
+    EXPECT_EQ(modXY::iXPosYmax, m.ymax.x);
+    EXPECT_EQ(modXY::iXPosEnd, m.end.x);
+    EXPECT_FLOAT_EQ(modXY::sXValXmax, 40);
+    EXPECT_FLOAT_EQ(modXY::sXValXmaxTemp, 40);
+    EXPECT_EQ(w->iDemoXmaxFlag, 1);
+    EXPECT_NEAR(modXY::sThetaRadians, -0.0014154, 1e-6);
+    EXPECT_NEAR(modXY::sThetaDegrees, -0.08110, 1e-4);
+    EXPECT_TRUE(w->PBTestIconsReady());
+    EXPECT_EQ(t->cTutorialAction, QStringLiteral("XYDigitize"));
+    // Buttons and pointer back as they were.
+    EXPECT_TRUE(t->ButtonTutorialShowMe()->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(script.messages().size(), 0u);
+}
+
+TEST_F(TutorialShowMeTest, TargetIsTheSamplePixelInPictureCoordinates)
+{
+    openSample(1);
+    formFloating* t = formFloating::instance();
+    modGeneral::iImageWidth = 2000;
+    modGeneral::iImageHeight = 1500;
+    modGeneral::iPanelWidth = 800;
+    modGeneral::iPanelHeight = 600;
+    t->cTutorialAction = QStringLiteral("Xmax");
+    t->FindTutorialActionLocationsXY();
+    EXPECT_EQ(t->iTutorialEndX, 664);
+    EXPECT_EQ(t->iTutorialEndY, 517);
+    // Equal sizes on one axis leave that axis unscaled.
+    modGeneral::iPanelWidth = 2000;
+    t->FindTutorialActionLocationsXY();
+    EXPECT_EQ(t->iTutorialEndX, 1660);
+    // No target: Grid on sample 1, Origin anywhere.
+    for (const char* step : {"Grid", "Origin"}) {
+        t->cTutorialAction = QString::fromLatin1(step);
+        t->FindTutorialActionLocationsXY();
+        EXPECT_EQ(t->iTutorialEndX, 0) << step;
+        EXPECT_EQ(t->iTutorialEndY, 0) << step;
+    }
+}
+
+// Refused steps: a log axis cannot take the sample's value 0, and an image smaller than
+// the sample would get its icon off the image. One message, nothing moved, buttons back.
+TEST_F(TutorialShowMeTest, RefusesAxisValueZeroOnALogAxisAndTargetsOffASmallerImage)
+{
+    openSample(1);
+    formFloating* t = formFloating::instance();
+    modXY::iXPosColor = 5;
+    modXY::iYPosColor = 5;
+    t->ShowTutorialMessageXY(QString());
+    ASSERT_EQ(t->cTutorialAction, QStringLiteral("Xmin"));
+    modSettingsXY::iXYScaleType = 3;
+    script.answer(1, QStringLiteral("will not automatically place the Setup Icon"));
+    press(t);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(modXY::iXPosXmin, 0);
+    EXPECT_EQ(t->cTutorialAction, QStringLiteral("Xmin"));
+    EXPECT_TRUE(t->ButtonTutorialShowMe()->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    modSettingsXY::iXYScaleType = 1;
+    modGeneral::iImageWidth = 1000;  // the Xmax target lies at x 1660
+    t->cTutorialAction = QStringLiteral("Xmax");
+    t->FindTutorialActionLocationsXY();
+    EXPECT_EQ(t->iTutorialEndX, 0);
+}
+
+// The work window closes while the icon glides: the move ends, no window is opened
+// in its place, and the tutorial's buttons and pointer come back.
+TEST_F(TutorialShowMeTest, ClosingTheWorkWindowMidMoveEndsTheMove)
+{
+    formXY* w = openSample(1);
+    formFloating* t = formFloating::instance();
+    ASSERT_EQ(t->cTutorialAction, QStringLiteral("Color"));
+    formFloating::iShowMePauseMs = 1;
+    QTimer::singleShot(30, w, [w] { w->CloseFormXY(); });
+    QPointer<formFloating> tutorial(t);
+    press(t);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(formXY::exists());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(modXY::iXPosColor, 0);
+    EXPECT_EQ(script.messages().size(), 0u);
+}
