@@ -168,15 +168,6 @@ bool formFloating::ButtonTutorialShowMeAll_MouseDown(Canvas*, int, int)
     return false;
 }
 
-// The gel's Show Me places the sample's boxes at once and moves the tutorial on.
-void formFloating::DoTutorialActionGel()
-{
-    if (!formGel::exists())
-        return;
-    formGel::instanceUnopened()->DSShowMeAll();
-    ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
-}
-
 // ---------------------------------------------------------------- Show Me availability
 
 void formFloating::TestButtonShowMeXY()

@@ -72,6 +72,8 @@ public:
     void DoTutorialActionXY();
     void FindTutorialActionLocationsXY();
     void MoveSetupIconActionXY();
+    // Box n (from 1) of the open sample gel in picture points; all 0: no box.
+    void FindTutorialActionLocationsGel(int n);
 
     void setVisible(bool visible) override;
 

@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/modGel.h"
 #include "common/modOther.h"
+#include "common/modSettingsGel.h"
+#include "common/resetAllGlobals.h"
 #include "common/modSettingsXY.h"
 #include "digitizer/XYSamples.h"
 #include "digitizer/formXYTestSupport.h"
@@ -150,4 +153,41 @@ TEST_F(TutorialShowMeTest, ClosingTheWorkWindowMidMoveEndsTheMove)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(modXY::iXPosColor, 0);
     EXPECT_EQ(script.messages().size(), 0u);
+}
+
+// The gel's box table, shared with the gel window's Show Me All, in picture points;
+// changed settings or a box the sample lacks give no box.
+TEST(TutorialShowMeGel, BoxesOfTheSampleInPictureCoordinates)
+{
+    resetAllGlobals();
+    if (formFloating::exists())
+        formFloating::instance()->close();
+    formFloating* t = formFloating::instance();
+    modOther::iGelDemoImage = 2;
+    modSettingsGel::iGelScanMode = 2;
+    modSettingsGel::iGelNegative = 2;
+    modGel::iGelBackCorrection = 2;
+    modSettingsGel::iGelBackCorrectionSegment = 2;
+    modGel::iGelDrawMethod = 1;
+    modSettingsGel::iGelDrawMethodSegment = 1;
+    modGeneral::iImageWidth = modGeneral::iImageHeight = 1000;
+    modGeneral::iPanelWidth = modGeneral::iPanelHeight = 400;
+    t->FindTutorialActionLocationsGel(3);
+    EXPECT_EQ(QRect(QPoint(int(t->iTutorialBeginX), int(t->iTutorialBeginY)),
+                    QPoint(int(t->iTutorialEndX), int(t->iTutorialEndY))),
+              QRect(QPoint(194, 214), QPoint(278, 245)));
+    for (int n : {0, 5}) {
+        t->FindTutorialActionLocationsGel(n);
+        EXPECT_EQ(t->iTutorialEndX, 0) << n;
+    }
+    modGel::iGelDrawMethod = 2;
+    t->FindTutorialActionLocationsGel(1);
+    EXPECT_EQ(t->iTutorialEndX, 0);
+    modGel::iGelDrawMethod = 1;
+    // A smaller image under the sample's name.
+    modGeneral::iImageWidth = 600;
+    modGeneral::iPanelWidth = 600;
+    t->FindTutorialActionLocationsGel(4);
+    EXPECT_EQ(t->iTutorialEndX, 0);
+    t->close();
 }

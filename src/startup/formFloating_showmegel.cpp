@@ -1,0 +1,127 @@
+// Show Me on a sample gel: the sample's boxes in the main picture, refused once when the
+// analysis settings were changed, then the sample's real boxes from the gel window.
+#include <QPushButton>
+
+#include "common/App.h"
+#include "common/modGel.h"
+#include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
+#include "common/modOther.h"
+#include "common/modSettingsGel.h"
+#include "gel/GelSamples.h"
+#include "gel/GelShapes.h"
+#include "gel/formGel.h"
+#include "startup/formFloating.h"
+#include "startup/formFloating_guard.h"
+#include "widgets/Controls.h"
+
+namespace {
+
+const QChar CR(13);
+
+// The sample's presets as the gel window set them when it opened the sample.
+bool PresetsHold(int sample)
+{
+    using namespace modSettingsGel;
+    switch (sample) {
+    case 1:
+        return iGelScanMode == 1 && iGelNegative == 1 && modGel::iGelBackCorrection == 1 && iGelBackCorrectionLane == 1
+               && modGel::iGelDrawMethod == 1 && iGelDrawMethodLane == 1 && iGelLaneWidthMode == 1;
+    case 2:
+        return iGelScanMode == 2 && iGelNegative == 2 && modGel::iGelBackCorrection == 2
+               && iGelBackCorrectionSegment == 2 && modGel::iGelDrawMethod == 1 && iGelDrawMethodSegment == 1;
+    case 3:
+        return iGelScanMode == 3 && iGelNegative == 1 && modGel::iGelBackCorrection == 2
+               && iGelBackCorrectionDotBlot == 2 && modGel::iGelDrawMethod == 2 && iGelDrawMethodDotBlot == 2;
+    default:
+        return false;
+    }
+}
+
+// Boxes Show Me draws: the four lanes, the four segments, the first dot blot.
+int ShowMeBoxes(int sample)
+{
+    return sample == 1 || sample == 2 ? 4 : sample == 3 ? 1 : 0;
+}
+
+qint64 Scale(int v, int imageSize, int panelSize)
+{
+    if (panelSize == imageSize)
+        return v;
+    return formFloating::myCInt(static_cast<double>(v) / imageSize * panelSize);
+}
+
+} // namespace
+
+void formFloating::FindTutorialActionLocationsGel(int n)
+{
+    guarded("FindTutorialActionLocationsGel", [&] {
+        iTutorialBeginX = iTutorialBeginY = iTutorialEndX = iTutorialEndY = 0;
+        const int sample = modOther::iGelDemoImage;
+        if (!PresetsHold(sample) || n < 1 || n > ShowMeBoxes(sample))
+            return;
+        const gelsamples::Box& b = gelsamples::kSamples[sample - 1].boxes[n - 1];
+        // A user's smaller image under a sample's name would get the box off the image.
+        if (b.right >= modGeneral::iImageWidth || b.bottom >= modGeneral::iImageHeight)
+            return;
+        iTutorialBeginX = Scale(b.left, modGeneral::iImageWidth, modGeneral::iPanelWidth);
+        iTutorialEndX = Scale(b.right, modGeneral::iImageWidth, modGeneral::iPanelWidth);
+        iTutorialBeginY = Scale(b.top, modGeneral::iImageHeight, modGeneral::iPanelHeight);
+        iTutorialEndY = Scale(b.bottom, modGeneral::iImageHeight, modGeneral::iPanelHeight);
+    });
+}
+
+void formFloating::DoTutorialActionGel()
+{
+    if (!formGel::exists())
+        return;
+    QPointer<formGel> g = formGel::instanceUnopened();
+    QPointer<formFloating> self(this);
+    QPointer<QWidget> analyze = g->ButtonGelAnalyze();
+    const bool analyzeOn = analyze->isEnabled();
+    const bool showMeOn = buttonShowMe_->isEnabled();
+    const bool allOn = buttonShowMeAll_->isEnabled();
+    // The buttons and the pointer come back on every way out, an error included.
+    struct Restore {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[&] {
+        if (analyze)
+            analyze->setEnabled(analyzeOn);
+        if (self) {
+            buttonShowMe_->setEnabled(showMeOn);
+            buttonShowMeAll_->setEnabled(allOn);
+        }
+        App::SetArrowCursor();
+    }};
+    buttonShowMe_->setEnabled(false);
+    buttonShowMeAll_->setEnabled(false);
+    App::SetWaitCursor();
+    guarded("DoTutorialActionGel", [&] {
+        bool refused = false;
+        const int boxes = ShowMeBoxes(modOther::iGelDemoImage);
+        for (int i = 1; i <= boxes; ++i) {
+            FindTutorialActionLocationsGel(i);
+            if ((iTutorialEndX == 0 || iTutorialEndY == 0) && !refused) {
+                modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                    QStringLiteral("The Gel Analysis Mode or Settings for this Sample Gel Image have been changed from "
+                                   "the default values. Therefore, the Show Me feature will not automatically draw "
+                                   "the analysis Boxes.")
+                        + CR + CR + QStringLiteral("However, you can use your Mouse to draw the Boxes."),
+                    64, QStringLiteral("Show Me"));
+                refused = true;
+            }
+            if (!self || !g)
+                return;
+        }
+        // After a refusal the user's own boxes stay: the sample's boxes would replace them.
+        if (!refused)
+            g->DSShowMeAll();
+        if (!self || !g)
+            return;
+        for (GelShape* r : {g->RectangleShapeTutorial1(), g->RectangleShapeTutorial2(), g->RectangleShapeTutorial3(),
+                            g->RectangleShapeTutorial4()})
+            r->visible = false;
+        ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
+    });
+}
