@@ -408,14 +408,15 @@ TEST_F(XYSetupIconsWindowTest, ReadinessSendsOneTutorialStepPerCall)
                        {&modXY::iXPosEnd, &modXY::iYPosEnd}};
     for (auto& p : pairs)
         *p[1] = 5; // (0, 5) counts as placed
-    // ULim still parked: not ready, the empty step, the arrow beside the next icon (Upper Limit).
+    // ULim still parked: not ready, the empty step, the arrow beside the next icon (Upper Limit),
+    // 10 points higher for the limit icons.
     tutorial->cStepsShownXY.clear();
     EXPECT_FALSE(w->PBTestIconsReady());
     EXPECT_EQ(tutorial->cStepsShownXY, QStringList{QString()});
     EXPECT_EQ(w->LabelXYMessageMain()->text(), notReady());
     const QRect ulim = at(w, w->IconULim());
     EXPECT_EQ(at(w, w->ImageDemoArrow()).topLeft(),
-              QPoint(ulim.left() + int(xyicons::cint(ulim.width() / 1.75)), ulim.top() - ulim.height()));
+              QPoint(ulim.left() + int(xyicons::cint(ulim.width() / 1.75)), ulim.top() - ulim.height() - 10));
     EXPECT_FALSE(w->ImageDemoArrow()->isHidden());
     // Taken off the view at Left - 100: it no longer counts.
     const QRect pic = at(w, w->PictureBoxXYMain());
