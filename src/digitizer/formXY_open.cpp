@@ -310,8 +310,9 @@ bool formXY::OpenSetupPages()
         if (!self)
             return false;
         modMenuVariables::cSetupPage = QString::fromLatin1(page);
-        // A setup window that has closed but is not gone yet would show its old page.
-        if (formXYSetup::exists() && !formXYSetup::instance()->isVisible())
+        // A setup window left from an earlier page, closed or not, would show its old page
+        // and its closing would read as a Cancel of this one.
+        if (formXYSetup::exists())
             delete formXYSetup::instance();
         modGlobalMethods::ShowModalCentered(formXYSetup::instance(), this);
         App::DoEvents();

@@ -19,8 +19,9 @@ bool showSetupPage(formGel* gel, const char* page)
 {
     QPointer<formGel> self(gel);
     modMenuVariables::cSetupPage = QString::fromLatin1(page);
-    // A setup window that has closed but is not gone yet would show its old page.
-    if (formGelSetup::exists() && !formGelSetup::instance()->isVisible())
+    // A setup window left from an earlier page, closed or not, would show its old page
+    // and its closing would read as a Cancel of this one.
+    if (formGelSetup::exists())
         delete formGelSetup::instance();
     modGlobalMethods::ShowModalCentered(formGelSetup::instance(), gel);
     App::DoEvents();

@@ -109,13 +109,20 @@ void formFloating::CloseFormFloating()
 
 void formFloating::TimerShowSetup_Action()
 {
-    // The setup page may have closed before the timer fired: show the open one only,
-    // never a new one through its accessor.
+    // The setup page may have closed before the timer fired. A new page would come up
+    // through the accessor, and a closed one not yet deleted would come back as a loose
+    // window that the next page's opening takes for itself: bring an open page to the
+    // front only.
     guarded("TimerShowSetup_Action", [&] {
+        QWidget* page = nullptr;
         if (cTutorialType == QLatin1String("XY") && formXYSetup::exists())
-            formXYSetup::instance()->show();
+            page = formXYSetup::instance();
         if (cTutorialType == QLatin1String("Gel") && formGelSetup::exists())
-            formGelSetup::instance()->show();
+            page = formGelSetup::instance();
+        if (page && page->isVisible()) {
+            page->raise();
+            page->activateWindow();
+        }
     });
 }
 

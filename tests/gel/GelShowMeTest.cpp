@@ -229,6 +229,9 @@ TEST_F(GelShowMeTest, ShowMePlacesTheTableBoxesOnTheBandsOfEachGeneratedSample)
         const gelsamples::Sample& sample = gelsamples::kSamples[s];
         SCOPED_TRACE(sample.fileName);
         formGel* w = openOn(samplePath(s));
+        // Each opening passes both of its own setup pages and stays open.
+        ASSERT_EQ(modGeneral::iCancelFlag, 0);
+        ASSERT_TRUE(formGel::exists());
         ASSERT_EQ(modOther::iGelDemoImage, s + 1);
         EXPECT_EQ(modSettingsGel::iGelScanMode, s + 1);
         EXPECT_EQ(modGeneral::iImageWidth, sample.width);

@@ -1,16 +1,20 @@
 // The tutorial's step texts for both work windows, the guide arrow beside the next
 // setup icon, and the setup timer, on the sample graphs we ship.
+#include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/App.h"
 #include "common/modGel.h"
+#include "common/modMenuVariables.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "digitizer/XYSamples.h"
 #include "digitizer/formXYTestSupport.h"
 #include "digitizer/setup/formXYSetup.h"
+#include "gel/setup/formGelSetup.h"
 #include "startup/formFloating.h"
 #include "widgets/Controls.h"
 
@@ -149,6 +153,33 @@ TEST_F(TutorialStepsTest, SetupPageStepsStartTheTimerWhichShowsOnlyAnOpenSetupWi
     ASSERT_FALSE(formXYSetup::exists());
     t->TimerShowSetup_Action();
     EXPECT_FALSE(formXYSetup::exists());
+    EXPECT_EQ(script.messages().size(), 0u);
+}
+
+TEST_F(TutorialStepsTest, SetupTimerLeavesAClosedGelPageClosed)
+{
+    // A page that closed but is not deleted yet stays hidden: shown again it would stand
+    // loose, and the next opening's mode page would close it and read that as a Cancel.
+    modOther::iGelDemoImage = 0;
+    modMenuVariables::cSetupPage = QStringLiteral("GelSetupOptions");
+    QPointer<formGelSetup> page = formGelSetup::instance();
+    ASSERT_FALSE(page->isVisible());
+    formFloating* t = fresh("G");
+    t->ShowTutorialMessageGel(QStringLiteral("GelSetupOptions"));
+    ASSERT_TRUE(t->TimerShowSetup()->isActive());
+    QEventLoop wait;
+    QTimer::singleShot(200, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_FALSE(t->TimerShowSetup()->isActive());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isVisible());
+    // An open page is brought to the front and stays open.
+    page->show();
+    t->TimerShowSetup_Action();
+    EXPECT_TRUE(page->isVisible());
+    page->iLocalExit = 1;
+    page->close();
+    delete page.data();
     EXPECT_EQ(script.messages().size(), 0u);
 }
 
