@@ -74,6 +74,14 @@ public:
     void MoveSetupIconActionXY();
     // Box n (from 1) of the open sample gel in picture points; all 0: no box.
     void FindTutorialActionLocationsGel(int n);
+    // Draws box n (1 to 4) of the Show Me on a sample gel: the demonstration pointer
+    // travels from the begin corner to the end corner, its tutorial rectangle growing behind it.
+    void MoveSetupIconActionGel(int box);
+    // Steps a Show Me box takes on a sample gel, whatever its size; 0: not a sample gel.
+    static qint64 GelShowMeBoxSteps(int sample);
+    // How far step i of a move with per-step increments (dx, dy) has come from its start,
+    // each rounded on its own, so the last step lands on the end exactly.
+    static QPoint ShowMeStepOffset(qint64 i, double dx, double dy);
 
     void setVisible(bool visible) override;
 
@@ -92,6 +100,10 @@ private:
     // Once a run, offers the standard 1x view before the first Show Me.
     void AskForStandardView();
     static void StoreShowMePlacement(class formXY* w, const QString& step, int sample);
+    // The pause between two Show Me steps, in which the event loop runs.
+    static void ShowMePause();
+    // Hides the gel's demonstration pointer and the four tutorial rectangles.
+    static void HideGelShowMeDrawing(class formGel* g);
     void ShowTutorialStepGel(const QString& step);
 
     QLabel* labelDemoTutorial_ = nullptr;

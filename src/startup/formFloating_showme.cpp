@@ -103,6 +103,17 @@ qint64 ToPanel(int pixel, int imageSize, int panelSize)
 
 qint64 formFloating::ShowMeSteps(double distance) { return std::max<qint64>(myCInt(distance * 0.5), 150); }
 
+void formFloating::ShowMePause()
+{
+    if (iShowMePauseMs <= 0)
+        return;
+    // The main window always stands behind the work windows; a test may open one alone.
+    if (formMain::exists())
+        formMain::instance()->MyDelay(iShowMePauseMs);
+    else
+        App::Delay(iShowMePauseMs);
+}
+
 void formFloating::AskForStandardView()
 {
     const bool xy = cTutorialType == QLatin1String("XY") && modSettingsXY::iXYViewType != 1;
@@ -247,7 +258,8 @@ void formFloating::MoveSetupIconActionXY()
             // then the move ends without touching it.
             if (!w || !pointer || !IconSender)
                 return;
-            const qint64 ox = myCInt(i * sx), oy = myCInt(i * sy);
+            const QPoint step = ShowMeStepOffset(i, sx, sy);
+            const qint64 ox = step.x(), oy = step.y();
             picture = rootRect(w->Client(), w->PictureBoxXYMain());
             setRootGeometry(w->Client(), pointer,
                             QRect(int(ox + iTutorialBeginX + IconPointMouseShift.x() + picture.left()),
@@ -257,8 +269,7 @@ void formFloating::MoveSetupIconActionXY()
                             QRect(int(ox + iTutorialBeginX - IconPointHotSpot.x() + picture.left()),
                                   int(oy + iTutorialBeginY - IconPointHotSpot.y() + picture.top()),
                                   IconSender->width(), IconSender->height()));
-            if (iShowMePauseMs > 0 && formMain::exists())
-                formMain::instance()->MyDelay(iShowMePauseMs);
+            ShowMePause();
             if (!self)
                 return;
         }

@@ -1,6 +1,7 @@
 // Show Me on a sample gel: the sample's boxes in the main picture, refused once when the
 // analysis settings were changed, then the sample's real boxes from the gel window.
 #include <QPushButton>
+#include <stdexcept>
 
 #include "common/App.h"
 #include "common/modGel.h"
@@ -71,6 +72,86 @@ void formFloating::FindTutorialActionLocationsGel(int n)
     });
 }
 
+void formFloating::HideGelShowMeDrawing(formGel* g)
+{
+    g->ImageDemoMouseCursor()->setVisible(false);
+    for (GelShape* r : {g->RectangleShapeTutorial1(), g->RectangleShapeTutorial2(), g->RectangleShapeTutorial3(),
+                        g->RectangleShapeTutorial4()}) {
+        if (r->visible)
+            g->PictureBoxGelMain()->update(GelShapeBounds(*r));
+        r->visible = false;
+    }
+}
+
+QPoint formFloating::ShowMeStepOffset(qint64 i, double dx, double dy)
+{
+    return QPoint(int(myCInt(double(i) * dx)), int(myCInt(double(i) * dy)));
+}
+
+qint64 formFloating::GelShowMeBoxSteps(int sample)
+{
+    switch (sample) {
+    case 1: return 125;
+    case 2: return 100;
+    case 3: return 150;
+    default: return 0;
+    }
+}
+
+void formFloating::MoveSetupIconActionGel(int box)
+{
+    guarded("MoveSetupIconAction", [&] {
+        static GelShape* (formGel::*const kRectangles[])() = {
+            &formGel::RectangleShapeTutorial1, &formGel::RectangleShapeTutorial2, &formGel::RectangleShapeTutorial3,
+            &formGel::RectangleShapeTutorial4};
+        if (!formGel::exists())
+            throw std::runtime_error("no gel window to draw on");
+        if (box < 1 || box > 4)
+            throw std::out_of_range("no tutorial rectangle for this box");
+        const qint64 n = GelShowMeBoxSteps(modOther::iGelDemoImage);
+        if (n == 0)
+            throw std::domain_error("not a sample gel");
+        QPointer<formGel> g = formGel::instanceUnopened();
+        QPointer<formFloating> self(this);
+        const double dx = double(iTutorialEndX - iTutorialBeginX) / n;
+        const double dy = double(iTutorialEndY - iTutorialBeginY) / n;
+        QPointer<QWidget> pointer = g->ImageDemoMouseCursor();
+        // The rectangle is a shape painted by the main picture: each step renews only
+        // the part it covered and the part it covers now.
+        auto rectangle = [&] { return (g->*kRectangles[box - 1])(); };
+        auto reshape = [&](int width, int height) {
+            GelShape* r = rectangle();
+            const QRect before = r->visible ? GelShapeBounds(*r) : QRect();
+            r->place(int(iTutorialBeginX), int(iTutorialBeginY), width, height);
+            r->visible = true;
+            g->PictureBoxGelMain()->update(before | GelShapeBounds(*r));
+        };
+        QRect picture = rootRect(g->Client(), g->PictureBoxGelMain());
+        setRootGeometry(g->Client(), pointer,
+                        QRect(int(picture.left() + iTutorialBeginX), int(picture.top() + iTutorialBeginY),
+                              pointer->width(), pointer->height()));
+        pointer->setVisible(true);
+        reshape(rectangle()->width, rectangle()->height);
+        if (pointer != g->ControlFront)
+            g->myBringToFront(pointer, pointer->parentWidget());
+        for (qint64 i = 1; i <= n; ++i) {
+            const QPoint step = ShowMeStepOffset(i, dx, dy);
+            const qint64 x = step.x() + iTutorialBeginX;
+            const qint64 y = step.y() + iTutorialBeginY;
+            picture = rootRect(g->Client(), g->PictureBoxGelMain());
+            setRootGeometry(g->Client(), pointer,
+                            QRect(int(picture.left() + x), int(picture.top() + y), pointer->width(), pointer->height()));
+            reshape(int(x - iTutorialBeginX), int(y - iTutorialBeginY));
+            // The pause runs the event loop: when the gel window closes meanwhile the
+            // drawing ends without touching it.
+            ShowMePause();
+            if (!self || !g || !pointer)
+                return;
+        }
+        pointer->setVisible(false);
+    });
+}
+
 void formFloating::DoTutorialActionGel()
 {
     if (!formGel::exists())
@@ -81,11 +162,14 @@ void formFloating::DoTutorialActionGel()
     const bool analyzeOn = analyze->isEnabled();
     const bool showMeOn = buttonShowMe_->isEnabled();
     const bool allOn = buttonShowMeAll_->isEnabled();
-    // The buttons and the pointer come back on every way out, an error included.
+    // The buttons and the pointer come back on every way out, an error included, and
+    // no demonstration pointer or tutorial rectangle is left on the gel.
     struct Restore {
         std::function<void()> run;
         ~Restore() { run(); }
     } restore{[&] {
+        if (g)
+            HideGelShowMeDrawing(g);
         if (analyze)
             analyze->setEnabled(analyzeOn);
         if (self) {
@@ -101,6 +185,8 @@ void formFloating::DoTutorialActionGel()
         bool refused = false;
         const int boxes = ShowMeBoxes(modOther::iGelDemoImage);
         for (int i = 1; i <= boxes; ++i) {
+            if (!self || !g)
+                return;
             FindTutorialActionLocationsGel(i);
             if ((iTutorialEndX == 0 || iTutorialEndY == 0) && !refused) {
                 modGeneral::iMessageButton = modGlobalMethods::MsgBox(
@@ -111,17 +197,17 @@ void formFloating::DoTutorialActionGel()
                     64, QStringLiteral("Show Me"));
                 refused = true;
             }
-            if (!self || !g)
-                return;
+            if (self && g && iTutorialEndX != 0 && iTutorialEndY != 0)
+                MoveSetupIconActionGel(i);
         }
+        if (!self || !g)
+            return;
         // After a refusal the user's own boxes stay: the sample's boxes would replace them.
         if (!refused)
             g->DSShowMeAll();
         if (!self || !g)
             return;
-        for (GelShape* r : {g->RectangleShapeTutorial1(), g->RectangleShapeTutorial2(), g->RectangleShapeTutorial3(),
-                            g->RectangleShapeTutorial4()})
-            r->visible = false;
+        HideGelShowMeDrawing(g);
         ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
     });
 }

@@ -55,6 +55,25 @@ TEST(TutorialShowMeSteps, TwoPointsAStepAndAtLeast150)
         EXPECT_EQ(formFloating::ShowMeSteps(d), n) << d;
 }
 
+// A gel box grows in a fixed number of steps per sample; each step's offset is rounded on
+// its own, so a narrow box starts at zero width and the last step lands on the corner.
+TEST(TutorialShowMeSteps, GelBoxStepsAndOffsets)
+{
+    EXPECT_EQ(formFloating::GelShowMeBoxSteps(1), 125);
+    EXPECT_EQ(formFloating::GelShowMeBoxSteps(2), 100);
+    EXPECT_EQ(formFloating::GelShowMeBoxSteps(3), 150);
+    EXPECT_EQ(formFloating::GelShowMeBoxSteps(0), 0);
+    const double dx = 148.0 / 125, dy = 536.0 / 125;  // (13, 16) to (161, 552) on sample 1
+    const std::pair<int, QPoint> lane[] = {{1, {1, 4}}, {2, {2, 9}}, {3, {4, 13}}, {125, {148, 536}}};
+    for (const auto& [i, offset] : lane)
+        EXPECT_EQ(formFloating::ShowMeStepOffset(i, dx, dy), offset) << i;
+    EXPECT_EQ(formFloating::ShowMeStepOffset(1, 40.0 / 150, 0).x(), 0);
+    EXPECT_EQ(formFloating::ShowMeStepOffset(2, 40.0 / 150, 0).x(), 1);
+    for (int d : {1, 79, 148, 208, 536, -37})
+        for (int n : {100, 125, 150})
+            EXPECT_EQ(formFloating::ShowMeStepOffset(n, double(d) / n, double(-d) / n), QPoint(d, -d)) << d << " " << n;
+}
+
 TEST_F(TutorialShowMeTest, ShowMeOnSampleOnePlacesEveryIconAsTheTableSays)
 {
     formXY* w = openSample(1);
