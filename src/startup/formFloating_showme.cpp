@@ -15,6 +15,7 @@
 #include "digitizer/formXY.h"
 #include "gel/formGel.h"
 #include "startup/formFloating.h"
+#include "startup/ShowMeBusy.h"
 #include "startup/formFloating_guard.h"
 #include "widgets/Controls.h"
 
@@ -140,27 +141,7 @@ void formFloating::DoTutorialActionXY()
         return;
     QPointer<formXY> w = formXY::instanceUnopened();
     QPointer<formFloating> self(this);
-    QPointer<QWidget> digitize = w->ButtonXYDigitize();
-    const bool digitizeOn = digitize->isEnabled();
-    const bool showMeOn = buttonShowMe_->isEnabled();
-    const bool allOn = buttonShowMeAll_->isEnabled();
-    // Whatever way the action ends (error, window closed mid-move), the buttons and the
-    // pointer come back.
-    struct Restore {
-        std::function<void()> run;
-        ~Restore() { run(); }
-    } restore{[&] {
-        if (digitize)
-            digitize->setEnabled(digitizeOn);
-        if (self) {
-            buttonShowMe_->setEnabled(showMeOn);
-            buttonShowMeAll_->setEnabled(allOn);
-        }
-        App::SetArrowCursor();
-    }};
-    buttonShowMe_->setEnabled(false);
-    buttonShowMeAll_->setEnabled(false);
-    App::SetWaitCursor();
+    ShowMeBusy busy(w->ButtonXYDigitize(), buttonShowMe_, buttonShowMeAll_);
     bool ok = false;
     guarded("DoTutorialActionXY", [&] {
         FindTutorialActionLocationsXY();
@@ -178,8 +159,7 @@ void formFloating::DoTutorialActionXY()
         }
         ok = true;
     });
-    restore.run();
-    restore.run = [] {};
+    busy.release();
     if (!ok || !self || !w)
         return;
     guarded("DoTutorialActionXY", [&] {

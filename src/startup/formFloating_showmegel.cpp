@@ -13,6 +13,7 @@
 #include "gel/GelShapes.h"
 #include "gel/formGel.h"
 #include "startup/formFloating.h"
+#include "startup/ShowMeBusy.h"
 #include "startup/formFloating_guard.h"
 #include "widgets/Controls.h"
 
@@ -158,29 +159,11 @@ void formFloating::DoTutorialActionGel()
         return;
     QPointer<formGel> g = formGel::instanceUnopened();
     QPointer<formFloating> self(this);
-    QPointer<QWidget> analyze = g->ButtonGelAnalyze();
-    const bool analyzeOn = analyze->isEnabled();
-    const bool showMeOn = buttonShowMe_->isEnabled();
-    const bool allOn = buttonShowMeAll_->isEnabled();
-    // The buttons and the pointer come back on every way out, an error included, and
-    // no demonstration pointer or tutorial rectangle is left on the gel.
-    struct Restore {
-        std::function<void()> run;
-        ~Restore() { run(); }
-    } restore{[&] {
+    // No demonstration pointer or tutorial rectangle is left on the gel either.
+    ShowMeBusy busy(g->ButtonGelAnalyze(), buttonShowMe_, buttonShowMeAll_, [g] {
         if (g)
             HideGelShowMeDrawing(g);
-        if (analyze)
-            analyze->setEnabled(analyzeOn);
-        if (self) {
-            buttonShowMe_->setEnabled(showMeOn);
-            buttonShowMeAll_->setEnabled(allOn);
-        }
-        App::SetArrowCursor();
-    }};
-    buttonShowMe_->setEnabled(false);
-    buttonShowMeAll_->setEnabled(false);
-    App::SetWaitCursor();
+    });
     guarded("DoTutorialActionGel", [&] {
         bool refused = false;
         const int boxes = ShowMeBoxes(modOther::iGelDemoImage);

@@ -13,6 +13,7 @@
 #include "widgets/Controls.h"
 #include "gel/GelSamples.h"
 #include "startup/formFloating.h"
+#include "support/TutorialWindow.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ QString samplePath(int i)
 int level(const formGel* w, int x, int y)
 {
     return qRed(reinterpret_cast<const QRgb*>(w->bmpGetPixel.constScanLine(y))[x]);
-}
-
-void closeTutorial()
-{
-    if (formFloating::exists())
-        formFloating::instance()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class GelShowMeTest : public GelWindowTest {

@@ -9,6 +9,7 @@
 #include "common/modOther.h"
 #include "gel/GelSamples.h"
 #include "startup/formFloating.h"
+#include "support/TutorialWindow.h"
 #include "widgets/Controls.h"
 
 namespace {
@@ -26,12 +27,6 @@ protected:
         formFloating::iShowMePauseMs = 10;
         closeTutorial();
         GelWindowTest::TearDown();
-    }
-    static void closeTutorial()
-    {
-        if (formFloating::exists())
-            formFloating::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The sample gel open with its tutorial at the drawing step.
     formGel* openSample(int sample)

@@ -9,15 +9,9 @@
 #include "digitizer/formXYTestSupport.h"
 #include "widgets/Controls.h"
 #include "startup/formFloating.h"
+#include "support/TutorialWindow.h"
 
 namespace {
-
-void closeTutorial()
-{
-    if (formFloating::exists())
-        formFloating::instance()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class TutorialShowMeAllTest : public FormXYTest {
 protected:

@@ -13,16 +13,10 @@
 #include "digitizer/XYSamples.h"
 #include "digitizer/formXYTestSupport.h"
 #include "startup/formFloating.h"
+#include "support/TutorialWindow.h"
 #include "widgets/Controls.h"
 
 namespace {
-
-void closeTutorial()
-{
-    if (formFloating::exists())
-        formFloating::instance()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class TutorialShowMeTest : public FormXYTest {
 protected:

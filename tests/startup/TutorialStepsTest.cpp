@@ -16,6 +16,7 @@
 #include "digitizer/setup/formXYSetup.h"
 #include "gel/setup/formGelSetup.h"
 #include "startup/formFloating.h"
+#include "support/TutorialWindow.h"
 #include "widgets/Controls.h"
 
 namespace {
@@ -28,13 +29,6 @@ QString Join(std::initializer_list<const char*> lines)
     for (const char* l : lines)
         parts << QString::fromUtf8(l);
     return parts.join(CR);
-}
-
-void closeTutorial()
-{
-    if (formFloating::exists())
-        formFloating::instance()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class TutorialStepsTest : public FormXYTest {
