@@ -6,6 +6,7 @@
 
 #include "common/modOther.h"
 #include "digitizer/XYSamples.h"
+#include "TutorialXYFixture.h"
 #include "digitizer/formXYTestSupport.h"
 #include "widgets/Controls.h"
 #include "startup/formFloating.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-class TutorialShowMeAllTest : public FormXYTest {
-protected:
-    void SetUp() override
-    {
-        FormXYTest::SetUp();
-        closeTutorial();
-    }
-    void TearDown() override
-    {
-        closeTutorial();
-        FormXYTest::TearDown();
-    }
-};
+class TutorialShowMeAllTest : public TutorialXYTest {};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "common/resetAllGlobals.h"
 #include "common/modSettingsXY.h"
 #include "digitizer/XYSamples.h"
+#include "TutorialXYFixture.h"
 #include "digitizer/formXYTestSupport.h"
 #include "startup/formFloating.h"
 #include "support/TutorialWindow.h"
@@ -18,19 +19,17 @@
 
 namespace {
 
-class TutorialShowMeTest : public FormXYTest {
+class TutorialShowMeTest : public TutorialXYTest {
 protected:
     void SetUp() override
     {
-        FormXYTest::SetUp();
-        closeTutorial();
+        TutorialXYTest::SetUp();
         formFloating::iShowMePauseMs = 0;
     }
     void TearDown() override
     {
         formFloating::iShowMePauseMs = 10;
-        closeTutorial();
-        FormXYTest::TearDown();
+        TutorialXYTest::TearDown();
     }
     formXY* openSample(int sample)
     {

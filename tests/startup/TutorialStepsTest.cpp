@@ -12,6 +12,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "digitizer/XYSamples.h"
+#include "TutorialXYFixture.h"
 #include "digitizer/formXYTestSupport.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "gel/setup/formGelSetup.h"
@@ -31,18 +32,8 @@ QString Join(std::initializer_list<const char*> lines)
     return parts.join(CR);
 }
 
-class TutorialStepsTest : public FormXYTest {
+class TutorialStepsTest : public TutorialXYTest {
 protected:
-    void SetUp() override
-    {
-        FormXYTest::SetUp();
-        closeTutorial();
-    }
-    void TearDown() override
-    {
-        closeTutorial();
-        FormXYTest::TearDown();
-    }
     formFloating* fresh(const char* digMode)
     {
         closeTutorial();
