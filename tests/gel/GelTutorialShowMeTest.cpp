@@ -7,6 +7,7 @@
 
 #include "GelWindowFixture.h"
 #include "common/modOther.h"
+#include "common/modSettingsWarning.h"
 #include "gel/GelSamples.h"
 #include "startup/formFloating.h"
 #include "support/TutorialWindow.h"
@@ -187,4 +188,32 @@ TEST_F(GelTutorialShowMeTest, ErrorInTheDrawingIsReportedAndCancelClosesTheTutor
     EXPECT_TRUE(!tutorial || !tutorial->isVisible());
     EXPECT_TRUE(formGel::exists());
     EXPECT_EQ(w->iLocalExit, 0);
+}
+
+// End to end on the segments sample: Show Me draws the four boxes over the row of bright
+// bands, and Analyze measures them in the proportions the sample was drawn with
+// (190, 150, 205, 170 over one band shape: shares 26.6, 21.0, 28.7 and 23.8 %).
+TEST_F(GelTutorialShowMeTest, ShowMeThenAnalyzeMeasuresTheSegmentsSampleBands)
+{
+    formGel* w = openSample(2);
+    press(formFloating::instance());
+    ASSERT_EQ(modGel::iGelNum, 4);
+    ASSERT_EQ(modGel::iGelBackCorrection, 2);
+    modSettingsWarning::iWarningPerm3 = 1;
+    WaitDriver d;
+    d.steps.push_back([](formGel* w) { drawRegion(w, QRect(QPoint(4, 4), QPoint(30, 30))); });
+    script.answer(1, QStringLiteral("The average measured Background value"));
+    w->DSSetBackgroundRegions();
+    w->ButtonGelAnalyze()->click();
+    ASSERT_EQ(modGel::iGelProgressFlag, 30);
+    const double drawn[] = {190, 150, 205, 170};
+    double sum = 0, drawnSum = 0;
+    for (int i = 1; i <= 4; ++i) {
+        sum += modGel::sSegPixelTotalAdj[i];
+        drawnSum += drawn[i - 1];
+    }
+    ASSERT_GT(sum, 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NEAR(modGel::sSegPixelTotalAdj[i] / sum, drawn[i - 1] / drawnSum, 0.005) << i;
+    EXPECT_EQ(script.pending(), 0);
 }

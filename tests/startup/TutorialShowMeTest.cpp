@@ -1,6 +1,7 @@
 // Show Me on the sample graphs: step counts, the targets in the picture, what each
 // placement stores, the refusals, and the work window closing in the middle of a move.
 #include <QApplication>
+#include <cmath>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -46,6 +47,15 @@ TEST(TutorialShowMeSteps, TwoPointsAStepAndAtLeast150)
     const std::pair<double, qint64> cases[] = {{0, 150}, {299, 150}, {300, 150}, {301, 151}, {1000, 500}};
     for (const auto& [d, n] : cases)
         EXPECT_EQ(formFloating::ShowMeSteps(d), n) << d;
+    // A glide in each of the eight directions lands exactly on its end.
+    for (int dx : {-1, 0, 1})
+        for (int dy : {-1, 0, 1}) {
+            if (dx == 0 && dy == 0)
+                continue;
+            const int ex = 301 * dx, ey = 213 * dy;
+            const qint64 n = formFloating::ShowMeSteps(std::hypot(double(ex), double(ey)));
+            EXPECT_EQ(formFloating::ShowMeStepOffset(n, double(ex) / n, double(ey) / n), QPoint(ex, ey)) << dx << dy;
+        }
 }
 
 // A gel box grows in a fixed number of steps per sample; each step's offset is rounded on

@@ -66,6 +66,17 @@ TEST_F(TutorialStepsTest, LayoutOfAFreshWindow)
     EXPECT_EQ(formFloating::instance()->cTutorialType, QStringLiteral("XY"));
     EXPECT_EQ(fresh("G")->cTutorialType, QStringLiteral("Gel"));
     EXPECT_TRUE(fresh("R")->cTutorialType.isEmpty());
+
+    // Beside a setup page: the label 8 points lower and shorter, its lower edge kept at
+    // 174, emptied, no Show Me buttons, the page's title.
+    formFloating* page = fresh("G");
+    page->ShowBesideSetupPage(QStringLiteral("Demo Gel Tutorial"));
+    EXPECT_EQ(page->LabelDemoTutorial()->geometry(), QRect(2, 17, 349, 157));
+    EXPECT_TRUE(page->LabelDemoTutorial()->text().isEmpty());
+    EXPECT_TRUE(page->ButtonTutorialShowMe()->isHidden());
+    EXPECT_TRUE(page->ButtonTutorialShowMeAll()->isHidden());
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("Demo Gel Tutorial"));
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(TutorialStepsTest, DigitizerStageSteps)
