@@ -1,6 +1,7 @@
 // Show Me on the sample graphs: step counts, the targets in the picture, what each
 // placement stores, the refusals, and the work window closing in the middle of a move.
 #include <QApplication>
+#include <functional>
 #include <cmath>
 #include <QLabel>
 #include <QTimer>
@@ -212,4 +213,39 @@ TEST(TutorialShowMeGel, BoxesOfTheSampleInPictureCoordinates)
     t->FindTutorialActionLocationsGel(4);
     EXPECT_EQ(t->iTutorialEndX, 0);
     t->close();
+}
+
+// An error in a Show Me routine is reported under the tutorial's name and the routine's;
+// Retry leaves the tutorial open, Cancel closes it with the standard pointer, and the
+// work window stays either way.
+TEST_F(TutorialShowMeTest, ErrorsAreReportedUnderTheTutorialAndCancelClosesIt)
+{
+    formXY* w = openSample(1);
+    struct Case {
+        const char* location;
+        std::function<void(formFloating*)> fail;
+    };
+    const Case cases[] = {
+        // No icon chosen for the glide.
+        {"formTutorial: MoveSetupIconAction", [](formFloating* t) { t->IconSender = nullptr, t->MoveSetupIconActionXY(); }},
+        // No gel window to draw a box on.
+        {"formTutorial: MoveSetupIconAction", [](formFloating* t) { t->MoveSetupIconActionGel(1); }},
+    };
+    for (const Case& c : cases) {
+        for (int answer : {4, 2}) {
+            SCOPED_TRACE(answer);
+            formFloating* t = formFloating::instance();
+            QPointer<formFloating> tutorial(t);
+            t->show();
+            script.answer(answer, QString::fromLatin1(c.location));
+            c.fail(t);
+            EXPECT_EQ(modGeneral::cLocation, QString::fromLatin1(c.location));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(answer == 4, tutorial && tutorial->isVisible());
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_TRUE(formXY::exists());
+            EXPECT_EQ(w->iLocalExit, 0);
+        }
+    }
+    EXPECT_EQ(script.pending(), 0);
 }
