@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 
@@ -128,6 +129,8 @@ void formFloating::TimerShowSetup_Action()
 
 void formFloating::Event_Open()
 {
+    // The tutorial's own picture, for the window managers that show a tool window's icon.
+    setWindowIcon(QIcon(Pictures::btnShowMe3()));
     if (modGeneral::cDigMode == QLatin1String("D"))
         cTutorialType = QStringLiteral("XY");
     if (modGeneral::cDigMode == QLatin1String("G"))

@@ -61,6 +61,7 @@ TEST_F(TutorialStepsTest, LayoutOfAFreshWindow)
     EXPECT_TRUE(t->TimerShowSetup()->isSingleShot());
     EXPECT_EQ(t->TimerShowSetup()->interval(), 100);
     EXPECT_FALSE(t->isVisible());
+    EXPECT_FALSE(t->windowIcon().isNull());
     // The type is fixed when the window is made.
     modGeneral::cDigMode = QStringLiteral("G");
     EXPECT_EQ(formFloating::instance()->cTutorialType, QStringLiteral("XY"));
