@@ -77,6 +77,8 @@ public:
     // Draws box n (1 to 4) of the Show Me on a sample gel: the demonstration pointer
     // travels from the begin corner to the end corner, its tutorial rectangle growing behind it.
     void MoveSetupIconActionGel(int box);
+    // Hides the gel's demonstration pointer and the four tutorial rectangles.
+    static void HideGelShowMeDrawing(class formGel* g);
     // Steps a Show Me box takes on a sample gel, whatever its size; 0: not a sample gel.
     static qint64 GelShowMeBoxSteps(int sample);
     // How far step i of a move with per-step increments (dx, dy) has come from its start,
@@ -102,8 +104,6 @@ private:
     static void StoreShowMePlacement(class formXY* w, const QString& step, int sample);
     // The pause between two Show Me steps, in which the event loop runs.
     static void ShowMePause();
-    // Hides the gel's demonstration pointer and the four tutorial rectangles.
-    static void HideGelShowMeDrawing(class formGel* g);
     void ShowTutorialStepGel(const QString& step);
 
     QLabel* labelDemoTutorial_ = nullptr;
