@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <functional>
 #include <cmath>
+#include <cstdio>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@
 #include "common/resetAllGlobals.h"
 #include "common/modSettingsXY.h"
 #include "digitizer/XYSamples.h"
+#include "common/modXY.h"
+#include "common/modMenuVariables.h"
+#include "digitizer/XYSetupChecks.h"
 #include "TutorialXYFixture.h"
 #include "digitizer/formXYTestSupport.h"
 #include "startup/formFloating.h"
@@ -248,4 +253,46 @@ TEST_F(TutorialShowMeTest, ErrorsAreReportedUnderTheTutorialAndCancelClosesIt)
         }
     }
     EXPECT_EQ(script.pending(), 0);
+}
+
+// End to end on the curve sample: Show Me places every icon, and Digitize then follows
+// the drawn curve (a peak of 550 and a shoulder of 34 pixels over a level base): each
+// point taken back to the image through the four axis icons lies within 1 pixel of the
+// curve's 3-pixel stroke.
+TEST_F(TutorialShowMeTest, ShowMeThenDigitizeFollowsTheCurveSample)
+{
+    formXY* w = openSample(1);
+    formFloating* t = formFloating::instance();
+    for (int presses = 0; !t->ButtonTutorialShowMe()->isHidden() && presses < 20; ++presses)
+        press(t);
+    ASSERT_EQ(t->cTutorialAction, QStringLiteral("XYDigitize"));
+    xysetup::SetThicknessPaceMs(0);
+    script.onModal([](QWidget* page) {
+        EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYTilt"));
+        if (auto* b = page->findChild<QPushButton*>(QStringLiteral("ButtonXYTiltCorrect")))
+            b->click();
+    });
+    script.onModal(acceptWith(1));
+    w->ButtonXYDigitize()->click();
+    xysetup::SetThicknessPaceMs(10);
+    EXPECT_EQ(script.pending(), 0);
+    ASSERT_GT(modXY::iXYNum, 300);
+    const xysamples::ShowMe& m = xysamples::kShowMe[0];
+    const double width = 256 / std::sqrt(-std::log(66.0 / 550));
+    auto gauss = [](double x, double c, double s) { return std::exp(-(x - c) * (x - c) / (s * s)); };
+    double worst = 0;
+    for (int i = 1; i <= modXY::iXYNum; ++i) {
+        const double fx = modXY::sXTT[i] / m.xValXmax, fy = modXY::sYTT[i] / m.yValYmax;
+        // The point's pixel, and its centre's distance to the curve's centre line (steep
+        // flanks included) less the half width of the 3-pixel stroke.
+        const double px = m.xmin.x + fx * (m.xmax.x - m.xmin.x) + fy * (m.ymax.x - m.ymin.x) + 0.5;
+        const double py = m.xmin.y + fx * (m.xmax.y - m.xmin.y) + fy * (m.ymax.y - m.ymin.y) + 0.5;
+        double d = 1e9;
+        for (double x = px - 12; x <= px + 12; x += 0.05)
+            d = std::min(d, std::hypot(x - px, 1258 - 550 * gauss(x, 750, width) - 34 * gauss(x, 1221, 150) - py));
+        worst = std::max(worst, d - 1.5);
+    }
+    std::printf("[accuracy] curve sample after Show Me: %d points, at most %.2f px off the stroke\n", modXY::iXYNum,
+                worst);
+    EXPECT_LE(worst, 1.0);
 }
