@@ -307,7 +307,7 @@ public:
 
     // ---------------------------------------------------------------- services of the neighbouring
     // subsystems (setup icons, calibration, point editing, automatic digitizing,
-    // menus and toolbar, tutorial); the least of each lives in a stand-in file.
+    // menus and toolbar, tutorial).
     void PBSetIconLayout();
     void PBDrawIcons();
     void PBDrawAllPoints();

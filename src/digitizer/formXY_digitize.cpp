@@ -17,7 +17,7 @@
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "digitizer/XYDigitizeEngine.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_neighbours.h"
+#include "startup/formFloating.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "menus/MenuTree.h"
 
@@ -397,7 +397,7 @@ void formXY::ButtonXYDigitize_ClickMethod()
             ToolItem(15)->setEnabled(true);
             button->setText(pauseCaption());
             if (bTutorialFlag)
-                xyNeighbours::ShowTutorialMessageXY(QStringLiteral("XYPause"));
+                formFloating::instance()->ShowTutorialMessageXY(QStringLiteral("XYPause"));
             ToolItem(15)->setIcon(QIcon(MenuTree::pictureByName("mnuIconPause32")));
             ToolItem(15)->setEnabled(true);
             if (type == 1 || type == 2)
@@ -416,7 +416,7 @@ void formXY::ButtonXYDigitize_ClickMethod()
             ToolItem(14)->setEnabled(true);
             button->setText(QStringLiteral("Digitize Point"));
             if (bTutorialFlag)
-                xyNeighbours::ShowTutorialMessageXY(QStringLiteral("XYManual"));
+                formFloating::instance()->ShowTutorialMessageXY(QStringLiteral("XYManual"));
             DSDigManual();
             if (CloseStarted())
                 return;
@@ -560,7 +560,7 @@ void formXY::DSAccept()
         App::DoEvents();
         if (bTutorialFlag) {
             if (modXY::iXYAccept == 1 || modXY::iXYAccept == 3)
-                xyNeighbours::ShowTutorialMessageXY(QStringLiteral("XYSave"));
+                formFloating::instance()->ShowTutorialMessageXY(QStringLiteral("XYSave"));
             else if (modXY::iXYAccept == 2 && formTutorial)
                 formTutorial->hide();
         }

@@ -17,11 +17,10 @@
 #include "common/modXY.h"
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_neighbours.h"
+#include "startup/formFloating.h"
 #include "resources/Pictures.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "menus/toolbarXY.h"
-#include "startup/formFloating.h"
 
 namespace {
 
@@ -480,7 +479,7 @@ void formXY::OpenTutorial()
     tutorial->setWindowTitle(QStringLiteral("Demo Graph Tutorial"));
     tutorial->show();
     DSSetFormTutorialLocation();
-    xyNeighbours::ShowTutorialMessageXY(QString());
+    formFloating::instance()->ShowTutorialMessageXY(QString());
     activateWindow();
     setFocus();
 }

@@ -11,7 +11,7 @@
 #include "common/modXY.h"
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "digitizer/formXY.h"
-#include "digitizer/formXY_neighbours.h"
+#include "startup/formFloating.h"
 #include "menus/MenuTree.h"
 
 namespace {
@@ -71,7 +71,7 @@ void formXY::DSDigPause()
             ToolItem(15)->setIcon(icon("mnuIconContinue32"));
             ButtonXYDigitize()->setText(QStringLiteral("Continue") + kCR + QStringLiteral("(Resume Automatic Digitizing)"));
             if (bTutorialFlag)
-                xyNeighbours::ShowTutorialMessageXY(QStringLiteral("XYContinue"));
+                formFloating::instance()->ShowTutorialMessageXY(QStringLiteral("XYContinue"));
             if (type == 2) {
                 IconLLim()->hide();
                 IconULim()->hide();
@@ -146,7 +146,7 @@ void formXY::DSDigPause()
         ToolItem(15)->setIcon(icon("mnuIconPause32"));
         ButtonXYDigitize()->setText(QStringLiteral("Pause") + kCR + QStringLiteral("(Switch to Manual Mode)"));
         if (bTutorialFlag)
-            xyNeighbours::ShowTutorialMessageXY(QStringLiteral("XYPause"));
+            formFloating::instance()->ShowTutorialMessageXY(QStringLiteral("XYPause"));
         if (type == 2) {
             IconLLim()->show();
             IconULim()->show();
