@@ -271,11 +271,9 @@ void formGel::ButtonDensitySaveXY_ClickMethod()
         App::SetWaitCursor();
         HeldDataSet::Empty();
         modXY::iXYNum = n;
-        const std::vector<float>& X = sDensityLaneX.at(size_t(lane));
-        const std::vector<float>& Y = sDensityLaneY.at(size_t(lane));
         for (int i = 1; i <= n; ++i) {
-            modXY::sXTT[i] = X.at(size_t(i));
-            modXY::sYTT[i] = Y.at(size_t(i));
+            modXY::sXTT[i] = sDensityLaneX.at(size_t(lane)).at(size_t(i));
+            modXY::sYTT[i] = sDensityLaneY.at(size_t(lane)).at(size_t(i));
         }
         App::SetArrowCursor();
         modMenuVariables::cSavePage = QStringLiteral("SaveGelDensity");
