@@ -14,6 +14,7 @@
 #include "gel/GelPanels.h"
 #include "gel/messages/formGelMessages.h"
 #include "gel/messages/PanelGelDensityAutoFindx.h"
+#include "resources/Pictures.h"
 
 using namespace geldensitygels;
 
@@ -452,4 +453,61 @@ TEST_F(GelPeakEditWindowTest, FindAgainReplacesTheLanesPeaksAndKeepsLaterLanesIn
     const auto kept = lines(w);
     w->ButtonDensityFind_ClickMethod();
     EXPECT_EQ(lines(w), kept);
+}
+
+TEST_F(GelPeakEditWindowTest, AStoredLaneComesBackAtItsPlaceAtOneSizeAndAfterA600To900Resize)
+{
+    formGel* w = analyze(2);
+    ASSERT_GE(w->iPeakCount, 1);
+    PanelDensityMainx* d = graph(w);
+    const int h = d->height();
+    auto sizeGraph = [&](int plotWidth) {
+        // The graph keeps 95 pixels of its panel and 20 of its own for the margins.
+        d->resize(plotWidth + 115, h);
+        d->anchorSet().apply();
+        w->PBDrawMain();
+        ASSERT_EQ(w->iDensityGraphWidth, plotWidth);
+    };
+    sizeGraph(600);
+    const QPoint o = origin(w);
+    // Peak 1's left end at canvas x 110: a sixth of the plot area from its left edge.
+    d->LineShapeDensityBaseline[1].x1 = o.x() + 110;
+    const auto atOneSize = lines(w);
+    w->ButtonDensityQuantify_ClickMethod();
+    w->ButtonDensityQuantify_ClickMethod();
+    ASSERT_EQ(w->iSegBoxIndex, 2);
+    w->ButtonDensityStep_ClickMethod();
+    EXPECT_EQ(lines(w), atOneSize);
+    w->ButtonDensityQuantify_ClickMethod();
+    w->ButtonDensityQuantify_ClickMethod();
+    sizeGraph(900);
+    w->ButtonDensityStep_ClickMethod();
+    ASSERT_EQ(w->iSegBoxIndex, 1);
+    EXPECT_EQ(cx1(w, 1), 160);
+    EXPECT_EQ(d->LineShapeDensityBaseline[1].y1, atOneSize[0].y1);
+}
+
+TEST_F(GelPeakEditWindowTest, AxisTitlesStandCentredOverTheGraphAtEveryWidth)
+{
+    formGel* w = analyze(1);
+    PanelDensityMainx* d = graph(w);
+    const QImage title = Pictures::gelDensityLabel().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage legend = Pictures::gelCalibrationLabel().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An odd difference truncated toward zero; a graph narrower than the title cuts it on both sides.
+    for (const int W : {title.width() + 101, title.width() - 41}) {
+        SCOPED_TRACE(W);
+        d->resize(W + 95, d->height());
+        d->anchorSet().apply();
+        w->PBCenterDensityLabels();
+        const Canvas* g = d->PictureBoxDensityMain();
+        ASSERT_EQ(g->width(), W);
+        for (const auto& [strip, picture] : {std::pair{d->PictureBoxDensityLabel(), &title},
+                                             std::pair{d->PictureBoxCalibrationCurveLegend(), &legend}}) {
+            const QImage shown = strip->backdrop().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(shown.size(), g->size());
+            const int x = int((W - picture->width()) * 0.5);
+            const QRect inTitle = QRect(-x, 0, W, picture->height()) & picture->rect();
+            EXPECT_EQ(shown.copy(inTitle.translated(x, 0)), picture->copy(inTitle));
+        }
+    }
 }
