@@ -2,7 +2,8 @@
 // (baseline, two divider lines, two drag boxes, name and area labels each) and the
 // bottom strip with 2000 lane markers, each painted as its canvas paints it, against
 // a plain QPainter pass drawing the same primitives into an image of the canvas's
-// size; and a drag step of one baseline end, which repaints only what changed.
+// size; a drag step of one baseline end, which repaints only what changed; and
+// rebuilding the 2000 peaks from the store.
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
@@ -180,6 +181,27 @@ void BM_RepaintDensityGraph2000(benchmark::State& state)
         c->repaint();
 }
 
+// Rebuilding the lane's 2000 peaks from the store (shapes made, named, coloured, baselines
+// put back and every shape laid out, line positions recorded), for comparison with painting
+// them once.
+void BM_DensityRestorePeaks2000(benchmark::State& state)
+{
+    formGel* w = densityWindow();
+    static const bool stored = [w] {
+        w->iPeakIndex = w->iPeakIndex2 = 0;
+        w->DSDensityStorePeaks();
+        return true;
+    }();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int p = 1; p <= w->iPeakCount; ++p)
+            w->DeleteDensityShapes(p);
+        state.ResumeTiming();
+        w->DSDensityRestorePeaks();
+    }
+    state.counters["peaks"] = stored ? w->iPeakCount : 0;
+}
+
 double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 } // namespace
@@ -190,5 +212,6 @@ BENCHMARK(BM_PaintBottomStrip2000)->Unit(benchmark::kMillisecond)->ComputeStatis
 BENCHMARK(BM_PlainBottomStrip2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DensityDragStep2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RepaintDensityGraph2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DensityRestorePeaks2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

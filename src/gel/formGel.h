@@ -665,9 +665,13 @@ public:
     // back, Add, Delete, one baseline for all, the press and the drag on the density graph
     // Step's way back from the first lane: the window drawing boxes again, stored peaks forgotten.
     void ReturnToBoxDrawing();
+    // The current lane on the density graph: its ranges and curve, its peaks restored from the
+    // store or found anew. False when the window went or is closing meanwhile.
+    bool ShowDensityLane();
     // Prompts, disables the density toolbar but keep, and waits for a press on the density
     // graph, Esc or a close; the toolbar and strips come back however it ends. The press's
-    // kind (2 ordinary, 3 contextual), or 0 when the wait was cancelled.
+    // kind (2 ordinary, 3 contextual), or 0 when the wait was cancelled (Return then
+    // quantifies, unless the window is closing).
     int DensityClickWait(const QString& prompt, Canvas* keep);
     // Peak p's name on its name label and side label, each sized to it.
     void NameDensityPeak(int p);
@@ -676,6 +680,8 @@ public:
     // The current lane's baselines in canvas x, peaks 1 to iPeakCount.
     std::vector<gelpeaks::Span> DensitySpans() const;
     void RepaintDensityPeaks();
+    // Peak i's baseline, dividers and drag boxes shown or hidden.
+    void ShowDensityPeakLines(int i, bool shown);
     void DSDensityResolveMouseDown(qint64 x, qint64 y, qint64 button);
     // The resolve mode's own handlers, called by name from the press and the move.
     void DSDensitySetResolveBoxIndex(qint64 x, qint64 y);

@@ -114,9 +114,13 @@ int formGel::DensityClickWait(const QString& prompt, Canvas* keep)
         return iDensityClickFlag == 2 || iDensityClickFlag == 3 || iLocalExit == 1 || modGeneral::iKKFlag == 27;
     });
     const int answer = iDensityClickFlag == 2 || iDensityClickFlag == 3 ? iDensityClickFlag : 0;
-    const bool cancelled = iLocalExit == 1 || modGeneral::iKKFlag == 27;
+    const bool cancelled = iLocalExit == 1 || modGeneral::iKKFlag == 27 || answer == 0;
     modGeneral::iKKFlag = 0;
     // Esc that came with the press drops it; a wait ended any other way counts as cancelled.
+    if (cancelled && iLocalExit == 0) {
+        cDefautButton = QStringLiteral("ButtonDensityQuantify");
+        tools->ButtonDensityQuantify()->setFocus();
+    }
     return cancelled ? 0 : answer;
 }
 
@@ -134,13 +138,8 @@ void formGel::ButtonDensityAdd_ClickMethod()
             QStringLiteral("Click the Mouse on the density profile graph where you want to Add a peak...") + CR
                 + QStringLiteral("(Press Esc to Cancel)"),
             tools->ButtonDensityAdd());
-        if (!self || iLocalExit == 1)
+        if (!self || iLocalExit == 1 || answer == 0)
             return;
-        if (answer == 0) {
-            cDefautButton = QStringLiteral("ButtonDensityQuantify");
-            quantify->setFocus();
-            return;
-        }
         PanelDensityMainx* d = PanelDensityMain();
         const Canvas* canvas = d->PictureBoxDensityMain();
         const int L = canvas->x(), T = canvas->y();
@@ -227,13 +226,8 @@ void formGel::ButtonDensityDelete_ClickMethod()
                 + QStringLiteral("(Right Click Mouse on density profile to Delete All Peaks)") + CR
                 + QStringLiteral("(Esc to Cancel)"),
             tools->ButtonDensityDelete());
-        if (!self || iLocalExit == 1)
+        if (!self || iLocalExit == 1 || answer == 0)
             return;
-        if (answer == 0) {
-            cDefautButton = QStringLiteral("ButtonDensityQuantify");
-            quantify->setFocus();
-            return;
-        }
         PanelDensityMainx* d = PanelDensityMain();
         Canvas* canvas = d->PictureBoxDensityMain();
         // The band ends iDensityGraphMarginY above the x label, both in the canvas's rows.

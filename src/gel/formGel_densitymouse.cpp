@@ -54,6 +54,16 @@ std::vector<gelpeaks::Span> formGel::DensitySpans() const
     return spans;
 }
 
+void formGel::ShowDensityPeakLines(int i, bool shown)
+{
+    PanelDensityMainx* d = PanelDensityMain();
+    for (ShapeArray* a : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
+                          &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
+                          &d->RectangleShapeDensityDragBox2})
+        if (a->isLive(i))
+            (*a)[size_t(i)].visible = shown;
+}
+
 void formGel::RepaintDensityPeaks()
 {
     PanelDensityMainx* d = PanelDensityMain();

@@ -82,11 +82,7 @@ void formGel::ButtonDensityStep_ClickMethod()
             iPeakIndex -= iPeakCount;
             DSDensityEraseArea();
             for (int k = 1; k <= iPeakCount; ++k) {
-                for (ShapeArray* a : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
-                                      &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
-                                      &d->RectangleShapeDensityDragBox2})
-                    if (a->isLive(k))
-                        (*a)[size_t(k)].visible = true;
+                ShowDensityPeakLines(k, true);
                 if (d->LabelDensityPeakArea.isLive(k))
                     d->LabelDensityPeakArea[size_t(k)].visible = false;
             }
@@ -101,16 +97,8 @@ void formGel::ButtonDensityStep_ClickMethod()
             DeleteDensityShapes(k);
         gphDensityMainPersist.fill(Qt::white);
         d->PictureBoxDensityMain()->setBackdrop(gphDensityMainPersist);
-        if (iSegBoxIndex > 0) {
-            DSDensityMinMax();
-            PBDrawDensityCurve();
-            if (!self || iLocalExit == 1)
-                return;
-            if (!modGel::bDensityStoredPeaks[size_t(iSegBoxIndex)])
-                DSDensityFindPeaks();
-            if (self && modGel::bDensityStoredPeaks[size_t(iSegBoxIndex)])
-                DSDensityRestorePeaks();
-        }
+        if (iSegBoxIndex > 0 && !ShowDensityLane())
+            return;
         if (!self)
             return;
         tools->ButtonDensityQuantify()->setFocus();
@@ -118,6 +106,20 @@ void formGel::ButtonDensityStep_ClickMethod()
             return;
         ReturnToBoxDrawing();
     }, gelGuardOptions(this));
+}
+
+bool formGel::ShowDensityLane()
+{
+    QPointer<formGel> self(this);
+    DSDensityMinMax();
+    PBDrawDensityCurve();
+    if (!self || iLocalExit == 1)
+        return false;
+    if (!modGel::bDensityStoredPeaks[size_t(iSegBoxIndex)])
+        DSDensityFindPeaks();
+    if (self && modGel::bDensityStoredPeaks[size_t(iSegBoxIndex)])
+        DSDensityRestorePeaks();
+    return bool(self);
 }
 
 void formGel::ReturnToBoxDrawing()

@@ -10,8 +10,7 @@
 #include <functional>
 #include <iostream>
 
-#include "GelDensityGels.h"
-#include "GelWindowFixture.h"
+#include "GelDensityStageTest.h"
 #include "app/formMain.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
@@ -60,33 +59,8 @@ void report(const char* name, Errors e)
 
 } // namespace
 
-class GelDensityWindowTest : public GelWindowTest {
+class GelDensityWindowTest : public GelDensityStageTest {
 protected:
-    void SetUp() override
-    {
-        GelWindowTest::SetUp();
-        modSettingsGel::iGelScanMode = 1;
-        modSettingsGel::iGelScanDirection = 1;
-        modSettingsGel::iGelLaneWidthMode = 1;
-        modSettingsGel::iGelProfileColor = 12;
-        modSettingsGel::iGelProfileColor2 = 13;
-        modSettingsGel::iGelBoxColor = 12;
-        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
-    }
-
-    // Analyze on the lanes; the stage finds lane 1's peaks.
-    formGel* analyze(const QImage& gel, int lanes = 3)
-    {
-        formGel* w = openGel(gel);
-        for (int l = 0; l < lanes; ++l)
-            makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, kBottom);
-        w->ButtonGelAnalyze()->click();
-        EXPECT_EQ(modGel::iGelProgressFlag, 20);
-        if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
-            w->DSDensityFindPeaks();
-        return w;
-    }
-
     // Quantify and Continue over every lane; the peaks measured: ((first x, last x), area) per lane.
     std::vector<std::vector<std::pair<std::pair<float, float>, double>>> quantifyAll(formGel* w)
     {

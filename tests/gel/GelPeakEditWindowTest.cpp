@@ -6,11 +6,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "GelDensityGels.h"
-#include "GelWindowFixture.h"
+#include "GelDensityStageTest.h"
 #include "app/formMain.h"
 #include "common/modMenuVariables.h"
-#include "common/modSettingsGeneralOperating.h"
 #include "gel/GelPanels.h"
 #include "gel/messages/formGelMessages.h"
 #include "gel/messages/PanelGelDensityAutoFindx.h"
@@ -33,32 +31,16 @@ struct Ends {
 
 } // namespace
 
-class GelPeakEditWindowTest : public GelWindowTest {
+class GelPeakEditWindowTest : public GelDensityStageTest {
 protected:
     void SetUp() override
     {
-        GelWindowTest::SetUp();
-        modSettingsGel::iGelScanMode = 1;
-        modSettingsGel::iGelScanDirection = 1;
-        modSettingsGel::iGelLaneWidthMode = 1;
-        modSettingsGel::iGelProfileColor = 12;
-        modSettingsGel::iGelProfileColor2 = 13;
+        GelDensityStageTest::SetUp();
         modSettingsGel::iGelProfileColor3 = 14;
-        modSettingsGel::iGelBoxColor = 12;
-        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
     }
-
-    // Analyze on lanes "A", "B", "C"; lane 1's peaks found.
     formGel* analyze(int lanes = 3)
     {
-        formGel* w = openGel(gaussianGel(kBands, [](int) { return 20.0; }));
-        for (int l = 0; l < lanes; ++l)
-            makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, kBottom, QString(QChar('A' + l)));
-        w->ButtonGelAnalyze()->click();
-        EXPECT_EQ(modGel::iGelProgressFlag, 20);
-        if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
-            w->DSDensityFindPeaks();
-        return w;
+        return GelDensityStageTest::analyze(gaussianGel(kBands, [](int) { return 20.0; }), lanes, true);
     }
 
     static PanelDensityMainx* graph(formGel* w) { return w->PanelDensityMain(); }
