@@ -493,3 +493,32 @@ TEST_F(GelPeakEditWindowTest, AxisTitlesStandCentredOverTheGraphAtEveryWidth)
         }
     }
 }
+
+TEST_F(GelPeakEditWindowTest, AFullStoreRefusesAddAndAnOverlongProfileIsNotExported)
+{
+    formGel* w = analyze(2);
+    peaksAt(w, {100});
+    ASSERT_EQ(w->iPeakCount, 1);
+    // Lane 2 holds the rest of the store's 4000 peaks: the click is refused before anything moves.
+    modGel::iDensityNumPeak[2] = 3999;
+    w->sDensityNumPeakX1.assign(4002, 5.0f);
+    script.answer(1, QStringLiteral("Add Peak Location"));
+    add(w, 200, 100);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("4000")));
+    EXPECT_EQ(w->iPeakCount, 1);
+    EXPECT_FALSE(graph(w)->LineShapeDensityBaseline.isLive(2));
+    EXPECT_EQ(w->sDensityNumPeakX1[4001], 5.0f);
+    modGel::iDensityNumPeak[2] = 0;
+    // A profile of more points than the data set holds: refused, the data set untouched.
+    modXY::iXYNum = 2;
+    modXY::sXTT[2] = 9;
+    w->iDensityLaneN[1] = 100001;
+    script.answer(1, QStringLiteral("Save Density Profile as (x,y) Data"));
+    w->ButtonDensitySaveXY_ClickMethod();
+    ASSERT_EQ(script.messages().size(), 2u);
+    EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("100000")));
+    EXPECT_EQ(modXY::iXYNum, 2);
+    EXPECT_EQ(modXY::sXTT[2], 9.0f);
+    EXPECT_EQ(script.pending(), 0);
+}
