@@ -288,12 +288,6 @@ bool formGel::Event_KeyDown(const QString& key)
             handled = true;
             return;
         }
-        if (k == 13 && cDefautButton == QLatin1String("ButtonDensityQuantify")
-            && !static_cast<QWidget*>(PanelGelToolsDensity())->isHidden()) {
-            ButtonDensityQuantify_ClickMethod();
-            handled = true;
-            return;
-        }
         if (modGel::iGelProgressFlag == 20 && (k == 27 || k == 13 || k == 3)) {
             modGeneral::iKKFlag = k == 27 ? 27 : 1;
             handled = true;
