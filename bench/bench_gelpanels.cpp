@@ -2,7 +2,8 @@
 // (baseline, two divider lines, two drag boxes, name and area labels each) and the
 // bottom strip with 2000 lane markers, each painted as its canvas paints it, against
 // a plain QPainter pass drawing the same primitives into an image of the canvas's
-// size; and a drag step of one baseline end, which repaints only what changed.
+// size; a drag step of one baseline end, which repaints only what changed; and
+// rebuilding the 2000 peaks from the store.
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GelBenchMain.h"
+#include "GelDensityBench.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modOther.h"
@@ -21,94 +23,9 @@
 
 namespace {
 
-constexpr int kPeaks = 2000;
-constexpr int kImageW = 4000, kImageH = 1000;
-
-void flushPaint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
-
-// The gel window with its density graph and bottom strip shown at a large size,
-// 2000 peaks on the graph and 2000 lane markers on the strip.
-formGel* densityWindow()
-{
-    static formGel* w = nullptr;
-    if (w)
-        return w;
-    for (int i = 0; i <= 50; ++i)
-        modOther::bMenuGel[i] = true;
-    modSettingsGeneral::iWindowState = 0;
-    modSettingsGel::iGelScanMode = 1;
-    modSettingsGel::iGelBoxColor = 12;
-    modGeneral::cDigMode = QStringLiteral("G");
-    w = formGel::instanceUnopened();
-    w->SetBounds(40, 30, 1400, 1000);
-    w->PanelGelMain()->show();
-    w->show();
-
-    PanelDensityMainx* d = w->PanelDensityMain();
-    QWidget* dp = d;
-    dp->setGeometry(0, 0, 1300, 800);
-    gellayout::PlaceDensityMainControls(d, 5, 5);
-    dp->show();
-    dp->raise();
-    const QRect g = d->PictureBoxDensityMain()->geometry();
-    const QRect names = d->PictureBoxDensityPeakLabels()->geometry();
-    const QRect areas = d->PictureBoxDensityAreaLabels()->geometry();
-    d->PictureBoxDensityPeakLabels()->show();
-    d->PictureBoxDensityAreaLabels()->show();
-    for (int n = 1; n <= kPeaks; ++n) {
-        d->CreateDensityShapes(n);
-        const int x1 = g.left() + 10 + (n - 1) * (g.width() - 30) / kPeaks;
-        const int x2 = x1 + 12;
-        const int y1 = g.top() + 40 + n % 300, y2 = y1 + 20;
-        GelShape& base = d->LineShapeDensityBaseline[size_t(n)];
-        base.x1 = x1, base.y1 = y1, base.x2 = x2, base.y2 = y2;
-        d->LineShapeDensityDragVertical1[size_t(n)].x1 = d->LineShapeDensityDragVertical1[size_t(n)].x2 = x1;
-        d->LineShapeDensityDragVertical2[size_t(n)].x1 = d->LineShapeDensityDragVertical2[size_t(n)].x2 = x2;
-        for (ShapeArray* v : {&d->LineShapeDensityDragVertical1, &d->LineShapeDensityDragVertical2}) {
-            (*v)[size_t(n)].y1 = g.top() + 10;
-            (*v)[size_t(n)].y2 = g.bottom() - 10;
-        }
-        d->RectangleShapeDensityDragBox1[size_t(n)].place(x1 - 2, y1 - 2, 5, 5);
-        d->RectangleShapeDensityDragBox2[size_t(n)].place(x2 - 2, y2 - 2, 5, 5);
-        const QColor colour = n % 2 ? QColor(0, 0, 255) : QColor(0, 128, 0);
-        GelShape& name = d->LabelDensityPeakName[size_t(n)];
-        name.text = QStringLiteral("L-%1").arg(n);
-        name.place((x1 + x2) / 2 - 14, names.top() + (n % 2 ? -1 : 7), 28, 12);
-        GelShape& area = d->LabelDensityPeakArea[size_t(n)];
-        area.text = QString::number(1000 + n);
-        area.place((x1 + x2) / 2 - 14, areas.top() + (n % 2 ? -1 : 7), 28, 12);
-        for (ShapeArray* a : {&d->LineShapeDensityBaseline, &d->RectangleShapeDensityDragBox1,
-                              &d->RectangleShapeDensityDragBox2})
-            (*a)[size_t(n)].border = colour;
-        name.textColour = area.textColour = colour;
-        for (ShapeArray* a : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
-                              &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
-                              &d->RectangleShapeDensityDragBox2, &d->LabelDensityPeakName, &d->LabelDensityPeakArea})
-            (*a)[size_t(n)].visible = true;
-    }
-    w->iPeakCount = kPeaks;
-
-    // 2000 lanes, 2 pixels apart, over a 4000 x 1000 image, on a 1000 x 100 strip.
-    PanelDensityBottomx* b = w->PanelDensityBottom();
-    QWidget* bp = b;
-    bp->setGeometry(0, 820, 1000, 100);
-    b->PictureBoxDensityBottom()->setGeometry(0, 0, 1000, 100);
-    bp->show();
-    bp->raise();
-    modGeneral::iImageWidth = kImageW;
-    modGeneral::iImageHeight = kImageH;
-    modGel::iGelNum = kPeaks;
-    for (int j = 1; j <= kPeaks; ++j) {
-        modGel::iGelBoxLeft[j] = 2 * j - 2;
-        modGel::iGelBoxRight[j] = 2 * j;
-        modGel::iGelBoxTop[j] = 10 + j % 50;
-        modGel::iGelBoxBottom[j] = 900;
-    }
-    b->CreateDensityBottomRectangles();
-    b->PlaceDensityBottomRectangles(1000);
-    QApplication::processEvents();
-    return w;
-}
+using geldensitybench::densityWindow;
+using geldensitybench::flushPaint;
+using geldensitybench::kPeaks;
 
 void BM_PaintDensityGraph2000(benchmark::State& state)
 {
@@ -225,27 +142,32 @@ void BM_PlainBottomStrip2000(benchmark::State& state)
     }
 }
 
-// One baseline end of peak 1000 held and dragged a pixel to and fro: the window
-// moves it and only the part of the graph it covered and covers is repainted.
+// The right end of the last of 2000 peaks held and dragged a pixel to and fro: the window
+// checks the move against its limits, moves the end, lays the peak's shapes out again,
+// records the line positions, and only the part of the graph the peak covered and covers
+// is repainted.
 void BM_DensityDragStep2000(benchmark::State& state)
 {
     formGel* w = densityWindow();
     PanelDensityMainx* d = w->PanelDensityMain();
-    const GelShape& base = d->LineShapeDensityBaseline[1000];
+    const GelShape& base = d->LineShapeDensityBaseline[size_t(kPeaks)];
     const QPoint g = d->PictureBoxDensityMain()->pos();
-    const QPoint at(base.x1 - g.x(), base.y1 - g.y());
-    w->cDensityDragVar = QStringLiteral("10001");
+    // Where the end stood before the first run: every run drags it about the same place.
+    static const QPoint at(base.x2 - g.x(), base.y2 - g.y());
+    w->cDensityDragVar = QString::number(kPeaks) + QStringLiteral("2");
     w->iMouseButton = 1;
     flushPaint();
     if (!d->PictureBoxDensityMain()->isVisible())
         std::fprintf(stderr, "[bench] the density graph is not on screen\n");
-    int step = 0;
+    int step = 0, moved = 0;
     for (auto _ : state) {
-        const int dx = (++step % 2) ? 1 : 0;
+        const int dx = (++step % 2) ? -1 : -2;
+        const int before = base.x2;
         d->PictureBoxDensityMain_MouseDrag(at.x() + dx, at.y() + dx);
         flushPaint();
+        moved += base.x2 != before;
     }
-    state.counters["moved"] = base.x1 - g.x() != at.x() || step > 0;
+    state.counters["moved"] = double(moved) / std::max(step, 1);
     w->cDensityDragVar.clear();
     w->iMouseButton = 0;
 }
@@ -259,6 +181,27 @@ void BM_RepaintDensityGraph2000(benchmark::State& state)
         c->repaint();
 }
 
+// Rebuilding the lane's 2000 peaks from the store (shapes made, named, coloured, baselines
+// put back and every shape laid out, line positions recorded), for comparison with painting
+// them once.
+void BM_DensityRestorePeaks2000(benchmark::State& state)
+{
+    formGel* w = densityWindow();
+    static const bool stored = [w] {
+        w->iPeakIndex = w->iPeakIndex2 = 0;
+        w->DSDensityStorePeaks();
+        return true;
+    }();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int p = 1; p <= w->iPeakCount; ++p)
+            w->DeleteDensityShapes(p);
+        state.ResumeTiming();
+        w->DSDensityRestorePeaks();
+    }
+    state.counters["peaks"] = stored ? w->iPeakCount : 0;
+}
+
 double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 } // namespace
@@ -269,5 +212,6 @@ BENCHMARK(BM_PaintBottomStrip2000)->Unit(benchmark::kMillisecond)->ComputeStatis
 BENCHMARK(BM_PlainBottomStrip2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DensityDragStep2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RepaintDensityGraph2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DensityRestorePeaks2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 int main(int argc, char** argv) { return RunGelBenchmarks(argc, argv); }

@@ -25,6 +25,7 @@
 #include "gel/GelPixel.h"
 #include "gel/GelShapes.h"
 #include "gel/GelDensity.h"
+#include "gel/GelPeakStore.h"
 #include <array>
 
 class PanelGelToolsDrawx;
@@ -659,6 +660,33 @@ public:
     std::vector<std::array<int, 4>> densityBaselinePixels = std::vector<std::array<int, 4>>(1);
     // Working lists of the peak search, sized from the profile.
     std::vector<geldensity::PeakRange> densityPeakRanges;
+
+    // ---------------------------------------------------------------- editing a lane's peaks: stepping
+    // back, Add, Delete, one baseline for all, the press and the drag on the density graph
+    // Step's way back from the first lane: the window drawing boxes again, stored peaks forgotten.
+    void ReturnToBoxDrawing();
+    // The current lane on the density graph: its ranges and curve, its peaks restored from the
+    // store or found anew. False when the window went or is closing meanwhile.
+    bool ShowDensityLane();
+    // Prompts, disables the density toolbar but keep, and waits for a press on the density
+    // graph, Esc or a close; the toolbar and strips come back however it ends. The press's
+    // kind (2 ordinary, 3 contextual), or 0 when the wait was cancelled (Return then
+    // quantifies, unless the window is closing).
+    int DensityClickWait(const QString& prompt, Canvas* keep);
+    // Peak p's name on its name label and side label, each sized to it.
+    void NameDensityPeak(int p);
+    // Peak from's geometry (baseline, side marker; labels when withLabels) given to peak to.
+    void MoveDensityPeak(int from, int to, bool withLabels);
+    // The current lane's baselines in canvas x, peaks 1 to iPeakCount.
+    std::vector<gelpeaks::Span> DensitySpans() const;
+    void RepaintDensityPeaks();
+    // Peak i's baseline, dividers and drag boxes shown or hidden.
+    void ShowDensityPeakLines(int i, bool shown);
+    void DSDensityResolveMouseDown(qint64 x, qint64 y, qint64 button);
+    // The resolve mode's own handlers, called by name from the press and the move.
+    void DSDensitySetResolveBoxIndex(qint64 x, qint64 y);
+    void DSDensityResolveMouseMove(qint64 x, qint64 y, qint64 button);
+    void DSDensityResolveMouseUp(qint64 x, qint64 y, qint64 button);
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -21,6 +21,7 @@
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
 #include "gel/GelPanels.h"
+#include "gel/GelPeakStore.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 
@@ -29,12 +30,12 @@ using namespace geldensity;
 namespace {
 
 const QChar CR(13);
-// Peaks over all lanes the store holds.
-constexpr int kStoreCapacity = 4000;
+using gelpeaks::kStoreCapacity;
 
 QColor peakColour(int n)
 {
-    return formMain::myQBColor(n % 2 != 0 ? modSettingsGel::iGelProfileColor : modSettingsGel::iGelProfileColor2);
+    return formMain::myQBColor(
+        gelpeaks::PeakColourIndex(n, modSettingsGel::iGelProfileColor, modSettingsGel::iGelProfileColor2));
 }
 
 GelShape& element(ShapeArray& set, int n)
@@ -49,13 +50,6 @@ GelShape& element(ShapeArray& set, int n)
 QPoint sideOrigin(PanelDensitySidex* panel)
 {
     return panel->PictureBoxDensitySide()->mapTo(panel, QPoint(0, 0));
-}
-
-void sizeToText(GelShape& label)
-{
-    const double w = QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text);
-    label.width = int(std::ceil(w)) + 1;
-    label.height = 13;
 }
 
 // A new blank picture of the canvas's size, made its backdrop.
@@ -438,16 +432,12 @@ void formGel::NewDensityPeakShapes(int p)
     PanelDensitySidex* side = PanelDensitySide();
     if (!d->CreateDensityShapes(p) || !side->CreateDensityShapesSide(p))
         throw zerr::OutOfBoundsException("peak shape index");
-    const QString name = modGel::cSegName[size_t(iSegBoxIndex)] + QStringLiteral("-") + myCStr(p);
     GelShape& peakName = d->LabelDensityPeakName[size_t(p)];
     GelShape& peakArea = d->LabelDensityPeakArea[size_t(p)];
     GelShape& sideLabel = side->LabelDensitySide[size_t(p)];
     GelShape& sideMarker = side->RectangleShapeDensitySide[size_t(p)];
     peakArea.text.clear();
-    for (GelShape* label : {&peakName, &sideLabel}) {
-        label->text = name;
-        sizeToText(*label);
-    }
+    NameDensityPeak(p);
     const QColor c = peakColour(p);
     d->LineShapeDensityBaseline[size_t(p)].border = c;
     for (ShapeArray* set : {&d->LineShapeDensityDragVertical1, &d->LineShapeDensityDragVertical2})
@@ -594,22 +584,19 @@ void formGel::DSDensityEraseArea()
 
 void formGel::DSDensityStorePeaksAdd()
 {
-    int total = 0;
-    for (int lane = 1; lane <= modGel::iGelNum; ++lane)
-        total += lane == iSegBoxIndex ? iPeakCount : modGel::iDensityNumPeak[size_t(lane)];
     std::vector<float>* arrays[4] = {&sDensityNumPeakX1, &sDensityNumPeakX2, &sDensityNumPeakY1, &sDensityNumPeakY2};
-    // The new peak is already counted: entries from its slot to the old end move up one.
-    if (!StoreOpenSlots(arrays, total - 1, iPeakIndex + iPeakCount, 1, kStoreCapacity))
+    const int total = gelpeaks::LiveTotal(std::span<const int>(modGel::iDensityNumPeak.data(), modGel::kGelUB + 1),
+                                          modGel::iGelNum, iSegBoxIndex, iPeakCount);
+    if (!gelpeaks::OpenSlot(arrays, total, iPeakIndex, iPeakCount))
         throw zerr::OutOfBoundsException("the peak store is full");
 }
 
 void formGel::DSDensityStorePeaksDelete()
 {
-    int total = 0;
-    for (int lane = 1; lane <= modGel::iGelNum; ++lane)
-        total += lane == iSegBoxIndex ? iPeakCount : modGel::iDensityNumPeak[size_t(lane)];
     std::vector<float>* arrays[4] = {&sDensityNumPeakX1, &sDensityNumPeakX2, &sDensityNumPeakY1, &sDensityNumPeakY2};
-    StoreCloseSlots(arrays, total + 1, iPeakIndex + iPeakCount + 1, 1);
+    const int total = gelpeaks::LiveTotal(std::span<const int>(modGel::iDensityNumPeak.data(), modGel::kGelUB + 1),
+                                          modGel::iGelNum, iSegBoxIndex, iPeakCount);
+    gelpeaks::CloseSlot(arrays, total, iPeakIndex, iPeakCount);
 }
 
 void formGel::DSDensityStorePeaks()

@@ -78,14 +78,7 @@ void formGel::DSDensityFindArea()
                     DeleteDensityBottomRectangles(i);
                 return;
             }
-            DSDensityMinMax();
-            PBDrawDensityCurve();
-            if (!self || iLocalExit == 1)
-                return;
-            if (!modGel::bDensityStoredPeaks[size_t(iSegBoxIndex)])
-                DSDensityFindPeaks();
-            if (self && modGel::bDensityStoredPeaks[size_t(iSegBoxIndex)])
-                DSDensityRestorePeaks();
+            ShowDensityLane();
             return;
         }
 
@@ -99,13 +92,8 @@ void formGel::DSDensityFindArea()
             return;
         }
         App::SetArrowCursor();
-        for (int i = 1; i <= iPeakCount; ++i) {
-            for (auto* set : {&d->LineShapeDensityBaseline, &d->LineShapeDensityDragVertical1,
-                              &d->LineShapeDensityDragVertical2, &d->RectangleShapeDensityDragBox1,
-                              &d->RectangleShapeDensityDragBox2})
-                if (i < int(set->size()))
-                    (*set)[size_t(i)].visible = false;
-        }
+        for (int i = 1; i <= iPeakCount; ++i)
+            ShowDensityPeakLines(i, false);
         canvas->update();
         App::DoEvents();
         if (!self || iLocalExit == 1 || iSegBoxIndex != lane)

@@ -140,6 +140,7 @@ void formGel::PBDrawCalibrationCurve()
         g.end();
         QWidget* panel = d;
         panel->resize(panel->width(), PanelGelMain()->height());
+        PBCenterDensityLabels();
         panel->show();
         myBringToFrontContainer(panel, nullptr);
         PictureBoxGelMain()->hide();

@@ -149,120 +149,26 @@ void formGel::DrawBackgroundBox()
 }
 
 
-// ---------------------------------------------------------------- density stage as the results call it
-// The axis titles come with the density panels' pictures.
-
-void formGel::PBCenterDensityLabels() {}
 // ---------------------------------------------------------------- what the embedded panels call
-// The density graph's and side strip's mouse, the density and results commands
-// not built yet: each does the least the panels rely on. The results message,
-// the help pages, the results' copy and save pages and the distance copy are whole.
-
-void formGel::PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y)
-{
-    if (PanelGelToolsDensity()->LaneQuantified())
-        return;
-    // A peak command waiting for a click takes it.
-    if (iDensityClickFlag == 1) {
-        iDensityClickFlag = iMouseButton == 2 ? 3 : 2;
-        modXY::iTXA = int(x);
-        modXY::iTYA = int(y);
-    }
-}
-
-void formGel::PictureBoxDensityMain_MouseMoveMethod(qint64 x, qint64 y)
-{
-    // The least of a baseline-end drag: the grabbed end ("n1" left, "n2" right) follows the pointer.
-    if (cDensityDragVar.size() < 2 || iMouseButton != 1 || PanelGelToolsDensity()->LaneQuantified())
-        return;
-    PanelDensityMainx* d = PanelDensityMain();
-    const int n = cDensityDragVar.left(cDensityDragVar.size() - 1).toInt();
-    if (!d->LineShapeDensityBaseline.isLive(n))
-        return;
-    const QRect before = d->PeakBounds(n);
-    const QPoint at = QPoint(int(x), int(y)) + d->PictureBoxDensityMain()->pos();
-    GelShape& b = d->LineShapeDensityBaseline[size_t(n)];
-    if (cDensityDragVar.endsWith(QLatin1Char('1')))
-        b.x1 = at.x(), b.y1 = at.y();
-    else
-        b.x2 = at.x(), b.y2 = at.y();
-    d->RepaintPeak(n, before);
-}
-
-void formGel::PictureBoxDensityMain_MouseUpMethod(qint64, qint64)
-{
-    iMouseButton = 0;
-    cDensityDragVar.clear();
-}
+// The side strip's mouse and the Resolve command not built yet: each does the least the
+// panels rely on. The results message, the help pages, the results' copy and save pages
+// and the distance copy are whole.
 
 void formGel::PictureBoxDensitySide_MouseDownMethod(qint64, qint64) { cDensityDragVar.clear(); }
 void formGel::PictureBoxDensitySide_MouseMoveMethod(qint64, qint64) {}
 
-void formGel::ButtonDensityStep_ClickMethod()
-{
-    PanelGelToolsDensityx* tools = PanelGelToolsDensity();
-    if (tools->LaneQuantified()) {
-        DSDensityEraseArea();
-        tools->ButtonDensityQuantify()->setFocus();
-        return;
-    }
-    if (iSegBoxIndex < 1)
-        return;
-    for (int n = iPeakCount; n >= 1; --n)
-        DeleteDensityShapes(n);
-    iPeakCount = 0;
-    --iSegBoxIndex;
-    if (iSegBoxIndex >= 1) {
-        PBDrawMain();
-        tools->ButtonDensityQuantify()->setFocus();
-        return;
-    }
-    // Back from the first lane to drawing boxes.
-    for (int j = 1; j <= modGel::iGelNum; ++j)
-        DeleteDensityBottomRectangles(j);
-    PanelDensityMain()->PictureBoxDensityLabel()->hide();
-    for (QWidget* p : std::initializer_list<QWidget*>{PanelDensityMain(), PanelDensitySide(), PanelDensityBottom(),
-                                                      PanelGelToolsDensity()})
-        p->hide();
-    modGel::iGelProgressFlag = 0;
-    PictureBoxGelMain()->show();
-    SetToolbarControlValues();
-    QWidget* draw = PanelGelToolsDraw();
-    draw->show();
-    myBringToFrontContainer(draw, nullptr);
-    PanelGelToolsDraw()->LabelGelToolsDrawMessage()->hide();
-}
-
-void formGel::ButtonDensityAdd_ClickMethod() {}
-void formGel::ButtonDensityDelete_ClickMethod() {}
-void formGel::ButtonDensityBaseline_ClickMethod() {}
 void formGel::ButtonDensityResolve_ClickMethod() {}
 
-void formGel::ButtonDensityFind_ClickMethod()
-{
-    modMenuVariables::cMessagePage = QStringLiteral("GelDensityAutoFind");
-    modGlobalMethods::ShowModalCentered(formGelMessages::openPage(), this);
-}
+// ---------------------------------------------------------------- resolve mode's mouse on the density graph
+// The overlay boxes' hover, drag and release: the press and the move hand resolve-mode events
+// to these by name. The least: no box is ever under the pointer, and the release lets go.
 
-void formGel::ButtonDensityHelpMethod()
-{
-    formGelHelp::Open(bDensityResolveFlag ? QStringLiteral("HelpToolsDensityResolve")
-                                          : QStringLiteral("HelpToolsDensityGeneral"),
-                      this);
-    if (bDensityResolveFlag)
-        PanelGelMain()->setFocus();
-    else
-        PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
-}
+void formGel::DSDensitySetResolveBoxIndex(qint64, qint64) { iDensityBoxIndex = 0; }
+void formGel::DSDensityResolveMouseMove(qint64, qint64, qint64) {}
 
-void formGel::ButtonDensitySaveXY_ClickMethod()
+void formGel::DSDensityResolveMouseUp(qint64, qint64, qint64)
 {
-    modGlobalMethods::guard(QStringLiteral("formGel: ButtonDensitySaveXY_Click"), [&] {
-        modMenuVariables::cSavePage = QStringLiteral("SaveGelDensity");
-        modGlobalMethods::ShowModalCentered(formSave::instance(), this);
-        modXY::iXYNum = 0;
-        modXY::iXYNumOld = 0;
-        PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
-    }, gelGuardOptions(this));
+    bSegBoxMouseDown = false;
+    bDragMouseDown = false;
+    iDensityBoxIndex = 0;
 }
-

@@ -89,6 +89,9 @@ void formGel::ResizedMethod()
         if (!WindowBounds::ResizeEnded(iFormGelShown != 0, WindowBounds::WorkWindowBounds(this, client_)))
             return;
         TimerMemoryGel()->setEnabled(true);
+        // The axis titles stay centred over the graph at its new width.
+        if (iFormGelShown != 0 && !static_cast<QWidget*>(PanelDensityMain())->isHidden())
+            PBCenterDensityLabels();
         if (bTutorialFlag)
             DSSetFormTutorialLocation();
     }, opt);

@@ -10,43 +10,15 @@
 #include <functional>
 #include <iostream>
 
-#include "GelWindowFixture.h"
+#include "GelDensityStageTest.h"
 #include "app/formMain.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
 #include "gel/GelPanels.h"
 
+using namespace geldensitygels;
+
 namespace {
-
-struct GaussBand {
-    double centre, sigma, volume;  // volume per lane column, in pixel values times rows
-};
-
-constexpr int kLaneWidth = 20;
-const int kLaneLeft[] = {20, 110, 200};
-constexpr int kTop = 10, kBottom = 240;
-
-double phi(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
-
-// A 299 x 250 negative gel (value = 255 - gray): each lane's columns hold background(y) plus
-// its bands, each pixel the exact integral of the bands over its row, stored rounded.
-QImage gaussianGel(const std::vector<std::vector<GaussBand>>& lanes, const std::function<double(int)>& background)
-{
-    QImage img(299, 250, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            double v = background(y);
-            for (size_t l = 0; l < lanes.size(); ++l)
-                if (x > kLaneLeft[l] - 3 && x <= kLaneLeft[l] + kLaneWidth + 2)
-                    for (const GaussBand& b : lanes[l])
-                        v += b.volume * (phi((y + 1 - b.centre) / b.sigma) - phi((y - b.centre) / b.sigma));
-            const int g = std::clamp(255 - int(std::lround(v)), 0, 255);
-            line[x] = qRgb(g, g, g);
-        }
-    }
-    return img;
-}
 
 const std::vector<std::vector<GaussBand>> kLanes = {
     {{50, 3, 800}, {100, 4, 1200}, {150, 5, 1500}, {200, 3.5, 600}},
@@ -87,33 +59,8 @@ void report(const char* name, Errors e)
 
 } // namespace
 
-class GelDensityWindowTest : public GelWindowTest {
+class GelDensityWindowTest : public GelDensityStageTest {
 protected:
-    void SetUp() override
-    {
-        GelWindowTest::SetUp();
-        modSettingsGel::iGelScanMode = 1;
-        modSettingsGel::iGelScanDirection = 1;
-        modSettingsGel::iGelLaneWidthMode = 1;
-        modSettingsGel::iGelProfileColor = 12;
-        modSettingsGel::iGelProfileColor2 = 13;
-        modSettingsGel::iGelBoxColor = 12;
-        modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
-    }
-
-    // Analyze on the lanes; the stage finds lane 1's peaks.
-    formGel* analyze(const QImage& gel, int lanes = 3)
-    {
-        formGel* w = openGel(gel);
-        for (int l = 0; l < lanes; ++l)
-            makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, kBottom);
-        w->ButtonGelAnalyze()->click();
-        EXPECT_EQ(modGel::iGelProgressFlag, 20);
-        if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
-            w->DSDensityFindPeaks();
-        return w;
-    }
-
     // Quantify and Continue over every lane; the peaks measured: ((first x, last x), area) per lane.
     std::vector<std::vector<std::pair<std::pair<float, float>, double>>> quantifyAll(formGel* w)
     {

@@ -211,25 +211,30 @@ TEST_F(GelPanelsWindowTest, PeakShapesAreMadeClosedAndMadeAgainAndDragsAtTheSame
     for (int k = 0; k <= 4; ++k)
         EXPECT_FALSE(d->PictureBoxDensityResolve.isLive(k));
 
-    // The drag filter: peak 1's left baseline end is held.
+    // The drag filter: peak 1's left baseline end is held, on a graph 300 pixels wide.
+    w->iPeakCount = 1;
+    w->iDensityGraphWidth = 300;
+    w->sGelXmin = 0;
+    w->sGelXdif = 300;
     GelShape& base = d->LineShapeDensityBaseline[1];
+    base.x2 = g.x() + 200;
+    base.y2 = g.y() + 50;
     base.x1 = base.y1 = -50;
     w->cDensityDragVar = QStringLiteral("11");
     w->iMouseButton = 1;
     d->PictureBoxDensityMain_MouseDrag(0, 0);  // a first drag at (0, 0) is dropped
     EXPECT_EQ(base.x1, -50);
-    d->PictureBoxDensityMain_MouseDrag(5, 6);
-    EXPECT_EQ(QPoint(base.x1, base.y1), QPoint(5, 6) + g);
-    base.x1 = -50;
-    d->PictureBoxDensityMain_MouseDrag(5, 6);  // same place: dropped
-    EXPECT_EQ(base.x1, -50);
-    d->PictureBoxDensityMain_MouseDown(5, 6);  // a new press does not forget the last drag
+    d->PictureBoxDensityMain_MouseDrag(15, 6);
+    EXPECT_EQ(QPoint(base.x1, base.y1), QPoint(15, 6) + g);
+    d->PictureBoxDensityMain_MouseDown(15, 6);  // grabs the end again; does not forget the last drag
     EXPECT_EQ(w->iMouseButton, 1);
-    d->PictureBoxDensityMain_MouseDrag(5, 6);
+    EXPECT_EQ(w->cDensityDragVar, QStringLiteral("11"));
+    base.x1 = -50;
+    d->PictureBoxDensityMain_MouseDrag(15, 6);  // same place: dropped
     EXPECT_EQ(base.x1, -50);
-    d->PictureBoxDensityMain_MouseMove(5, 6);  // plain moves always reach the window
-    EXPECT_EQ(base.x1, 5 + g.x());
-    d->PictureBoxDensityMain_MouseUp(5, 6);
+    d->PictureBoxDensityMain_MouseMove(15, 6);  // plain moves always reach the window
+    EXPECT_EQ(base.x1, 15 + g.x());
+    d->PictureBoxDensityMain_MouseUp(15, 6);
     EXPECT_EQ(w->iMouseButton, 0);
     EXPECT_TRUE(w->cDensityDragVar.isEmpty());
 
