@@ -26,6 +26,7 @@
 #include "gel/GelShapes.h"
 #include "gel/GelDensity.h"
 #include "gel/GelPeakStore.h"
+#include "gel/GelResolve.h"
 #include <array>
 
 class PanelGelToolsDrawx;
@@ -687,6 +688,15 @@ public:
     void DSDensitySetResolveBoxIndex(qint64 x, qint64 y);
     void DSDensityResolveMouseMove(qint64 x, qint64 y, qint64 button);
     void DSDensityResolveMouseUp(qint64 x, qint64 y, qint64 button);
+
+    // ---------------------------------------------------------------- side strip and Resolve Peaks: the
+    // strip's press and drag, the overlay boxes' area and the resolve
+    void DSDensityResolveFindArea(int iBox, int iXLeft, int iXRight, int iYLeft, int iYRight);
+    void DSDensityResolveBaselines();
+    // Applies a resolve plan to the lane: every step, or none if one fails.
+    void ApplyResolvePlan(const gelresolve::Plan& plan);
+    // Peak k's shapes in one colour, its divider lines in another.
+    void ColourDensityPeak(int k, const QColor& colour, const QColor& dividers);
 
 protected:
     void changeEvent(QEvent* e) override;

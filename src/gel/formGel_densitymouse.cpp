@@ -15,31 +15,6 @@
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 
-namespace {
-
-// Peak p's shapes in one colour, its dividers in another.
-void colourPeak(PanelDensityMainx* d, PanelDensitySidex* side, int p, const QColor& c, const QColor& dividers)
-{
-    if (!d->LineShapeDensityBaseline.isLive(p))
-        return;
-    const size_t i = size_t(p);
-    d->LineShapeDensityBaseline[i].border = c;
-    for (ShapeArray* box : {&d->RectangleShapeDensityDragBox1, &d->RectangleShapeDensityDragBox2}) {
-        (*box)[i].border = c;
-        (*box)[i].fill = c;
-    }
-    d->LineShapeDensityDragVertical1[i].border = dividers;
-    d->LineShapeDensityDragVertical2[i].border = dividers;
-    d->LabelDensityPeakName[i].textColour = c;
-    d->LabelDensityPeakArea[i].textColour = c;
-    if (side->RectangleShapeDensitySide.isLive(p)) {
-        side->RectangleShapeDensitySide[i].border = c;
-        side->LabelDensitySide[i].textColour = c;
-    }
-}
-
-} // namespace
-
 std::vector<gelpeaks::Span> formGel::DensitySpans() const
 {
     const PanelDensityMainx* d = PanelDensityMain();
@@ -104,8 +79,7 @@ void formGel::PictureBoxDensityMain_MouseDownMethod(qint64 x, qint64 y)
             return;
         const int c = int(myCInt(cDensityDragVar.left(cDensityDragVar.size() - 1)));
         const QRect before = d->PeakBounds(c);
-        colourPeak(d, PanelDensitySide(), c, formMain::myQBColor(modSettingsGel::iGelProfileColor3),
-                   QColor(169, 169, 169));
+        ColourDensityPeak(c, formMain::myQBColor(modSettingsGel::iGelProfileColor3), QColor(169, 169, 169));
         d->RepaintPeak(c, before);
         PanelDensitySide()->PictureBoxDensitySide()->update();
     }, gelGuardOptions(this));
@@ -181,13 +155,11 @@ void formGel::PictureBoxDensityMain_MouseUpMethod(qint64 x, qint64 y)
             iMouseButton = 0;
             return;
         }
-        PanelDensityMainx* d = PanelDensityMain();
-        PanelDensitySidex* side = PanelDensitySide();
         for (int p = 1; p <= iPeakCount; ++p)
-            colourPeak(d, side, p,
-                       formMain::myQBColor(gelpeaks::PeakColourIndex(p, modSettingsGel::iGelProfileColor,
-                                                                     modSettingsGel::iGelProfileColor2)),
-                       QColor(200, 200, 200));
+            ColourDensityPeak(p,
+                              formMain::myQBColor(gelpeaks::PeakColourIndex(p, modSettingsGel::iGelProfileColor,
+                                                                            modSettingsGel::iGelProfileColor2)),
+                              QColor(200, 200, 200));
         cDensityDragVar.clear();
         if (iSegBoxIndex >= 1 && iSegBoxIndex <= modGel::iGelNum)
             ButtonGelAnalyze()->setText(QStringLiteral("Lane:") + modGel::cSegName[size_t(iSegBoxIndex)]);

@@ -38,10 +38,6 @@ using modGlobalMethods::MsgBoxKeep;
 
 void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
 
-// ---------------------------------------------------------------- density resolve overlays
-
-void formGel::PBDrawResolveBoxes(int) {}
-
 // ---------------------------------------------------------------- main picture mouse (region branch)
 
 bool formGel::PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y)
@@ -146,29 +142,4 @@ void formGel::DrawBackgroundBox()
     shapeBackground.place(tl.x(), tl.y(), br.x() - tl.x() + 1, br.y() - tl.y() + 1);
     shapeBackground.visible = true;
     PictureBoxGelMain()->update();
-}
-
-
-// ---------------------------------------------------------------- what the embedded panels call
-// The side strip's mouse and the Resolve command not built yet: each does the least the
-// panels rely on. The results message, the help pages, the results' copy and save pages
-// and the distance copy are whole.
-
-void formGel::PictureBoxDensitySide_MouseDownMethod(qint64, qint64) { cDensityDragVar.clear(); }
-void formGel::PictureBoxDensitySide_MouseMoveMethod(qint64, qint64) {}
-
-void formGel::ButtonDensityResolve_ClickMethod() {}
-
-// ---------------------------------------------------------------- resolve mode's mouse on the density graph
-// The overlay boxes' hover, drag and release: the press and the move hand resolve-mode events
-// to these by name. The least: no box is ever under the pointer, and the release lets go.
-
-void formGel::DSDensitySetResolveBoxIndex(qint64, qint64) { iDensityBoxIndex = 0; }
-void formGel::DSDensityResolveMouseMove(qint64, qint64, qint64) {}
-
-void formGel::DSDensityResolveMouseUp(qint64, qint64, qint64)
-{
-    bSegBoxMouseDown = false;
-    bDragMouseDown = false;
-    iDensityBoxIndex = 0;
 }
