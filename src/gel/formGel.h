@@ -1,6 +1,7 @@
 // formGel: the gel analysis window. Its methods are spread over formGel*.cpp by
 // concern: construction and accessors, window events and closing, opening,
-// image loading and classes, pixel values and background regions, stand-ins.
+// image loading and classes, pixel values and background regions, mouse and menus,
+// boxes, measuring, density profiles and peaks, results.
 #pragma once
 
 #include <QColor>
@@ -217,8 +218,7 @@ public:
     void DSSetBackgroundRegions();
 
     // ---------------------------------------------------------------- services of the neighbouring
-    // subsystems (view, boxes, measuring, menus, setup, tutorial); the least of each
-    // lives in formGel_standins.cpp.
+    // subsystems (view, boxes, measuring, menus, setup, tutorial).
     void GelMenuOff();
     void GelMenuOn();
     void GelMenuCheck();

@@ -149,6 +149,9 @@ bool formGel::GridGelResults_HeaderPressed(ListBox*, int column)
     return false;
 }
 
+// The grid shows values; selecting a row means nothing, so none stays selected.
+void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
+
 bool formGel::GridGelResults_CellClick(ListBox*, int row, int column, int, int)
 {
     if (row != modGel::iGelNum || (column != 0 && column != iResultsColumnPixelTotalAdj))

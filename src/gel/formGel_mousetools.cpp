@@ -1,30 +1,11 @@
-// Stands in for what the gel window's neighbours will do until they are built:
-// the density and calibration pictures of the redraw, and the handlers of controls
-// whose work lives elsewhere. Each does the least the window's own routines rely on.
-#include <QAction>
-#include <QMenuBar>
+// formGel: the main picture's mouse events handed to the gesture methods, and the
+// drags of the distance tool and of a background region with their rectangle.
 #include <algorithm>
-#include <cmath>
 
-#include "common/App.h"
-#include "common/CheckedConversions.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
-#include "common/modMenuVariables.h"
-#include "common/UiSeam.h"
-#include "common/modSettingsGel.h"
-#include "common/modXY.h"
-#include "gel/GelPanels.h"
-#include "gel/GelViewMapping.h"
 #include "gel/formGel.h"
-#include "gel/formGelGuard.h"
-#include "app/formMain.h"
-#include "menus/toolbarGel.h"
-#include "files/formSave.h"
-#include "gel/messages/formGelMessages.h"
-#include "help/gel/formGelHelp.h"
-#include "resources/Pictures.h"
 
 namespace {
 
@@ -33,12 +14,6 @@ const QChar CR(13);
 using modGlobalMethods::MsgBoxKeep;
 
 } // namespace
-
-// ---------------------------------------------------------------- toolbar and control handlers
-
-void formGel::GridGelResults_Change(ListBox* sender) { sender->setListIndex(-1); }
-
-// ---------------------------------------------------------------- main picture mouse (region branch)
 
 bool formGel::PictureBoxGelMain_MouseDown(Canvas* sender, int x, int y)
 {
