@@ -50,9 +50,7 @@ formFloating::formFloating(QWidget* parent)
     labelDemoTutorial_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelDemoTutorial_->setWordWrap(true);
     labelDemoTutorial_->setTextFormat(Qt::PlainText);
-    QFont font = labelDemoTutorial_->font();
-    font.setPointSize(12);
-    labelDemoTutorial_->setFont(font);
+    labelDemoTutorial_->setFont(controlFont(12));
     labelDemoTutorial_->setFocusPolicy(Qt::ClickFocus);
     buttonShowMe_ = PictureButton(labelDemoTutorial_, QRect(112, 122, 135, 40), Pictures::btnShowMe());
     buttonShowMe_->setObjectName(QStringLiteral("ButtonTutorialShowMe"));

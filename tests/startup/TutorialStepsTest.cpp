@@ -194,6 +194,14 @@ TEST_F(TutorialStepsTest, GelSteps)
                     "After all Boxes have been drawn select Analyze...", "",
                     "(Click Show Me Button for Tutorial Action)"}));
     EXPECT_FALSE(t->ButtonTutorialShowMe()->isHidden());
+    // The layout was drawn for 12-pixel text: the lines end above the Show Me button.
+    const auto textHeight = [t] {
+        QLabel* l = t->LabelDemoTutorial();
+        return l->fontMetrics()
+            .boundingRect(QRect(0, 0, l->width(), 1000), Qt::TextWordWrap, l->text().replace(CR, QLatin1Char('\n')))
+            .height();
+    };
+    EXPECT_LE(textHeight(), t->ButtonTutorialShowMe()->y());
     // Two boxes drawn: no Show Me, and the text ends in an empty line.
     modGel::iGelNum = 2;
     t->ShowTutorialMessageGel(QStringLiteral("GelMainMessage"));
@@ -207,6 +215,7 @@ TEST_F(TutorialStepsTest, GelSteps)
     EXPECT_TRUE(t->LabelDemoTutorial()->text().startsWith(
         QStringLiteral("A Density Profile for each Lane is diplayed where each Peak corresponds to each Band in the Lane.")
         + CR + CR));
+    EXPECT_LE(textHeight(), t->LabelDemoTutorial()->height());
     EXPECT_TRUE(t->ButtonTutorialShowMe()->isHidden());
     EXPECT_TRUE(t->ButtonTutorialShowMeAll()->isHidden());
     EXPECT_FALSE(t->isVisible());
