@@ -93,6 +93,7 @@ void formGel::DSDensityResolveMouseDown(qint64 x, qint64 y, qint64)
         iSegBoxCursorY = int(y);
         if (iDensityBoxIndex >= 1) {
             const Qt::CursorShape cursor = AppCursor();
+            PanelDensityMain()->BringResolveBoxToFront(int(iDensityBoxIndex));
             PBDrawMain();
             SetAppCursor(cursor);
         }

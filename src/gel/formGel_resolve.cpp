@@ -135,7 +135,7 @@ void formGel::PBDrawResolveBoxes(int)
                                      Pictures::gelDensityResolveGreen()};
         const QColor outlines[3] = {QColor(255, 182, 193), QColor(173, 216, 230), QColor(144, 238, 144)};
         QPainter g(&gphDensityMainPersist);
-        for (int n = 1; n <= 3; ++n) {
+        for (const int n : d->ResolveStack) {
             if (!d->PictureBoxDensityResolve.isLive(n))
                 throw zerr::NilObjectException("overlay box");
             GelShape& o = d->PictureBoxDensityResolve[size_t(n)];

@@ -480,6 +480,14 @@ TEST_F(GelResolveWindowTest, HoverShowsTheDragsCursorAndDragsStayOnTheCanvas)
         const QRect before = overlay(g, 1);
         drag(g, QPoint(200, 200), QPoint(250, 220));
         EXPECT_EQ(overlay(g, 1), before);
+        // A pressed overlay comes to the front: overlay 1 dragged down over overlay 3 covers
+        // its top edge until overlay 3 is pressed.
+        drag(g, QPoint(17, 15), QPoint(17, 55));
+        ASSERT_EQ(overlay(g, 1).top(), 40);
+        const QColor green(144, 238, 144);
+        EXPECT_NE(QColor(g->gphDensityMainPersist.toImage().pixel(10, 66)), green);
+        drag(g, QPoint(17, 85), QPoint(17, 85));
+        EXPECT_EQ(QColor(g->gphDensityMainPersist.toImage().pixel(10, 66)), green);
         key(g, 27);
     }));
     expectRestored(w);

@@ -2,6 +2,8 @@
 // templates, the Resolve overlays, and the canvas's mouse handed to the gel window.
 #include "gel/panels/PanelDensityMainx.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "common/modGlobalMethods.h"
@@ -284,6 +286,7 @@ void PanelDensityMainx::CreateDensityShapesResolve()
 {
     formGel* w = gelpanels::Window();
     const QRect graph = PictureBoxDensityMain()->geometry();
+    ResolveStack = {1, 2, 3};
     for (int k = 1; k <= 3; ++k) {
         PictureBoxDensityResolve.make(k);
         GelShape& o = PictureBoxDensityResolve[size_t(k)];
@@ -295,6 +298,13 @@ void PanelDensityMainx::CreateDensityShapesResolve()
 }
 
 void PanelDensityMainx::DeleteDensityShapesResolve() { PictureBoxDensityResolve.clear(); }
+
+void PanelDensityMainx::BringResolveBoxToFront(int k)
+{
+    const auto at = std::find(ResolveStack.begin(), ResolveStack.end(), k);
+    if (at != ResolveStack.end())
+        std::rotate(at, at + 1, ResolveStack.end());
+}
 
 QRect PanelDensityMainx::PeakBounds(int n) const
 {

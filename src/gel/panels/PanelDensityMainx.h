@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 
 #include "gel/panels/GelPanelFrame.h"
 
@@ -26,6 +27,9 @@ public:
         RectangleShapeDensityDragBox2, RectangleShapeDensityDragBox1, LabelDensityPeakName, LabelDensityPeakArea;
     // Resolve overlays 1 to 3 (elements 0 and 4 unused): only their places.
     ShapeArray PictureBoxDensityResolve;
+    // The overlays in painting order, the front one last.
+    std::array<int, 3> ResolveStack{1, 2, 3};
+    void BringResolveBoxToFront(int k);
 
     // The templates (index 0 only) and the controls.
     const GelShape* ArrayRectangleShapeDensityDragBox1(qint64 index) const;
