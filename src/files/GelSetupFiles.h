@@ -18,6 +18,7 @@ struct Box {
     QString name;
     int left = 0, right = 0, top = 0, bottom = 0;
     int cloneColumn = 0, cloneRow = 0;
+    bool operator==(const Box&) const = default;
 };
 
 struct Calibration {

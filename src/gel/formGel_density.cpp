@@ -419,10 +419,7 @@ void formGel::DSDensityFindPeaks()
         PBSaveLineControlPositions();
         focus();
         d->update();
-        d->PictureBoxDensityMain()->update();
-        d->PictureBoxDensityPeakLabels()->update();
-        d->PictureBoxDensityAreaLabels()->update();
-        PanelDensitySide()->PictureBoxDensitySide()->update();
+        RepaintDensityPeaks();
     }, opt);
 }
 

@@ -1,7 +1,7 @@
 // formGel: the commands that hand gel data to the save window: results to the
 // clipboard or a file, box positions saved and loaded, the intensity calibration saved.
 #include <QPointer>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/App.h"
@@ -39,12 +39,16 @@ void ShowSavePage(formGel* w, const QString& page)
     App::DoEvents();
 }
 
-// The loader writes the boxes only from a file it has taken whole: any change means it did.
-bool sameBoxes(const std::vector<gelsetup::Box>& a, const std::vector<gelsetup::Box>& b)
+// The results go to the save window's page, or with no boxes a note of what is missing.
+void ShowResultsPage(formGel* w, const char* location, const QString& verb, const QString& page)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const gelsetup::Box& x, const gelsetup::Box& y) {
-        return x.named == y.named && x.name == y.name && x.left == y.left && x.right == y.right && x.top == y.top
-               && x.bottom == y.bottom && x.cloneColumn == y.cloneColumn && x.cloneRow == y.cloneRow;
+    fileCommand(w, location, [&] {
+        if (modGel::iGelNum == 0) {
+            MsgBoxKeep(QStringLiteral("There are currently No Gel Data Results to ") + verb + QStringLiteral("."), 64,
+                       verb + QStringLiteral(" Gel Data Results"));
+            return;
+        }
+        ShowSavePage(w, page);
     });
 }
 
@@ -52,26 +56,12 @@ bool sameBoxes(const std::vector<gelsetup::Box>& a, const std::vector<gelsetup::
 
 void formGel::mnuGelToClipboardMethod()
 {
-    fileCommand(this, "mnuGelToClipboard_Click", [&] {
-        if (modGel::iGelNum == 0) {
-            MsgBoxKeep(QStringLiteral("There are currently No Gel Data Results to Copy."), 64,
-                       QStringLiteral("Copy Gel Data Results"));
-            return;
-        }
-        ShowSavePage(this, QStringLiteral("CopyGel"));
-    });
+    ShowResultsPage(this, "mnuGelToClipboard_Click", QStringLiteral("Copy"), QStringLiteral("CopyGel"));
 }
 
 void formGel::mnuGelToFileMethod()
 {
-    fileCommand(this, "mnuGelToFile_Click", [&] {
-        if (modGel::iGelNum == 0) {
-            MsgBoxKeep(QStringLiteral("There are currently No Gel Data Results to Save."), 64,
-                       QStringLiteral("Save Gel Data Results"));
-            return;
-        }
-        ShowSavePage(this, QStringLiteral("SaveGel"));
-    });
+    ShowResultsPage(this, "mnuGelToFile_Click", QStringLiteral("Save"), QStringLiteral("SaveGel"));
 }
 
 void formGel::mnuGelSaveSegmentPositionsMethod()
@@ -126,7 +116,7 @@ void formGel::mnuGelLoadSegmentPositionsMethod()
         if (!self)
             return;
         const std::vector<gelsetup::Box> after = gelsetup::CurrentBoxes();
-        if (!sameBoxes(after, before)) {
+        if (after != before) {
             // The old boxes go with their shapes, then the loaded ones are drawn.
             gelsetup::StoreBoxes(before);
             modGeneral::bSkipSub = true;

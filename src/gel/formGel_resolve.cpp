@@ -341,8 +341,7 @@ void formGel::ApplyResolvePlan(const Plan& plan)
     }
     PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
     d->update();
-    d->PictureBoxDensityPeakLabels()->update();
-    side->PictureBoxDensitySide()->update();
+    RepaintDensityPeaks();
 }
 
 // ---------------------------------------------------------------- the command
