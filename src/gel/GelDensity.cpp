@@ -68,9 +68,26 @@ SmoothStatus SmoothProfile(std::span<const float> x, std::span<const float> y, c
     return SmoothStatus::Smoothed;
 }
 
+double SmoothedStepScale(const graphmath::SavitTable& table, int column)
+{
+    const int c = std::clamp(column, 1, 11);
+    const int h = c + 1;
+    const double norm = double(table.divisor[size_t(c)]);
+    double piece = 0;
+    for (int d = 0; d <= h; ++d) {
+        const double w = double(table.weight[size_t(13 - d)][size_t(c)]);
+        if (w > 0 && (piece == 0 || w < piece))
+            piece = w;
+    }
+    if (!(norm > 0) || piece == 0 || !(piece < norm))
+        return 1.0;
+    return piece / norm;
+}
+
 // ---------------------------------------------------------------- peak finding
 
-std::vector<PeakRange> FindPeaks(std::span<const float> ys, float range, double threshold, int& minWidth)
+std::vector<PeakRange> FindPeaks(std::span<const float> ys, float range, double threshold, int& minWidth,
+                                 double flatScale)
 {
     if (minWidth == 0)
         minWidth = 5;
@@ -117,8 +134,10 @@ std::vector<PeakRange> FindPeaks(std::span<const float> ys, float range, double 
         peaks.push_back({a, b});
     }
 
-    // Flat ends move inwards; each end may move once even on a narrow peak.
-    const double flat = 0.005 * R;
+    // Flat ends move inwards; each end may move once even on a narrow peak. A step of the
+    // smoothed lane is judged against the limit scaled as the smoothing scales a step of the
+    // raw lane, so a band's foot is not taken for flat ground.
+    const double flat = 0.005 * R * flatScale;
     for (PeakRange& p : peaks) {
         while (std::fabs(double(Y(p.first + 1) - Y(p.first))) < flat) {
             ++p.first;

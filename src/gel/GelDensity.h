@@ -36,6 +36,11 @@ enum class SmoothStatus { Copied, Smoothed, NoDivisor };
 SmoothStatus SmoothProfile(std::span<const float> x, std::span<const float> y, const graphmath::SavitTable& table,
                            int column, std::vector<float>& outX, std::vector<float>& outY);
 
+// The smallest rising piece into which the smoothing of table column `column` spreads a
+// step of the raw lane, as a fraction of that step (the smallest positive weight over the
+// norm); 1 when the column has no positive weight or no positive norm.
+double SmoothedStepScale(const graphmath::SavitTable& table, int column);
+
 // ---------------------------------------------------------------- peak finding
 
 // First and last sample of a peak in the smoothed profile.
@@ -47,8 +52,11 @@ struct PeakRange {
 // window sums, stretches between neighbouring valleys whose area off their chord exceeds
 // threshold * (samples * R) and which span more than 5 steps, merged when both this and
 // the previous peak have ends far apart in height, flat ends trimmed, and those narrower
-// than minWidth steps left out. A minWidth of 0 reads as 5 and is written back.
-std::vector<PeakRange> FindPeaks(std::span<const float> y, float range, double threshold, int& minWidth);
+// than minWidth steps left out. A minWidth of 0 reads as 5 and is written back. An end is
+// flat while its step is under 0.005 * R * flatScale; a smoothed profile passes the
+// smoothing's SmoothedStepScale, so each piece of a smoothed one-level step counts as a rise.
+std::vector<PeakRange> FindPeaks(std::span<const float> y, float range, double threshold, int& minWidth,
+                                 double flatScale = 1.0);
 
 // ---------------------------------------------------------------- graph mapping
 

@@ -661,6 +661,8 @@ public:
     std::vector<std::array<int, 4>> densityBaselinePixels = std::vector<std::array<int, 4>>(1);
     // Working lists of the peak search, sized from the profile.
     std::vector<geldensity::PeakRange> densityPeakRanges;
+    // How the last smoothing scaled a step of the raw lane (1: the lane was searched unsmoothed).
+    double densityFlatScale = 1.0;
 
     // ---------------------------------------------------------------- editing a lane's peaks: stepping
     // back, Add, Delete, one baseline for all, the press and the drag on the density graph

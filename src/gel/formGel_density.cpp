@@ -338,6 +338,7 @@ void formGel::DSDensitySmooth()
         std::copy(ox.begin(), ox.end(), sDensityTempLaneX.begin() + 1);
         std::copy(oy.begin(), oy.end(), sDensityTempLaneY.begin() + 1);
         iDensitySmoothVar = int(ox.size());
+        densityFlatScale = status == SmoothStatus::Smoothed ? SmoothedStepScale(table, choice.column) : 1.0;
     }, opt);
     if (smoothed || iLocalExit == 1)
         return;
@@ -354,6 +355,7 @@ void formGel::DSDensitySmooth()
         sDensityTempLaneY[size_t(k)] = sDensityLaneY[size_t(lane)][size_t(k)];
     }
     iDensitySmoothVar = n;
+    densityFlatScale = 1.0;
 }
 
 void formGel::DSDensityFindPeaks()
@@ -370,7 +372,7 @@ void formGel::DSDensityFindPeaks()
         int width = modGel::iGelAutoFindPeakWidth;
         const int n = iDensitySmoothVar;
         const std::span<const float> y(sDensityTempLaneY.data() + 1, size_t(std::max(n, 0)));
-        densityPeakRanges = FindPeaks(y, sGelYdif, double(modGel::sGelAutoFindThresh), width);
+        densityPeakRanges = FindPeaks(y, sGelYdif, double(modGel::sGelAutoFindThresh), width, densityFlatScale);
         modGel::iGelAutoFindPeakWidth = width;
         auto focus = [this] {
             cDefautButton = QStringLiteral("ButtonDensityQuantify");

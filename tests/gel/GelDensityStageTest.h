@@ -34,4 +34,25 @@ protected:
             w->DSDensityFindPeaks();
         return w;
     }
+
+    // Quantify and Continue over every lane; the peaks measured: ((first x, last x), area) per lane.
+    std::vector<std::vector<std::pair<std::pair<float, float>, double>>> quantifyAll(formGel* w)
+    {
+        std::vector<std::vector<std::pair<std::pair<float, float>, double>>> out;
+        const int lanes = modGel::iGelNum;  // the results make every peak a segment after the last lane
+        for (int lane = 1; lane <= lanes && formGel::exists(); ++lane) {
+            EXPECT_EQ(w->iSegBoxIndex, lane);
+            const int first = w->iPeakIndex + 1;
+            w->ButtonDensityQuantify_ClickMethod();
+            std::vector<std::pair<std::pair<float, float>, double>> peaks;
+            for (int p = first; p <= w->iPeakIndex; ++p) {
+                const int i = p - first + 1;
+                const auto& b = w->densityBaselines[size_t(i)];
+                peaks.push_back({{b.x1, b.x2}, modGel::sSegPixelTotalAdj[size_t(p)]});
+            }
+            out.push_back(peaks);
+            w->ButtonDensityQuantify_ClickMethod();
+        }
+        return out;
+    }
 };

@@ -109,6 +109,34 @@ TEST(GelDensitySmooth, BlankAndLetterLinesCountZeroAndPaddedNumbersCount)
     EXPECT_EQ(oy, y);
 }
 
+TEST(GelDensitySmooth, TheStepScaleIsTheSmallestRisingPieceOfASmoothedStep)
+{
+    // A raw step of 20 (one level over a 20-pixel lane), smoothed: every rising piece is at
+    // least the scale times the step, and one piece is exactly that.
+    for (int mode : {5, 15}) {
+        const auto t = tableFor(mode);
+        const int column = SmoothChoiceOf(mode).column;
+        const double scale = SmoothedStepScale(t, column);
+        std::vector<float> y(40, 100.0f);
+        std::fill(y.begin() + 20, y.end(), 120.0f);
+        std::vector<float> ox, oy;
+        ASSERT_EQ(SmoothProfile(ramp(40), y, t, column, ox, oy), SmoothStatus::Smoothed);
+        double smallest = 1e9;
+        for (size_t k = 1; k < oy.size(); ++k)
+            if (oy[k] - oy[k - 1] > 1e-3f)
+                smallest = std::min(smallest, double(oy[k] - oy[k - 1]));
+        EXPECT_NEAR(smallest, 20 * scale, 1e-3) << "mode " << mode;
+    }
+    EXPECT_DOUBLE_EQ(SmoothedStepScale(tableFor(5), 2), 3.0 / 21.0);
+    EXPECT_DOUBLE_EQ(SmoothedStepScale(tableFor(15), 1), 1.0 / 5.0);
+    // A damaged table scales nothing: no divisor, or no positive weight.
+    EXPECT_EQ(SmoothedStepScale(graphmath::SavitTable{}, 2), 1.0);
+    auto negative = tableFor(5);
+    for (auto& row : negative.weight)
+        row[2] = -1;
+    EXPECT_EQ(SmoothedStepScale(negative, 2), 1.0);
+}
+
 // ---------------------------------------------------------------- peak finding
 
 namespace {

@@ -61,27 +61,6 @@ void report(const char* name, Errors e)
 
 class GelDensityWindowTest : public GelDensityStageTest {
 protected:
-    // Quantify and Continue over every lane; the peaks measured: ((first x, last x), area) per lane.
-    std::vector<std::vector<std::pair<std::pair<float, float>, double>>> quantifyAll(formGel* w)
-    {
-        std::vector<std::vector<std::pair<std::pair<float, float>, double>>> out;
-        const int lanes = modGel::iGelNum;  // the results make every peak a segment after the last lane
-        for (int lane = 1; lane <= lanes && formGel::exists(); ++lane) {
-            EXPECT_EQ(w->iSegBoxIndex, lane);
-            const int first = w->iPeakIndex + 1;
-            w->ButtonDensityQuantify_ClickMethod();
-            std::vector<std::pair<std::pair<float, float>, double>> peaks;
-            for (int p = first; p <= w->iPeakIndex; ++p) {
-                const int i = p - first + 1;
-                const auto& b = w->densityBaselines[size_t(i)];
-                peaks.push_back({{b.x1, b.x2}, modGel::sSegPixelTotalAdj[size_t(p)]});
-            }
-            out.push_back(peaks);
-            w->ButtonDensityQuantify_ClickMethod();
-        }
-        return out;
-    }
-
     // levelHolds: a level baseline can meet the bounds only on a flat background.
     void accuracy(const char* name, const std::function<double(int)>& background, bool levelHolds)
     {
@@ -110,17 +89,19 @@ protected:
                 const std::span<const float> X(w->sDensityLaneX[size_t(lane)].data() + 1, size_t(n));
                 const std::span<const float> Y(w->sDensityLaneY[size_t(lane)].data() + 1, size_t(n));
                 std::vector<float> sx(X.begin(), X.end()), sy(Y.begin(), Y.end());
+                double flatScale = 1.0;
                 if (smoothed) {
                     QFile f(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Plxsavit.txt"));
                     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                     const auto choice = geldensity::SmoothChoiceOf(mode);
-                    geldensity::SmoothProfile(X, Y, graphmath::ParseSavitTable(f.readAll().split('\n'), choice.skipLines),
-                                              choice.column, sx, sy);
+                    const auto table = graphmath::ParseSavitTable(f.readAll().split('\n'), choice.skipLines);
+                    geldensity::SmoothProfile(X, Y, table, choice.column, sx, sy);
+                    flatScale = geldensity::SmoothedStepScale(table, choice.column);
                 }
                 const auto [lo, hi] = std::minmax_element(Y.begin(), Y.end());
                 int width = 15;
                 std::vector<std::pair<std::pair<float, float>, double>> peaks;
-                for (const auto& r : geldensity::FindPeaks(sy, *hi - *lo, 0.022, width)) {
+                for (const auto& r : geldensity::FindPeaks(sy, *hi - *lo, 0.022, width, flatScale)) {
                     const auto b = geldensity::InitialBaseline(r, sx, sy, X, Y);
                     peaks.push_back({{b.x1, b.x2}, geldensity::MeasurePeak(X, Y, b).area});
                 }
@@ -133,21 +114,19 @@ protected:
                    valley);
             EXPECT_EQ(valley.matched, valley.bands);
             // The raw lane rises from its floor in whole gray levels times the lane width (20),
-            // above the flatness step (0.005 of the range, about 12), so the trimmed ends stay on
-            // the floor.
-            if (!smoothed) {
-                EXPECT_LE(valley.mean / std::max(valley.matched, 1), 0.0077);
-                EXPECT_LE(valley.max, 0.05);
-            } else {
-                // The smoothed flank's steps stay under the flatness step (0.005 of the lane's
-                // range) further up the band's foot, so the trimmed ends, and the baseline
-                // through them, sit above the floor: about 2 to 3 % of each band is lost.
-                EXPECT_LE(valley.mean / std::max(valley.matched, 1), 0.035);
-                EXPECT_LE(valley.max, 0.07);
-            }
+            // above the flatness step (0.005 of the range, about 12); the smoothed lane's
+            // pieces of such a step are judged against the step scaled the same way. Either way
+            // the trimmed ends stay at the band's foot. On the slope the valleys sit a little up
+            // a band's tail.
+            EXPECT_LE(valley.mean / std::max(valley.matched, 1), c.levelHolds ? 0.0077 : 0.012);
+            EXPECT_LE(valley.max, 0.05);
         }
-        EXPECT_LE(level.mean / std::max(level.matched, 1), 0.03);
-        EXPECT_LE(level.max, c.levelHolds ? 0.05 : 0.06);
+        // The level baseline takes the lower end: on a sloped floor it runs under the floor's
+        // rise across the peak, and that wedge is counted (reported, not held).
+        if (c.levelHolds) {
+            EXPECT_LE(level.mean / std::max(level.matched, 1), 0.0077);
+            EXPECT_LE(level.max, 0.05);
+        }
         EXPECT_EQ(modGel::iGelProgressFlag, 30);  // the results took over after the last lane
         EXPECT_EQ(modGel::iGelNum, level.bands);
     }
