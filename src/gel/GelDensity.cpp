@@ -413,11 +413,11 @@ bool LaneShares(std::span<const float> values, std::span<float> shares)
     float sum = 0;
     for (float v : values)
         sum += v;
-    if (!(sum > 0))
-        return false;
+    // A lane's segments may hold an earlier measurement's shares: a sum that gives none clears them.
+    const bool some = sum != 0 && std::isfinite(sum);
     for (size_t i = 0; i < values.size() && i < shares.size(); ++i)
-        shares[i] = float(double(values[i]) / double(sum) * 100.0);
-    return true;
+        shares[i] = some ? float(double(values[i]) / double(sum) * 100.0) : 0.0f;
+    return some;
 }
 
 // ---------------------------------------------------------------- peak store

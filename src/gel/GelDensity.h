@@ -146,7 +146,8 @@ SegmentValues PeakSegment(const PeakMeasure& m, std::span<const float> x, int wi
 // bits, so totals past 2^31 keep their digits; 0 for a value that is no finite number.
 std::int64_t WholeArea(float area);
 
-// Shares of a lane's peaks in percent; a sum not above 0 leaves the shares unwritten (false).
+// Shares of a lane's peaks in percent of their sum, a negative sum included; a sum of 0 (or
+// not finite) gives shares of 0 and false.
 bool LaneShares(std::span<const float> values, std::span<float> shares);
 
 // ---------------------------------------------------------------- peak store

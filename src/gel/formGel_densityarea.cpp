@@ -196,12 +196,12 @@ void formGel::DSDensityFindArea()
             sizes.push_back(float(modGel::sSegSize[size_t(q)]));
         }
         std::vector<float> shares(adjusted.size());
-        if (LaneShares(adjusted, shares))
-            for (int q = first; q <= iPeakIndex; ++q)
-                modGel::sSegPixelTotalPct[size_t(q)] = shares[size_t(q - first)];
-        if (LaneShares(sizes, shares))
-            for (int q = first; q <= iPeakIndex; ++q)
-                modGel::sSegSizePct[size_t(q)] = shares[size_t(q - first)];
+        LaneShares(adjusted, shares);
+        for (int q = first; q <= iPeakIndex; ++q)
+            modGel::sSegPixelTotalPct[size_t(q)] = shares[size_t(q - first)];
+        LaneShares(sizes, shares);
+        for (int q = first; q <= iPeakIndex; ++q)
+            modGel::sSegSizePct[size_t(q)] = shares[size_t(q - first)];
         enterMeasured();
         canvas->update();
         d->PictureBoxDensityAreaLabels()->update();

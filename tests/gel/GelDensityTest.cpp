@@ -358,16 +358,27 @@ TEST(GelDensityArea, AreaLabelsRoundIn64Bits)
     EXPECT_EQ(WholeArea(std::nanf("")), 0);
 }
 
-TEST(GelDensityArea, SharesOnlyForAPositiveLaneSum)
+TEST(GelDensityArea, SharesOfAnyNonZeroLaneSumAndNoneLeftOver)
 {
-    std::vector<float> shares = {-1, -1};
-    EXPECT_TRUE(LaneShares(std::vector<float>{1, 3}, shares));
-    EXPECT_FLOAT_EQ(shares[0], 25);
-    EXPECT_FLOAT_EQ(shares[1], 75);
-    shares = {-1, -1};
-    EXPECT_FALSE(LaneShares(std::vector<float>{-5, 3}, shares));
-    EXPECT_FALSE(LaneShares(std::vector<float>{0, 0}, shares));
-    EXPECT_EQ(shares, (std::vector<float>{-1, -1}));
+    struct Case {
+        std::vector<float> values;
+        bool some;
+        std::vector<float> want;
+    };
+    const Case cases[] = {
+        {{1, 3}, true, {25, 75}},
+        {{-5, 3}, true, {250, -150}},  // a sum under 0 still divides
+        {{-1, -3}, true, {25, 75}},
+        {{0, 0}, false, {0, 0}},       // a sum of 0 clears what the segments held
+        {{2, -2}, false, {0, 0}},
+        {{std::numeric_limits<float>::infinity(), 1}, false, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> shares = {-1, -1};
+        EXPECT_EQ(LaneShares(c.values, shares), c.some) << c.values[0] << ", " << c.values[1];
+        EXPECT_FLOAT_EQ(shares[0], c.want[0]) << c.values[0] << ", " << c.values[1];
+        EXPECT_FLOAT_EQ(shares[1], c.want[1]) << c.values[0] << ", " << c.values[1];
+    }
 }
 
 // ---------------------------------------------------------------- store

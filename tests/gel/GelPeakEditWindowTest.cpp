@@ -404,6 +404,34 @@ TEST_F(GelPeakEditWindowTest, BaselineValuesAreCheckedAndAnAcceptedOneLevelsEver
     EXPECT_EQ(script.messages().size(), refused);
 }
 
+TEST_F(GelPeakEditWindowTest, ALaneMeasuredAgainUnderItsPeaksGetsItsOwnShares)
+{
+    formGel* w = analyze(1);
+    const int n = w->iPeakCount;
+    ASSERT_GE(n, 2);
+    w->ButtonDensityQuantify_ClickMethod();
+    std::vector<float> first(modGel::sSegPixelTotalPct.begin() + 1, modGel::sSegPixelTotalPct.begin() + n + 1);
+    // Undo, every baseline at the top of the range, measured again: each area is negative and
+    // the lane's sum too; the shares are those of this measurement, not the first one's.
+    w->ButtonDensityStep_ClickMethod();
+    type(QString::number(int(w->sGelYmax)));
+    w->ButtonDensityBaseline_ClickMethod();
+    w->ButtonDensityQuantify_ClickMethod();
+    ASSERT_EQ(w->iPeakIndex, n);
+    double sum = 0, shares = 0;
+    for (int p = 1; p <= n; ++p) {
+        EXPECT_LT(modGel::sSegPixelTotalAdj[size_t(p)], 0);
+        sum += modGel::sSegPixelTotalAdj[size_t(p)];
+    }
+    for (int p = 1; p <= n; ++p) {
+        EXPECT_NEAR(modGel::sSegPixelTotalPct[size_t(p)], modGel::sSegPixelTotalAdj[size_t(p)] / sum * 100, 1e-3);
+        shares += modGel::sSegPixelTotalPct[size_t(p)];
+    }
+    EXPECT_NEAR(shares, 100, 1e-3);
+    EXPECT_NE(std::vector<float>(modGel::sSegPixelTotalPct.begin() + 1, modGel::sSegPixelTotalPct.begin() + n + 1), first);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(GelPeakEditWindowTest, FindAgainReplacesTheLanesPeaksAndKeepsLaterLanesInTheStore)
 {
     formGel* w = analyze(3);
