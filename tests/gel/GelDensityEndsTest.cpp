@@ -169,3 +169,56 @@ TEST_F(GelDensityEndsTest, IsolatedBandsAreMeasuredWholeAtTheShippedSettings)
         TearDown();
     }
 }
+
+// A floor sloping across the gel and along it: every band is found with each background kind.
+// Uncorrected (kind 1), the lane's range takes in the floor's rise; the flat limit grew with it
+// and trimmed a narrow band's ends up its foot until the peak fell under the minimum width.
+// The edge and corner kinds level the floor first; their areas are held, kind 1's level
+// baselines lean on the sloped floor and are reported.
+TEST_F(GelDensityEndsTest, TwoWaySlopesLoseNoBandWithAnyBackgroundKind)
+{
+    const std::vector<std::pair<const char*, std::function<double(int, int)>>> grounds = {
+        {"rising both ways", [](int x, int y) { return 10 + 0.1 * x + 0.1 * y; }},
+        {"across and against", [](int x, int y) { return 40 + 0.1 * x - 0.1 * y; }},
+        {"bilinear", [](int x, int y) { return 10 + 0.0015 * x * y; }},
+    };
+    for (const auto& [name, level] : grounds)
+        for (int kind : {1, 3, 4}) {
+            resetAllGlobals();
+            SetUp();
+            formGel* w = openGel(bandGel(kBands, level, true));
+            ASSERT_TRUE(w);
+            modGel::iGelBackCorrection = kind;
+            for (int l = 0; l < int(kBands.size()); ++l)
+                makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, kBottom);
+            w->ButtonGelAnalyze()->click();
+            ASSERT_EQ(modGel::iGelProgressFlag, 20);
+            const auto measured = quantifyAll(w);
+            ASSERT_EQ(measured.size(), kBands.size());
+            Figures f;
+            for (size_t l = 0; l < kBands.size(); ++l) {
+                for (const auto& [span, area] : measured[l]) {
+                    const GaussBand* band = nullptr;
+                    int held = 0;
+                    for (const GaussBand& b : kBands[l])
+                        if (b.centre >= span.first && b.centre <= span.second) {
+                            band = &b;
+                            ++held;
+                        }
+                    EXPECT_EQ(held, 1) << name << ", kind " << kind << ", lane " << l + 1 << ": the peak from "
+                                       << span.first << " to " << span.second << " holds " << held << " bands";
+                    if (held == 1)
+                        f.add(std::fabs(area - band->volume * kLaneWidth) / (band->volume * kLaneWidth));
+                }
+                f.bands += int(kBands[l].size());
+            }
+            std::printf("[ two-way ] %-18s kind %d: %2d/%-2d found, mean %5.2f %%, worst %5.2f %%\n", name, kind, f.found,
+                        f.bands, 100 * f.mean(), 100 * f.worst);
+            EXPECT_EQ(f.found, f.bands) << name << ", kind " << kind;
+            if (kind != 1) {
+                EXPECT_LE(f.mean(), 0.01) << name << ", kind " << kind;
+                EXPECT_LE(f.worst, 0.05) << name << ", kind " << kind;
+            }
+            TearDown();
+        }
+}
