@@ -265,6 +265,8 @@ inline int shifted(int r, std::uint32_t shift) { return static_cast<int>(static_
 // work out (divided by the image size, times the panel size: the same double as one at a time)
 // and RoundInt + shift narrowed to int. Truncated, then the doubled remainder (exact) truncated
 // again is 1 from +0.5 up, -1 from -0.5 down and 0 between; outside the range, and for NaN, 0.
+// Both truncations stay in double (a rounding step costs less than two conversions), and the
+// whole sum, exact below 2^31, is converted once.
 struct ViewAxisConst {
     bool scaled;
     __m256d image, panel;
@@ -288,10 +290,10 @@ __attribute__((target("avx2"))) inline __m128i viewRound4(__m128 single4, const 
     const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(w, _mm256_set1_pd(-kIntSpan), _CMP_GT_OQ),
                                           _mm256_cmp_pd(w, _mm256_set1_pd(kIntSpan - 1), _CMP_LT_OQ));
     w = _mm256_and_pd(w, inRange);
-    const __m128i t = _mm256_cvttpd_epi32(w);
-    const __m256d d = _mm256_sub_pd(w, _mm256_cvtepi32_pd(t));
-    const __m128i k = _mm256_cvttpd_epi32(_mm256_add_pd(d, d));
-    return _mm_add_epi32(_mm_add_epi32(t, k), a.shift);
+    const __m256d t = _mm256_round_pd(w, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d d = _mm256_sub_pd(w, t);
+    const __m256d k = _mm256_round_pd(_mm256_add_pd(d, d), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    return _mm_add_epi32(_mm256_cvttpd_epi32(_mm256_add_pd(t, k)), a.shift);
 }
 
 struct ViewAxisConst512 {
@@ -317,10 +319,10 @@ __attribute__((target("avx512f,avx2"))) inline __m256i viewRound8(__m256 single8
     const __mmask8 inRange = _mm512_cmp_pd_mask(w, _mm512_set1_pd(-kIntSpan), _CMP_GT_OQ)
         & _mm512_cmp_pd_mask(w, _mm512_set1_pd(kIntSpan - 1), _CMP_LT_OQ);
     w = _mm512_maskz_mov_pd(inRange, w);
-    const __m256i t = _mm512_cvttpd_epi32(w);
-    const __m512d d = _mm512_sub_pd(w, _mm512_cvtepi32_pd(t));
-    const __m256i k = _mm512_cvttpd_epi32(_mm512_add_pd(d, d));
-    return _mm256_add_epi32(_mm256_add_epi32(t, k), a.shift);
+    const __m512d t = _mm512_roundscale_pd(w, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m512d d = _mm512_sub_pd(w, t);
+    const __m512d k = _mm512_roundscale_pd(_mm512_add_pd(d, d), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    return _mm256_add_epi32(_mm512_cvttpd_epi32(_mm512_add_pd(t, k)), a.shift);
 }
 
 // viewAxis's steps four or eight points at a time; they return how many points they did.

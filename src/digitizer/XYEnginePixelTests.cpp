@@ -42,8 +42,12 @@ struct ColourRule {
         k.t = modSettingsXY::iXYColorType;
         k.m = modGeneral::iXYImageColorType;
         k.invert = k.t == 2 || (k.t == 4 && k.m == 2);
-        k.fore = modXY::cForeColor.rgb() & 0xffffffu;
-        k.back = modXY::cBackColor.rgb() & 0xffffffu;
+        // Only the types that compare with them read the colours: a QColor call per pixel
+        // would cost the HSB test more than its cached conversion.
+        if (k.t == 1)
+            k.fore = modXY::cForeColor.rgb() & 0xffffffu;
+        if (k.t == 4 && k.m == 1)
+            k.back = modXY::cBackColor.rgb() & 0xffffffu;
         k.range = modSettingsXY::iXYGrayScaleRange;
         k.rA = modXY::iRGB4A;
         k.gA = modXY::iRGB5A;

@@ -55,7 +55,39 @@ SmoothStatus SmoothProfile(std::span<const float> x, std::span<const float> y, c
     outX.resize(size_t(m));
     outY.resize(size_t(m));
     const float* py = y.data();
-    for (std::ptrdiff_t i = h; i < n - h; ++i) {
+    std::ptrdiff_t i = h;
+#if defined(__SSE2__)
+    // Four samples at a time, each lane taking the same steps as the loop below: the pair in
+    // single, the weighted term and the sum in double, the sum rounded to single after every
+    // term, the division in double. Packed steps round as the single ones, so the results match.
+    {
+        const __m128d nv = _mm_set1_pd(norm);
+        auto toDouble = [](__m128 v, __m128d& lo, __m128d& hi) {
+            lo = _mm_cvtps_pd(v);
+            hi = _mm_cvtps_pd(_mm_movehl_ps(v, v));
+        };
+        auto toSingle = [](__m128d lo, __m128d hi) { return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi)); };
+        float* oy = outY.data();
+        for (; i + 4 <= n - h; i += 4) {
+            __m128d lo, hi;
+            toDouble(_mm_loadu_ps(py + i), lo, hi);
+            const __m128d w0 = _mm_set1_pd(w[0]);
+            __m128 s = toSingle(_mm_mul_pd(lo, w0), _mm_mul_pd(hi, w0));
+            for (int d = 1; d <= h; ++d) {
+                const __m128d wd = _mm_set1_pd(w[d]);
+                __m128d plo, phi, slo, shi;
+                toDouble(_mm_add_ps(_mm_loadu_ps(py + i - d), _mm_loadu_ps(py + i + d)), plo, phi);
+                toDouble(s, slo, shi);
+                s = toSingle(_mm_add_pd(slo, _mm_mul_pd(plo, wd)), _mm_add_pd(shi, _mm_mul_pd(phi, wd)));
+            }
+            __m128d slo, shi;
+            toDouble(s, slo, shi);
+            _mm_storeu_ps(oy + (i - h), toSingle(_mm_div_pd(slo, nv), _mm_div_pd(shi, nv)));
+        }
+        std::copy(x.begin() + h, x.begin() + i, outX.begin());
+    }
+#endif
+    for (; i < n - h; ++i) {
         // The running sum is kept in single precision after every term.
         float s = float(double(py[i]) * w[0]);
         for (int d = 1; d <= h; ++d) {

@@ -288,7 +288,7 @@ public:
     QRect MainPersistRect() const { return gphMainPersistRect_; }
     // The part of the main picture that the view area shows (picture coordinates).
     QRect VisiblePictureRect() const;
-    // Least forms of the neighbours' services the redraw and the tools call.
+    // The redraw's steps by stage: tool values, boxes, density graph pictures/ranges/curve/peaks, calibration graph, grid.
     void SetToolbarControlValues();
     void DrawSegBoxAll();
     void PBRemoveSegHighlight(int index);

@@ -72,14 +72,22 @@ void formGel::DSCalibrationMinMax()
         label("LabelCalibrationCurveX")->setText(t.x);
         label("LabelCalibrationCurveY")->setText(t.y);
         label("LabelCalibrationCurveFX")->setText(t.equation);
+        d->RectangleDensityMain()->show();
         d->PictureBoxDensityMain()->show();
+        d->PictureBoxCalibrationCurveLegend()->show();
         for (const char* name : {"LabelCalibrationCurveX", "LabelCalibrationCurveY", "LabelDensityXmin",
                                  "LabelDensityXmax", "LabelDensityYmin", "LabelDensityYmax"})
             label(name)->show();
-        for (QWidget* c : std::initializer_list<QWidget*>{d->PictureBoxDensityPeakLabels(),
-                                                          d->PictureBoxDensityAreaLabels(),
-                                                          d->LabelDensityTitlePeak(), d->LabelDensityTitleArea()})
+        // The density graph's title gives way to the shown graph's own.
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 d->PictureBoxDensityLabel(), d->PictureBoxConcentrationLabel(), d->PictureBoxMolWeightLabel(),
+                 d->LabelDensityTitlePeak(), d->LabelDensityTitleArea(), d->PictureBoxDensityPeakLabels(),
+                 d->PictureBoxDensityAreaLabels()})
             c->hide();
+        if (graph == 1)
+            d->PictureBoxConcentrationLabel()->show();
+        else if (graph == 2)
+            d->PictureBoxMolWeightLabel()->show();
         label("LabelCalibrationCurveFX")->setVisible(m != 0 || b != 0);
         if (sGelXdif == 0)
             sGelXdif = 1;

@@ -258,6 +258,51 @@ TEST_F(GelWindowTest, BackgroundCautionAnswersThatGoOn)
     }
 }
 
+TEST_F(GelWindowTest, BackgroundCautionFromAnAverageAbove2)
+{
+    // Two boxes of different sizes on a background of value 2 (gray 253); some of their eight
+    // corners raised to 3 (gray 252). The average is rounded half away from zero first.
+    const QPoint corners[] = {{100, 50}, {130, 50}, {100, 90}, {130, 90}};
+    struct Case {
+        const char* what;
+        int background;
+        int raised; // of box 2's corners
+        bool caution;
+    } cases[] = {
+        {"every corner 2", 253, 0, false},
+        {"three corners 3: 2.375", 253, 3, false},
+        {"four corners 3: 2.5", 253, 4, true},
+        {"every corner 3", 252, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetAllGlobals();
+        SetUp();
+        modSettingsGel::iGelBackCorrectionSegment = 1;
+        std::vector<gelimages::Band> raised;
+        for (int k = 0; k < c.raised; ++k)
+            raised.push_back({QRect(corners[k], QSize(1, 1)), QColor(252, 252, 252)});
+        formGel* w = openGel(gelimages::gel(299, 250, QColor(c.background, c.background, c.background), raised));
+        makeBox(w, 30, 50, 70, 90);
+        makeBox(w, 100, 50, 130, 90);
+        if (c.caution)
+            script.answer(7, QStringLiteral("Segment Background Caution"));
+        const size_t before = script.messages().size();
+        press(w);
+        if (c.caution) {
+            ASSERT_EQ(script.messages().size(), before + 1);
+            EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("(Average Value: 3).") + CR));
+            EXPECT_EQ(w->iTestBackgroundFlag, 99);
+            EXPECT_EQ(modGel::iGelProgressFlag, 0);
+        } else {
+            EXPECT_EQ(script.messages().size(), before);
+            EXPECT_EQ(w->iTestBackgroundFlag, 1);
+            EXPECT_EQ(modGel::iGelProgressFlag, 30);
+        }
+        TearDown();
+    }
+}
+
 TEST_F(GelWindowTest, NoCautionForLanesOrEqualBoxesOrAPlainBackground)
 {
     // Two segments of one size: the corners are not read.

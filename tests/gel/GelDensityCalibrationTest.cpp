@@ -127,3 +127,76 @@ TEST_F(GelWindowTest, ConcentrationGraphDrawsTheFitAndRedStandardsOverBlueFitted
     EXPECT_EQ(QColor(g.pixel(W - 5 - 1, 5)), QColor(255, 0, 0));
     EXPECT_TRUE(w->PictureBoxGelMain()->isHidden());
 }
+
+// Three segments measured, the molecular weights 10000 at Y 100 and 1000 at Y 200 entered and
+// the third fitted (3162 at Y 150); then the Mol. Weight button under each method and the
+// Concentration button. Each graph shows its own title picture, not the density graph's, and
+// its axis ends in the format of its method.
+TEST_F(GelWindowTest, CalibrationGraphsShowTheirOwnTitleAndAxisTexts)
+{
+    const QColor dark(30, 30, 30);
+    formGel* w = openGel(gelimages::gel(299, 250, QColor(230, 230, 230),
+                                        {{QRect(40, 80, 20, 10), dark}, {QRect(110, 100, 20, 20), dark},
+                                         {QRect(180, 60, 20, 5), dark}}));
+    makeBox(w, 30, 50, 70, 150);
+    makeBox(w, 100, 50, 140, 150);
+    makeBox(w, 170, 50, 210, 150);
+    w->ButtonGelAnalyze()->click();
+    ASSERT_EQ(modGel::iGelProgressFlag, 30);
+    const float y[] = {0, 100, 200, 150};
+    for (int i = 1; i <= 3; ++i)
+        modGel::sSegYPosition[i] = y[i];
+    modGel::sSegMolWeight[1] = 10000;
+    modGel::sSegMolWeight[2] = 1000;
+    modGel::iSegMolWeightFlag[1] = modGel::iSegMolWeightFlag[2] = 1;
+    PanelDensityMainx* d = w->PanelDensityMain();
+    struct Case {
+        int method;
+        const char *ymin, *ymax;
+    } cases[] = {
+        {1, "3.00\r(1000)", "4.00\r(10000)"},  // log10 MW over the weight
+        {2, "1000", "10000"},                  // the weights as they are
+        {3, "0.25\r(10000)", "0.33\r(1000)"},  // 1/log10 MW: the larger weight at the bottom
+        {4, "0.0001\r(10000)", "0.001\r(1000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        modGel::iMWCalcMethod = c.method;
+        w->DSMolecularWeightLSQ();
+        w->ButtonResultsMW_ClickMethod();
+        ASSERT_EQ(w->iGelCalibrationCurveFlag, 2);
+        EXPECT_TRUE(d->PictureBoxDensityLabel()->isHidden());
+        EXPECT_TRUE(d->PictureBoxConcentrationLabel()->isHidden());
+        EXPECT_FALSE(d->PictureBoxMolWeightLabel()->isHidden());
+        EXPECT_FALSE(d->PictureBoxCalibrationCurveLegend()->isHidden());
+        EXPECT_FALSE(d->RectangleDensityMain()->isHidden());
+        EXPECT_EQ(d->LabelDensityXmin()->text(), QStringLiteral("100"));
+        EXPECT_EQ(d->LabelDensityXmax()->text(), QStringLiteral("200"));
+        EXPECT_EQ(d->LabelDensityYmin()->text(), QString::fromLatin1(c.ymin));
+        EXPECT_EQ(d->LabelDensityYmax()->text(), QString::fromLatin1(c.ymax));
+        w->ButtonResultsMW_ClickMethod();
+        ASSERT_EQ(w->iGelCalibrationCurveFlag, 0);
+    }
+
+    // Concentrations 1 and 2.5 entered over the totals 1000 and 4000; the third fitted at 2500.
+    const float totals[] = {0, 1000, 4000, 2500}, conc[] = {0, 1, 2.5f, 0};
+    for (int i = 1; i <= 3; ++i) {
+        modGel::sSegPixelTotalAdj[i] = totals[i];
+        modGel::sSegConcentration[i] = conc[i];
+        modGel::iSegConcentrationFlag[i] = i < 3 ? 1 : 0;
+    }
+    w->DSConcentrationLSQ();
+    EXPECT_EQ(modGel::sSegConcentration[3], 1.75f);
+    w->ButtonResultsConcent_ClickMethod();
+    ASSERT_EQ(w->iGelCalibrationCurveFlag, 1);
+    EXPECT_TRUE(d->PictureBoxDensityLabel()->isHidden());
+    EXPECT_FALSE(d->PictureBoxConcentrationLabel()->isHidden());
+    EXPECT_TRUE(d->PictureBoxMolWeightLabel()->isHidden());
+    EXPECT_EQ(d->LabelDensityXmin()->text(), QStringLiteral("1000"));
+    EXPECT_EQ(d->LabelDensityXmax()->text(), QStringLiteral("4000"));
+    EXPECT_EQ(d->LabelDensityYmin()->text(), QStringLiteral("1"));
+    EXPECT_EQ(d->LabelDensityYmax()->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(d->LabelCalibrationCurveX()->text(), QStringLiteral("Pixel Total"));
+    EXPECT_EQ(d->LabelCalibrationCurveY()->text(), QStringLiteral("Concent."));
+    EXPECT_EQ(d->LabelCalibrationCurveFX()->text(), QStringLiteral("Concentration = (0.0005 * Pixel Total) + (0.5)"));
+}

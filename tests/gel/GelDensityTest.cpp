@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -84,6 +85,54 @@ TEST(GelDensitySmooth, FirstValueIsTheWeightedWindowOfTheFirstSevenSamples)
     SmoothProfile(ramp(40), line, t, 2, ox, oy);
     for (size_t k = 0; k < oy.size(); ++k)
         EXPECT_FLOAT_EQ(oy[k], line[k + 3]);
+}
+
+TEST(GelDensitySmooth, EveryColumnMatchesTheOneSampleAtATimeArithmeticBitForBit)
+{
+    // The smoothing as it was written one sample at a time: pair in single, the weighted
+    // term and the sum in double, the sum rounded to single after every term.
+    auto reference = [](const std::vector<float>& y, const graphmath::SavitTable& t, int c) {
+        const int h = c + 1, n = int(y.size());
+        std::vector<float> out;
+        for (int i = h; i < n - h; ++i) {
+            float s = float(double(y[size_t(i)]) * double(t.weight[13][size_t(c)]));
+            for (int d = 1; d <= h; ++d) {
+                const float pair = y[size_t(i - d)] + y[size_t(i + d)];
+                s = float(double(s) + double(pair) * double(t.weight[size_t(13 - d)][size_t(c)]));
+            }
+            out.push_back(float(double(s) / double(t.divisor[size_t(c)])));
+        }
+        return out;
+    };
+    // Values over many magnitudes and both signs, so that every rounding step shows.
+    quint32 seed = 99;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    for (int mode : {5, 15}) {
+        const graphmath::SavitTable t = tableFor(mode);
+        for (int c = 1; c <= 11; ++c) {
+            if (t.divisor[size_t(c)] == 0)
+                continue;
+            for (int n : {35, 36, 37, 38, 61, 1003}) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " column " << c << " n " << n);
+                std::vector<float> y;
+                for (int i = 0; i < n; ++i)
+                    y.push_back(float(int(next() >> 8) - (1 << 23)) * std::ldexp(1.0f, int(next() % 24) - 12));
+                const std::vector<float> x = ramp(n, 3);
+                std::vector<float> ox, oy;
+                if (SmoothProfile(x, y, t, c, ox, oy) != SmoothStatus::Smoothed)
+                    continue;
+                const std::vector<float> want = reference(y, t, c);
+                ASSERT_EQ(oy.size(), want.size());
+                for (size_t k = 0; k < want.size(); ++k) {
+                    ASSERT_EQ(std::bit_cast<quint32>(oy[k]), std::bit_cast<quint32>(want[k])) << k;
+                    ASSERT_EQ(ox[k], x[k + size_t(c + 1)]) << k;
+                }
+            }
+        }
+    }
 }
 
 TEST(GelDensitySmooth, BlankAndLetterLinesCountZeroAndPaddedNumbersCount)

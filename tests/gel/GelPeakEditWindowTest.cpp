@@ -550,3 +550,65 @@ TEST_F(GelPeakEditWindowTest, AFullStoreRefusesAddAndAnOverlongProfileIsNotExpor
     EXPECT_EQ(modXY::sXTT[2], 9.0f);
     EXPECT_EQ(script.pending(), 0);
 }
+
+// A lone peak's two drag squares as painted: every pixel of a square is in the peak's colour;
+// a press on it grabs its end where it lies on the peak's side of the end (or on the end),
+// and the square's columns outside the peak grab nothing, as the grab rule has it.
+TEST_F(GelPeakEditWindowTest, TheDragSquaresGrabOnThePeaksSideOfTheirEnds)
+{
+    formGel* w = analyze(1);
+    peaksAt(w, {100});
+    ASSERT_EQ(w->iPeakCount, 1);
+    PanelDensityMainx* d = graph(w);
+    const QImage shown = static_cast<QWidget*>(d)->grab().toImage();
+    const QColor peak = colour(modSettingsGel::iGelProfileColor);
+    const QPoint o = origin(w);
+    const GelShape& line = d->LineShapeDensityBaseline[1];
+    struct End {
+        const GelShape& square;
+        const char* grabbed;
+        int endX;
+        bool left;
+    } ends[] = {{d->RectangleShapeDensityDragBox1[1], "11", line.x1, true},
+                {d->RectangleShapeDensityDragBox2[1], "12", line.x2, false}};
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.grabbed);
+        ASSERT_EQ(e.square.width, 5);
+        int grabbing = 0;
+        for (int y = e.square.top; y < e.square.top + e.square.height; ++y)
+            for (int x = e.square.left; x < e.square.left + e.square.width; ++x) {
+                ASSERT_EQ(shown.pixelColor(x, y), peak) << x << "," << y;
+                w->iMouseButton = 1;
+                w->PictureBoxDensityMain_MouseDownMethod(x - o.x(), y - o.y());
+                const QString got = w->cDensityDragVar;
+                w->PictureBoxDensityMain_MouseUpMethod(x - o.x(), y - o.y());
+                const bool peakSide = e.left ? x >= e.endX : x <= e.endX;
+                EXPECT_EQ(got, peakSide ? QString::fromLatin1(e.grabbed) : QString()) << x << "," << y;
+                grabbing += peakSide;
+            }
+        // The square lies 3 pixels out from its end and 1 pixel in.
+        EXPECT_EQ(grabbing, e.left ? 10 : 20);
+    }
+}
+
+// The density graph's four axis ends: the lane's first and last row and its lowest and
+// highest profile value (20 columns over a background of 20 at the least), each as the text of
+// its single; the graph's own title shows, the calibration graphs' do not.
+TEST_F(GelPeakEditWindowTest, DensityAxisEndsShowTheProfilesExtremes)
+{
+    formGel* w = analyze(1);
+    const int n = w->iDensityLaneN[1];
+    ASSERT_GT(n, 2);
+    const std::vector<float>& Y = w->sDensityLaneY[1];
+    const auto [ylo, yhi] = std::minmax_element(Y.begin() + 1, Y.begin() + 1 + n);
+    EXPECT_EQ(*ylo, 400.0f);
+    PanelDensityMainx* d = graph(w);
+    EXPECT_EQ(d->LabelDensityXmin()->text(), QStringLiteral("11"));
+    EXPECT_EQ(d->LabelDensityXmax()->text(), QStringLiteral("240"));
+    EXPECT_EQ(d->LabelDensityYmin()->text(), QStringLiteral("400"));
+    EXPECT_EQ(d->LabelDensityYmax()->text(), w->myCStr(*yhi));
+    EXPECT_EQ(d->LabelDensityYmax()->text(), QStringLiteral("2760"));
+    EXPECT_FALSE(d->PictureBoxDensityLabel()->isHidden());
+    EXPECT_TRUE(d->PictureBoxConcentrationLabel()->isHidden());
+    EXPECT_TRUE(d->PictureBoxMolWeightLabel()->isHidden());
+}

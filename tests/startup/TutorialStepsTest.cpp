@@ -212,9 +212,11 @@ TEST_F(TutorialStepsTest, GelSteps)
     EXPECT_EQ(t->LabelDemoTutorial()->text(), Join({"Using your Mouse...", "", "Draw a Small Rectangle Enclosing a",
                                                      "Single Background Region..."}));
     t->ShowTutorialMessageGel(QStringLiteral("GelDensity"));
-    EXPECT_TRUE(t->LabelDemoTutorial()->text().startsWith(
-        QStringLiteral("A Density Profile for each Lane is diplayed where each Peak corresponds to each Band in the Lane.")
-        + CR + CR));
+    EXPECT_EQ(t->LabelDemoTutorial()->text(),
+              Join({"A Density Profile for each Lane is diplayed where each Peak corresponds to each Band in the Lane.",
+                    "", "Peak baselines can be adjusted, and can also be added or deleted using the Buttons.", "",
+                    "Click the Quantify Peaks and Continue Button to proceed through each Lane to the Results "
+                    "Screen."}));
     EXPECT_LE(textHeight(), t->LabelDemoTutorial()->height());
     EXPECT_TRUE(t->ButtonTutorialShowMe()->isHidden());
     EXPECT_TRUE(t->ButtonTutorialShowMeAll()->isHidden());
