@@ -2,7 +2,8 @@
 // lanes of isolated Gaussian bands (widths 2 to 8 rows, volumes 1 : 10 in a lane) whose pixels are
 // the exact integrals of the bands, on flat and sloped grounds of both polarities, some noisy.
 // Every band the raw lane's search finds must be found, none split, and the areas must hold
-// the bands' volumes.
+// the bands' volumes; on floors sloping across the gel and along it no background kind loses
+// a band.
 #include <QFile>
 #include <gtest/gtest.h>
 
