@@ -1,4 +1,6 @@
-// The graph editor's numerics on 100000 points, each beside a plain baseline of the same work.
+// The graph editor's numerics on 100000 points, each beside a plain baseline of the same work:
+// smoothing against a 25-tap convolution, the parabola fit against a Householder QR, both
+// resamplings against a plain linear interpolation, sorting against std::stable_sort.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -44,7 +46,7 @@ SavitTable quadraticSmoothing()
     return ParseSavitTable(f.readAll().split('\n'), kSavitTableLines * (kQuadraticTable - 1));
 }
 
-void Smooth25Points(benchmark::State& state)
+void BM_Smooth25Points(benchmark::State& state)
 {
     const SavitTable t = quadraticSmoothing();
     // Equal weights would be the moving average: a figure of the wrong table.
@@ -55,9 +57,9 @@ void Smooth25Points(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Convolve(data().x, data().y, t, 11, Kernel::Smooth));
 }
-BENCHMARK(Smooth25Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Smooth25Points)->Unit(benchmark::kMillisecond);
 
-void BaselinePlainConvolution25(benchmark::State& state)
+void BM_PlainConvolution25(benchmark::State& state)
 {
     std::vector<double> w(25, 1.0 / 25);
     for (auto _ : state) {
@@ -71,17 +73,17 @@ void BaselinePlainConvolution25(benchmark::State& state)
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BaselinePlainConvolution25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainConvolution25)->Unit(benchmark::kMillisecond);
 
-void ParabolaFit(benchmark::State& state)
+void BM_ParabolaFit(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(LeastSquares(data().x, data().y, 2));
 }
-BENCHMARK(ParabolaFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParabolaFit)->Unit(benchmark::kMillisecond);
 
 // Householder QR of the 100000 x 3 system with its right-hand side.
-void BaselineQrFit(benchmark::State& state)
+void BM_QrFit(benchmark::State& state)
 {
     for (auto _ : state) {
         const std::size_t n = data().x.size();
@@ -114,23 +116,43 @@ void BaselineQrFit(benchmark::State& state)
         benchmark::DoNotOptimize(a);
     }
 }
-BENCHMARK(BaselineQrFit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QrFit)->Unit(benchmark::kMillisecond);
 
-void SplineResample(benchmark::State& state)
+void BM_SplineResample(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(Resample(data().x, data().y, 1000.0, 0.01, kN, 1, 0));
 }
-BENCHMARK(SplineResample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplineResample)->Unit(benchmark::kMillisecond);
 
-void LinearResample(benchmark::State& state)
+void BM_LinearResample(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(Resample(data().x, data().y, 1000.0, 0.01, kN, 2, 0));
 }
-BENCHMARK(LinearResample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearResample)->Unit(benchmark::kMillisecond);
 
-void SortPairs100000(benchmark::State& state)
+// The same 100000 places read off the data by a plain walk and a straight line between samples.
+void BM_PlainLinearInterpolation(benchmark::State& state)
+{
+    const std::vector<float>& x = data().x;
+    const std::vector<float>& y = data().y;
+    for (auto _ : state) {
+        std::vector<float> out(kN);
+        std::size_t k = 0;
+        for (int i = 0; i < kN; ++i) {
+            const double at = 1000.0 + 0.01 * i;
+            while (k + 2 < x.size() && x[k + 1] < at)
+                ++k;
+            const double t = (at - x[k]) / (double(x[k + 1]) - x[k]);
+            out[size_t(i)] = float(y[k] + t * (double(y[k + 1]) - y[k]));
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_PlainLinearInterpolation)->Unit(benchmark::kMillisecond);
+
+void BM_SortPairs100000(benchmark::State& state)
 {
     std::vector<float> x(data().x.rbegin(), data().x.rend());
     for (auto _ : state) {
@@ -139,9 +161,9 @@ void SortPairs100000(benchmark::State& state)
         benchmark::DoNotOptimize(xs);
     }
 }
-BENCHMARK(SortPairs100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortPairs100000)->Unit(benchmark::kMillisecond);
 
-void BaselineStableSortPairs(benchmark::State& state)
+void BM_StableSortPairs(benchmark::State& state)
 {
     std::vector<float> x(data().x.rbegin(), data().x.rend());
     for (auto _ : state) {
@@ -152,7 +174,7 @@ void BaselineStableSortPairs(benchmark::State& state)
         benchmark::DoNotOptimize(p);
     }
 }
-BENCHMARK(BaselineStableSortPairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StableSortPairs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
