@@ -179,12 +179,14 @@ TEST_F(GelResolveWindowTest, EnterWithoutMovesAndEscAfterMovesLeaveThePeaks)
 
 TEST_F(GelResolveWindowTest, OverlappingBandPairsSplitIntoPeaksOfTheirVolumes)
 {
-    // Pairs of sigma 4 from slight (20 rows apart) to strong (8 rows) overlap.
+    // Pairs of sigma 4 from slight (5 sigma, 20 rows apart) to strong (2 sigma, 8 rows)
+    // overlap, equal and 2 : 1 either way.
     struct Pair {
         double separation, left, right;  // volumes
     };
-    const std::vector<std::vector<Pair>> gels = {{{20, 1000, 1000}, {16, 1200, 600}, {12, 1000, 1000}},
-                                                 {{12, 600, 1200}, {10, 1200, 600}, {8, 1000, 1000}}};
+    const std::vector<std::vector<Pair>> gels = {{{8, 1000, 1000}, {12, 1000, 1000}, {16, 1000, 1000}},
+                                                 {{20, 1000, 1000}, {8, 1200, 600}, {12, 600, 1200}},
+                                                 {{16, 1200, 600}, {20, 600, 1200}, {10, 1200, 600}}};
     double sum = 0;
     int bands = 0;
     for (const auto& pairs : gels) {
