@@ -135,6 +135,8 @@ void formGel::PBDrawResolveBoxes(int)
                                      Pictures::gelDensityResolveGreen()};
         const QColor outlines[3] = {QColor(255, 182, 193), QColor(173, 216, 230), QColor(144, 238, 144)};
         QPainter g(&gphDensityMainPersist);
+        // The overlay's peak is stretched to boxes of every shape: smoothed, not stepped.
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const int n : d->ResolveStack) {
             if (!d->PictureBoxDensityResolve.isLive(n))
                 throw zerr::NilObjectException("overlay box");
