@@ -297,7 +297,9 @@ TEST(GelResolvePlan, DividersLieOnTheSampleWhereTheAreasMeetTheirTargets)
         {120, 3000, 150, 3000, 180, 3000, {boxAt(90, 60, 120), boxAt(120, 60, 120), boxAt(150, 60, 120)}},
     };
     for (const Case& c : cases) {
-        const Lane l = fine([&](double x) { return gauss(x, c.c1, 10, c.v1) + gauss(x, c.c2, 10, c.v2) + gauss(x, c.c3, 10, c.v3); });
+        const Lane l = fine([&](double x) {
+            return gauss(x, c.c1, 10, c.v1) + gauss(x, c.c2, 10, c.v2) + gauss(x, c.c3, 10, c.v3);
+        });
         Snapshot s = snap(l, {});
         for (size_t k = 0; k < c.boxes.size(); ++k)
             s.boxes[k] = c.boxes[k];
@@ -305,6 +307,7 @@ TEST(GelResolvePlan, DividersLieOnTheSampleWhereTheAreasMeetTheirTargets)
         const Plan p = PlanResolve(s, {}, plotRight, 2000, 4000);
         ASSERT_EQ(p.status, PlanStatus::Ready);
         ASSERT_EQ(p.lines.size(), c.boxes.size());
+        EXPECT_EQ(m.dividers.size(), c.boxes.size() - 1);
         for (size_t w = 1; w < p.lines.size(); ++w) {
             ASSERT_EQ(p.windows[w].x1, p.windows[w - 1].x2 + 1);
             EXPECT_EQ(p.lines[w - 1].x2, p.lines[w].x1);

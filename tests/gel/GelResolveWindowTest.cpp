@@ -199,7 +199,8 @@ TEST_F(GelResolveWindowTest, OverlappingBandPairsSplitIntoPeaksOfTheirVolumes)
         for (const auto& pairs : gels) {
             std::vector<std::vector<GaussBand>> lanes;
             for (const Pair& p : pairs)
-                lanes.push_back({{154 - p.separation / 2, 4, p.left}, {154 + p.separation / 2, 4, p.right}, {210, 4, 700}});
+                lanes.push_back(
+                    {{154 - p.separation / 2, 4, p.left}, {154 + p.separation / 2, 4, p.right}, {210, 4, 700}});
             formGel* w = analyze(gaussianGel(lanes, [](int) { return 20.0; }, bottom + 10), 3, false, bottom);
             for (size_t lane = 0; lane < lanes.size(); ++lane) {
                 ASSERT_EQ(w->iSegBoxIndex, int(lane) + 1);
@@ -227,7 +228,8 @@ TEST_F(GelResolveWindowTest, OverlappingBandPairsSplitIntoPeaksOfTheirVolumes)
                     EXPECT_EQ(d->RectangleShapeDensityDragBox1[size_t(k)].fill, parity(k));
                     EXPECT_TRUE(d->LineShapeDensityBaseline[size_t(k)].visible);
                     if (k > 1)
-                        EXPECT_LE(d->LineShapeDensityBaseline[size_t(k - 1)].x2, d->LineShapeDensityBaseline[size_t(k)].x1);
+                        EXPECT_LE(d->LineShapeDensityBaseline[size_t(k - 1)].x2,
+                                  d->LineShapeDensityBaseline[size_t(k)].x1);
                 }
                 // The two windows meet: their peaks share one end, each baseline level.
                 const GelShape &a = d->LineShapeDensityBaseline[size_t(found[0])],
