@@ -150,6 +150,93 @@ struct Matcher {
         }
     }
 
+    // ---- the dividers on the profile's samples
+
+    // How far, in graph columns, a divider may go from the column the pixel search left it
+    // on: the search settles to a column, so the sample it stands for lies within reach.
+    static constexpr double kReach = 2;
+
+    double profileX(double panelX) const { return geldensity::ProfileX(s.frame, panelX - s.canvasLeft); }
+    float lineY(const Window& w) const { return float(geldensity::ProfileY(s.frame, w.y1 - s.canvasTop)); }
+    // 0-based sample nearest the panel x.
+    int sampleAt(double panelX) const { return geldensity::NearestSample(s.x, profileX(panelX)) - 1; }
+    // The area above the flat line at level from sample a to sample b (0-based).
+    float areaOn(int a, int b, float level)
+    {
+        ++m.steps;
+        return geldensity::MeasurePeak(s.x, s.y, {s.x[size_t(a)], level, s.x[size_t(b)], level}).area;
+    }
+
+    // The sample in [lo, hi] where f, rising with the sample, is nearest 0: walked from start
+    // to where f changes sign, then the nearer of the two samples either side. -1 when f is
+    // not a number at start.
+    template <class F> static int crossing(int start, int lo, int hi, F f)
+    {
+        if (lo > hi)
+            return -1;
+        int k = std::clamp(start, lo, hi);
+        double v = f(k);
+        if (!std::isfinite(v))
+            return -1;
+        const int step = v > 0 ? -1 : 1;
+        while (v != 0 && k + step >= lo && k + step <= hi) {
+            const double next = f(k + step);
+            if (!std::isfinite(next))
+                break;
+            if ((next > 0) != (v > 0) || next == 0)
+                return std::fabs(next) < std::fabs(v) ? k + step : k;
+            k += step;
+            v = next;
+        }
+        return k;
+    }
+
+    void divide(const Window& a, const Window& b, int k)
+    {
+        if (k >= 0)
+            m.dividers.push_back({a.x2, b.x1, s.x[size_t(k)]});
+    }
+
+    // The pair's divider on the sample where the two areas stand closest to their targets.
+    void dividePair(size_t i)
+    {
+        const Window &a = m.windows[i], &b = m.windows[i + 1];
+        const double ta = m.targets[i], tb = m.targets[i + 1];
+        if (s.x.size() < 3 || s.y.size() < s.x.size() || !(ta > 0) || !(tb > 0))
+            return;
+        const int lo = sampleAt(a.x1), hi = sampleAt(b.x2);
+        const float la = lineY(a), lb = lineY(b);
+        const double share = ta / (ta + tb);
+        divide(a, b, crossing(sampleAt(a.x2 + 0.5), std::max(lo + 1, sampleAt(a.x2 - kReach)),
+                              std::min(hi - 1, sampleAt(b.x1 + kReach)), [&](int k) {
+                   const double fa = std::max(0.0f, areaOn(lo, k, la)), fb = std::max(0.0f, areaOn(k, hi, lb));
+                   return fa + fb > 0 ? fa / (fa + fb) - share : std::nan("");
+               }));
+    }
+
+    // A narrowed chain's two dividers, each on the sample where its outer window's area comes
+    // nearest its target.
+    void divideChain()
+    {
+        const Window &w1 = m.windows[0], &w2 = m.windows[1], &w3 = m.windows[2];
+        if (s.x.size() < 4 || s.y.size() < s.x.size())
+            return;
+        const int lo = sampleAt(w1.x1), hi = sampleAt(w3.x2);
+        const float l1 = lineY(w1), l3 = lineY(w3);
+        const int d1 = crossing(sampleAt(w1.x2 + 0.5), std::max(lo + 1, sampleAt(w1.x2 - kReach)),
+                                std::min(hi - 2, sampleAt(w2.x1 + kReach)),
+                                [&](int k) { return double(areaOn(lo, k, l1)) - m.targets[0]; });
+        if (d1 < 0)
+            return;
+        const int d2 = crossing(sampleAt(w2.x2 + 0.5), std::max(d1 + 1, sampleAt(w2.x2 - kReach)),
+                                std::min(hi - 1, sampleAt(w3.x1 + kReach)),
+                                [&](int k) { return double(m.targets[2]) - areaOn(k, hi, l3); });
+        if (d2 < 0)
+            return;
+        divide(w1, w2, d1);
+        divide(w2, w3, d2);
+    }
+
     // Moves the divider between windows i and i + 1 until their areas stand as their targets.
     void pair(size_t i)
     {
@@ -164,7 +251,7 @@ struct Matcher {
             const double fa = std::max(0.0f, measure(a, a.x1, a.x2));
             const double fb = std::max(0.0f, measure(b, b.x1, b.x2));
             if (!(fa > 0) || !(fb > 0))
-                break;
+                return;
             if (fa * tb > fb * ta && a.x2 - a.x1 >= 4) {
                 movedLeft = true;
                 --a.x2;
@@ -176,6 +263,7 @@ struct Matcher {
                 break;
             }
         }
+        dividePair(i);
     }
 
     // Three chained windows: the outer two narrowed from their inner sides, the middle one
@@ -197,6 +285,7 @@ struct Matcher {
             w3.x1 += s2;
             w2.x1 = w1.x2 + 1;
             w2.x2 = w3.x1 - 1;
+            divideChain();
         }
     }
 };
@@ -299,6 +388,23 @@ Plan PlanResolve(const Snapshot& s, std::span<const PeakSpan> peaks, int plotRig
     if (p.windows.empty()) {
         p.status = PlanStatus::NoWindows;
         return p;
+    }
+    // The baselines on the profile. Abutting windows share one end, so that every sample goes
+    // to one of their peaks: on the sample the matching divided them at, or else between
+    // their two columns.
+    auto profileX = [&](double panelX) { return float(geldensity::ProfileX(s.frame, panelX - s.canvasLeft)); };
+    auto profileY = [&](double panelY) { return float(geldensity::ProfileY(s.frame, panelY - s.canvasTop)); };
+    for (size_t w = 0; w < p.windows.size(); ++w) {
+        const Window& win = p.windows[w];
+        p.lines.push_back({profileX(win.x1), profileY(win.y1), profileX(win.x2), profileY(win.y2)});
+        if (w == 0 || win.x1 != p.windows[w - 1].x2 + 1)
+            continue;
+        float shared = profileX(win.x1 - 0.5);
+        for (const Divider& d : m.dividers)
+            if (d.left == p.windows[w - 1].x2 && d.right == win.x1)
+                shared = d.at;
+        p.lines[w - 1].x2 = shared;
+        p.lines[w].x1 = shared;
     }
     // The peaks the windows meet go, right-most window first, each lane's peaks from the right.
     std::vector<int> numbers;

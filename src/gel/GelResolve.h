@@ -72,10 +72,20 @@ struct Snapshot {
     float share = 0.342f;          // of a box's area its peak is taken to fill
 };
 
+// Where two abutting windows meet on the profile: the edges it joins (the left window's right
+// edge, the right window's left edge, panel x) and the profile position of their shared end.
+struct Divider {
+    int left = 0, right = 0;
+    float at = 0;
+};
+
 struct Matching {
     std::vector<Window> windows;     // in left-edge order, as the area matching leaves them
     std::vector<float> targets;      // each window's target area
     std::vector<int> overlaps;       // 1 + the windows each one meets
+    // The dividers the matching settled, each placed on a profile sample: the pixel search
+    // finds the edge to a graph column, and a column holds more than one sample on a long lane.
+    std::vector<Divider> dividers;
     int steps = 0;                   // areas measured
 };
 // The moved boxes in left-edge order, each window narrowed, or two windows split, or three
@@ -98,6 +108,9 @@ enum class PlanStatus { Ready, NoWindows, NoPlace, Full };
 struct Plan {
     PlanStatus status = PlanStatus::NoWindows;
     std::vector<Window> windows;  // the windows placed, in left-edge order
+    // Each window's baseline on the profile; abutting windows share one end, at the sample
+    // their divider was placed on.
+    std::vector<geldensity::Baseline> lines;
     int dropped = 0;              // windows left out as too narrow after separating
     std::vector<int> removed;     // numbers of the peaks removed, highest first
     // Per window, the number of the peak it goes after among the peaks as they stand when it

@@ -135,6 +135,8 @@ void formGel::PBDrawResolveBoxes(int)
                                      Pictures::gelDensityResolveGreen()};
         const QColor outlines[3] = {QColor(255, 182, 193), QColor(173, 216, 230), QColor(144, 238, 144)};
         QPainter g(&gphDensityMainPersist);
+        // The overlay's peak is stretched to boxes of every shape: smoothed, not stepped.
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const int n : d->ResolveStack) {
             if (!d->PictureBoxDensityResolve.isLive(n))
                 throw zerr::NilObjectException("overlay box");
@@ -243,7 +245,6 @@ void formGel::ApplyResolvePlan(const Plan& plan)
 {
     PanelDensityMainx* d = PanelDensityMain();
     PanelDensitySidex* side = PanelDensitySide();
-    const Canvas* canvas = d->PictureBoxDensityMain();
     // What the lane holds now: put back whole if any step fails, so no lane is left half resolved.
     struct Kept {
         std::vector<ShapeArray> graph, strip;
@@ -295,7 +296,6 @@ void formGel::ApplyResolvePlan(const Plan& plan)
             DSDensityStorePeaksDelete();
         }
         // One new peak per window, made at the end of the arrays and moved into its place.
-        const geldensity::GraphFrame f = DensityFrame();
         for (size_t w = 0; w < plan.windows.size(); ++w) {
             const Window& win = plan.windows[w];
             const int J = plan.insertAfter[w];
@@ -310,18 +310,8 @@ void formGel::ApplyResolvePlan(const Plan& plan)
             grow(J + 1);
             GelShape& line = d->LineShapeDensityBaseline[size_t(J + 1)];
             line.x1 = win.x1, line.x2 = win.x2, line.y1 = win.y1, line.y2 = win.y2;
-            densityBaselines[size_t(J + 1)] = {float(geldensity::ProfileX(f, win.x1 - canvas->x())),
-                                               float(geldensity::ProfileY(f, win.y1 - canvas->y())),
-                                               float(geldensity::ProfileX(f, win.x2 - canvas->x())),
-                                               float(geldensity::ProfileY(f, win.y2 - canvas->y()))};
+            densityBaselines[size_t(J + 1)] = plan.lines[w];
             densityBaselinePixels[size_t(J + 1)] = {win.x1, win.y1, win.x2, win.y2};
-            // Windows split by a divider abut in pixels; their peaks share one end between the
-            // two columns, so the samples there go to one of them and none falls between.
-            if (w > 0 && win.x1 == plan.windows[w - 1].x2 + 1 && J >= 1) {
-                const float shared = float(geldensity::ProfileX(f, win.x1 - 0.5 - canvas->x()));
-                densityBaselines[size_t(J)].x2 = shared;
-                densityBaselines[size_t(J + 1)].x1 = shared;
-            }
             DSDensityLineAdjust(J + 1);
         }
         PBSaveLineControlPositions();

@@ -21,10 +21,12 @@ constexpr int kTop = 10, kBottom = 240;
 inline double phi(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
 
 // A 299 x 250 negative gel (value = 255 - gray): each lane's columns hold background(y) plus
-// its bands, each pixel the exact integral of the bands over its row, stored rounded.
-inline QImage gaussianGel(const std::vector<std::vector<GaussBand>>& lanes, const std::function<double(int)>& background)
+// its bands, each pixel the exact integral of the bands over its row, stored rounded. A taller
+// gel (height) gives longer lanes.
+inline QImage gaussianGel(const std::vector<std::vector<GaussBand>>& lanes, const std::function<double(int)>& background,
+                          int height = 250)
 {
-    QImage img(299, 250, QImage::Format_RGB32);
+    QImage img(299, height, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {

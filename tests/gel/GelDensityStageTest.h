@@ -20,13 +20,14 @@ protected:
         modSettingsGeneralOperating::ApplicationFolderItemMain = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data");
     }
 
-    // Analyze on the first lanes of the generator; named lanes are "A", "B", "C".
-    formGel* analyze(const QImage& gel, int lanes = 3, bool named = false)
+    // Analyze on the first lanes of the generator; named lanes are "A", "B", "C". Lanes end
+    // at row bottom (a taller gel's lanes lower down).
+    formGel* analyze(const QImage& gel, int lanes = 3, bool named = false, int bottom = geldensitygels::kBottom)
     {
         using namespace geldensitygels;
         formGel* w = openGel(gel);
         for (int l = 0; l < lanes; ++l)
-            makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, kBottom,
+            makeBox(w, kLaneLeft[l], kTop, kLaneLeft[l] + kLaneWidth, bottom,
                     named ? QString(QChar('A' + l)) : QString());
         w->ButtonGelAnalyze()->click();
         EXPECT_EQ(modGel::iGelProgressFlag, 20);

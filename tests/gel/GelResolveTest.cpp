@@ -272,6 +272,68 @@ TEST(GelResolveMatch, TheDividerStopsWhereTheAreaRatioMeetsTheTargetRatio)
     EXPECT_LE(std::abs(a.x2 - crossing), 1);
 }
 
+TEST(GelResolvePlan, DividersLieOnTheSampleWhereTheAreasMeetTheirTargets)
+{
+    // Four samples to a graph column, as on a lane longer than the graph is wide: the pixel
+    // search settles the divider to a column, the shared end goes to the best sample.
+    auto fine = [](auto f) {
+        Lane l;
+        for (int i = 0; i <= 1600; ++i) {
+            l.x.push_back(float(i / 4.0));
+            l.y.push_back(float(f(i / 4.0)));
+        }
+        return l;
+    };
+    auto measure = [](const Lane& l, float a, float b, float level) {
+        return double(geldensity::MeasurePeak(l.x, l.y, {a, level, b, level}).area);
+    };
+    const int plotRight = 420 - 10;
+    struct Case {
+        double c1, v1, c2, v2, c3, v3;  // centres and volumes; v3 0 for a pair
+        std::vector<Box> boxes;
+    } cases[] = {
+        {150, 3000, 171, 3000, 0, 0, {boxAt(120, 62, 97), boxAt(141, 62, 97)}},
+        {150, 3000, 178.5, 1500, 0, 0, {boxAt(120, 60, 120), boxAt(148, 60, 60)}},
+        {120, 3000, 150, 3000, 180, 3000, {boxAt(90, 60, 120), boxAt(120, 60, 120), boxAt(150, 60, 120)}},
+    };
+    for (const Case& c : cases) {
+        const Lane l = fine([&](double x) {
+            return gauss(x, c.c1, 10, c.v1) + gauss(x, c.c2, 10, c.v2) + gauss(x, c.c3, 10, c.v3);
+        });
+        Snapshot s = snap(l, {});
+        for (size_t k = 0; k < c.boxes.size(); ++k)
+            s.boxes[k] = c.boxes[k];
+        const Matching m = MatchWindows(s);
+        const Plan p = PlanResolve(s, {}, plotRight, 2000, 4000);
+        ASSERT_EQ(p.status, PlanStatus::Ready);
+        ASSERT_EQ(p.lines.size(), c.boxes.size());
+        EXPECT_EQ(m.dividers.size(), c.boxes.size() - 1);
+        for (size_t w = 1; w < p.lines.size(); ++w) {
+            ASSERT_EQ(p.windows[w].x1, p.windows[w - 1].x2 + 1);
+            EXPECT_EQ(p.lines[w - 1].x2, p.lines[w].x1);
+        }
+        const float la = p.lines[0].y1, lb = p.lines[1].y1, lc = p.lines.back().y1;
+        // How far a divider on sample x stands from the rule: the pair's share of the first
+        // target, or the outer window's own target in a chain.
+        auto miss = [&](size_t divider, float x) {
+            if (p.lines.size() == 2) {
+                const double a = measure(l, p.lines[0].x1, x, la), b = measure(l, x, p.lines[1].x2, lb);
+                return std::fabs(a / (a + b) - double(m.targets[0]) / (m.targets[0] + m.targets[1]));
+            }
+            return divider == 0 ? std::fabs(measure(l, p.lines[0].x1, x, la) - m.targets[0])
+                                : std::fabs(measure(l, x, p.lines[2].x2, lc) - m.targets[2]);
+        };
+        for (size_t d = 0; d + 1 < p.lines.size(); ++d) {
+            const float at = p.lines[d].x2;
+
+            EXPECT_EQ(at, float(std::round(at * 4) / 4)) << "on a sample";
+            // No sample within two columns does better.
+            for (float x = at - 2; x <= at + 2; x += 0.25f)
+                EXPECT_LE(miss(d, at), miss(d, x) + 1e-9) << c.c1 << " divider " << d << " at " << at << " vs " << x;
+        }
+    }
+}
+
 TEST(GelResolveMatch, EmptySidesStopTheSearchAndSeparatingDropsSlivers)
 {
     // The profile under the second box's bottom: its area is 0, the divider stays in the middle.

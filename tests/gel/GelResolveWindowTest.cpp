@@ -76,9 +76,13 @@ protected:
         const double half = std::sqrt(2 * M_PI) / double(w->sGaussianPercentage) * b.sigma / 2;
         // A row's pixel holds the band over [row, row + 1]: its samples centre half a row early.
         const double c = b.centre - 0.5;
-        const int left = geldensity::PixelX(f, float(c - half)), right = geldensity::PixelX(f, float(c + half));
+        // The width is the whole number of columns nearest the Gaussian's, centred on it (two
+        // edges rounded apart would be up to a column off, 4 % of a narrow band's box).
+        const double columns = 2 * half * f.width / f.xdif;
+        const int width = geldensity::CInt(columns);
+        const int left = geldensity::CInt(geldensity::PixelX(f, float(c)) - width / 2.0 + 0.001);
         const int top = geldensity::PixelY(f, float(level + height)), bottom = geldensity::PixelY(f, float(level));
-        return QRect(left, top, right - left, bottom - top);
+        return QRect(left, top, width, bottom - top);
     }
     // Runs Resolve Peaks from its button; act runs once the overlays wait for a key.
     static bool resolve(formGel* w, const std::function<void(formGel*)>& act)
@@ -179,83 +183,96 @@ TEST_F(GelResolveWindowTest, EnterWithoutMovesAndEscAfterMovesLeaveThePeaks)
 
 TEST_F(GelResolveWindowTest, OverlappingBandPairsSplitIntoPeaksOfTheirVolumes)
 {
-    // Pairs of sigma 4 from slight (20 rows apart) to strong (8 rows) overlap.
+    // Pairs of sigma 4 from slight (5 sigma, 20 rows apart) to strong (2 sigma, 8 rows)
+    // overlap, equal and 2 : 1 either way.
     struct Pair {
         double separation, left, right;  // volumes
     };
-    const std::vector<std::vector<Pair>> gels = {{{20, 1000, 1000}, {16, 1200, 600}, {12, 1000, 1000}},
-                                                 {{12, 600, 1200}, {10, 1200, 600}, {8, 1000, 1000}}};
-    double sum = 0;
-    int bands = 0;
-    for (const auto& pairs : gels) {
-        std::vector<std::vector<GaussBand>> lanes;
-        for (const Pair& p : pairs)
-            lanes.push_back({{125 - p.separation / 2, 4, p.left}, {125 + p.separation / 2, 4, p.right}, {200, 4, 700}});
-        formGel* w = analyze(gaussianGel(lanes, [](int) { return 20.0; }), 3);
-        for (size_t lane = 0; lane < lanes.size(); ++lane) {
-            ASSERT_EQ(w->iSegBoxIndex, int(lane) + 1);
-            const std::vector<GaussBand>& bandsOf = lanes[lane];
-            ASSERT_TRUE(resolve(w, [&](formGel* g) {
-                place(g, 1, overBand(g, bandsOf[0], level(g)));
-                place(g, 2, overBand(g, bandsOf[1], level(g)));
-                key(g, 13);
-            }));
-            expectRestored(w);
-            // The pair's peaks, one per band, named and coloured by their numbers.
-            std::vector<int> found;
-            for (int b = 0; b < 2; ++b)
+    const std::vector<std::vector<Pair>> gels = {{{8, 1000, 1000}, {12, 1000, 1000}, {16, 1000, 1000}},
+                                                 {{20, 1000, 1000}, {8, 1200, 600}, {12, 600, 1200}},
+                                                 {{16, 1200, 600}, {20, 600, 1200}, {10, 1200, 600}}};
+    // Lanes shorter than the graph is wide (about two columns to a row), and longer (about 1.2
+    // rows to a column), where a divider settled to a column misses its row.
+    for (const int bottom : {kBottom, 590}) {
+        double sum = 0, worstOfAll = 0;
+        int bands = 0;
+        for (const auto& pairs : gels) {
+            std::vector<std::vector<GaussBand>> lanes;
+            for (const Pair& p : pairs)
+                lanes.push_back(
+                    {{154 - p.separation / 2, 4, p.left}, {154 + p.separation / 2, 4, p.right}, {210, 4, 700}});
+            formGel* w = analyze(gaussianGel(lanes, [](int) { return 20.0; }, bottom + 10), 3, false, bottom);
+            for (size_t lane = 0; lane < lanes.size(); ++lane) {
+                ASSERT_EQ(w->iSegBoxIndex, int(lane) + 1);
+                const std::vector<GaussBand>& bandsOf = lanes[lane];
+                ASSERT_TRUE(resolve(w, [&](formGel* g) {
+                    place(g, 1, overBand(g, bandsOf[0], level(g)));
+                    place(g, 2, overBand(g, bandsOf[1], level(g)));
+                    key(g, 13);
+                }));
+                expectRestored(w);
+                // The pair's peaks, one per band, named and coloured by their numbers.
+                std::vector<int> found;
+                for (int b = 0; b < 2; ++b)
+                    for (int k = 1; k <= w->iPeakCount; ++k)
+                        if (bandsOf[size_t(b)].centre >= w->densityBaselines[size_t(k)].x1
+                            && bandsOf[size_t(b)].centre <= w->densityBaselines[size_t(k)].x2)
+                            found.push_back(k);
+                ASSERT_EQ(found.size(), 2u);
+                ASSERT_EQ(found[1], found[0] + 1);
+                PanelDensityMainx* d = w->PanelDensityMain();
+                for (int k = 1; k <= w->iPeakCount; ++k) {
+                    const QString name = modGel::cSegName[size_t(lane + 1)] + QStringLiteral("-") + w->myCStr(k);
+                    EXPECT_EQ(d->LabelDensityPeakName[size_t(k)].text, name);
+                    EXPECT_EQ(w->PanelDensitySide()->LabelDensitySide[size_t(k)].text, name);
+                    EXPECT_EQ(d->RectangleShapeDensityDragBox1[size_t(k)].fill, parity(k));
+                    EXPECT_TRUE(d->LineShapeDensityBaseline[size_t(k)].visible);
+                    if (k > 1)
+                        EXPECT_LE(d->LineShapeDensityBaseline[size_t(k - 1)].x2,
+                                  d->LineShapeDensityBaseline[size_t(k)].x1);
+                }
+                // The two windows meet: their peaks share one end, each baseline level.
+                const GelShape &a = d->LineShapeDensityBaseline[size_t(found[0])],
+                               &b = d->LineShapeDensityBaseline[size_t(found[1])];
+                EXPECT_LE(b.x1 - a.x2, 1);
+                EXPECT_EQ(w->densityBaselines[size_t(found[0])].x2, w->densityBaselines[size_t(found[1])].x1);
+                EXPECT_EQ(a.y1, a.y2);
+                // Quantify measures them against the truth.
+                const int first = w->iPeakIndex + 1;
+                w->ButtonDensityQuantify_ClickMethod();
+                EXPECT_EQ(modGel::iDensityNumPeak[lane + 1], w->iPeakCount);
+                // The lane's block of the store holds the new peaks' baselines.
                 for (int k = 1; k <= w->iPeakCount; ++k)
-                    if (bandsOf[size_t(b)].centre >= w->densityBaselines[size_t(k)].x1
-                        && bandsOf[size_t(b)].centre <= w->densityBaselines[size_t(k)].x2)
-                        found.push_back(k);
-            ASSERT_EQ(found.size(), 2u);
-            ASSERT_EQ(found[1], found[0] + 1);
-            PanelDensityMainx* d = w->PanelDensityMain();
-            for (int k = 1; k <= w->iPeakCount; ++k) {
-                const QString name = modGel::cSegName[size_t(lane + 1)] + QStringLiteral("-") + w->myCStr(k);
-                EXPECT_EQ(d->LabelDensityPeakName[size_t(k)].text, name);
-                EXPECT_EQ(w->PanelDensitySide()->LabelDensitySide[size_t(k)].text, name);
-                EXPECT_EQ(d->RectangleShapeDensityDragBox1[size_t(k)].fill, parity(k));
-                EXPECT_TRUE(d->LineShapeDensityBaseline[size_t(k)].visible);
-                if (k > 1)
-                    EXPECT_LE(d->LineShapeDensityBaseline[size_t(k - 1)].x2, d->LineShapeDensityBaseline[size_t(k)].x1);
+                    EXPECT_EQ(w->sDensityNumPeakX1[size_t(first - 1 + k)], w->densityBaselines[size_t(k)].x1);
+                double worst = 0, mean = 0;
+                for (int i = 0; i < 2; ++i) {
+                    const double truth = bandsOf[size_t(i)].volume * kLaneWidth;
+                    const double got = modGel::sSegPixelTotalAdj[size_t(first + found[size_t(i)] - 1)];
+                    const double err = std::fabs(got - truth) / truth;
+                    std::cout << "           band " << i + 1 << ": " << 100 * (got - truth) / truth << " %\n";
+                    worst = std::max(worst, err);
+                    mean += err / 2;
+                }
+                const Pair& p = pairs[lane];
+                std::cout << "[ accuracy ] pair " << p.separation / 4 << " sigma apart, volumes " << p.left << " and "
+                          << p.right << ": mean " << 100 * mean << " %, max " << 100 * worst << " %\n";
+                sum += 2 * mean;
+                worstOfAll = std::max(worstOfAll, worst);
+                bands += 2;
+                w->ButtonDensityQuantify_ClickMethod();
             }
-            // The two windows meet: their peaks share one end, each baseline level.
-            const GelShape &a = d->LineShapeDensityBaseline[size_t(found[0])],
-                           &b = d->LineShapeDensityBaseline[size_t(found[1])];
-            EXPECT_LE(b.x1 - a.x2, 1);
-            EXPECT_EQ(w->densityBaselines[size_t(found[0])].x2, w->densityBaselines[size_t(found[1])].x1);
-            EXPECT_EQ(a.y1, a.y2);
-            // Quantify measures them against the truth.
-            const int first = w->iPeakIndex + 1;
-            w->ButtonDensityQuantify_ClickMethod();
-            EXPECT_EQ(modGel::iDensityNumPeak[lane + 1], w->iPeakCount);
-            // The lane's block of the store holds the new peaks' baselines.
-            for (int k = 1; k <= w->iPeakCount; ++k)
-                EXPECT_EQ(w->sDensityNumPeakX1[size_t(first - 1 + k)], w->densityBaselines[size_t(k)].x1);
-            double worst = 0, mean = 0;
-            for (int i = 0; i < 2; ++i) {
-                const double truth = bandsOf[size_t(i)].volume * kLaneWidth;
-                const double got = modGel::sSegPixelTotalAdj[size_t(first + found[size_t(i)] - 1)];
-                const double err = std::fabs(got - truth) / truth;
-                std::cout << "           band " << i + 1 << ": " << 100 * (got - truth) / truth << " %\n";
-                worst = std::max(worst, err);
-                mean += err / 2;
-            }
-            const Pair& p = pairs[lane];
-            std::cout << "[ accuracy ] pair " << p.separation / 4 << " sigma apart, volumes " << p.left << " and "
-                      << p.right << ": mean " << 100 * mean << " %, max " << 100 * worst << " %\n";
-            sum += 2 * mean;
-            bands += 2;
-            w->ButtonDensityQuantify_ClickMethod();
+            ASSERT_EQ(modGel::iGelProgressFlag, 30);
+            w->iLocalExit = 1;
+            w->close();
+            waitGone();
         }
-        ASSERT_EQ(modGel::iGelProgressFlag, 30);
-        w->iLocalExit = 1;
-        w->close();
-        waitGone();
+        std::cout << "[ accuracy ] resolved pairs on lanes of " << bottom - kTop << " rows: mean " << 100 * sum / bands
+                  << " % over " << bands << " bands\n";
+        EXPECT_LE(sum / bands, 0.03) << bottom - kTop << " rows";
+        // A divider a whole sample from where the two areas balance moves a share of the denser
+        // band's flank: half a sample is what dividing on the samples cannot avoid.
+        EXPECT_LE(worstOfAll, 0.08) << bottom - kTop << " rows";
     }
-    std::cout << "[ accuracy ] resolved pairs: mean " << 100 * sum / bands << " % over " << bands << " bands\n";
-    EXPECT_LE(sum / bands, 0.03);
     EXPECT_TRUE(script.messages().empty());
 }
 

@@ -5,7 +5,10 @@
 #include <QSet>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "resources/Pictures.h"
 
@@ -171,4 +174,59 @@ TEST_F(PicturesTest, ThePolarModePictureReadsOnTheGrayStatusBox)
             dark += qGray(row[x]) < 120;
     }
     EXPECT_GE(dark, 150);
+}
+
+TEST(PicturesResolveOverlay, EachOverlayIsAGaussianFillingItsShareOfTheBoxInItsColour)
+{
+    // What the resolve takes an overlay's peak to fill of its box.
+    constexpr double share = 0.342;
+    const struct {
+        QPixmap (*getter)();
+        QColor colour;
+    } overlays[] = {{&gelDensityResolveRed, QColor(255, 182, 193)},
+                    {&gelDensityResolveBlue, QColor(173, 216, 230)},
+                    {&gelDensityResolveGreen, QColor(144, 238, 144)}};
+    for (const auto& o : overlays) {
+        const QImage img = o.getter().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int W = img.width(), H = img.height();
+        ASSERT_GE(W, 60);
+        ASSERT_GE(H, 40);
+        // Coverage of every column, in pixels, as the fill's opacity shows it.
+        int full = 0;
+        for (int y = 0; y < H; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < W; ++x)
+                full = std::max(full, qAlpha(row[x]));
+        }
+        ASSERT_GT(full, 64);
+        std::vector<double> column(size_t(W), 0.0);
+        double covered = 0;
+        for (int y = 0; y < H; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < W; ++x) {
+                const double c = double(qAlpha(row[x])) / full;
+                column[size_t(x)] += c;
+                covered += c;
+                if (qAlpha(row[x]) == full) {
+                    // Stored premultiplied: a channel may come back one off.
+                    EXPECT_NEAR(qRed(row[x]), o.colour.red(), 2) << x << "," << y;
+                    EXPECT_NEAR(qGreen(row[x]), o.colour.green(), 2) << x << "," << y;
+                    EXPECT_NEAR(qBlue(row[x]), o.colour.blue(), 2) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_NEAR(covered / (double(W) * H), share, 0.005);
+        // The columns rise from the floor as one Gaussian whose sigma gives that share.
+        const double sigma = share * W / std::sqrt(2 * M_PI), centre = W / 2.0;
+        double worst = 0;
+        for (int x = 0; x < W; ++x) {
+            const double z = (x + 0.5 - centre) / sigma;
+            worst = std::max(worst, std::fabs(column[size_t(x)] - H * std::exp(-z * z / 2)));
+        }
+        EXPECT_LT(worst, 0.02 * H);
+        // Filled from the floor up: no column is more opaque above than below.
+        for (int x = 0; x < W; ++x)
+            for (int y = 0; y + 1 < H; ++y)
+                EXPECT_LE(qAlpha(img.pixel(x, y)), qAlpha(img.pixel(x, y + 1)) + 2) << x << "," << y;
+    }
 }

@@ -532,14 +532,28 @@ QImage paintPage(const QString& name)
     if (name == "gelCalibrationLabel")
         return labelPicture("Calibration Curve", true);
     if (name.startsWith("gelDensityResolve")) {
-        const QColor col = name.endsWith("Red") ? QColor(255, 0, 0) : name.endsWith("Green") ? QColor(0, 170, 0) : QColor(0, 0, 255);
-        Canvas c(10, 10);
-        QColor f = col;
-        f.setAlpha(90);
-        c.p.setRenderHint(QPainter::Antialiasing, false);
-        c.p.setPen(col);
-        c.p.setBrush(f);
-        c.p.drawRect(0, 0, 9, 9);
+        // The peak the resolve takes an overlay to stand for: a Gaussian from the box's floor to
+        // its top whose area is 0.342 of the box, so its sigma is 0.342 W / sqrt(2 pi) and its
+        // tails die out at the box's sides. Drawn translucent in the overlay's outline colour,
+        // so the profile stays visible under it; the picture is stretched to the overlay.
+        const QColor col = name.endsWith("Red") ? QColor(255, 182, 193)
+                           : name.endsWith("Green") ? QColor(144, 238, 144) : QColor(173, 216, 230);
+        constexpr int W = 240, H = 120;
+        constexpr double share = 0.342;
+        const double sigma = share * W / std::sqrt(2 * M_PI), centre = W / 2.0;
+        QPainterPath peak(QPointF(0, H));
+        for (int i = 0; i <= 4 * W; ++i) {
+            const double x = i / 4.0, z = (x - centre) / sigma;
+            peak.lineTo(x, H - H * std::exp(-z * z / 2));
+        }
+        peak.lineTo(W, H);
+        peak.closeSubpath();
+        Canvas c(W, H);
+        QColor fill = col;
+        fill.setAlpha(170);
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(fill);
+        c.p.drawPath(peak);
         return c.done();
     }
     if (name == "graphFrameh" || name == "graphFramev") {
