@@ -266,7 +266,14 @@ void formSave::copyGelRows()
 
 void formSave::outOfViewFor(void (formSave::*job)())
 {
-    move(x() - kOffScreen, y());
+    // Out of view without leaving the screen (a window manager keeps part of a window moved
+    // off it in sight, and the dialogs of the job would follow it to the screen's edge): the
+    // window folds to no size about its centre, over the window that asked for it, where the
+    // job's dialog covers it.
+    m_inView = geometry();
+    const QPoint centre = frameGeometry().center();
+    resize(0, 0);
+    move(centre - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     m_offScreen = true;
     (this->*job)();
 }
