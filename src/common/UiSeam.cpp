@@ -1,6 +1,7 @@
 #include "common/UiSeam.h"
 
 #include "common/App.h"
+#include "common/WindowBounds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,6 +41,13 @@ public:
     // The chosen file, empty when the user cancelled.
     QString choose()
     {
+        // Placed by the program, client over client, rather than by Qt's guess at frames
+        // that the window manager has not drawn yet: the same place every time.
+        if (QWidget* owner = parentWidget()) {
+            ensurePolished();
+            adjustSize();
+            WindowBounds::PlaceCentred(this, owner->window());
+        }
         if (exec() != QDialog::Accepted || selectedFiles().isEmpty())
             return {};
         return selectedFiles().constFirst();

@@ -14,6 +14,7 @@
 #include "common/modMenuVariables.h"
 #include "files/GelResultsTable.h"
 #include "files/formSave.h"
+#include "common/WindowBounds.h"
 
 namespace {
 
@@ -271,9 +272,7 @@ void formSave::outOfViewFor(void (formSave::*job)())
     // window folds to no size about its centre, over the window that asked for it, where the
     // job's dialog covers it.
     m_inView = geometry();
-    const QPoint centre = frameGeometry().center();
-    resize(0, 0);
-    move(centre - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    setGeometry(WindowBounds::CentredOver(m_inView, QSize(0, 0)));
     m_offScreen = true;
     (this->*job)();
 }

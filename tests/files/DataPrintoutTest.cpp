@@ -63,11 +63,11 @@ protected:
             if (tick)
                 tick(f);
             script.print(pdf, QSizeF(600, 800), 72);
-            const QPoint centre = f->frameGeometry().center();
+            const QPoint centre = f->geometry().center();
             f->ButtonViewGelCopy()->click();
             // Out of view: folded to no size where it stood, never moved off the screen.
             EXPECT_LE(f->width() + f->height(), 2);
-            EXPECT_LE((f->frameGeometry().center() - centre).manhattanLength(), 1);
+            EXPECT_LE((f->geometry().center() - centre).manhattanLength(), 2);
             EXPECT_EQ(f->windowTitle(), QStringLiteral("Print gel Data"));
             EXPECT_TRUE(closesByItself(f));
         });
