@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
@@ -210,5 +212,49 @@ TEST_F(RealServerDialogsTest, OpeningAGraphShowsItsDialogAndPagesAtOnePlaceEachT
         EXPECT_EQ(text(t.dialog), text(trips[0].dialog)) << "the file dialog";
         EXPECT_EQ(text(t.mode), text(trips[0].mode)) << "the mode page";
         EXPECT_EQ(text(t.options), text(trips[0].options)) << "the options page";
+    }
+}
+
+TEST_F(RealServerDialogsTest, ANameTypedAsSoonAsTheFileDialogShowsIsKeptOnARealServer)
+{
+    if (const QString why = showOwner(QRect(300, 200, 800, 600)); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        GTEST_SKIP() << "needs xdotool";
+    owner.activateWindow();
+    pump(200);
+    // A folder that takes the dialog a moment to list.
+    for (int i = 0; i < 300; ++i) {
+        QFile f(dir.filePath(QStringLiteral("run%1.txt").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case { int delayMs; bool save; };
+    const Case cases[] = {{0, true}, {100, true}, {300, true}, {700, true},
+                          {0, false}, {100, false}, {300, false}, {700, false}};
+    for (const auto [delayMs, save] : cases) {
+        SCOPED_TRACE("typed " + std::to_string(delayMs) + " ms after the dialog showed");
+        QString field;
+        QTimer::singleShot(0, [&, delayMs = delayMs] {
+            pumpUntil([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 5000);
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            // The user types at the keyboard, wherever the focus is by then.
+            pump(delayMs);
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                               QStringLiteral("results")});
+            pump(1500);
+            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            field = edit ? edit->text() : QStringLiteral("<no field>");
+            dlg->reject();
+        });
+        if (save)
+            ui::qtResponder().saveFileWithPrompt(QStringLiteral("Save gel Data"), QStringLiteral("Save File As"),
+                                                 dir.path(), QStringLiteral("Text File [Tab Delimited] (*.txt)"));
+        else
+            ui::qtResponder().openFileWithPrompt(QStringLiteral("Open Image File to Digitize"),
+                                                 QStringLiteral("Select Image File to Load"), dir.path(),
+                                                 QStringLiteral("All Files (*.txt)"));
+        EXPECT_EQ(field, QStringLiteral("results")) << (save ? "save" : "open");
     }
 }
