@@ -1,6 +1,7 @@
 #include "common/UiSeam.h"
 
 #include "common/App.h"
+#include "common/WindowBounds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,10 +15,52 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
+
+// Qt's own file dialog, never the platform's: it has room for a line of prompt text under
+// its controls, and a save dialog gives a name typed without an extension that of the
+// file type the user picked, so the type chosen is the type written.
+class ChooserDialog final : public QFileDialog {
+public:
+    ChooserDialog(const QString& caption, const QString& dir, const QString& filter, const QString& prompt)
+        : QFileDialog(askingWindow(), caption, dir, filter)
+    {
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        if (prompt.isEmpty())
+            return;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            auto* label = new QLabel(prompt, this);
+            label->setObjectName(QStringLiteral("FileDialogPrompt"));
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    // The chosen file, empty when the user cancelled.
+    QString choose()
+    {
+        // Placed by the program, client over client, rather than by Qt's guess at frames
+        // that the window manager has not drawn yet: the same place every time.
+        if (QWidget* owner = parentWidget()) {
+            ensurePolished();
+            adjustSize();
+            WindowBounds::PlaceCentred(this, owner->window());
+        }
+        if (exec() != QDialog::Accepted || selectedFiles().isEmpty())
+            return {};
+        return selectedFiles().constFirst();
+    }
+    void accept() override
+    {
+        // The suffix is taken from the type shown when the user accepts, before the dialog
+        // forms the name and asks about replacing a file of that name.
+        if (acceptMode() == QFileDialog::AcceptSave)
+            setDefaultSuffix(TypeExtension(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
 
 class QtResponder final : public Responder {
 public:
@@ -74,23 +117,22 @@ public:
     QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
                                const QString& filter) override
     {
-        // Qt's own dialog, which has room for a line of text under its controls.
-        QFileDialog dlg(askingWindow(), caption, dir, filter);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        ChooserDialog dlg(caption, dir, filter, prompt);
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
-        if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) {
-            auto* label = new QLabel(prompt, &dlg);
-            label->setObjectName(QStringLiteral("FileDialogPrompt"));
-            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
-        }
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return {};
-        return dlg.selectedFiles().constFirst();
+        return dlg.choose();
     }
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(askingWindow(), caption, suggested, filter);
+        return saveFileWithPrompt(caption, QString(), suggested, filter);
+    }
+    QString saveFileWithPrompt(const QString& caption, const QString& prompt, const QString& suggested,
+                               const QString& filter) override
+    {
+        ChooserDialog dlg(caption, suggested, filter, prompt);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        return dlg.choose();
     }
     QString folder(const QString& caption, const QString& dir) override
     {
@@ -162,6 +204,22 @@ Responder& qtResponder()
 Responder& responder() { return g_installed ? *g_installed : qtResponder(); }
 
 void setResponder(Responder* r) { g_installed = r; }
+
+QString TypeExtension(const QString& fileType)
+{
+    // The first pattern inside the last pair of brackets: "(*.csv)", "(*.txt *.text)".
+    const int open = fileType.lastIndexOf(QLatin1Char('('));
+    const int close = fileType.indexOf(QLatin1Char(')'), open + 1);
+    const QString patterns = open < 0 ? fileType : fileType.mid(open + 1, close < 0 ? -1 : close - open - 1);
+    const QString first = patterns.simplified().section(QLatin1Char(' '), 0, 0);
+    if (!first.startsWith(QLatin1String("*.")))
+        return {};
+    const QString ext = first.mid(2);
+    const bool fixed = !ext.isEmpty() && std::none_of(ext.begin(), ext.end(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[');
+    });
+    return fixed ? ext : QString();
+}
 
 QString displayText(const QString& crText)
 {

@@ -28,7 +28,15 @@ public:
         (void)prompt;
         return openFile(caption, dir, filter);
     }
+    // A name typed without an extension takes that of the file type picked in the dialog.
     virtual QString saveFile(const QString& caption, const QString& suggested, const QString& filter) = 0;
+    // The same with a line of prompt text in the dialog; by default the prompt is left out.
+    virtual QString saveFileWithPrompt(const QString& caption, const QString& prompt, const QString& suggested,
+                                       const QString& filter)
+    {
+        (void)prompt;
+        return saveFile(caption, suggested, filter);
+    }
     virtual QString folder(const QString& caption, const QString& dir) = 0;
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;
@@ -49,6 +57,10 @@ QWidget* askingWindow();
 
 // Qt's dialogs; exposed so a script can fall back on it.
 Responder& qtResponder();
+
+// The extension a file type of a chooser's filter promises: "csv" for
+// "Text File [Comma Delimited] (*.csv)"; empty when its pattern has no fixed one ("*", "*.*").
+QString TypeExtension(const QString& fileType);
 
 // "Line 1\rLine 2" as shown on screen.
 QString displayText(const QString& crText);

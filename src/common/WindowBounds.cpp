@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace WindowBounds {
 
@@ -138,6 +139,25 @@ QRect ApplyStoredBounds(QWidget* window, const QRect& bounds)
     // setGeometry places the client area (move() would place the frame).
     window->setGeometry(placed);
     return placed;
+}
+
+QRect CentredOver(const QRect& parent, const QSize& child)
+{
+    auto offset = [](int pos, int parentSize, int childSize) {
+        return static_cast<int>(std::trunc(pos + static_cast<double>(parentSize - childSize) * 0.5));
+    };
+    return QRect(QPoint(offset(parent.x(), parent.width(), child.width()),
+                        offset(parent.y(), parent.height(), child.height())),
+                 child);
+}
+
+QRect PlaceCentred(QWidget* window, const QWidget* parent)
+{
+    if (!window || !parent)
+        return {};
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return StoredBounds(window);
+    return ApplyStoredBounds(window, CentredOver(parent->geometry(), window->size()));
 }
 
 void ApplyWorkWindowBounds(QMainWindow* window, QWidget* client, const QRect& bounds)

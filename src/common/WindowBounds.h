@@ -58,6 +58,15 @@ QRect StoredBounds(const QWidget* window);
 // returns the bounds applied.
 QRect ApplyStoredBounds(QWidget* window, const QRect& bounds);
 
+// The client bounds of a window of size child centred over the client area parent, each
+// offset truncated toward zero (an odd difference puts it half a pixel left or up).
+QRect CentredOver(const QRect& parent, const QSize& child);
+// Centres a top-level window's client area over parent's, pulled onto a screen where it
+// would stand off it; client areas, so that the result is the same whether or not the
+// window manager has framed either window yet. A maximised or minimised window keeps
+// its place. Returns the client bounds applied.
+QRect PlaceCentred(QWidget* window, const QWidget* parent);
+
 // The size range of a work window's client area (the design size is the smallest).
 inline constexpr QSize kWorkWindowMinimum(800, 600);
 inline constexpr int kWorkWindowMaximum = 32000;

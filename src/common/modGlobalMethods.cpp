@@ -12,6 +12,7 @@
 #include "common/App.h"
 #include "common/Config.h"
 #include "common/UiSeam.h"
+#include "common/WindowBounds.h"
 #include "common/modGeneral.h"
 
 namespace modGlobalMethods {
@@ -46,13 +47,10 @@ int CenteredOffset(int parentPos, int parentSize, int childSize)
 
 namespace {
 
-// Moving a maximised or minimised window would drop its state in Qt: it keeps its place.
-void centre(QWidget* child, const QWidget* parent)
-{
-    if (!(child->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        child->move(CenteredOffset(parent->x(), parent->width(), child->width()),
-                    CenteredOffset(parent->y(), parent->height(), child->height()));
-}
+// Client areas centred over each other: the frame corner (pos()) moves when the window
+// manager frames a window, and a frame taken for a client area shifts the child by the
+// title bar's height whenever one of the two is framed and the other not yet.
+void centre(QWidget* child, const QWidget* parent) { WindowBounds::PlaceCentred(child, parent); }
 
 // A page takes its size for the page it shows only once it opens (the save window shows
 // its file pages, then the JCAMP-DX header page): while it is up and still where it was
@@ -61,7 +59,8 @@ void centre(QWidget* child, const QWidget* parent)
 // hand (events from the window system), it is left alone.
 class KeepCentred final : public QObject {
 public:
-    KeepCentred(QWidget* child, QWidget* parent) : QObject(child), parent_(parent), placed_(child->pos())
+    KeepCentred(QWidget* child, QWidget* parent)
+        : QObject(child), parent_(parent), placed_(child->geometry().topLeft())
     {
         child->installEventFilter(this);
     }
@@ -70,12 +69,12 @@ public:
         auto* child = static_cast<QWidget*>(watched);
         if (e->type() != QEvent::Resize || e->spontaneous() || !parent_ || !child->isVisible())
             return false;
-        if (child->pos() != placed_) {
+        if (child->geometry().topLeft() != placed_) {
             child->removeEventFilter(this);
             return false;
         }
         centre(child, parent_);
-        placed_ = child->pos();
+        placed_ = child->geometry().topLeft();
         return false;
     }
 

@@ -278,7 +278,7 @@ void formSave::backInView()
     if (!m_offScreen)
         return;
     m_offScreen = false;
-    move(x() + kOffScreen, y());
+    setGeometry(m_inView);
 }
 
 void formSave::saveFailed(const char* method, const QString& why, bool saveHandler)

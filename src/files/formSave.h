@@ -217,9 +217,8 @@ private:
     // Writes the whole file; a failure is reported, the old file stays, and the job ends
     // as after an error. False when nothing was written.
     bool writeFile(const char* method, const QString& path, const QByteArray& bytes);
-    static constexpr int kOffScreen = 10000;
     void copyGelRows();
-    // Moves the window out of view and runs the gel list's save or print.
+    // Takes the window out of view (folded over its owner) and runs the gel list's save or print.
     void outOfViewFor(void (formSave::*job)());
     void printXY();
     void printGel();
@@ -232,7 +231,8 @@ private:
     QTimer* m_timerClose = nullptr;
     bool m_opened = false;
     bool m_unseen = false;     // a page without a list: the window has no size
-    bool m_offScreen = false;  // moved out of view for a save or print of the gel list
+    bool m_offScreen = false;  // out of view for a save or print of the gel list
+    QRect m_inView;            // where the window stood before
 
     QGroupBox* m_panelJCAMP = nullptr;
     std::array<QLabel*, 16> m_labelJCAMP{};

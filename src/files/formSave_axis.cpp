@@ -17,8 +17,8 @@ void formSave::ShowSaveXYAxis()
     guarded("ShowSaveXYAxis", [&] {
         const QString title = QStringLiteral("Save Axis Setup Parameters");
         setWindowTitle(title);
-        const QString path = ui::responder().saveFile(
-            title, ChooserFolders::StartFolder(ChooserFolders::Kind::AxisSetups),
+        const QString path = ui::responder().saveFileWithPrompt(
+            title, QStringLiteral("Save File As"), ChooserFolders::StartFolder(ChooserFolders::Kind::AxisSetups),
             QStringLiteral("Axis Setup Parameter Text File [Tab Delimited] (*.txt)"));
         ChooserFolders::Remember(ChooserFolders::Kind::AxisSetups, path);
         if (path.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "common/modMenuVariables.h"
 #include "files/GelResultsTable.h"
 #include "files/formSave.h"
+#include "common/WindowBounds.h"
 
 namespace {
 
@@ -266,7 +267,12 @@ void formSave::copyGelRows()
 
 void formSave::outOfViewFor(void (formSave::*job)())
 {
-    move(x() - kOffScreen, y());
+    // Out of view without leaving the screen (a window manager keeps part of a window moved
+    // off it in sight, and the dialogs of the job would follow it to the screen's edge): the
+    // window folds to no size about its centre, over the window that asked for it, where the
+    // job's dialog covers it.
+    m_inView = geometry();
+    setGeometry(WindowBounds::CentredOver(m_inView, QSize(0, 0)));
     m_offScreen = true;
     (this->*job)();
 }

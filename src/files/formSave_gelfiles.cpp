@@ -26,7 +26,7 @@ QString formSave::chooseGelSetupFile(const QString& title, bool save, const QStr
 {
     setWindowTitle(title);
     const QString start = ChooserFolders::StartFolder(ChooserFolders::Kind::GelFiles);
-    const QString path = save ? ui::responder().saveFile(title, start, type)
+    const QString path = save ? ui::responder().saveFileWithPrompt(title, QStringLiteral("Save File As"), start, type)
                               : ui::responder().openFileWithPrompt(title, QStringLiteral("Select File to Load"),
                                                                    start, QString());
     ChooserFolders::Remember(ChooserFolders::Kind::GelFiles, path);

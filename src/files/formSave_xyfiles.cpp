@@ -56,8 +56,8 @@ void formSave::ShowSaveXY()
                           QStringLiteral("Text File [Comma Delimited] (*.csv)")};
         if (!polar)
             types << QStringLiteral("JCAMP DX File (*.jdx)");
-        const QString path = ui::responder().saveFile(
-            title, ChooserFolders::StartFolder(ChooserFolders::Kind::DataFiles), types.join(QStringLiteral(";;")));
+        const QString path = ui::responder().saveFileWithPrompt(
+            title, QStringLiteral("Save File As"), ChooserFolders::StartFolder(ChooserFolders::Kind::DataFiles), types.join(QStringLiteral(";;")));
         ChooserFolders::Remember(ChooserFolders::Kind::DataFiles, path);
         if (path.isEmpty()) {
             CloseFormSave();

@@ -20,7 +20,7 @@ TEST_F(MainWindowTest, InputBoxAnswers)
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Axis Value"));
             EXPECT_EQ(box->LabelInputBox()->text(), QStringLiteral("Enter X\nvalue"));
             EXPECT_EQ(box->TextBoxInputBox()->text(), QStringLiteral("1"));
-            EXPECT_EQ(box->pos(), QPoint(100 + (800 - 391) / 2, 100 + (600 - 282) / 2));
+            EXPECT_EQ(box->geometry().topLeft(), QPoint(100 + (800 - 391) / 2, 100 + (600 - 282) / 2));
             box->TextBoxInputBox()->setText(QString::fromLatin1(c.typed));
             (c.ok ? box->ButtonInputBoxOK() : box->ButtonInputBoxCancel())->click();
         });

@@ -32,8 +32,8 @@ TEST_F(GlobalMethodsTest, ShowModalCenteredMovesChildAndHandsItToTheScript)
     script.onModal([&](QWidget* page) {
         seen = true;
         EXPECT_EQ(page, &child);
-        EXPECT_EQ(page->x(), 300);
-        EXPECT_EQ(page->y(), 200);
+        // The client areas, whatever frame the platform draws around the child.
+        EXPECT_EQ(page->geometry().topLeft(), QPoint(300, 200));
     });
     ShowModalCentered(&child, &parent);
     EXPECT_TRUE(seen);

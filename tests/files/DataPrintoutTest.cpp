@@ -63,9 +63,11 @@ protected:
             if (tick)
                 tick(f);
             script.print(pdf, QSizeF(600, 800), 72);
-            const QPoint at = f->pos();
+            const QPoint centre = f->geometry().center();
             f->ButtonViewGelCopy()->click();
-            EXPECT_EQ(f->pos(), at - QPoint(10000, 0));
+            // Out of view: folded to no size where it stood, never moved off the screen.
+            EXPECT_LE(f->width() + f->height(), 2);
+            EXPECT_LE((f->geometry().center() - centre).manhattanLength(), 2);
             EXPECT_EQ(f->windowTitle(), QStringLiteral("Print gel Data"));
             EXPECT_TRUE(closesByItself(f));
         });

@@ -16,11 +16,14 @@
 
 namespace {
 
+// Where the child's client area stands centred over the parent's.
 QPoint centredOver(const QWidget& parent, const QWidget* child)
 {
-    return {modGlobalMethods::CenteredOffset(parent.x(), parent.width(), child->width()),
-            modGlobalMethods::CenteredOffset(parent.y(), parent.height(), child->height())};
+    const QRect p = parent.geometry();
+    return {modGlobalMethods::CenteredOffset(p.x(), p.width(), child->width()),
+            modGlobalMethods::CenteredOffset(p.y(), p.height(), child->height())};
 }
+QPoint clientCorner(const QWidget* w) { return w->geometry().topLeft(); }
 
 } // namespace
 
@@ -39,7 +42,7 @@ TEST_F(UiTest, TheJcampHeaderPageOpensCentredOverTheWindowThatAsked)
         ASSERT_TRUE(page);
         ASSERT_TRUE(page->PanelJCAMP()->isVisible());
         EXPECT_EQ(page->size(), page->PanelJCAMP()->size());
-        EXPECT_EQ(page->pos(), centredOver(owner, page)) << "not left where its first, wider size put it";
+        EXPECT_EQ(clientCorner(page), centredOver(owner, page)) << "not left where its first, wider size put it";
         page->ButtonJCAMPCancel()->click();
     });
     script.saveFile(dir.filePath(QStringLiteral("run.jdx")));
@@ -55,7 +58,7 @@ TEST_F(UiTest, APagePlacedElsewhereKeepsItsPlaceWhenItChangesSize)
     page.resize(200, 100);
     script.onModal([&](QWidget*) {
         page.resize(300, 160);
-        EXPECT_EQ(page.pos(), centredOver(owner, &page)) << "a size given in code is centred again";
+        EXPECT_EQ(clientCorner(&page), centredOver(owner, &page)) << "a size given in code is centred again";
         page.move(20, 30);
         page.resize(240, 120);
         EXPECT_EQ(page.pos(), QPoint(20, 30));
@@ -63,8 +66,8 @@ TEST_F(UiTest, APagePlacedElsewhereKeepsItsPlaceWhenItChangesSize)
     modGlobalMethods::ShowModalCentered(&page, &owner);
     // Once closed, the page is no longer kept centred.
     page.show();
-    page.move(centredOver(owner, &page));
+    page.setGeometry(QRect(centredOver(owner, &page), page.size()));
     page.resize(100, 100);
-    EXPECT_NE(page.pos(), centredOver(owner, &page));
+    EXPECT_NE(clientCorner(&page), centredOver(owner, &page));
     page.hide();
 }

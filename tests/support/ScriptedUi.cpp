@@ -1,6 +1,13 @@
 #include "support/ScriptedUi.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPointer>
@@ -21,6 +28,43 @@ QString kindName(ScriptedUi::Kind k)
     }
     return {};
 }
+
+namespace {
+
+// Picks a file type (from 0; -1 keeps the one shown) in the file dialog on screen, types
+// name and presses its Save or Open button; waits for the dialog (tries more times, 20 ms
+// apart) while it has not shown yet.
+void fillFileDialog(const QString& name, int type, const std::function<void(QWidget*)>& act, int tries)
+{
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dlg || !dlg->isVisible()) {
+        if (tries > 0)
+            QTimer::singleShot(20, [name, type, act, tries] { fillFileDialog(name, type, act, tries - 1); });
+        else
+            ADD_FAILURE() << "The file dialog never showed";
+        return;
+    }
+    if (act)
+        act(dlg);
+    const QStringList types = dlg->nameFilters();
+    auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dlg->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* accept = !buttons                                          ? nullptr
+                          : dlg->acceptMode() == QFileDialog::AcceptSave ? buttons->button(QDialogButtonBox::Save)
+                                                                          : buttons->button(QDialogButtonBox::Open);
+    if (type >= types.size() || !field || !accept) {
+        ADD_FAILURE() << "The file dialog lacks file type " << type + 1 << " of " << types.size()
+                      << ", its name field or its accept button";
+        dlg->reject();
+        return;
+    }
+    if (type >= 0)
+        dlg->selectNameFilter(types[type]);
+    field->setText(name);
+    accept->click();
+}
+
+} // namespace
 
 ScriptedUi::ScriptedUi() { ui::setResponder(this); }
 
@@ -52,6 +96,20 @@ ScriptedUi& ScriptedUi::saveFile(const QString& path)
     script_.push_back({Kind::SaveFile, 0, {}, path, {}});
     return *this;
 }
+ScriptedUi& ScriptedUi::saveFileInDialog(const QString& name, int type, std::function<void(QWidget*)> act)
+{
+    Step s{Kind::SaveFile, 0, {}, name, std::move(act)};
+    s.type = type;
+    script_.push_back(std::move(s));
+    return *this;
+}
+ScriptedUi& ScriptedUi::openFileInDialog(const QString& path, std::function<void(QWidget*)> act)
+{
+    Step s{Kind::OpenFile, 0, {}, path, std::move(act)};
+    s.type = -2;
+    script_.push_back(std::move(s));
+    return *this;
+}
 ScriptedUi& ScriptedUi::folder(const QString& path)
 {
     script_.push_back({Kind::Folder, 0, {}, path, {}});
@@ -60,6 +118,13 @@ ScriptedUi& ScriptedUi::folder(const QString& path)
 ScriptedUi& ScriptedUi::print(const QString& pdfPath)
 {
     script_.push_back({Kind::Print, 0, {}, pdfPath, {}});
+    return *this;
+}
+ScriptedUi& ScriptedUi::printInDialog()
+{
+    Step s{Kind::Print, 0, {}, {}, {}};
+    s.type = -2;
+    script_.push_back(std::move(s));
     return *this;
 }
 ScriptedUi& ScriptedUi::print(const QString& pdfPath, QSizeF pagePoints, int dpi)
@@ -142,14 +207,31 @@ QString ScriptedUi::openFileWithPrompt(const QString& caption, const QString& pr
 {
     log_.push_back({Kind::OpenFile, caption, 0, filter, dir, prompt});
     Step s;
-    return take(Kind::OpenFile, s, caption) ? s.path : QString();
+    if (!take(Kind::OpenFile, s, caption))
+        return {};
+    if (s.type == -1)
+        return s.path;
+    QTimer::singleShot(0, [s] { fillFileDialog(s.path, -1, s.act, 200); });
+    return ui::qtResponder().openFileWithPrompt(caption, prompt, dir, filter);
 }
 
 QString ScriptedUi::saveFile(const QString& caption, const QString& suggested, const QString& filter)
 {
-    log_.push_back({Kind::SaveFile, caption, 0, suggested, suggested});
+    return saveFileWithPrompt(caption, QString(), suggested, filter);
+}
+
+QString ScriptedUi::saveFileWithPrompt(const QString& caption, const QString& prompt, const QString& suggested,
+                                       const QString& filter)
+{
+    log_.push_back({Kind::SaveFile, caption, 0, filter, suggested, prompt});
     Step s;
-    return take(Kind::SaveFile, s, caption) ? s.path : QString();
+    if (!take(Kind::SaveFile, s, caption))
+        return {};
+    if (s.type < 0)
+        return s.path;
+    // The user at the real dialog, once it has shown.
+    QTimer::singleShot(0, [s] { fillFileDialog(s.path, s.type, s.act, 200); });
+    return ui::qtResponder().saveFileWithPrompt(caption, prompt, suggested, filter);
 }
 
 QString ScriptedUi::folder(const QString& caption, const QString& dir)
@@ -163,7 +245,11 @@ bool ScriptedUi::print(const QString& jobName, const std::function<void(QPagedPa
 {
     log_.push_back({Kind::Print, jobName, 0, {}});
     Step s;
-    if (!take(Kind::Print, s, jobName) || s.path.isEmpty())
+    if (!take(Kind::Print, s, jobName))
+        return false;
+    if (s.type == -2)
+        return ui::qtResponder().print(jobName, paint);
+    if (s.path.isEmpty())
         return false;
     QPdfWriter writer(s.path);
     if (s.dpi > 0)

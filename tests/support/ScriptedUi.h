@@ -62,9 +62,18 @@ public:
     ScriptedUi& onModal(std::function<void(QWidget*)> act);
     ScriptedUi& openFile(const QString& path);
     ScriptedUi& saveFile(const QString& path);
+    // Next save chooser is the program's real dialog, in which the user picks the file type
+    // numbered type (from 0), types name and presses Save; act, when given, looks at the
+    // dialog first.
+    // Next open chooser with a prompt is the program's real dialog, in which the user types
+    // path and presses Open.
+    ScriptedUi& openFileInDialog(const QString& path, std::function<void(QWidget*)> act = {});
+    ScriptedUi& saveFileInDialog(const QString& name, int type, std::function<void(QWidget*)> act = {});
     ScriptedUi& folder(const QString& path);
     // Next print request paints into a PDF file at path (empty: the user cancels).
     ScriptedUi& print(const QString& pdfPath);
+    // Next print request shows the program's real print dialog, which the test answers.
+    ScriptedUi& printInDialog();
     // The same on a page of pagePoints (width, height) without margins at dpi dots an inch.
     ScriptedUi& print(const QString& pdfPath, QSizeF pagePoints, int dpi);
 
@@ -95,6 +104,8 @@ public:
     QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
                                const QString& filter) override;
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override;
+    QString saveFileWithPrompt(const QString& caption, const QString& prompt, const QString& suggested,
+                               const QString& filter) override;
     QString folder(const QString& caption, const QString& dir) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
@@ -111,6 +122,7 @@ private:
         std::function<void(QWidget*)> act;
         QSizeF page = {};
         int dpi = 0;
+        int type = -1;  // answered in the real dialog: the file type picked (-2 for an open chooser)
     };
     bool take(Kind kind, Step& out, const QString& what);
 

@@ -176,7 +176,7 @@ TEST_F(XYMessagesTest, ShownThroughTheSeamAndAnsweredByItsButtons)
     script.onModal([](QWidget* page) {
         auto* w = qobject_cast<formXYMessages*>(page);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->pos(), QPoint(100 + (800 - 473) / 2, 100 + (600 - 259) / 2));
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(100 + (800 - 473) / 2, 100 + (600 - 259) / 2));
         w->PanelXYShowMe()->ButtonXYShowMeOK()->click();
     });
     open(QStringLiteral("XYShowMe"));
