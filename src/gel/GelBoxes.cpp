@@ -223,6 +223,21 @@ void RespaceClones(int* lo, int* hi, const int* column, const int* row, int n, i
     }
 }
 
+bool RespacedWithin(const int* lo, const int* hi, const int* column, const int* row, int n, int ref, int spacing,
+                    bool horizontal, int limit)
+{
+    const int* place = horizontal ? column : row;
+    for (int i = 1; i <= n; ++i) {
+        if (column[i] <= 0 || row[i] <= 0)
+            continue;
+        // In 64 bits: a spacing typed as large as the image times a hundred columns.
+        const qint64 d = qint64(place[i] - place[ref]) * spacing;
+        if (lo[ref] + d < 0 || hi[ref] + d > limit)
+            return false;
+    }
+    return true;
+}
+
 } // namespace gelboxes
 
 namespace gelboxes {

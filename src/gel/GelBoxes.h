@@ -98,6 +98,10 @@ namespace gelboxes {
 // or rows (vertical); lo/hi the left and right (or top and bottom) edges.
 void RespaceClones(int* lo, int* hi, const int* column, const int* row, int n, int ref, int spacing,
                    bool horizontal);
+// Whether that re-spacing keeps every box of the set within 0..limit along the axis
+// (the image's width or height), as the analysis will require of it.
+bool RespacedWithin(const int* lo, const int* hi, const int* column, const int* row, int n, int ref, int spacing,
+                    bool horizontal, int limit);
 
 } // namespace gelboxes
 

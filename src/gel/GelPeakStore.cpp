@@ -1,6 +1,7 @@
 // The peak store and the rules of editing a lane's peaks, on plain data.
 #include "gel/GelPeakStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -177,7 +178,9 @@ QString Readout(const geldensity::GraphFrame& f, const Line& c)
 
 // ---------------------------------------------------------------- one baseline for all peaks
 
-BaselineInput CheckBaselineValue(const QString& text, float ymax, int& value)
+double BaselineFloor(float ymin) { return std::max(0.0, double(ymin)); }
+
+BaselineInput CheckBaselineValue(const QString& text, float ymin, float ymax, int& value)
 {
     if (text.isEmpty())
         return BaselineInput::Empty;
@@ -187,7 +190,7 @@ BaselineInput CheckBaselineValue(const QString& text, float ymax, int& value)
     const int silent = 1;
     const qint64 whole = conv::myCInt(QVariant(text), "formGel", &silent);
     const float single = conv::myCSng(QVariant(text), "formGel", &silent);
-    if (whole < 0 || double(whole) > double(ymax) || double(whole) != double(single)
+    if (whole < 0 || double(whole) < BaselineFloor(ymin) || double(whole) > double(ymax) || double(whole) != double(single)
         || text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(',')))
         return BaselineInput::Refused;
     value = int(whole);

@@ -86,8 +86,11 @@ QString Readout(const geldensity::GraphFrame& f, const Line& canvasLine);
 // ---------------------------------------------------------------- one baseline for all peaks
 
 enum class BaselineInput { Empty, Refused, Accepted };
-// The typed baseline value checked against the graph's top value ymax; value: the whole number.
-BaselineInput CheckBaselineValue(const QString& text, float ymax, int& value);
+// The lowest baseline value offered: the graph's bottom value, or 0 when the graph reaches below it.
+// A baseline below the graph's bottom would lie under the plot, out of sight and out of reach.
+double BaselineFloor(float ymin);
+// The typed baseline value checked against the graph's range ymin to ymax; value: the whole number.
+BaselineInput CheckBaselineValue(const QString& text, float ymin, float ymax, int& value);
 // The canvas row of density v on the graph.
 int BaselineRow(const geldensity::GraphFrame& f, int v);
 

@@ -342,6 +342,10 @@ public:
     void NumericUpDownCloneFromMethod(int step);
     void NumericUpDownCloneHorizMethod(int step);
     void NumericUpDownCloneVertMethod(int step);
+    // Return in a spacing field: the typed spacing checked, stored and applied to the clone set.
+    void NumericUpDownCloneTextEnteredMethod(bool horizontal);
+    // Whether the clone set re-spaced at spacing stays on the image; says so when it would not.
+    bool CloneSpacingFits(int spacing, bool horizontal);
     // Copying and deleting boxes.
     void mnuGelCopySegmentMethod();
     void mnuGelDeleteSegmentMethod();
@@ -671,6 +675,11 @@ public:
     // The current lane on the density graph: its ranges and curve, its peaks restored from the
     // store or found anew. False when the window went or is closing meanwhile.
     bool ShowDensityLane();
+    // The current lane's peaks replaced by these baselines (profile units), shapes and store alike.
+    void PutBackDensityPeaks(const std::vector<geldensity::Baseline>& lane);
+    // The lane as it stood before its last Find, while the Step button offers to undo that Find.
+    std::vector<geldensity::Baseline> densityBeforeFind;
+    int densityBeforeFindLane = 0;
     // Prompts, disables the density toolbar but keep, and waits for a press on the density
     // graph, Esc or a close; the toolbar and strips come back however it ends. The press's
     // kind (2 ordinary, 3 contextual), or 0 when the wait was cancelled (Return then
@@ -777,7 +786,12 @@ private:
     QMenuBar* menubar_ = nullptr;
     QWidget* client_ = nullptr;
     bool bOpenRaised = false;
+    // The opening stopped before its end without closing the window: said, and closed.
+    void LeaveUnfinishedOpening();
     bool drawingStartPending_ = false;
+    // While the opening chooses the image and shows the setup pages: the stage's toolbar
+    // commands stay off, whatever boxes or stage the last session left behind.
+    bool toolsSuspended_ = false;
     int busyDepth_ = 0;
     bool closePending_ = false;
     bool closing_ = false;

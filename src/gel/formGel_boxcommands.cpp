@@ -179,6 +179,10 @@ bool CloneSettingCommand(formGel* w, CloneSetting which)
             QStringLiteral("Number of Lanes"));
         return true;
     }
+    const bool spacing = which == CloneSetting::LaneHoriz || which == CloneSetting::SegHoriz
+                         || which == CloneSetting::SegVert;
+    if (spacing && !w->CloneSpacingFits(int(v), which != CloneSetting::SegVert))
+        return true;
     *setting = int(v);
     PanelGelToolsDrawx* panel = w->PanelGelToolsDraw();
     switch (which) {

@@ -269,14 +269,16 @@ void formGel::ButtonDensityBaseline_ClickMethod()
 {
     QPointer<formGel> self(this);
     modGlobalMethods::guard(QStringLiteral("formGel:  ButtonDensityBaseline_Click"), [&] {
-        const QString range = QStringLiteral("Range: 0 - ") + myCStr(sGelYmax);
+        // The range stated is the range accepted: from the graph's bottom to its top.
+        const QString range = QStringLiteral("Range: ") + (sGelYmin > 0 ? myCStr(sGelYmin) : myCStr(0))
+                              + QStringLiteral(" - ") + myCStr(sGelYmax);
         modGeneral::cInput = InputBox(
             QStringLiteral("Enter the value for the Baseline of All Peaks in the density profile...") + CR + CR + range,
             QStringLiteral("Peak Baseline Value"), QString());
         if (!self || iLocalExit == 1)
             return;
         int v = 0;
-        switch (gelpeaks::CheckBaselineValue(modGeneral::cInput, sGelYmax, v)) {
+        switch (gelpeaks::CheckBaselineValue(modGeneral::cInput, sGelYmin, sGelYmax, v)) {
         case gelpeaks::BaselineInput::Empty:
             return;
         case gelpeaks::BaselineInput::Refused:

@@ -4,6 +4,7 @@
 // and saving the lane's profile as (x,y) data through the save window.
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <vector>
 
 #include "common/App.h"
@@ -74,6 +75,18 @@ void formGel::ButtonDensityStep_ClickMethod()
         PanelDensityMainx* d = PanelDensityMain();
         if (iSegBoxIndex < 1 || iSegBoxIndex > modGel::iGelNum)
             return;
+        if (tools->FindUndoOffered() && densityBeforeFindLane == iSegBoxIndex) {
+            // Undo of the lane's last Find: its peaks come back as they stood before it.
+            const std::vector<geldensity::Baseline> before = std::move(densityBeforeFind);
+            densityBeforeFind.clear();
+            densityBeforeFindLane = 0;
+            tools->OfferFindUndo(false);
+            PutBackDensityPeaks(before);
+            if (self)
+                tools->ButtonDensityQuantify()->setFocus();
+            return;
+        }
+        tools->OfferFindUndo(false);
         const bool undo = tools->LaneQuantified();
         // The lane's peaks as the user left them: restored, not found again, when it comes back.
         iPeakIndex2 = undo ? iPeakIndex - iPeakCount : iPeakIndex;
@@ -201,6 +214,10 @@ void formGel::ButtonDensityFind_ClickMethod()
         App::DoEvents();
         if (!self || iLocalExit == 1 || modGeneral::iMessageReturnFlag1 == 0)
             return;
+        // The lane as it stands, dragged ends and resolved pairs included, in profile units.
+        SyncDensityBaselines(DensityFrame());
+        std::vector<geldensity::Baseline> before(densityBaselines.begin() + 1,
+                                                 densityBaselines.begin() + 1 + std::max(iPeakCount, 0));
         // Shapes close from the first peak up, store slots from the run's last down.
         const int n = iPeakCount;
         for (int i = 1; i <= n; ++i) {
@@ -210,9 +227,53 @@ void formGel::ButtonDensityFind_ClickMethod()
         }
         iPeakCount = 0;
         DSDensityFindPeaks();
-        if (self)
-            PanelGelToolsDensity()->ButtonDensityQuantify()->setFocus();
+        if (!self || iLocalExit == 1)
+            return;
+        PanelGelToolsDensityx* tools = PanelGelToolsDensity();
+        if (iPeakCount == 0) {
+            // Nothing found: the lane keeps what it had rather than losing it without a word.
+            PutBackDensityPeaks(before);
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("No peaks were found with these settings.") + CR + CR
+                    + QStringLiteral("The lane's peaks are kept as they were. Choose a more sensitive Peak "
+                                     "Sensitivity Threshold or a smaller Minimum Peak Width."),
+                64, QStringLiteral("Automatic Peak Find"));
+            if (!self)
+                return;
+        } else {
+            densityBeforeFind = std::move(before);
+            densityBeforeFindLane = iSegBoxIndex;
+            tools->OfferFindUndo(true);
+        }
+        tools->ButtonDensityQuantify()->setFocus();
     }, gelGuardOptions(this));
+}
+
+void formGel::PutBackDensityPeaks(const std::vector<geldensity::Baseline>& lane)
+{
+    const int n = iPeakCount;
+    for (int i = 1; i <= n; ++i) {
+        DeleteDensityShapes(i);
+        --iPeakCount;
+        DSDensityStorePeaksDelete();
+    }
+    iPeakCount = 0;
+    const int count = int(lane.size());
+    if (int(densityBaselines.size()) <= count)
+        densityBaselines.resize(size_t(count) + 1);
+    for (int p = 1; p <= count; ++p) {
+        ++iPeakCount;
+        DSDensityStorePeaksAdd();
+    }
+    for (int p = 1; p <= count; ++p) {
+        NewDensityPeakShapes(p);
+        densityBaselines[size_t(p)] = lane[size_t(p - 1)];
+        PlaceDensityBaseline(p);
+        DSDensityLineAdjust(p);
+    }
+    PBSaveLineControlPositions();
+    cDefautButton = QStringLiteral("ButtonDensityQuantify");
+    RepaintDensityPeaks();
 }
 
 void formGel::ButtonDensityHelpMethod()

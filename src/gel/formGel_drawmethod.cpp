@@ -47,6 +47,30 @@ void formGel::NumericUpDownCloneFromMethod(int step)
 
 namespace {
 
+// The spacing setting of the scan mode (lanes keep no vertical one).
+int* SpacingSetting(bool horizontal)
+{
+    const int scan = modSettingsGel::iGelScanMode;
+    if (horizontal)
+        return scan == 1   ? &modSettingsGel::iGelCloneLaneHoriz
+               : scan == 2 ? &modSettingsGel::iGelCloneSegHoriz
+                           : &modSettingsGel::iGelCloneDotHoriz;
+    if (scan == 2 || scan == 3)
+        return scan == 2 ? &modSettingsGel::iGelCloneSegVert : &modSettingsGel::iGelCloneDotVert;
+    return nullptr;
+}
+
+QString Axis(bool horizontal) { return horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical"); }
+
+// Whether a spacing moves an existing clone set at all: clone drawing, boxes, a clone-from box,
+// and an axis the scan mode spaces.
+bool RespacesCloneSet(formGel* w, bool horizontal)
+{
+    return modGel::iGelDrawMethod != 1 && modGel::iGelNum != 0
+           && !w->PanelGelToolsDraw()->LabelNumericUpDownCloneFrom()->text().isEmpty()
+           && (horizontal || modSettingsGel::iGelScanMode != 1);
+}
+
 // One arrow step of a clone spacing (horizontal or vertical).
 void CloneSpacingStep(formGel* w, int step, bool horizontal)
 {
@@ -59,33 +83,31 @@ void CloneSpacingStep(formGel* w, int step, bool horizontal)
     const int old = value;
     value = std::max(1, old + step);
     field->setText(w->myCStr(value));
-    const int scan = modSettingsGel::iGelScanMode;
-    // The spacing setting of the scan mode (lanes keep no vertical one).
-    int* setting = nullptr;
-    if (horizontal)
-        setting = scan == 1   ? &modSettingsGel::iGelCloneLaneHoriz
-                  : scan == 2 ? &modSettingsGel::iGelCloneSegHoriz
-                              : &modSettingsGel::iGelCloneDotHoriz;
-    else if (scan == 2 || scan == 3)
-        setting = scan == 2 ? &modSettingsGel::iGelCloneSegVert : &modSettingsGel::iGelCloneDotVert;
+    int* setting = SpacingSetting(horizontal);
     const int oldSetting = setting ? *setting : 0;
     if (setting)
         *setting = value;
-    if (modGel::iGelDrawMethod == 1 || modGel::iGelNum == 0 || panel->LabelNumericUpDownCloneFrom()->text().isEmpty()
-        || (!horizontal && scan == 1))
+    if (!RespacesCloneSet(w, horizontal))
         return;
-    const int ref = w->iSegBoxIndex;
-    if (ref < 1 || ref > modGel::iGelNum || modGel::iGelBoxCloneColumn[ref] == 0 || modGel::iGelBoxCloneRow[ref] == 0) {
-        // Refused: the field, the window and the stored setting all keep the spacing from before.
+    // Refused: the field, the window and the stored setting all keep the spacing from before.
+    auto refuse = [&] {
         value = old;
         field->setText(w->myCStr(old));
         if (setting)
             *setting = oldSetting;
-        const QString axis = horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+    };
+    const int ref = w->iSegBoxIndex;
+    if (ref < 1 || ref > modGel::iGelNum || modGel::iGelBoxCloneColumn[ref] == 0 || modGel::iGelBoxCloneRow[ref] == 0) {
+        refuse();
+        const QString axis = Axis(horizontal);
         modGeneral::iMessageButton = modGlobalMethods::MsgBox(
             axis + QStringLiteral(" Spacing can only be adjusted from a ") + modGel::cGelModeText1
                 + QStringLiteral(" that was drawn in Clone Drawing Mode."),
             64, axis + QStringLiteral(" Spacing"));
+        return;
+    }
+    if (!w->CloneSpacingFits(value, horizontal)) {
+        refuse();
         return;
     }
     if (horizontal)
@@ -101,5 +123,67 @@ void CloneSpacingStep(formGel* w, int step, bool horizontal)
 
 } // namespace
 
+bool formGel::CloneSpacingFits(int spacing, bool horizontal)
+{
+    if (!RespacesCloneSet(this, horizontal))
+        return true;
+    const int ref = iSegBoxIndex;
+    if (ref < 1 || ref > modGel::iGelNum || modGel::iGelBoxCloneColumn[ref] == 0 || modGel::iGelBoxCloneRow[ref] == 0)
+        return true;
+    const bool fits =
+        horizontal ? gelboxes::RespacedWithin(modGel::iGelBoxLeft.data(), modGel::iGelBoxRight.data(),
+                                              modGel::iGelBoxCloneColumn.data(), modGel::iGelBoxCloneRow.data(),
+                                              modGel::iGelNum, ref, spacing, true, modGeneral::iImageWidth)
+                   : gelboxes::RespacedWithin(modGel::iGelBoxTop.data(), modGel::iGelBoxBottom.data(),
+                                              modGel::iGelBoxCloneColumn.data(), modGel::iGelBoxCloneRow.data(),
+                                              modGel::iGelNum, ref, spacing, false, modGeneral::iImageHeight);
+    if (fits)
+        return true;
+    const QString axis = Axis(horizontal);
+    modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+        QStringLiteral("A ") + axis + QStringLiteral(" Spacing of ") + myCStr(spacing) + QStringLiteral(" would put ")
+            + modGel::cGelModeText1 + QStringLiteral(" Boxes of the clone set beyond the limits of the image.")
+            + QChar(13) + QChar(13) + QStringLiteral("The ") + axis + QStringLiteral(" Spacing stays at ")
+            + myCStr(horizontal ? iNumericUpDownCloneHoriz : iNumericUpDownCloneVert) + QStringLiteral("."),
+        48, axis + QStringLiteral(" Spacing"));
+    return false;
+}
+
 void formGel::NumericUpDownCloneHorizMethod(int step) { CloneSpacingStep(this, step, true); }
 void formGel::NumericUpDownCloneVertMethod(int step) { CloneSpacingStep(this, step, false); }
+
+void formGel::NumericUpDownCloneTextEnteredMethod(bool horizontal)
+{
+    PanelGelToolsDrawx* panel = PanelGelToolsDraw();
+    QLineEdit* field = horizontal ? panel->NumericUpDownCloneHorizTextField() : panel->NumericUpDownCloneVertTextField();
+    const int old = horizontal ? iNumericUpDownCloneHoriz : iNumericUpDownCloneVert;
+    const int bound = horizontal ? modGeneral::iImageWidth : modGeneral::iImageHeight;
+    qint64 v = 0;
+    switch (gelboxes::WholeNumber(field->text(), 1, bound, &iLocalExit, &v)) {
+    case gelboxes::Typed::Empty:
+        field->setText(myCStr(old));
+        return;
+    case gelboxes::Typed::Refused: {
+        field->setText(myCStr(old));
+        const QString axis = Axis(horizontal);
+        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+            QStringLiteral("The ") + axis + QStringLiteral(" Spacing (in pixels) must be an integer between 1 and ")
+                + myCStr(bound) + QStringLiteral("."),
+            48, axis + QStringLiteral(" Spacing"));
+        return;
+    }
+    case gelboxes::Typed::Accepted:
+        break;
+    }
+    if (!CloneSpacingFits(int(v), horizontal)) {
+        field->setText(myCStr(old));
+        return;
+    }
+    // As the spacing menus do: the spacing stored, then applied to the clone set as a step of 0.
+    (horizontal ? iNumericUpDownCloneHoriz : iNumericUpDownCloneVert) = int(v);
+    if (int* setting = SpacingSetting(horizontal))
+        *setting = int(v);
+    field->setText(myCStr(v));
+    CloneSpacingStep(this, 0, horizontal);
+    PanelGelMain()->setFocus();
+}

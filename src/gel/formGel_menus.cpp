@@ -261,7 +261,7 @@ void formGel::GelMenuCheck()
         }
         item(this, "mnuGelSaveIntensityCalibrationData")->setVisible(false);
         const int column = stage == 0 ? 0 : stage == 10 ? 1 : stage == 20 ? 2 : stage == 30 ? 3 : -1;
-        if (column >= 0)
+        if (column >= 0 && !toolsSuspended_)
             for (const StageCommand& c : kStageCommands)
                 if (applies(c.stage[column])) {
                     MenuUpdateEnabled(QString::fromLatin1(c.name) + QStringLiteral(".Enabled = True"));

@@ -1,6 +1,8 @@
 // The gel window's opening: its first state and layout, its place over the main
 // window, the image, the sample images, the setup pages, the mode words, icon and
 // title, and the hand-over to the drawing of the first boxes.
+#include <QPointer>
+
 #include "app/formMain.h"
 #include "common/App.h"
 #include "common/SamplePresets.h"
@@ -54,10 +56,13 @@ bool formGel::OpenOverMainWindow()
 
 void formGel::Event_Open()
 {
+    QPointer<formGel> self(this);
+    bool finished = false;
     modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: formGel_Load"), [&] {
         // iLocalExit is cleared here only: from now on 1 means a close came while the
         // event loop ran inside a step, and the opening stops there.
+        toolsSuspended_ = true;
         OpenInitialState();
         gellayout::LayOutColumn(this);
         gellayout::LayOutWorkArea(this);
@@ -131,6 +136,7 @@ void formGel::Event_Open()
         modGeneral::imVY = int(myCInt(modGeneral::iImageHeight * 0.5));
         IMMoveWithCrosshair();
         SetToolbarControlValues();
+        toolsSuspended_ = false;
         GelMenuCheck();
         DrawDirectionalArrow();
         iFormGelShown = 1;
@@ -154,6 +160,7 @@ void formGel::Event_Open()
                                 + QStringLiteral(" Boxes have been drawn select the Analyze Button)");
         LabelGelMessageMain()->setText(cGelDrawSegBoxMessage);
         TimerHighlight()->setEnabled(true);
+        finished = true;
         if (!shown) {
             drawingStartPending_ = true;
             return;
@@ -162,4 +169,23 @@ void formGel::Event_Open()
         DSDigSet();
     }, opt);
     App::SetArrowCursor();
+    if (self && !finished)
+        LeaveUnfinishedOpening();
+}
+
+void formGel::LeaveUnfinishedOpening()
+{
+    // A close, a Cancel or a refused image has already armed the window's close.
+    if (closing_ || closePending_ || TimerFormClose()->mode() != 0)
+        return;
+    // Anything else that stopped the opening midway (an exit flag left by a step that
+    // let events run, an error whose report was turned down) would leave a window with its
+    // picture and none of its pages: the user is told, and the window goes.
+    modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+        QStringLiteral("The Gel Analysis could not be started for this image.") + CR + CR
+            + QStringLiteral("Please open the image again."),
+        48, QStringLiteral("Gel Analysis"));
+    iLocalExit = 0;
+    modGeneral::iCancelFlag = 1;
+    CloseFormGel();
 }

@@ -2,8 +2,10 @@
 // types, the return case, OK/Cancel/keys, help spots, sample-image advice and blink.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <map>
+#include <tuple>
 #include <QTimer>
 
 #include "common/modGeneral.h"
@@ -213,6 +215,27 @@ TEST_F(XYSetupModeTest, HelpSpotsOpenTheModeHelp)
     EXPECT_EQ(modSettingsXY::iXYScanModeValue, 1);
     EXPECT_TRUE(panel()->Event_MouseDown(154, 114));
     EXPECT_TRUE(modMenuVariables::cHelpPage.isEmpty());
+}
+
+TEST_F(XYSetupModeTest, KeysThatReachTheWindowItselfAreThePagesKeys)
+{
+    // A sample image: the tutorial opens beside the page and the window takes the focus itself.
+    modOther::iXYDemoImage = 2;
+    modSettingsXY::iXYScanModeValue = 1;
+    modSettingsXY::iXYScanModeType = 1;
+    for (auto [k, text, cancel] : {std::tuple{int(Qt::Key_Return), "\r", 0}, {int(Qt::Key_Escape), "\x1b", 1}}) {
+        SCOPED_TRACE(text);
+        modGeneral::iCancelFlag = 0;
+        formXYSetup* w = open();
+        w->show();
+        ASSERT_TRUE(w->formTutorial);
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString::fromLatin1(text));
+        QCoreApplication::sendEvent(w, &press);
+        EXPECT_EQ(w->iLocalExit, 1);
+        EXPECT_EQ(modGeneral::iCancelFlag, cancel);
+        delete w;
+    }
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(XYSetupModeTest, SampleImageAdviceAndBlink)

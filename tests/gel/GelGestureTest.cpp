@@ -230,6 +230,85 @@ TEST_F(GelWindowTest, CloneSpacingArrowsReSpaceTheSetAroundTheCurrentBox)
     EXPECT_EQ(modGel::iGelDrawMethod, 1);
 }
 
+TEST_F(GelWindowTest, ATypedSpacingAppliesOnReturnAndNoSpacingPutsABoxOffTheImage)
+{
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelCloneLaneNumber = 3;
+    modSettingsGel::iGelCloneLaneHoriz = 30;
+    formGel* w = openGel(plainGel());  // 299 x 250
+    w->mnuGelCloneDrawingModeMethod();
+    gesture(w, {10, 10}, {20, 200});
+    ASSERT_EQ(modGel::iGelNum, 3);
+    PanelGelToolsDrawx* panel = w->PanelGelToolsDraw();
+    panel->show();
+    panel->NumericUpDownCloneHoriz()->show();
+    panel->NumericUpDownCloneFrom()->show();
+    QLineEdit* field = panel->NumericUpDownCloneHorizTextField();
+    auto from = [&](int box) {
+        w->iNumericUpDownCloneFrom = box + 1;
+        w->NumericUpDownCloneFromMethod(1);
+        ASSERT_EQ(w->iSegBoxIndex, box);
+    };
+    auto lefts = [] { return std::vector<int>{modGel::iGelBoxLeft[1], modGel::iGelBoxLeft[2], modGel::iGelBoxLeft[3]}; };
+    // Lane 3 (left 70) as reference: 35 puts lane 1 at 0, 36 would put it at -2.
+    from(3);
+    w->iNumericUpDownCloneHoriz = 30;
+    w->NumericUpDownCloneHorizMethod(5);
+    EXPECT_EQ(lefts(), (std::vector<int>{0, 35, 70}));
+    script.answer(1, QStringLiteral("Horizontal Spacing"));
+    w->NumericUpDownCloneHorizMethod(1);
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages().back().code, 48);
+    EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("beyond the limits of the image")));
+    EXPECT_EQ(lefts(), (std::vector<int>{0, 35, 70}));
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 35);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 35);
+    EXPECT_EQ(field->text(), QStringLiteral("35"));
+
+    // Return in the field: typed through the window's own key handling.
+    auto typeAndReturn = [&](const QString& typed) {
+        field->setText(typed);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(field, &press);
+    };
+    // 111 from lane 3 would leave the image; from lane 1 it fits and is applied, in clone drawing still.
+    script.answer(1, QStringLiteral("Horizontal Spacing"));
+    typeAndReturn(QStringLiteral("111"));
+    EXPECT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(field->text(), QStringLiteral("35"));
+    EXPECT_EQ(lefts(), (std::vector<int>{0, 35, 70}));
+    from(1);
+    typeAndReturn(QStringLiteral("111"));
+    EXPECT_EQ(script.messages().size(), 2u);
+    EXPECT_EQ(modGel::iGelDrawMethod, 2);
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 111);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 111);
+    EXPECT_EQ(field->text(), QStringLiteral("111"));
+    EXPECT_EQ(lefts(), (std::vector<int>{0, 111, 222}));
+    // Not a whole number in 1..299: said, and the field shows the spacing in force.
+    for (const char* typed : {"abc", "0", "300", "12.5"}) {
+        SCOPED_TRACE(typed);
+        script.answer(1, QStringLiteral("Horizontal Spacing"));
+        typeAndReturn(QString::fromLatin1(typed));
+        EXPECT_EQ(script.messages().back().text,
+                  QStringLiteral("The Horizontal Spacing (in pixels) must be an integer between 1 and 299."));
+        EXPECT_EQ(field->text(), QStringLiteral("111"));
+        EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 111);
+    }
+    // The spacing menu is held to the image the same way: 150 would put lane 3 at 300.
+    const size_t said = script.messages().size();
+    type(QStringLiteral("150"));
+    script.answer(1, QStringLiteral("Horizontal Spacing"));
+    w->_mnusubGelAdjustHorizontalSpacingOfLanes_Action();
+    EXPECT_EQ(script.messages().size(), said + 1);
+    EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 111);
+    EXPECT_EQ(lefts(), (std::vector<int>{0, 111, 222}));
+    type(QStringLiteral("139"));
+    w->_mnusubGelAdjustHorizontalSpacingOfLanes_Action();
+    EXPECT_EQ(script.messages().size(), said + 1);
+    EXPECT_EQ(lefts(), (std::vector<int>{0, 139, 278}));
+}
+
 namespace {
 
 void key(formGel* w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "GelMenuTestSupport.h"
 #include "GelWindowFixture.h"
@@ -12,6 +13,7 @@
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelPanels.h"
 #include "menus/toolbarGel.h"
+#include "common/UiSeam.h"
 
 namespace {
 
@@ -21,7 +23,52 @@ bool enabled(formGel* w, const char* item) { return w->MenuItem(QString::fromLat
 bool shown(formGel* w, const char* item) { return w->MenuItem(QString::fromLatin1(item))->isVisible(); }
 bool checked(formGel* w, const char* item) { return w->MenuItem(QString::fromLatin1(item))->isChecked(); }
 
+// Answers the chooser as scripted and notes the gel toolbar as it stood while the chooser was open.
+class ChooserSpy : public ScriptedUi {
+public:
+    std::map<QString, bool> toolbar;
+    using ScriptedUi::openFile;
+    QString openFile(const QString& caption, const QString& dir, const QString& filter) override
+    {
+        if (formGel::exists())
+            for (QAction* a : formGel::instance()->tbrGel()->actions())
+                toolbar[a->objectName()] = a->isEnabled();
+        return ScriptedUi::openFile(caption, dir, filter);
+    }
+};
+
 } // namespace
+
+TEST_F(GelWindowTest, WhileANewImageIsChosenTheToolbarOffersNoCommandOfTheLastSession)
+{
+    // The last session left three measured boxes behind.
+    modGel::iGelNum = 3;
+    modGel::iGelProgressFlag = 30;
+    const QString path = save(plainGel(), QStringLiteral("gel.png"));
+    std::map<QString, bool> seen;
+    {
+        ChooserSpy spy;
+        spy.standingModal(QStringLiteral("formGelSetup"), {});
+        spy.openFile(path);
+        formGel::instance();
+        seen = spy.toolbar;
+    }
+    ui::setResponder(&script);
+    ASSERT_FALSE(seen.empty());
+    for (const char* name : {"tbrGelLoadSegmentPositions", "tbrGelSaveSegmentPositions", "tbrGelCopySegment",
+                             "tbrGelDeleteSegment", "tbrGelDeleteAllSegments", "tbrGelToClipboard", "tbrGelToFile"})
+        EXPECT_FALSE(seen[QString::fromLatin1(name)]) << name;
+    // Opened: drawing without boxes, so positions can be loaded but there is nothing to copy or delete.
+    ASSERT_TRUE(formGel::exists());
+    formGel* w = formGel::instance();
+    if (!w->isVisible())
+        w->GelMenuOn();
+    EXPECT_EQ(modGel::iGelNum, 0);
+    EXPECT_TRUE(tool(w, "tbrGelLoadSegmentPositions")->isEnabled());
+    for (const char* name : {"tbrGelSaveSegmentPositions", "tbrGelCopySegment", "tbrGelDeleteSegment",
+                             "tbrGelDeleteAllSegments"})
+        EXPECT_FALSE(tool(w, name)->isEnabled()) << name;
+}
 
 TEST_F(GelWindowTest, MenusAndToolbarFollowTheStageModeAndBoxes)
 {
@@ -263,7 +310,9 @@ TEST_F(GelWindowTest, DrawingStripShowsTheMethodAndItsCounters)
     EXPECT_EQ(p->NumericUpDownCloneHorizTextField()->text(), QStringLiteral("41"));
     EXPECT_EQ(p->NumericUpDownCloneVertTextField()->text(), QStringLiteral("17"));
     EXPECT_EQ(w->iNumericUpDownCloneVert, 17);
-    EXPECT_FALSE(p->NumericUpDownCloneHorizTextField()->isEnabled());
+    // The spacings can be typed (Return applies them); the clone-from name cannot.
+    EXPECT_TRUE(p->NumericUpDownCloneHorizTextField()->isEnabled());
+    EXPECT_FALSE(p->LabelNumericUpDownCloneFrom()->isEnabled());
 
     // The arrows step the spacing; never below 1.
     p->NumericUpDownCloneHoriz()->findChild<QToolButton*>(QStringLiteral("Up"))->click();

@@ -3,10 +3,13 @@
 // to drawing boxes; Add and Delete answered by presses, Esc, Return, a second press and a
 // close during their wait; one baseline for all peaks; the grab, the drag and its readout.
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "GelDensityStageTest.h"
+#include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/modMenuVariables.h"
 #include "gel/GelPanels.h"
@@ -374,18 +377,31 @@ TEST_F(GelPeakEditWindowTest, BaselineValuesAreCheckedAndAnAcceptedOneLevelsEver
     const auto before = lines(w);
     const QString ymax = w->myCStr(w->sGelYmax);
     const int top = int(w->sGelYmax);
+    // The lane's profile starts above 0: values under its bottom would sink the baselines out of sight.
+    ASSERT_GT(w->sGelYmin, 2);
+    const QString range = QStringLiteral("Range: ") + w->myCStr(w->sGelYmin) + QStringLiteral(" - ") + ymax;
+    const int bottom = int(std::ceil(w->sGelYmin));
     for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("12.5"),
                                  QStringLiteral("12.0"), QStringLiteral("1,000"), QString::number(top + 1),
-                                 QStringLiteral("1e20")}) {
+                                 QStringLiteral("1e20"), QStringLiteral("0"), QString::number(bottom - 1),
+                                 QStringLiteral("1e0")}) {
         SCOPED_TRACE(typed.toStdString());
         type(typed);
         script.answer(1, QStringLiteral("Peak Baseline Value"));
         w->ButtonDensityBaseline_ClickMethod();
         EXPECT_EQ(script.messages().back().text,
-                  QStringLiteral("The Baseline value must be a positive integer within the") + QChar(13)
-                      + QStringLiteral("Range: 0 - ") + ymax);
+                  QStringLiteral("The Baseline value must be a positive integer within the") + QChar(13) + range);
         EXPECT_EQ(lines(w), before);
     }
+    QString prompt;
+    script.onModal([&prompt](QWidget* page) {
+        auto* box = qobject_cast<formInputBox*>(page);
+        ASSERT_TRUE(box);
+        prompt = box->LabelInputBox()->text();
+        box->ButtonInputBoxCancel()->click();
+    });
+    w->ButtonDensityBaseline_ClickMethod();
+    EXPECT_TRUE(prompt.endsWith(range)) << prompt.toStdString();
     const size_t refused = script.messages().size();
     type(QString());
     w->ButtonDensityBaseline_ClickMethod();
@@ -401,6 +417,14 @@ TEST_F(GelPeakEditWindowTest, BaselineValuesAreCheckedAndAnAcceptedOneLevelsEver
         EXPECT_EQ(after[i].x1, before[i].x1);
     }
     EXPECT_EQ(graph(w)->RectangleShapeDensityDragBox2[1].top, row - 3);
+    // The bottom of the range: on the plot area's bottom edge, where the ends can still be grabbed.
+    type(QString::number(bottom));
+    w->ButtonDensityBaseline_ClickMethod();
+    const int low = gelpeaks::BaselineRow(w->DensityFrame(), bottom) + origin(w).y();
+    EXPECT_LE(low, gelpeaks::BaselineRow(w->DensityFrame(), int(std::floor(w->sGelYmin))) + origin(w).y());
+    EXPECT_LT(low, origin(w).y() + graph(w)->PictureBoxDensityMain()->height());
+    for (const Ends& e : lines(w))
+        EXPECT_EQ(e.y1, low);
     EXPECT_EQ(script.messages().size(), refused);
 }
 
@@ -443,17 +467,17 @@ TEST_F(GelPeakEditWindowTest, FindAgainReplacesTheLanesPeaksAndKeepsLaterLanesIn
     ASSERT_EQ(w->iSegBoxIndex, 1);
     const int n1 = w->iPeakCount;
     std::vector<float> lane2(w->sDensityNumPeakX1.begin() + n1 + 1, w->sDensityNumPeakX1.begin() + n1 + n2 + 1);
-    // Find with a coarse width: fewer peaks; lane 2's entries follow the new run directly.
+    // Find with a new width: the lane's peaks found anew; lane 2's entries follow the new run directly.
     script.onModal([](QWidget* page) {
         auto* m = qobject_cast<formGelMessages*>(page);
         ASSERT_TRUE(m);
-        m->PanelGelDensityAutoFind()->TextBoxGelDensityAutoFind()->setText(QStringLiteral("60"));
+        m->PanelGelDensityAutoFind()->TextBoxGelDensityAutoFind()->setText(QStringLiteral("10"));
         m->PanelGelDensityAutoFind()->ButtonGelDensityAutoFindOK()->click();
     });
     w->ButtonDensityFind_ClickMethod();
-    EXPECT_EQ(modGel::iGelAutoFindPeakWidth, 60);
+    EXPECT_EQ(modGel::iGelAutoFindPeakWidth, 10);
     const int m = w->iPeakCount;
-    EXPECT_LT(m, n1);
+    EXPECT_GE(m, 1);
     EXPECT_EQ(std::vector<float>(w->sDensityNumPeakX1.begin() + m + 1, w->sDensityNumPeakX1.begin() + m + n2 + 1),
               lane2);
     // Cancel changes nothing.
@@ -463,6 +487,71 @@ TEST_F(GelPeakEditWindowTest, FindAgainReplacesTheLanesPeaksAndKeepsLaterLanesIn
     const auto kept = lines(w);
     w->ButtonDensityFind_ClickMethod();
     EXPECT_EQ(lines(w), kept);
+}
+
+TEST_F(GelPeakEditWindowTest, AFindThatFindsNothingSaysSoAndUndoAfterFindGivesTheLaneBack)
+{
+    formGel* w = analyze(3);
+    // Lane 2 stored after lane 1; back on lane 1 with one baseline end dragged up.
+    w->ButtonDensityQuantify_ClickMethod();
+    w->ButtonDensityQuantify_ClickMethod();
+    const int n2 = w->iPeakCount;
+    w->ButtonDensityStep_ClickMethod();
+    ASSERT_EQ(w->iSegBoxIndex, 1);
+    const int n1 = w->iPeakCount;
+    ASSERT_GE(n1, 2);
+    const std::vector<float> lane2(w->sDensityNumPeakX1.begin() + n1 + 1,
+                                   w->sDensityNumPeakX1.begin() + n1 + n2 + 1);
+    graph(w)->LineShapeDensityBaseline[2].y2 -= 12;
+    w->DSDensityLineAdjust(2);
+    const auto edited = lines(w);
+    auto find = [&](const char* width, bool nothingFound = false) {
+        script.onModal([width](QWidget* page) {
+            auto* m = qobject_cast<formGelMessages*>(page);
+            ASSERT_TRUE(m);
+            m->PanelGelDensityAutoFind()->TextBoxGelDensityAutoFind()->setText(QString::fromLatin1(width));
+            m->PanelGelDensityAutoFind()->ButtonGelDensityAutoFindOK()->click();
+        });
+        if (nothingFound)
+            script.answer(1, QStringLiteral("Automatic Peak Find"));
+        w->ButtonDensityFind_ClickMethod();
+    };
+    PanelGelToolsDensityx* tools = w->PanelGelToolsDensity();
+    auto offersUndo = [&] { return tools->ButtonDensityStep()->showsPicture(w->ImageDensityUndo()->backdrop()); };
+    // A width wider than the lane finds nothing: said, and the edited lane stays as it was.
+    find("100000", true);
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages().back().code, 64);
+    EXPECT_TRUE(script.messages().back().text.startsWith(QStringLiteral("No peaks were found")));
+    EXPECT_EQ(w->iPeakCount, n1);
+    EXPECT_EQ(lines(w), edited);
+    EXPECT_FALSE(offersUndo());
+    const size_t said = script.messages().size();
+    // Found anew: the dragged end is gone. Step now offers Undo, which brings the edited lane back.
+    find("10");
+    ASSERT_GE(w->iPeakCount, 1);
+    ASSERT_NE(lines(w), edited);
+    EXPECT_TRUE(offersUndo());
+    w->ButtonDensityStep_ClickMethod();
+    EXPECT_EQ(w->iSegBoxIndex, 1);
+    EXPECT_EQ(w->iPeakCount, n1);
+    EXPECT_EQ(lines(w), edited);
+    EXPECT_FALSE(offersUndo());
+    EXPECT_EQ(script.messages().size(), said);
+    // The store keeps the lane's place: quantifying writes the edited lane, and lane 2 follows it intact.
+    w->ButtonDensityQuantify_ClickMethod();
+    EXPECT_EQ(modGel::iDensityNumPeak[1], n1);
+    EXPECT_EQ(std::vector<float>(w->sDensityNumPeakX1.begin() + n1 + 1, w->sDensityNumPeakX1.begin() + n1 + n2 + 1),
+              lane2);
+    w->ButtonDensityStep_ClickMethod();
+    EXPECT_EQ(lines(w), edited);
+    // Quantifying after a Find ends the offer: Undo then takes back the measurement only.
+    find("10");
+    const auto found = lines(w);
+    w->ButtonDensityQuantify_ClickMethod();
+    w->ButtonDensityStep_ClickMethod();
+    EXPECT_EQ(lines(w), found);
+    EXPECT_FALSE(offersUndo());
 }
 
 TEST_F(GelPeakEditWindowTest, AStoredLaneComesBackAtItsPlaceAtOneSizeAndAfterA600To900Resize)

@@ -231,22 +231,28 @@ TEST(GelPeakBaseline, TypedValuesAreCheckedAsWholeNumbersInRange)
 {
     struct Case {
         const char* text;
-        float ymax;
+        float ymin, ymax;
         BaselineInput verdict;
         int value;
     };
     const Case cases[] = {
-        {"", 200, BaselineInput::Empty, -1},      {"abc", 200, BaselineInput::Refused, -1},
-        {"-1", 200, BaselineInput::Refused, -1},  {"12.5", 200, BaselineInput::Refused, -1},
-        {"12.0", 200, BaselineInput::Refused, -1}, {"12,0", 200, BaselineInput::Refused, -1},
-        {"1,000", 2000, BaselineInput::Refused, -1}, {"1e20", 200, BaselineInput::Refused, -1},
-        {"201", 200, BaselineInput::Refused, -1}, {"0", 200, BaselineInput::Accepted, 0},
-        {"200", 200, BaselineInput::Accepted, 200}, {"200", 200.6f, BaselineInput::Accepted, 200},
-        {"201", 200.6f, BaselineInput::Refused, -1}, {"12", 200, BaselineInput::Accepted, 12},
+        {"", 0, 200, BaselineInput::Empty, -1},        {"abc", 0, 200, BaselineInput::Refused, -1},
+        {"-1", -50, 200, BaselineInput::Refused, -1},  {"12.5", 0, 200, BaselineInput::Refused, -1},
+        {"12.0", 0, 200, BaselineInput::Refused, -1},  {"12,0", 0, 200, BaselineInput::Refused, -1},
+        {"1,000", 0, 2000, BaselineInput::Refused, -1}, {"1e20", 0, 200, BaselineInput::Refused, -1},
+        {"201", 0, 200, BaselineInput::Refused, -1},   {"0", 0, 200, BaselineInput::Accepted, 0},
+        {"0", -50, 200, BaselineInput::Accepted, 0},   {"200", 0, 200, BaselineInput::Accepted, 200},
+        {"200", 0, 200.6f, BaselineInput::Accepted, 200}, {"201", 0, 200.6f, BaselineInput::Refused, -1},
+        {"12", 0, 200, BaselineInput::Accepted, 12},
+        // A graph that starts above 0: a baseline under its bottom could be neither seen nor grabbed.
+        {"1e3", 3981, 22269, BaselineInput::Refused, -1}, {"3980", 3981, 22269, BaselineInput::Refused, -1},
+        {"3981", 3981, 22269, BaselineInput::Accepted, 3981}, {"3981", 3981.4f, 22269, BaselineInput::Refused, -1},
+        {"3982", 3981.4f, 22269, BaselineInput::Accepted, 3982}, {"45e2", 3981, 22269, BaselineInput::Accepted, 4500},
+        {"4500.7", 3981, 22269, BaselineInput::Refused, -1},
     };
     for (const Case& c : cases) {
         int v = -1;
-        EXPECT_EQ(CheckBaselineValue(QString::fromLatin1(c.text), c.ymax, v), c.verdict) << c.text;
+        EXPECT_EQ(CheckBaselineValue(QString::fromLatin1(c.text), c.ymin, c.ymax, v), c.verdict) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
     }
     geldensity::GraphFrame f;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <cmath>
+#include <tuple>
 #include <QTimer>
 
 #include "GelSetupTest.h"
@@ -165,6 +166,26 @@ TEST_F(GelSetupModeTest, OkWithoutOneOfTheSixModesKeepsThePage)
     w->ButtonGelSetupModeOK_ClickMethod();
     EXPECT_TRUE(settle());
     EXPECT_EQ(modGeneral::iCancelFlag, 0);
+}
+
+TEST_F(GelSetupModeTest, KeysThatReachTheWindowItselfAreThePagesKeys)
+{
+    // A sample image: the tutorial opens beside the page and the window takes the focus itself.
+    modOther::iGelDemoImage = 1;
+    modSettingsGel::iGelScanMode = 1;
+    modSettingsGel::iGelNegative = 1;
+    // key, outcome: 1 OK, 2 Cancel
+    for (auto [k, text, outcome] : {std::tuple{int(Qt::Key_Return), "\r", 1}, {int(Qt::Key_Escape), "\x1b", 2}}) {
+        SCOPED_TRACE(text);
+        modGeneral::iCancelFlag = 0;
+        formGelSetup* w = open("GelSetupMode");
+        ASSERT_TRUE(w->formTutorial);
+        key(w, k, QString::fromLatin1(text));
+        EXPECT_EQ(w->iLocalExit, 1);
+        EXPECT_EQ(modGeneral::iCancelFlag, outcome == 2 ? 1 : 0);
+        EXPECT_TRUE(settle());
+    }
+    EXPECT_TRUE(script.messages().empty());
 }
 
 TEST_F(GelSetupModeTest, ASampleImageNamesItsModeBlinksItAndAdvisesOnAnother)

@@ -277,21 +277,74 @@ TEST_F(GelSetupOptionsTest, FiltersJudgeTheWholeTextAndKeepTheSpacingBeside)
         {"1e3", false, false, "200"},   {"100", true, true, "10"},    {"0", true, false, "200"},
         {"7", true, true, "125"},
     };
+    // A refused entry is said, with the text and title OK would give it; an accepted one is not.
+    auto said = [this](size_t before, bool refused, const char* text, const char* title) {
+        ASSERT_EQ(script.messages().size(), before + (refused ? 1 : 0));
+        if (refused) {
+            EXPECT_EQ(script.messages().back().text, QString::fromLatin1(text));
+            EXPECT_EQ(script.messages().back().title, QString::fromLatin1(title));
+            EXPECT_EQ(script.messages().back().code, 64);
+        }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         hue->setText(QStringLiteral("55"));
+        size_t before = script.messages().size();
+        if (!c.hueKept)
+            script.answer(1, QStringLiteral("Single Color Hue Range"));
         hue->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(hue->text(), c.hueKept ? QString::fromLatin1(c.typed) : QStringLiteral("30"));
+        said(before, !c.hueKept, "Single Color Hue Range must be between 0 and 100.", "Single Color Hue Range");
         lanes->setText(QStringLiteral("9"));
+        before = script.messages().size();
+        if (!c.lanesKept)
+            script.answer(1, QStringLiteral("Number of Lanes"));
         lanes->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(lanes->text(), c.lanesKept ? QString::fromLatin1(c.typed) : QStringLiteral("4"));
         EXPECT_EQ(spacing->text(), QString::fromLatin1(c.spacing));
+        said(before, !c.lanesKept, "The Number of Lanes must be between 1 and 100.", "Number of Lanes");
         if (!c.lanesKept)
             EXPECT_EQ(lanes->selectedText(), lanes->text());
     }
     EXPECT_EQ(modSettingsGel::iGelHSBRange, 30);
     EXPECT_EQ(modSettingsGel::iGelCloneLaneNumber, 4);
-    EXPECT_TRUE(script.messages().empty());
+}
+
+TEST_F(GelSetupOptionsTest, TextTheHueRangeOrACountCannotTakeIsRefusedAloud)
+{
+    // "abc" in the hue range (segments), the columns (dot blots, clone) and the lanes (lanes, clone).
+    modSettingsGel::iGelColorMode = 3;
+    modGel::iGelImageColorMode = 3;
+    modSettingsWarning::iWarningPerm1 = 1;
+    modSettingsGel::iGelDrawMethodSegment = 2;
+    modSettingsGel::iGelDrawMethodDotBlot = 2;
+    modSettingsGel::iGelDrawMethodLane = 2;
+    modSettingsGel::iGelHSBRange = 30;
+    modSettingsGel::iGelCloneDotColNumber = 3;
+    modSettingsGel::iGelCloneDotRowNumber = 2;
+    modSettingsGel::iGelCloneLaneNumber = 4;
+    struct Case { int mode; const char* field; const char* title; const char* text; const char* kept; };
+    const Case cases[] = {
+        {2, "TextBoxColorMode", "Single Color Hue Range", "Single Color Hue Range must be between 0 and 100.", "30"},
+        {3, "TextBoxSegmentDrawing1", "Number of Columns", "The Number of Columns must be between 1 and 100.", "3"},
+        {3, "TextBoxSegmentDrawing3", "Number of Rows", "The Number of Rows must be between 1 and 100.", "2"},
+        {1, "TextBoxLaneDrawing1", "Number of Lanes", "The Number of Lanes must be between 1 and 100.", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        formGelSetup* w = openOptions(c.mode);
+        ASSERT_TRUE(field(c.field)->isEnabled());
+        const size_t before = script.messages().size();
+        script.answer(1, QString::fromLatin1(c.title));
+        field(c.field)->setText(QStringLiteral("abc"));
+        ASSERT_EQ(script.messages().size(), before + 1);
+        EXPECT_EQ(script.messages().back().text, QString::fromLatin1(c.text));
+        EXPECT_EQ(field(c.field)->text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(w->iLocalExit, 0);
+        w->ButtonGelSetupOptionsOK_ClickMethod();
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(script.messages().size(), before + 1);
+    }
 }
 
 TEST_F(GelSetupOptionsTest, StoredValuesOutOfRangeArePutBackWithinIt)
@@ -301,16 +354,20 @@ TEST_F(GelSetupOptionsTest, StoredValuesOutOfRangeArePutBackWithinIt)
     modSettingsGel::iGelCloneSegColNumber = 0;
     modSettingsGel::iGelCloneSegRowNumber = 101;
     openOptions(2);
+    script.answer(1, QStringLiteral("Single Color Hue Range"));
     page()->TextBoxColorMode()->setText(QStringLiteral("abc"));
     EXPECT_EQ(page()->TextBoxColorMode()->text(), QStringLiteral("100"));
+    script.answer(1, QStringLiteral("Number of Columns"));
     page()->TextBoxSegmentDrawing1()->setText(QStringLiteral("abc"));
     EXPECT_EQ(page()->TextBoxSegmentDrawing1()->text(), QStringLiteral("1"));
     EXPECT_EQ(page()->TextBoxSegmentDrawing2()->text(), QStringLiteral("500"));
+    script.answer(1, QStringLiteral("Number of Rows"));
     page()->TextBoxSegmentDrawing3()->setText(QStringLiteral("0"));
     EXPECT_EQ(page()->TextBoxSegmentDrawing3()->text(), QStringLiteral("100"));
     EXPECT_EQ(page()->TextBoxSegmentDrawing4()->text(), QStringLiteral("6"));  // 600 / 101
     // Outside segments and dot blots nothing is put back; a count of -1 counts as 0.
     modSettingsGel::iGelScanMode = 5;
+    script.answer(1, QStringLiteral("Number of Columns"));
     page()->TextBoxSegmentDrawing1()->setText(QStringLiteral("-1"));
     EXPECT_EQ(page()->TextBoxSegmentDrawing1()->text(), QStringLiteral("-1"));
     EXPECT_EQ(page()->TextBoxSegmentDrawing2()->text(), QStringLiteral("1000"));

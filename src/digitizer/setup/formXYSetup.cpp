@@ -5,9 +5,11 @@
 #include "digitizer/setup/PanelXYSetupOptionsx.h"
 #include "digitizer/setup/XYSetupOptionRules.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "common/DialogFlags.h"
+#include "common/KeyCharacter.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 #include "common/modOther.h"
@@ -153,4 +155,14 @@ void formXYSetup::CloseTutorial()
 {
     if (formFloating::exists())
         formFloating::instance()->close();
+}
+
+void formXYSetup::keyPressEvent(QKeyEvent* e)
+{
+    auto* mode = PanelXYSetupMode();
+    if (mode && mode->isVisible() && mode->Event_KeyDown(KeyCharacter(*e))) {
+        e->accept();
+        return;
+    }
+    SetupWindow::keyPressEvent(e);
 }

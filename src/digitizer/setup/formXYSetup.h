@@ -57,6 +57,9 @@ public:
     static QString ModeName(int mode);
 
 protected:
+    // Keys that reach the window itself (the focus left on the window when the tutorial opens
+    // beside it) are the mode page's keys while that page is shown.
+    void keyPressEvent(QKeyEvent* e) override;
     void HighlightTimer_Action() override { TimerHighlightXY_Action(); }
     bool TutorialBeside() const override;
     void CloseTutorial() override;

@@ -119,9 +119,17 @@ std::vector<Canvas*> PanelGelToolsDensityx::EditingButtons() const
             ButtonDensityBaseline(), ButtonDensityResolve(), ButtonDensitySaveXY()};
 }
 
+void PanelGelToolsDensityx::OfferFindUndo(bool offered)
+{
+    findUndo_ = offered;
+    if (!laneQuantified_)
+        ButtonDensityStep()->setBackdrop(offered ? Pictures::btnGelDensityUndo() : Pictures::btnGelDensityStep());
+}
+
 void PanelGelToolsDensityx::SetLaneQuantified(bool quantified)
 {
     laneQuantified_ = quantified;
+    findUndo_ = false;
     // The getters hand back the one picture object each, so the window's state
     // tests by picture identity keep working.
     ButtonDensityStep()->setBackdrop(quantified ? Pictures::btnGelDensityUndo() : Pictures::btnGelDensityStep());

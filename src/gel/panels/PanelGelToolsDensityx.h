@@ -45,9 +45,14 @@ public:
     // six editing buttons; open shows Step and Quantify and the six.
     void SetLaneQuantified(bool quantified);
     bool LaneQuantified() const { return laneQuantified_; }
+    // While the lane is edited after a Find: Step shows Undo, and undoes that Find. A change of
+    // the lane's state ends the offer.
+    void OfferFindUndo(bool offered);
+    bool FindUndoOffered() const { return findUndo_ && !laneQuantified_; }
     // The six editing buttons (Add, Delete, Find, Baseline, Resolve, Save).
     std::vector<Canvas*> EditingButtons() const;
 
 private:
     bool laneQuantified_ = false;
+    bool findUndo_ = false;
 };

@@ -60,12 +60,22 @@ void PanelGelToolsDrawx::_CreateControls0()
         return a;
     };
     GelUpDownArrows* from = arrows("NumericUpDownCloneFrom", 334);
-    place(numberField(strip), "NumericUpDownCloneHorizTextField", strip, 409, 8, 37, 18, false, "LT");
+    // The spacings can be typed as well as stepped; Return applies the typed one.
+    auto spacingField = [&](const char* name, int l, bool horizontal) {
+        QLineEdit* f = numberField(strip);
+        f->setEnabled(true);
+        f->setFocusPolicy(Qt::ClickFocus);
+        place(f, name, strip, l, 8, 37, 18, false, "LT");
+        connect(f, &QLineEdit::returnPressed, this, [horizontal] {
+            gelpanels::RunCommand(&formGel::NumericUpDownCloneTextEnteredMethod, horizontal);
+        });
+    };
+    spacingField("NumericUpDownCloneHorizTextField", 409, true);
     place(MakeLabel(strip, QStringLiteral("Horizontal"), pale, 11), "LabelCloneHoriz", strip, 354, 9, 54, 15, false,
           "LT");
     GelUpDownArrows* horiz = arrows("NumericUpDownCloneHoriz", 444);
     place(MakeLabel(strip, QStringLiteral("Vertical"), pale, 11), "LabelCloneVert", strip, 462, 9, 42, 15, false, "LT");
-    place(numberField(strip), "NumericUpDownCloneVertTextField", strip, 502, 8, 37, 18, false, "LT");
+    spacingField("NumericUpDownCloneVertTextField", 502, false);
     GelUpDownArrows* vert = arrows("NumericUpDownCloneVert", 537);
     connect(from, &GelUpDownArrows::up, this, [this] { NumericUpDownCloneFrom_Up(); });
     connect(from, &GelUpDownArrows::down, this, [this] { NumericUpDownCloneFrom_Down(); });

@@ -141,7 +141,8 @@ private:
     bool filterAccepts(QLineEdit* field, qint64 lo, qint64 hi);
     // A count's filter: checks it, puts back the stored count when refused, and writes the
     // default spacing beside it. stored < 0: nothing to put back in this mode.
-    void countFilter(QLineEdit* count, QLineEdit* spacing, int dimension, qint64 stored);
+    // what: the count's name in the refusal ("Lanes", "Columns", "Rows").
+    void countFilter(QLineEdit* count, QLineEdit* spacing, int dimension, qint64 stored, const char* what);
     // The field's text written by its own filter, which does not judge it again.
     void writeOwnText(QLineEdit* field, const QString& text);
 

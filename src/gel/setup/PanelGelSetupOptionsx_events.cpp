@@ -6,6 +6,7 @@
 
 #include "common/KeyCharacter.h"
 #include "common/modGeneral.h"
+#include "common/modGlobalMethods.h"
 #include "common/modSettingsGel.h"
 #include "gel/setup/GelSetupRules.h"
 #include "gel/setup/PanelGelSetupOptionsx.h"
@@ -129,9 +130,13 @@ void PanelGelSetupOptionsx::TextBoxColorMode_TextChange(QLineEdit*)
     formGelSetup* w = formGelSetup::instance();
     writeOwnText(field, w->myCStr(GelSetupRules::clampInto(modSettingsGel::iGelHSBRange, 0, 100)));
     field->selectAll();
+    // A beep alone goes unheard on many systems: the refusal is said as OK would say it.
+    modGlobalMethods::MsgBoxKeep(QStringLiteral("Single Color Hue Range must be between 0 and 100."), 64,
+                                 QStringLiteral("Single Color Hue Range"));
 }
 
-void PanelGelSetupOptionsx::countFilter(QLineEdit* count, QLineEdit* spacing, int dimension, qint64 stored)
+void PanelGelSetupOptionsx::countFilter(QLineEdit* count, QLineEdit* spacing, int dimension, qint64 stored,
+                                        const char* what)
 {
     if (modGeneral::iStartup == 0 || m_fieldWriting == count)
         return;
@@ -149,12 +154,15 @@ void PanelGelSetupOptionsx::countFilter(QLineEdit* count, QLineEdit* spacing, in
         writeOwnText(count, w->myCStr(GelSetupRules::clampInto(stored, 1, 100)));
     writeSpacing();
     count->selectAll();
+    const QString name = QStringLiteral("Number of ") + QString::fromLatin1(what);
+    modGlobalMethods::MsgBoxKeep(QStringLiteral("The ") + name + QStringLiteral(" must be between 1 and 100."), 64,
+                                 name);
 }
 
 void PanelGelSetupOptionsx::TextBoxLaneDrawing1_TextChange(QLineEdit*)
 {
     countFilter(TextBoxLaneDrawing1(), TextBoxLaneDrawing2(), modGeneral::iImageWidth,
-                modSettingsGel::iGelCloneLaneNumber);
+                modSettingsGel::iGelCloneLaneNumber, "Lanes");
 }
 
 void PanelGelSetupOptionsx::TextBoxSegmentDrawing1_TextChange(QLineEdit*)
@@ -163,7 +171,7 @@ void PanelGelSetupOptionsx::TextBoxSegmentDrawing1_TextChange(QLineEdit*)
     const qint64 stored = mode == 2   ? modSettingsGel::iGelCloneSegColNumber
                           : mode == 3 ? modSettingsGel::iGelCloneDotColNumber
                                       : -1;
-    countFilter(TextBoxSegmentDrawing1(), TextBoxSegmentDrawing2(), modGeneral::iImageWidth, stored);
+    countFilter(TextBoxSegmentDrawing1(), TextBoxSegmentDrawing2(), modGeneral::iImageWidth, stored, "Columns");
 }
 
 void PanelGelSetupOptionsx::TextBoxSegmentDrawing3_TextChange(QLineEdit*)
@@ -172,7 +180,7 @@ void PanelGelSetupOptionsx::TextBoxSegmentDrawing3_TextChange(QLineEdit*)
     const qint64 stored = mode == 2   ? modSettingsGel::iGelCloneSegRowNumber
                           : mode == 3 ? modSettingsGel::iGelCloneDotRowNumber
                                       : -1;
-    countFilter(TextBoxSegmentDrawing3(), TextBoxSegmentDrawing4(), modGeneral::iImageHeight, stored);
+    countFilter(TextBoxSegmentDrawing3(), TextBoxSegmentDrawing4(), modGeneral::iImageHeight, stored, "Rows");
 }
 
 // ---- keys and presses ---------------------------------------------------------------------

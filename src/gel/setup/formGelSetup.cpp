@@ -4,9 +4,11 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "common/DialogFlags.h"
+#include "common/KeyCharacter.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
@@ -126,4 +128,14 @@ void formGelSetup::CloseTutorial()
 {
     if (formFloating::exists())
         formFloating::instance()->close();
+}
+
+void formGelSetup::keyPressEvent(QKeyEvent* e)
+{
+    auto* mode = PanelGelSetupMode();
+    if (mode && mode->isVisible() && mode->Event_KeyDown(KeyCharacter(*e))) {
+        e->accept();
+        return;
+    }
+    SetupWindow::keyPressEvent(e);
 }

@@ -52,6 +52,9 @@ public:
     static inline bool myBoolean = false;
 
 protected:
+    // Keys that reach the window itself (the focus left on the window when the tutorial opens
+    // beside it) are the mode page's keys while that page is shown.
+    void keyPressEvent(QKeyEvent* e) override;
     // A closed window is marked, so the next instance() makes a fresh one.
     void closeEvent(QCloseEvent* e) override;
     void HighlightTimer_Action() override { TimerHighlightGel_Action(); }
