@@ -14,6 +14,7 @@
 #include "MainWindowFixture.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
+#include "common/modSettingsXY.h"
 #include "common/modXY.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "digitizer/setup/formXYSetup.h"
@@ -113,9 +114,11 @@ void sweepMessagePages(CaptionSweep& sweep)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The digitizing window on a graph, its setup icons out, reached as the user reaches it.
-void sweepDigitizingWindow(CaptionSweep& sweep, ScriptedUi& script, formMain* m)
+// The digitizing window on a graph in each digitizing mode, its setup icons out, reached
+// as the user reaches it.
+void sweepDigitizingWindow(CaptionSweep& sweep, ScriptedUi& script, formMain* m, int mode)
 {
+    modSettingsXY::iXYScanModeValue = mode;
     QTemporaryDir images;
     const QString graph = images.filePath(QStringLiteral("graph.png"));
     ASSERT_TRUE(testimages::renderGraph(600, 450).save(graph));
@@ -144,7 +147,8 @@ void everyWindowAndPage(ScriptedUi& script, formMain* m)
     sweepWindows(sweep, m);
     sweepMessagePages(sweep);
     m->show();
-    sweepDigitizingWindow(sweep, script, m);
+    for (int mode = 1; mode <= 10; ++mode)
+        sweepDigitizingWindow(sweep, script, m, mode);
     EXPECT_TRUE(sweep.misfits().isEmpty()) << sweep.report();
 }
 

@@ -256,12 +256,12 @@ QRect inkRect(const QPixmap& pixmap)
 } // namespace
 
 // A picture drawn at its own size is cut by a canvas smaller than it: the words drawn
-// into it lose letters. Canvases that paint at run time (a handler of their own, or a
-// drawing buffer larger than any fixed picture) show a view of their backdrop instead.
+// into it lose letters ("End" shows as "Enc"). A drawing buffer larger than any fixed
+// picture is a view the canvas shows part of.
 void CaptionSweep::picture(QWidget* w)
 {
     auto* c = static_cast<Canvas*>(w);
-    if (c->backdrop().isNull() || c->onPaint)
+    if (c->backdrop().isNull())
         return;
     const QSize size = c->backdrop().deviceIndependentSize().toSize();
     if (size.width() > 300 || size.height() > 300)

@@ -262,8 +262,10 @@ QImage setupIcon(const SetupIconSpec& s)
     case Tip::LevelAbove:
         p.setPen(QPen(c, 1.5, Qt::DashLine));
         p.drawLine(QPointF(0, hot.y()), QPointF(s.w, hot.y()));
-        arrow(p, QPointF(hot.x(), 13), QPointF(hot.x(), hot.y()), c, 2, 5);
-        chip(p, QRectF(1, 13, s.w - 2, 17), s.label, c);
+        // The chip ends three rows above the picture's foot: parked at the foot of the
+        // image, the icon loses its last rows there.
+        arrow(p, QPointF(hot.x(), 12), QPointF(hot.x(), hot.y()), c, 2, 5);
+        chip(p, QRectF(1, 12, s.w - 2, 16), s.label, c);
         break;
     case Tip::CornerLL:
         setStroke(p, c, 2.5);
