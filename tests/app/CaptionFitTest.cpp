@@ -141,12 +141,29 @@ void sweepDigitizingWindow(CaptionSweep& sweep, ScriptedUi& script, formMain* m,
     m->mnuMainDigitizeGraphMethod();
 }
 
+// The graph editor shown on a data set, as the main window opens it.
+void sweepGraphEditor(CaptionSweep& sweep, ScriptedUi& script, formMain* m)
+{
+    modXY::iXYNum = 20;
+    for (int i = 1; i <= 20; ++i) {
+        modXY::sXTT[i] = float(i);
+        modXY::sYTT[i] = float(i * i);
+    }
+    script.onModal([&sweep](QWidget* w) {
+        settle(w);
+        sweep.window(w);
+        qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action();
+    });
+    m->mnuMainGraphGraphMethod();
+}
+
 void everyWindowAndPage(ScriptedUi& script, formMain* m)
 {
     CaptionSweep sweep;
     sweepWindows(sweep, m);
     sweepMessagePages(sweep);
     m->show();
+    sweepGraphEditor(sweep, script, m);
     for (int mode = 1; mode <= 10; ++mode)
         sweepDigitizingWindow(sweep, script, m, mode);
     EXPECT_TRUE(sweep.misfits().isEmpty()) << sweep.report();

@@ -71,3 +71,21 @@ TEST_F(MainWindowTest, DigitizingWindow)
     });
     m->mnuMainDigitizeGraphMethod();
 }
+
+// The graph editor on a small data set.
+TEST_F(MainWindowTest, GraphEditor)
+{
+    SHOTS_NEED_A_DISPLAY();
+    formMain* m = openMain();
+    m->show();
+    modXY::iXYNum = 20;
+    for (int i = 1; i <= 20; ++i) {
+        modXY::sXTT[i] = float(i);
+        modXY::sYTT[i] = float(i * i);
+    }
+    script.onModal([](QWidget* w) {
+        shots::save(w, QStringLiteral("graph-window"));
+        qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action();
+    });
+    m->mnuMainGraphGraphMethod();
+}
