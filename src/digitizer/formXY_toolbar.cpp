@@ -116,6 +116,7 @@ void formXY::tbrXY_Open(toolbarXY* sender)
         items[i]->setEnabled(false);
     sender->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sender->addActions(items);
+    toolbarparts::NarrowSeparators(sender, items);
     for (int i : {11, 12})
         if (auto* button = qobject_cast<QToolButton*>(sender->widgetForAction(items[i])))
             button->setPopupMode(QToolButton::InstantPopup);

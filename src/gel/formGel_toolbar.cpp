@@ -121,6 +121,7 @@ void formGel::tbrGel_Open(toolbarGel* sender)
         items[i]->setEnabled(false);
     sender->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sender->addActions(items);
+    toolbarparts::NarrowSeparators(sender, items);
     for (int i : {10, 11})
         if (auto* button = qobject_cast<QToolButton*>(sender->widgetForAction(items[i])))
             button->setPopupMode(QToolButton::InstantPopup);

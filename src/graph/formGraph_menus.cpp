@@ -9,6 +9,7 @@
 #include "common/modOther.h"
 #include "common/modSettingsGraph.h"
 #include "common/modXY.h"
+#include "menus/ToolbarParts.h"
 #include "widgets/Controls.h"
 #include "graph/PanelGraphButtonsCursorx.h"
 #include "graph/formGraph.h"
@@ -281,6 +282,7 @@ void formGraph::tbrGraph_Open()
     for (int i : {2, 6, 9, 11, 13})
         items[i]->setEnabled(false);
     tb->addActions(items);
+    toolbarparts::NarrowSeparators(tb, items);
 }
 
 void formGraph::tbrGraph_Action(QAction* item)

@@ -1,14 +1,33 @@
 // What the work windows' toolbars build alike.
 #include "menus/ToolbarParts.h"
 
+#include <QFont>
 #include <QKeySequence>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "menus/MenuTree.h"
 
 namespace toolbarparts {
 
 QIcon Picture(const char* name) { return QIcon(MenuTree::pictureByName(name)); }
+
+void NarrowSeparators(QToolBar* bar, const QList<QAction*>& items)
+{
+    // The separator picture is one upright line down its middle: a button as wide as
+    // the line and a little room shows all of it.
+    constexpr int kSeparatorWidth = 12;
+    // Captions a size below the menus', as toolbars commonly are: with the narrow
+    // separators they leave room for every button.
+    QFont f = bar->font();
+    f.setPixelSize(11);
+    bar->setFont(f);
+    for (QAction* a : items)
+        if (a->text().isEmpty())
+            if (QWidget* b = bar->widgetForAction(a))
+                b->setFixedWidth(kSeparatorWidth);
+}
 
 QMenu* BuildDropDown(QWidget* owner, std::span<const DropDownEntry> entries)
 {

@@ -8,6 +8,7 @@
 #include <span>
 
 class QMenu;
+class QToolBar;
 class QWidget;
 
 namespace toolbarparts {
@@ -42,5 +43,10 @@ template <class Tool> QList<QAction*> BuildItems(QObject* parent, std::span<cons
     }
     return items;
 }
+
+// After the items are on the toolbar: each separator button (no caption) narrows to its
+// line and the captions take a size below the menus', so every button of the window's
+// toolbar shows at the window's design width.
+void NarrowSeparators(QToolBar* bar, const QList<QAction*>& items);
 
 } // namespace toolbarparts

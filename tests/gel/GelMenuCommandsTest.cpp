@@ -406,24 +406,6 @@ TEST_F(GelWindowTest, HelpSupportAndSlideOpenTheirPagesOverTheWindow)
     EXPECT_EQ(script.log().size(), before);
 }
 
-// For looking at: the Options menu at the drawing stage and at the results.
-TEST_F(GelWindowTest, DISABLED_OptionsMenuOnScreen)
-{
-    formGel* w = openGel(plainGel());
-    w->show();
-    makeBox(w, 20, 20, 60, 60);
-    for (int stage : {0, 30}) {
-        modGel::iGelProgressFlag = stage;
-        w->GelMenuCheck();
-        QMenu* options = item(w, "mnuGelOptions")->menu();
-        options->popup(w->mapToGlobal(QPoint(10, 10)));
-        App::Delay(300);
-        options->grab().save(QStringLiteral("/tmp/gel-options-stage%1.png").arg(stage));
-        options->hide();
-    }
-    modGel::iGelProgressFlag = 0;
-}
-
 // Quit turned down at the Sequence Info question leaves the window open; the Exit that
 // follows must not end the program.
 TEST_F(GelWindowTest, QuitTurnedDownThenExitLeavesTheProgramRunning)

@@ -356,19 +356,6 @@ TEST_F(GelWindowTest, DrawingStripShowsTheMethodAndItsCounters)
     EXPECT_TRUE(p->RadioButtonDrawClone()->isChecked());
 }
 
-// For looking at: the toolbar and the drawing strip in clone drawing with a box.
-TEST_F(GelWindowTest, DISABLED_ToolbarAndDrawingStripOnScreen)
-{
-    formGel* w = openGel(plainGel());
-    w->show();
-    modGel::iGelDrawMethod = 1;
-    drawBox(w, {20, 20}, {60, 100});
-    w->mnuGelCloneDrawingModeMethod();
-    w->PanelGelToolsDraw()->show();
-    App::Delay(300);
-    w->grab().save(QStringLiteral("/tmp/gel-menus.png"));
-}
-
 TEST_F(GelWindowTest, ExitAndQuitItemsLeaveTheWindow)
 {
     for (const char* name : {"mnuGelExitToMainMenu", "mnuGelExitQuit"}) {

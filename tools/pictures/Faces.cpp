@@ -123,7 +123,7 @@ const FaceSpec faceSpecs[] = {
     {"btnGelDensityQuantify", 85, 61, "Quantify", "Quantify", false},
     {"btnGelDensityResolve", 77, 50, "Resolve", "Resolve", false},
     {"btnGelDensitySaveXY", 22, 22, "Save", "", false},
-    {"btnGelDensityStep", 58, 37, "StepBack", "Step", false},
+    {"btnGelDensityStep", 58, 36, "StepBack", "Step", false},
     {"btnGelDensityUndo", 58, 37, "Undo", "Undo", false},
     {"btnGelResultsBack", 46, 30, "Back", "Back", false},
     {"btnGelResultsConcent", 62, 30, "Concent", "Conc", false},
@@ -262,8 +262,10 @@ QImage setupIcon(const SetupIconSpec& s)
     case Tip::LevelAbove:
         p.setPen(QPen(c, 1.5, Qt::DashLine));
         p.drawLine(QPointF(0, hot.y()), QPointF(s.w, hot.y()));
-        arrow(p, QPointF(hot.x(), 13), QPointF(hot.x(), hot.y()), c, 2, 5);
-        chip(p, QRectF(1, 13, s.w - 2, 17), s.label, c);
+        // The chip ends three rows above the picture's foot: parked at the foot of the
+        // image, the icon loses its last rows there.
+        arrow(p, QPointF(hot.x(), 12), QPointF(hot.x(), hot.y()), c, 2, 5);
+        chip(p, QRectF(1, 12, s.w - 2, 16), s.label, c);
         break;
     case Tip::CornerLL:
         setStroke(p, c, 2.5);
@@ -582,8 +584,10 @@ QImage paintFace(const QString& name)
         const bool neg = m.captured(3) == "n";
         const bool acgt = !m.captured(4).isEmpty();
         if (m.captured(1) == "Mode") {
-            Canvas c(64, 48);
-            drawGelMode(c.p, QRectF(6, 4, 52, 40), mode, neg, acgt);
+            // Drawn at the size of the canvas beside the gel picture that shows it, so
+            // nothing of it is cut there.
+            Canvas c(40, 30);
+            drawGelMode(c.p, QRectF(3, 2, 34, 26), mode, neg, acgt);
             return c.done();
         }
         const QString caption = QString::fromLatin1(gelModeNames[mode - 1]) + (neg ? " (neg.)" : " (pos.)");
@@ -608,10 +612,11 @@ QImage paintFace(const QString& name)
     if (name.startsWith("semiArrow"))
         return directionArrow(16, 16, name.mid(9).toInt());
     if (name == "gelArrowDown" || name == "gelArrowUp") {
-        Canvas c(52, 48);
-        lanes(c.p, QRectF(4, 4, 24, 40), false, 2);
+        // The size of its canvas beside the gel picture.
+        Canvas c(31, 28);
+        lanes(c.p, QRectF(2, 2, 15, 24), false, 2);
         const bool down = name == "gelArrowDown";
-        arrow(c.p, QPointF(40, down ? 6 : 42), QPointF(40, down ? 42 : 6), pal::blue, 3.5, 10);
+        arrow(c.p, QPointF(24, down ? 3 : 25), QPointF(24, down ? 25 : 3), pal::blue, 2.5, 7);
         return c.done();
     }
     if (name == "SetupModeHighlight") {

@@ -176,7 +176,7 @@ bool drawGlyph(QPainter& p, const QString& stem)
         line(p, QPointF(3, 22), QPointF(29, 22), pal::ink, 2.5);
         for (int i = 0; i < 5; ++i)
             line(p, QPointF(5 + i * 5.5, 18), QPointF(5 + i * 5.5, 26), pal::blue, 2);
-        drawText(p, QRectF(0, 1, 32, 14), "x", pal::ink, 14);
+        drawText(p, QRectF(0, -0.5, 32, 17), "x", pal::ink, 14);
         return true;
     }
     if (is("Analyze")) {

@@ -452,15 +452,18 @@ QImage paintPage(const QString& name)
         return c.done();
     }
     if (name == "gelMessageResults") {
-        Canvas c(198, 198, pal::paper);
+        // The ground of white instructions, in the tool strips' blue: dark enough for
+        // white text to read anywhere on it, with a faint peak glyph in the lower corner.
+        const QColor ground(50, 120, 148);
+        Canvas c(198, 198, ground);
         QPainter& p = c.p;
-        roundBox(p, QRectF(0.5, 0.5, 197, 197), pal::wash, pal::rule, 6, 1);
+        roundBox(p, QRectF(0.5, 0.5, 197, 197), ground, ground.darker(130), 6, 1);
         p.save();
-        p.translate(49, 20);
-        p.scale(100 / 32.0, 100 / 32.0);
+        p.setOpacity(0.18);
+        p.translate(134, 134);
+        p.scale(56 / 32.0, 56 / 32.0);
         drawButtonGlyph(p, "Quantify");
         p.restore();
-        drawText(p, QRectF(8, 130, 182, 50), "Results", pal::teal, 18);
         return c.done();
     }
     if (name == "xyBeginEnd") {

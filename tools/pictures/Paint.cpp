@@ -56,9 +56,54 @@ static QFont makeFont(qreal pixelSize, bool bold)
     return f;
 }
 
+namespace {
+QStringList& misfits()
+{
+    static QStringList list;
+    return list;
+}
+} // namespace
+
+QStringList takeTextMisfits()
+{
+    QStringList out;
+    out.swap(misfits());
+    return out;
+}
+
+QString textMisfit(const QRectF& box, const QRectF& picture, const QTransform& toPicture, const QString& text,
+                   qreal pixelSize, bool bold, int flags)
+{
+    // Text that does not fit is cut at its box's edges (or the picture's), so a word
+    // loses letters on screen: the box must hold the text's ink extent whole.
+    // Heights are line boxes, a little taller than the ink: they may stand over by the
+    // two pixels fitText allows.
+    constexpr qreal slack = 1.0, heightSlack = 2.0;
+    const QRectF need = QFontMetricsF(makeFont(pixelSize, bold)).boundingRect(box, flags, text);
+    QString what;
+    if (need.width() > box.width() + slack || need.height() > box.height() + heightSlack)
+        what = QStringLiteral("needs %1 x %2, its box is %3 x %4")
+                   .arg(need.width(), 0, 'f', 1)
+                   .arg(need.height(), 0, 'f', 1)
+                   .arg(box.width(), 0, 'f', 1)
+                   .arg(box.height(), 0, 'f', 1);
+    else if (!picture.adjusted(-slack, -slack, slack, slack).contains(toPicture.mapRect(need.intersected(box))))
+        what = QStringLiteral("runs off the picture");
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral("\"%1\" at %2 px %3").arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')))
+        .arg(pixelSize)
+        .arg(what);
+}
+
 void drawText(QPainter& p, const QRectF& r, const QString& text, const QColor& c, qreal pixelSize, bool bold,
               int flags)
 {
+    if (p.device()) {
+        const QRectF picture(0, 0, p.device()->width(), p.device()->height());
+        if (QString m = textMisfit(r, picture, p.transform(), text, pixelSize, bold, flags); !m.isEmpty())
+            misfits() << m;
+    }
     p.setFont(makeFont(pixelSize, bold));
     p.setPen(c);
     p.setBrush(Qt::NoBrush);

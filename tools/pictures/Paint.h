@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <QTransform>
 
 namespace pal {
 inline const QColor ink(0x37, 0x47, 0x4F);
@@ -36,6 +38,12 @@ void line(QPainter& p, QPointF a, QPointF b, const QColor& c, qreal width = 2.5)
 void arrow(QPainter& p, QPointF from, QPointF to, const QColor& c, qreal width = 2.5, qreal head = 6.5);
 void drawText(QPainter& p, const QRectF& r, const QString& text, const QColor& c, qreal pixelSize,
               bool bold = true, int flags = Qt::AlignCenter);
+// Why text drawn by drawText into box would not show whole (it does not fit the box, or
+// the box mapped by toPicture runs off the picture); empty when it fits.
+QString textMisfit(const QRectF& box, const QRectF& picture, const QTransform& toPicture, const QString& text,
+                   qreal pixelSize, bool bold = true, int flags = Qt::AlignCenter);
+// The misfits drawText met since the last call, and a fresh start.
+QStringList takeTextMisfits();
 // Largest pixel size (up to maxSize) at which text fits in r on one line.
 qreal fitText(const QString& text, const QRectF& r, qreal maxSize, bool bold = true);
 

@@ -1,37 +1,13 @@
 // Paints every user-interface picture into <out>/pictures/ and writes
 // <out>/pictures.qrc. Usage: makepictures <src/resources>
-#include "Faces.h"
-#include "Pages.h"
+#include "Generate.h"
+#include "Paint.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QStringList>
 #include <QTextStream>
 #include <cstdio>
-
-static QImage paintPicture(const QString& name)
-{
-    if (name.startsWith("mnuIcon")) {
-        QString stem = name.mid(7);
-        bool active = false;
-        int size = 16;
-        if (stem.endsWith("32a")) {
-            stem.chop(3);
-            active = true;
-            size = 32;
-        } else if (stem.endsWith("32")) {
-            stem.chop(2);
-            size = 32;
-        }
-        return iconPicture(stem, size, active);
-    }
-    QImage img = paintFace(name);
-    if (img.isNull())
-        img = paintPage(name);
-    return img;
-}
 
 int main(int argc, char** argv)
 {
@@ -45,22 +21,25 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath("pictures");
 
-    const QStringList names = {
-#define PICTURE(name) QStringLiteral(#name),
-#include "resources/PictureList.inc"
-#undef PICTURE
-    };
+    const QStringList names = pictureNames();
 
     QString qrc;
     QTextStream q(&qrc);
     q << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     int failed = 0;
+    int cutPictures = 0;
     for (const QString& name : names) {
         const QImage img = paintPicture(name);
         if (img.isNull()) {
             std::fprintf(stderr, "no drawing for %s\n", qPrintable(name));
             ++failed;
             continue;
+        }
+        // A drawn text cut by its box or the picture's edge shows as a word missing letters.
+        if (const QStringList cut = takeTextMisfits(); !cut.isEmpty()) {
+            for (const QString& m : cut)
+                std::fprintf(stderr, "%s: text does not fit: %s\n", qPrintable(name), qPrintable(m));
+            ++cutPictures;
         }
         const QString file = "pictures/" + name + ".png";
         if (!img.convertToFormat(QImage::Format_ARGB32).save(out.filePath(file), "PNG", 0)) {
@@ -76,6 +55,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write pictures.qrc\n");
         return 1;
     }
-    std::printf("%lld pictures, %d failed\n", static_cast<long long>(names.size()) - failed, failed);
-    return failed ? 1 : 0;
+    std::printf("%lld pictures, %d failed, %d with text that does not fit\n",
+                static_cast<long long>(names.size()) - failed, failed, cutPictures);
+    return failed || cutPictures ? 1 : 0;
 }

@@ -36,13 +36,16 @@ PanelXYTiltx::PanelXYTiltx(QWidget* parent) : QWidget(parent)
     m_picture->onPaint = [this](QPainter& g) { guarded("PictureBoxXYTilt_Paint", [&] { PictureBoxXYTilt_Paint(g); }); };
     m_label3 = label(this, "LabelXYTilt3", QStringLiteral("1.23 degrees"), 116, 121, 136, 20, 16, true, centre);
     m_label4 = label(this, "LabelXYTilt4", QStringLiteral("Tilt Dependent Message"), 35, 364, 300, 46, 13, false, centre);
-    // The help buttons sit over the buttons' right ends: the captions, two sizes down, end before them.
-    m_correct = button(this, "ButtonXYTiltCorrect", QStringLiteral("Correct for Tilt"), 25, 413, 105, 20, 10);
-    m_ignore = button(this, "ButtonXYTiltIgnore", QStringLiteral("Ignore Tilt"), 140, 413, 105, 20, 10);
-    m_return = button(this, "ButtonXYTiltReturn", QStringLiteral("Return to Setup"), 256, 413, 105, 20, 10);
-    m_correctHelp = helpButton(this, "ButtonXYTiltCorrectHelp", 119, 427);
-    m_ignoreHelp = helpButton(this, "ButtonXYTiltIgnoreHelp", 234, 427);
-    m_returnHelp = helpButton(this, "ButtonXYTiltReturnHelp", 350, 427);
+    // Each help button stands just right of its push button rather than over its corner,
+    // where it covered the button's face and ran past the page's right edge and foot; the
+    // push buttons keep their places, a little narrower, and their captions, two sizes
+    // down, still fit.
+    m_correct = button(this, "ButtonXYTiltCorrect", QStringLiteral("Correct for Tilt"), 25, 413, 90, 20, 10);
+    m_ignore = button(this, "ButtonXYTiltIgnore", QStringLiteral("Ignore Tilt"), 140, 413, 90, 20, 10);
+    m_return = button(this, "ButtonXYTiltReturn", QStringLiteral("Return to Setup"), 256, 413, 90, 20, 10);
+    m_correctHelp = helpButton(this, "ButtonXYTiltCorrectHelp", 116, 412);
+    m_ignoreHelp = helpButton(this, "ButtonXYTiltIgnoreHelp", 231, 412);
+    m_returnHelp = helpButton(this, "ButtonXYTiltReturnHelp", 347, 412);
     onClick(m_correct, [this] { guarded("ButtonXYTiltCorrect_Action", [this] { ButtonXYTiltCorrect_Action(); }); });
     onClick(m_ignore, [this] { guarded("ButtonXYTiltIgnore_Action", [this] { ButtonXYTiltIgnore_Action(); }); });
     onClick(m_return, [this] { guarded("ButtonXYTiltReturn_Action", [this] { ButtonXYTiltReturn_Action(); }); });

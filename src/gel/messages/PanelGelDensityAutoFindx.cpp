@@ -86,7 +86,12 @@ PanelGelDensityAutoFindx::PanelGelDensityAutoFindx(QWidget* parent) : QWidget(pa
         QRadioButton* r = inGroup<QRadioButton>(m_thresholdGroup, name.constData(), methodB ? 150 : 18,
                                                 76 + 18 * (step - 1), width, 17);
         r->setText(caption);
-        r->setFont(msgui::systemFont(12));
+        // The long captions of Method A a size down, so the words end clear of the
+        // Method B column beside them. Method B's last button is narrower than its caption
+        // on purpose: it shows the step's number alone.
+        r->setFont(msgui::systemFont(width == 126 ? 11 : 12));
+        if (methodB && step == 10)
+            r->setProperty("captionCutByDesign", true);
         m_sensitivityGroup->addButton(r, k);
         m_sensitivity[k - 1] = r;
     }
@@ -101,7 +106,8 @@ PanelGelDensityAutoFindx::PanelGelDensityAutoFindx(QWidget* parent) : QWidget(pa
     m_widthGroup =
         groupBox(this, "GroupBoxGelDensityWidth", QStringLiteral("Peak Width Threshold"), 247, 35, 210, 75);
     m_widthCaption = label(m_widthGroup, "LabelGelDensityAutoFind3", QStringLiteral("Enter Minimum Peak Width:"),
-                           252 - 247, 82 - 35, 160, 15, 11.5);
+                           252 - 247, 82 - 35, 160, 15, 11);
+    // 11.5 points rounded down: at 12 pixels the caption ran under the field beside it.
     msgui::setTextColor(m_widthCaption, kMethodRed);
     m_width = inGroup<QLineEdit>(m_widthGroup, "TextBoxGelDensityAutoFind", 410, 78, 42, 21);
     m_width->setFont(msgui::systemFont(12));

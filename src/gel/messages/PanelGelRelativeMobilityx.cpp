@@ -97,7 +97,8 @@ PanelGelRelativeMobilityx::PanelGelRelativeMobilityx(QWidget* parent) : QWidget(
                     20, 16, true, Qt::AlignHCenter | Qt::AlignTop);
     m_startCaption = label(this, "LabelGelRelativeMobilityYStart", QStringLiteral("Y Postion: Start"), 62, 36, 92, 15);
     m_trackingCaption =
-        label(this, "LabelGelRelativeMobilityYTracking", QStringLiteral("Y Position: Tracking Dye"), 16, 66, 138, 15);
+        label(this, "LabelGelRelativeMobilityYTracking", QStringLiteral("Y Position: Tracking Dye"), 16, 66, 138, 15,
+              11);  // a size down: at 12 the caption outran its label
     m_start = rowField(this, "TextBoxGelRelativeMobilityYStart", 35);
     m_tracking = rowField(this, "TextBoxGelRelativeMobilityYTracking", 65);
     m_ok = msgui::button(this, "ButtonGelRelativeMobilityOK", QStringLiteral("OK"), 139, 128, 75, 20);

@@ -24,6 +24,8 @@ void PanelGelMessageResultsx::_CreateControls0()
     QLabel* label = gelpanels::MakeLabel(this, QStringLiteral("Message Text:"), Qt::white, 13,
                                          Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    // The text keeps off the picture's rounded edge, as the other instruction panels' texts do.
+    label->setMargin(6);
     place(label, "LabelGelMessageResults", this, 0, 0, 198, 198, true, "LTRB");
 }
 

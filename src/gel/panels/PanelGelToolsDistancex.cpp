@@ -50,7 +50,9 @@ void PanelGelToolsDistancex::_CreateControls0()
     place(MakeLabel(strip, QStringLiteral("Z:"), pale, 12), "LabelDistanceZ", strip, 462, 9, 17, 15, true, "LT");
     place(MakeLabel(strip, QStringLiteral("1234567890"), Qt::white, 12), "LabelDistanceZValue", strip, 475, 9, 90, 15,
           true, "LT");
-    Canvas* close = gelpanels::MakePictureButton(strip, Pictures::mnuIconClose());
+    // The 16-pixel menu picture drawn at the button's 12 pixels, so none of it is cut.
+    Canvas* close = gelpanels::MakePictureButton(
+        strip, Pictures::mnuIconClose().scaled(12, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     close->setToolTip(QStringLiteral("Exit Distance Measuring Mode"));
     place(close, "ButtonDistanceClose", strip, 563, 0, 12, 12, true, "RB");
     close->onMouseDown = [this](int x, int y) { return ButtonDistanceClose_MouseDown(x, y); };

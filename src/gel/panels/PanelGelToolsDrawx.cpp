@@ -52,7 +52,8 @@ void PanelGelToolsDrawx::_CreateControls0()
     connect(standard, &QRadioButton::clicked, this, [this] { RadioButtonDrawStandard_Action(); });
     connect(clone, &QRadioButton::clicked, this, [this] { RadioButtonDrawClone_Action(); });
 
-    place(MakeLabel(strip, QStringLiteral("From:"), pale, 11), "LabelCloneFrom", strip, 275, 9, 30, 15, false, "LT");
+    // The clone captions at the drawing modes' size: at 11 they ran under the fields beside them.
+    place(MakeLabel(strip, QStringLiteral("From:"), pale, 10), "LabelCloneFrom", strip, 275, 9, 30, 15, false, "LT");
     place(numberField(strip), "LabelNumericUpDownCloneFrom", strip, 304, 8, 32, 18, false, "LT");
     auto arrows = [&](const char* name, int l) {
         auto* a = new GelUpDownArrows(strip);
@@ -71,10 +72,10 @@ void PanelGelToolsDrawx::_CreateControls0()
         });
     };
     spacingField("NumericUpDownCloneHorizTextField", 409, true);
-    place(MakeLabel(strip, QStringLiteral("Horizontal"), pale, 11), "LabelCloneHoriz", strip, 354, 9, 54, 15, false,
+    place(MakeLabel(strip, QStringLiteral("Horizontal"), pale, 10), "LabelCloneHoriz", strip, 354, 9, 54, 15, false,
           "LT");
     GelUpDownArrows* horiz = arrows("NumericUpDownCloneHoriz", 444);
-    place(MakeLabel(strip, QStringLiteral("Vertical"), pale, 11), "LabelCloneVert", strip, 462, 9, 42, 15, false, "LT");
+    place(MakeLabel(strip, QStringLiteral("Vertical"), pale, 10), "LabelCloneVert", strip, 462, 9, 42, 15, false, "LT");
     spacingField("NumericUpDownCloneVertTextField", 502, false);
     GelUpDownArrows* vert = arrows("NumericUpDownCloneVert", 537);
     connect(from, &GelUpDownArrows::up, this, [this] { NumericUpDownCloneFrom_Up(); });
