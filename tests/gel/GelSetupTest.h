@@ -67,8 +67,9 @@ protected:
         QCoreApplication::sendEvent(target, &press);
     }
 
-    // Lets the close timer fire; true when the window has gone.
-    static bool settle(int ms = 500)
+    // Lets the close timer fire; true when the window has gone. The wait ends as soon as it
+    // has, so a long limit costs nothing but keeps a loaded machine from failing the test.
+    static bool settle(int ms = 5000)
     {
         QElapsedTimer clock;
         clock.start();
