@@ -221,8 +221,9 @@ private:
     void copyGelRows();
     // Moves the window out of view and runs the gel list's save or print.
     void outOfViewFor(void (formSave::*job)());
-    void printXY();
-    void printGel();
+    // Each prints its table; the reason when the job could not be put out, else empty.
+    QString printXY();
+    QString printGel();
     // The chooser of a gel file (save: with its not-writable refusal); empty when the job has ended.
     QString chooseGelSetupFile(const QString& title, bool save, const QString& type);
     // Asks for the file, writes the text made for its name and ends the job; true once written.
