@@ -2,9 +2,11 @@
 #include "files/GelSetupFiles.h"
 
 #include <QByteArrayView>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sys/mman.h>
 
 #include "common/NumericText.h"
 #include "common/modGel.h"
@@ -50,18 +52,18 @@ public:
     int number() const { return m_number; }
 
 private:
-    // The first line break at or after m_at. Each kind is searched for once over the text,
-    // so a text without carriage returns is not searched again on every line.
+    // The first line break at or after m_at. Each byte is searched once for each kind, and
+    // only up to the next line feed, so a reader that stops early touches no more of the text.
     const char* lineEnd()
     {
-        auto find = [this](char c) {
-            const void* p = std::memchr(m_at, c, size_t(m_end - m_at));
-            return p ? static_cast<const char*>(p) : m_end;
+        auto find = [this](char c, const char* end) {
+            const void* p = std::memchr(m_at, c, size_t(end - m_at));
+            return p ? static_cast<const char*>(p) : end;
         };
         if (!m_newline || m_newline < m_at)
-            m_newline = find('\n');
+            m_newline = find('\n', m_end);
         if (!m_return || m_return < m_at)
-            m_return = find('\r');
+            m_return = find('\r', m_newline);  // at m_newline: none before it
         return std::min(m_newline, m_return);
     }
 
@@ -119,6 +121,19 @@ bool refuse(Refusal* refusal, int line)
 }
 
 } // namespace
+
+QByteArray MapFile(QFile& file)
+{
+    const qint64 size = std::min(file.size(), kMaxFileBytes + 1);
+    if (size <= 0)
+        return {};
+    if (uchar* p = file.map(0, size)) {
+        // Read front to back, once: let the system fetch ahead rather than fault page by page.
+        ::madvise(p, size_t(size), MADV_SEQUENTIAL);
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+    }
+    return file.read(kMaxFileBytes + 1);
+}
 
 std::vector<Box> CurrentBoxes()
 {

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+class QFile;
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +31,12 @@ struct Calibration {
 
 // Number texts as the window writes them (its myCStr).
 using ToText = std::function<QString(float)>;
+
+// The bytes of an open file as the readers take them: mapped rather than read, so a file
+// refused at its first lines costs only the pages they lie on, and at most
+// kMaxFileBytes + 1 of them (enough to tell a file too large). Valid while file stays open;
+// a file that cannot be mapped is read instead.
+QByteArray MapFile(QFile& file);
 
 // Boxes 1 to iGelNum of the gel's box arrays.
 std::vector<Box> CurrentBoxes();

@@ -1,5 +1,6 @@
 // formSave: the gel results file, the density-profile file and the gel setup files
 // (box positions and intensity calibration).
+#include <QFile>
 #include <algorithm>
 #include <span>
 
@@ -108,8 +109,9 @@ void formSave::ShowLoadGelPositions()
         const QString mode = modGel::cGelModeText1;
         const QString title = QStringLiteral("Load ") + mode + QStringLiteral(" Positions");
         const QString path = chooseGelSetupFile(title, false, QString());
+        QFile file;
         QByteArray bytes;
-        if (path.isEmpty() || !readWhole(path, bytes)) {
+        if (path.isEmpty() || !mapWhole(path, file, bytes)) {
             CloseFormSave();
             return;
         }
@@ -161,8 +163,9 @@ void formSave::ShowLoadGelCalibration()
     guarded("ShowLoadGelCalibration", [&] {
         const QString title = QStringLiteral("Load Intensity Calibration Data");
         const QString path = chooseGelSetupFile(title, false, QString());
+        QFile file;
         QByteArray bytes;
-        if (path.isEmpty() || !readWhole(path, bytes)) {
+        if (path.isEmpty() || !mapWhole(path, file, bytes)) {
             CloseFormSave();
             return;
         }
