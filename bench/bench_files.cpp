@@ -262,10 +262,22 @@ void BM_GelPositionsLargestBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(readAll(path));
 }
 
-// 64 MiB of line breaks after the begin line: refused at its second line.
+// Resident memory of the process in MB.
+double residentMB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// 64 MiB of line breaks after the begin line: refused at its second line. The counter
+// rssGrowthMB is how much the refusals added to the resident memory.
 void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& begin, bool positions)
 {
     const QString path = gelFile(name, [&] { return begin + QByteArray(gelsetup::kMaxFileBytes - begin.size(), '\n'); });
+    const double before = residentMB();
     for (auto _ : state) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
@@ -275,6 +287,7 @@ void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& 
         if (read)
             state.SkipWithError("a file of line breaks was taken");
     }
+    state.counters["rssGrowthMB"] = residentMB() - before;
 }
 void BM_GelPositionsRefusedBreaks(benchmark::State& s)
 {
