@@ -51,7 +51,7 @@ public:
     void setClipboardText(const QString&) override {}
     QImage clipboardImage() override { return {}; }
     void setClipboardImage(const QImage&) override {}
-    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>&) override { return false; }
+    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>&, QString*) override { return false; }
 
 private:
     QString image_;

@@ -1,12 +1,14 @@
 // Point data files and the (x,y) list on 100000 points, each beside a plain baseline:
 // loading against readAll + split + strtod, saving against QTextStream writing the same
-// texts, the view list and the paste against formatting or parsing the values once.
+// texts, the view list and the paste against formatting or parsing the values once; the
+// largest gel position file against a plain read of it, and gel files refused.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "BenchMain.h"
@@ -17,6 +19,7 @@
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 #include "common/modXY.h"
+#include "files/GelSetupFiles.h"
 #include "files/PointDataFormat.h"
 #include "files/formSave.h"
 
@@ -37,7 +40,7 @@ public:
     void setClipboardText(const QString& t) override { text = t; }
     QImage clipboardImage() override { return {}; }
     void setClipboardImage(const QImage&) override {}
-    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>&) override { return false; }
+    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>&, QString*) override { return false; }
 };
 
 struct Data {
@@ -207,6 +210,94 @@ void BM_PasteBaseline(benchmark::State& state)
     }
 }
 
+// ---- gel setup files: the largest position file the reader takes (2000 boxes whose labels
+// fill the reader's limit) against one plain read of its bytes, and files it refuses.
+
+QString gelFile(const char* name, const std::function<QByteArray()>& make)
+{
+    const QString p = tempDir().filePath(QString::fromLatin1(name));
+    if (!QFile::exists(p))
+        wholefile::Write(p, make());
+    return p;
+}
+
+QString largestPositions()
+{
+    return gelFile("largest.txt", [] {
+        std::vector<gelsetup::Box> boxes(gelsetup::kMaxBoxes);
+        const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes;
+        for (int i = 0; i < gelsetup::kMaxBoxes; ++i)
+            boxes[size_t(i)] = {true, QString(label, QLatin1Char('a' + i % 26)), 1000000000 + i, 2000000000 + i,
+                                1000000000, 2147483647, 2147483647, 2147483647};
+        return gelsetup::WritePositions(boxes);
+    });
+}
+
+// One plain read of the whole file.
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void BM_GelPositionsLargest(benchmark::State& state)
+{
+    const QString path = largestPositions();
+    for (auto _ : state) {
+        // As the load page reads it.
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const auto boxes = gelsetup::ReadPositions(gelsetup::MapFile(f));
+        if (!boxes || boxes->size() != size_t(gelsetup::kMaxBoxes))
+            state.SkipWithError("the largest position file was refused");
+        benchmark::DoNotOptimize(boxes);
+    }
+}
+
+void BM_GelPositionsLargestBaseline(benchmark::State& state)
+{
+    const QString path = largestPositions();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAll(path));
+}
+
+// Resident memory of the process in MB.
+double residentMB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// 64 MiB of line breaks after the begin line: refused at its second line. The counter
+// rssGrowthMB is how much the refusals added to the resident memory.
+void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& begin, bool positions)
+{
+    const QString path = gelFile(name, [&] { return begin + QByteArray(gelsetup::kMaxFileBytes - begin.size(), '\n'); });
+    const double before = residentMB();
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = gelsetup::MapFile(f);
+        const bool read = positions ? gelsetup::ReadPositions(bytes).has_value()
+                                    : gelsetup::ReadCalibration(bytes).has_value();
+        if (read)
+            state.SkipWithError("a file of line breaks was taken");
+    }
+    state.counters["rssGrowthMB"] = residentMB() - before;
+}
+void BM_GelPositionsRefusedBreaks(benchmark::State& s)
+{
+    refusedBreaks(s, "breaks.txt", "SEGMENT POSITION INFO BEGIN\n", true);
+}
+void BM_GelCalibrationRefusedBreaks(benchmark::State& s)
+{
+    refusedBreaks(s, "cbreaks.txt", "INTENSITY CALIBRATION INFO BEGIN\n", false);
+}
+
 } // namespace
 
 // The first load of the process also pays for settling in (allocator, page cache);
@@ -223,6 +314,10 @@ BENCHMARK(BM_ViewList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewListBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsLargestBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsRefusedBreaks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelCalibrationRefusedBreaks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

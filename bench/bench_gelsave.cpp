@@ -51,12 +51,11 @@ public:
     void setClipboardText(const QString&) override {}
     QImage clipboardImage() override { return {}; }
     void setClipboardImage(const QImage&) override {}
-    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>& paint) override
+    bool print(const QString&, const std::function<void(QPagedPaintDevice&)>& paint, QString* failure) override
     {
         QPrinter printer(QPrinter::HighResolution);
         setUpPrinter(printer);
-        paint(printer);
-        return true;
+        return ui::PaintOnPrinter(printer, paint, failure);
     }
 };
 

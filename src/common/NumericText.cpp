@@ -1,6 +1,7 @@
 // The numeric test and the single reading of a text.
 #include "common/NumericText.h"
 
+#include <QString>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -199,6 +200,59 @@ bool OtherMark(const Reading& r, int numberFormat)
 {
     const char other = numberFormat == 0 ? ',' : numberFormat == 1 ? '.' : 0;
     return r.kind == Kind::Number && other != 0 && r.mark == other;
+}
+
+namespace {
+
+// v in fixed notation with the given decimals, rounded from its binary value with
+// exact halves away from zero, as the patterns round.
+QString Fixed(double v, int decimals)
+{
+    char buffer[400];
+    // Only a value near a half of the last place can be one: the rest take the plain path.
+    const double scaled = std::abs(v) * std::pow(10.0, decimals);
+    if (std::abs(scaled - std::floor(scaled) - 0.5) < 1e-6 && scaled < 1e15) {
+        // The exact binary value, to 40 places past the half's digit: a half is a 5 and zeros.
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals + 41);
+        std::string text(buffer, r.ptr);
+        const std::size_t half = text.size() - 41;
+        if (text[half] == '5' && text.find_first_not_of('0', half + 1) == std::string::npos) {
+            text.resize(decimals == 0 ? half - 1 : half); // without the point when no place is left
+            bool carry = true;
+            for (int i = int(text.size()) - 1; i >= 0 && carry; --i) {
+                char& c = text[std::size_t(i)];
+                if (c < '0' || c > '9')
+                    continue;
+                carry = c == '9';
+                c = carry ? '0' : char(c + 1);
+            }
+            if (carry)
+                text.insert(text.begin() + (text.front() == '-' ? 1 : 0), '1');
+            return QString::fromLatin1(text.data(), int(text.size()));
+        }
+    }
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(buffer, int(r.ptr - buffer));
+}
+
+} // namespace
+
+QString FixedPattern(double v, int decimals, int numberFormat)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    QString s = Fixed(v, decimals);
+    // A value that rounds to zero is written without its sign.
+    if (s.startsWith(QLatin1Char('-'))) {
+        bool zero = true;
+        for (QChar c : QStringView(s).mid(1))
+            zero = zero && (c == QLatin1Char('0') || c == QLatin1Char('.'));
+        if (zero)
+            s.remove(0, 1);
+    }
+    if (numberFormat == 1)
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
 }
 
 } // namespace numeric

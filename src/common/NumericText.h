@@ -2,6 +2,7 @@
 // must look like to count as a number, and its value, rounded once to single precision.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace numeric {
@@ -30,5 +31,11 @@ bool IsNumeric(QStringView text);
 // A number written with the decimal mark of the other number format: "," when numberFormat
 // is 0, "." when it is 1 (no other format has one). Typed values are refused with the "Number Format" message for it.
 bool OtherMark(const Reading& r, int numberFormat);
+
+// A value in a number pattern of so many decimals ("-0", "-0.00", "-0.0000"): rounded from
+// its binary value with exact halves away from zero, a minus sign only on a value shown
+// below zero, the decimal comma when numberFormat is 1, no group separator; an infinite or
+// undefined value as 0. Every output of one value (grid, list, file, copy, printout) uses it.
+QString FixedPattern(double v, int decimals, int numberFormat);
 
 } // namespace numeric

@@ -2,14 +2,17 @@
 
 #include "common/App.h"
 #include "common/WindowBounds.h"
+#include "common/WholeFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -143,15 +146,15 @@ public:
     QImage clipboardImage() override { return QGuiApplication::clipboard()->image(); }
     void setClipboardImage(const QImage& image) override { QGuiApplication::clipboard()->setImage(image); }
 
-    bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint) override
+    bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint,
+               QString* failure) override
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(jobName);
         QPrintDialog dlg(&printer, askingWindow());
         if (dlg.exec() != QDialog::Accepted)
             return false;
-        paint(printer);
-        return true;
+        return PaintOnPrinter(printer, paint, failure);
     }
 
 private:
@@ -170,6 +173,40 @@ private:
 Responder* g_installed = nullptr;
 
 } // namespace
+
+bool PaintOnPrinter(QPrinter& printer, const std::function<void(QPagedPaintDevice&)>& paint, QString* failure)
+{
+    auto fail = [failure](const QString& why) {
+        if (failure)
+            *failure = why;
+        return false;
+    };
+    const QString path = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || path.isEmpty()) {
+        paint(printer);
+        if (printer.printerState() == QPrinter::Error)
+            return fail(QStringLiteral("The printer reported an error"));
+        return true;
+    }
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return fail(buffer.errorString());
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        paint(writer);
+    }  // the writer finishes the document as it goes
+    if (pdf.isEmpty())
+        return true;  // nothing was painted: no file, as the printer itself leaves none
+    QString why;
+    if (!wholefile::Write(path, pdf, &why))
+        return fail(why);
+    return true;
+}
 
 QWidget* askingWindow()
 {

@@ -9,6 +9,7 @@
 
 class QWidget;
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace ui {
 
@@ -42,8 +43,10 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
     virtual QImage clipboardImage() = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
-    // Asks for a printer and paints the job on it; false when cancelled.
-    virtual bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint) = 0;
+    // Asks for a printer and paints the job on it (through PaintOnPrinter); false when
+    // cancelled or when the job could not be put out, failure then saying why.
+    virtual bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint,
+                       QString* failure) = 0;
 };
 
 // The responder in force: the Qt one unless a test installed another.
@@ -61,6 +64,11 @@ Responder& qtResponder();
 // The extension a file type of a chooser's filter promises: "csv" for
 // "Text File [Comma Delimited] (*.csv)"; empty when its pattern has no fixed one ("*", "*.*").
 QString TypeExtension(const QString& fileType);
+// Paints the job on a chosen printer. A printer whose output is a file is painted whole
+// into memory with the printer's page layout and resolution, and the file replaced only
+// once all of it is written (a full disk keeps the old file and fails): the PDF engine
+// itself reports no failed write. False with failure saying why.
+bool PaintOnPrinter(QPrinter& printer, const std::function<void(QPagedPaintDevice&)>& paint, QString* failure);
 
 // "Line 1\rLine 2" as shown on screen.
 QString displayText(const QString& crText);

@@ -2,7 +2,8 @@
 #include "files/GelResultsTable.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "common/NumericText.h"
 
 #include "common/modGel.h"
 #include "common/modSettingsGel.h"
@@ -83,13 +84,7 @@ QString ShortHeading(int column, bool normalized)
 
 QString Pattern(double v, int decimals, int numberFormat)
 {
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return QString::number(v, 'f', decimals);
-    if (numberFormat == 1)
-        std::replace(buf, r.ptr, '.', ',');
-    return QString::fromLatin1(buf, r.ptr - buf);
+    return numeric::FixedPattern(v, decimals, numberFormat);
 }
 
 int SegmentCount() { return std::clamp(modGel::iGelNum, 0, static_cast<int>(modGel::kGelUB) - 1); }

@@ -32,8 +32,9 @@ QString LongHeading(int column, bool normalized);
 // The printout's shorter headings.
 QString ShortHeading(int column, bool normalized);
 
-// A value with a number pattern of so many decimals ("-0", "-0.00", "-0.0000"): a minus sign
-// only below zero, no group separator, the system's decimal mark (a comma when numberFormat is 1).
+// A value with a number pattern of so many decimals ("-0", "-0.00", "-0.0000"), rounded as the
+// results grid rounds (halves away from zero), a minus sign only on a value shown below zero,
+// no group separator, the system's decimal mark (a comma when numberFormat is 1).
 QString Pattern(double v, int decimals, int numberFormat);
 
 // What one row of the table shows, taken from the result arrays when the list is filled:

@@ -1,37 +1,110 @@
 // The gel setup files: box positions and intensity calibration.
 #include "files/GelSetupFiles.h"
 
-#include <QVariant>
+#include <QByteArrayView>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sys/mman.h>
 
-#include "common/CheckedConversions.h"
+#include "common/NumericText.h"
 #include "common/modGel.h"
 
 namespace gelsetup {
 
 namespace {
 
-const QString kPositionsBegin = QStringLiteral("SEGMENT POSITION INFO BEGIN");
-const QString kPositionsEnd = QStringLiteral("SEGMENT POSITION INFO END");
-const QString kCalibrationBegin = QStringLiteral("INTENSITY CALIBRATION INFO BEGIN");
-const QString kCalibrationEnd = QStringLiteral("INTENSITY CALIBRATION INFO INFO END");
+const QByteArray kPositionsBegin = QByteArrayLiteral("SEGMENT POSITION INFO BEGIN");
+const QByteArray kPositionsEnd = QByteArrayLiteral("SEGMENT POSITION INFO END");
+const QByteArray kCalibrationBegin = QByteArrayLiteral("INTENSITY CALIBRATION INFO BEGIN");
+const QByteArray kCalibrationEnd = QByteArrayLiteral("INTENSITY CALIBRATION INFO INFO END");
 
-// A whole number line: numeric in the system's format, rounded as myCInt rounds.
-bool readInt(const QString& line, int& out)
+// No number these files need is anywhere near this long; a longer line is no number,
+// and is refused without being converted.
+constexpr qsizetype kLongestNumber = 255;
+
+// The lines of a text one at a time, whatever its line ends ("\n", "\r\n" or "\r"), so a
+// reader takes only the lines its format holds and never splits the rest.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray& bytes) : m_at(bytes.constData()), m_end(m_at + bytes.size()) {}
+    // The next line, or false past the end (a text ending in a line break has no empty line after it).
+    bool next(QByteArrayView& line)
+    {
+        if (m_done)
+            return false;
+        const char* start = m_at;
+        m_at = lineEnd();
+        line = QByteArrayView(start, m_at - start);
+        if (m_at == m_end) {
+            m_done = true;
+            if (start == m_end && m_number > 0)
+                return false;
+        } else {
+            if (*m_at == '\r' && m_at + 1 != m_end && m_at[1] == '\n')
+                ++m_at;
+            ++m_at;
+        }
+        ++m_number;
+        return true;
+    }
+    int number() const { return m_number; }
+
+private:
+    // The first line break at or after m_at. Each byte is searched once for each kind, and
+    // only up to the next line feed, so a reader that stops early touches no more of the text.
+    const char* lineEnd()
+    {
+        auto find = [this](char c, const char* end) {
+            const void* p = std::memchr(m_at, c, size_t(end - m_at));
+            return p ? static_cast<const char*>(p) : end;
+        };
+        if (!m_newline || m_newline < m_at)
+            m_newline = find('\n', m_end);
+        if (!m_return || m_return < m_at)
+            m_return = find('\r', m_newline);  // at m_newline: none before it
+        return std::min(m_newline, m_return);
+    }
+
+    const char* m_at;
+    const char* m_end;
+    const char* m_newline = nullptr;
+    const char* m_return = nullptr;
+    int m_number = 0;
+    bool m_done = false;
+};
+
+// A whole number line: numeric, rounded as myCInt rounds (halves away from zero), and
+// within the 32-bit range; beyond it the line is refused rather than read as 0.
+bool readInt(QByteArrayView line, int& out)
 {
-    if (!conv::IsNumeric(QVariant(line)))
+    if (line.size() > kLongestNumber)
         return false;
-    out = static_cast<int>(conv::myCInt(QVariant(line), "formSave", nullptr));
+    double d = 0;
+    if (!numeric::ReadWide(QString::fromUtf8(line), d))
+        return false;
+    const double r = std::round(d);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        return false;
+    out = static_cast<int>(r);
     return true;
 }
 
-bool readSingle(const QString& line, float& out)
+bool readSingle(QByteArrayView line, float& out)
 {
-    if (!conv::IsNumeric(QVariant(line)))
+    if (line.size() > kLongestNumber)
         return false;
-    out = conv::myCSng(QVariant(line), "formSave", nullptr);
-    return std::isfinite(out);
+    const numeric::Reading r = numeric::Read(QString::fromUtf8(line));
+    out = r.value;
+    return r.kind == numeric::Kind::Number && std::isfinite(out);
+}
+
+// True exactly when the line in upper case is "TRUE": four characters, of at most four
+// bytes each, so a longer line is never converted.
+bool readFlag(QByteArrayView line)
+{
+    return line.size() <= 16 && QString::fromUtf8(line).toUpper() == QLatin1String("TRUE");
 }
 
 void addLine(QString& out, const QString& line)
@@ -40,15 +113,26 @@ void addLine(QString& out, const QString& line)
     out += QLatin1Char('\n');
 }
 
+bool refuse(Refusal* refusal, int line)
+{
+    if (refusal)
+        refusal->line = line;
+    return false;
+}
+
 } // namespace
 
-std::vector<QString> Lines(const QByteArray& bytes)
+QByteArray MapFile(QFile& file)
 {
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList parts = text.split(QLatin1Char('\n'));
-    return {parts.begin(), parts.end()};
+    const qint64 size = std::min(file.size(), kMaxFileBytes + 1);
+    if (size <= 0)
+        return {};
+    if (uchar* p = file.map(0, size)) {
+        // Read front to back, once: let the system fetch ahead rather than fault page by page.
+        ::madvise(p, size_t(size), MADV_SEQUENTIAL);
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+    }
+    return file.read(kMaxFileBytes + 1);
 }
 
 std::vector<Box> CurrentBoxes()
@@ -80,11 +164,12 @@ void StoreBoxes(const std::vector<Box>& boxes)
     iGelNum = n;
 }
 
-QByteArray WritePositions(const std::vector<Box>& boxes, const ToText& str)
+QByteArray WritePositions(const std::vector<Box>& boxes)
 {
     QString out;
-    addLine(out, kPositionsBegin);
-    addLine(out, str(static_cast<float>(boxes.size())));
+    addLine(out, QString::fromLatin1(kPositionsBegin));
+    // Whole numbers in full: through single precision an edge above 2^24 would come back changed.
+    addLine(out, QString::number(boxes.size()));
     for (const Box& b : boxes) {
         addLine(out, b.named ? QStringLiteral("True") : QStringLiteral("False"));
         QString name = b.name;
@@ -92,52 +177,125 @@ QByteArray WritePositions(const std::vector<Box>& boxes, const ToText& str)
         name.replace(QLatin1Char('\n'), QLatin1Char(' '));
         addLine(out, name);
         for (int v : {b.left, b.right, b.top, b.bottom, b.cloneColumn, b.cloneRow})
-            addLine(out, str(static_cast<float>(v)));
+            addLine(out, QString::number(v));
     }
-    addLine(out, kPositionsEnd);
+    addLine(out, QString::fromLatin1(kPositionsEnd));
     return out.toUtf8();
 }
 
-std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes)
+std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image, Refusal* refusal)
 {
-    const std::vector<QString> lines = Lines(bytes);
-    int n = 0;
-    if (lines.size() < 2 || lines[0] != kPositionsBegin || !readInt(lines[1], n) || n < 0 || n > kMaxBoxes)
+    if (bytes.size() > kMaxFileBytes) {
+        refuse(refusal, 0);
         return std::nullopt;
-    if (lines.size() < 2 + 8 * static_cast<size_t>(n))
-        return std::nullopt;
-    std::vector<Box> boxes(static_cast<size_t>(n));
-    size_t at = 2;
-    for (Box& b : boxes) {
-        b.named = lines[at++].toUpper() == QLatin1String("TRUE");
-        b.name = lines[at++];
-        for (int* v : {&b.left, &b.right, &b.top, &b.bottom, &b.cloneColumn, &b.cloneRow})
-            if (!readInt(lines[at++], *v))
-                return std::nullopt;
-        if (b.left < 0 || b.top < 0 || b.left > b.right || b.top > b.bottom)
-            return std::nullopt;
     }
+    LineCursor lines(bytes);
+    QByteArrayView line;
+    if (!lines.next(line) || line != kPositionsBegin) {
+        refuse(refusal, 1);
+        return std::nullopt;
+    }
+    int n = 0;
+    if (!lines.next(line)) {
+        refuse(refusal, 0);
+        return std::nullopt;
+    }
+    if (!readInt(line, n) || n < 0 || n > kMaxBoxes) {
+        refuse(refusal, 2);
+        return std::nullopt;
+    }
+    // Numbers and flags first; the labels, which may be long, only once all is well.
+    std::vector<Box> boxes(static_cast<size_t>(n));
+    std::vector<QByteArrayView> labels(static_cast<size_t>(n));
+    const bool imageKnown = image.width > 0 && image.height > 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        Box& b = boxes[i];
+        if (!lines.next(line)) {
+            refuse(refusal, 0);
+            return std::nullopt;
+        }
+        b.named = readFlag(line);
+        if (!lines.next(labels[i])) {
+            refuse(refusal, 0);
+            return std::nullopt;
+        }
+        int edgeLine[4] = {};
+        int* const values[] = {&b.left, &b.right, &b.top, &b.bottom, &b.cloneColumn, &b.cloneRow};
+        for (int k = 0; k < 6; ++k) {
+            if (!lines.next(line)) {
+                refuse(refusal, 0);
+                return std::nullopt;
+            }
+            if (!readInt(line, *values[k])) {
+                refuse(refusal, lines.number());
+                return std::nullopt;
+            }
+            if (k < 4)
+                edgeLine[k] = lines.number();
+        }
+        // The first edge that puts the box where it cannot lie.
+        const int bad = b.left < 0                                ? edgeLine[0]
+                        : b.right < b.left                        ? edgeLine[1]
+                        : b.top < 0                               ? edgeLine[2]
+                        : b.bottom < b.top                        ? edgeLine[3]
+                        : imageKnown && b.right > image.width     ? edgeLine[1]
+                        : imageKnown && b.bottom > image.height   ? edgeLine[3]
+                                                                  : 0;
+        if (bad != 0) {
+            refuse(refusal, bad);
+            return std::nullopt;
+        }
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i].name = QString::fromUtf8(labels[i]);
     return boxes;
 }
 
 QByteArray WriteCalibration(const Calibration& c, const ToText& str)
 {
     QString out;
-    addLine(out, kCalibrationBegin);
+    addLine(out, QString::fromLatin1(kCalibrationBegin));
     addLine(out, str(c.a));
     addLine(out, str(c.b));
     addLine(out, str(c.c));
-    addLine(out, kCalibrationEnd);
+    addLine(out, QString::fromLatin1(kCalibrationEnd));
     return out.toUtf8();
 }
 
-std::optional<Calibration> ReadCalibration(const QByteArray& bytes)
+QString UnwritableCoefficient(const Calibration& c)
 {
-    const std::vector<QString> lines = Lines(bytes);
-    Calibration c;
-    if (lines.size() < 4 || lines[0] != kCalibrationBegin || !readSingle(lines[1], c.a) || !readSingle(lines[2], c.b)
-        || !readSingle(lines[3], c.c))
+    if (!std::isfinite(c.a))
+        return QStringLiteral("A");
+    if (!std::isfinite(c.b))
+        return QStringLiteral("B");
+    if (!std::isfinite(c.c))
+        return QStringLiteral("C");
+    return {};
+}
+
+std::optional<Calibration> ReadCalibration(const QByteArray& bytes, Refusal* refusal)
+{
+    if (bytes.size() > kMaxFileBytes) {
+        refuse(refusal, 0);
         return std::nullopt;
+    }
+    LineCursor lines(bytes);
+    QByteArrayView line;
+    if (!lines.next(line) || line != kCalibrationBegin) {
+        refuse(refusal, 1);
+        return std::nullopt;
+    }
+    Calibration c;
+    for (float* v : {&c.a, &c.b, &c.c}) {
+        if (!lines.next(line)) {
+            refuse(refusal, 0);
+            return std::nullopt;
+        }
+        if (!readSingle(line, *v)) {
+            refuse(refusal, lines.number());
+            return std::nullopt;
+        }
+    }
     return c;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+class QFile;
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,6 +14,8 @@
 namespace gelsetup {
 
 inline constexpr int kMaxBoxes = 2000;
+// The most a reader takes in: a larger file is refused unread.
+inline constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
 struct Box {
     bool named = false;  // the label was given, not numbered
@@ -28,24 +32,46 @@ struct Calibration {
 // Number texts as the window writes them (its myCStr).
 using ToText = std::function<QString(float)>;
 
-// The lines of a text, whatever its line ends ("\n", "\r\n" or "\r").
-std::vector<QString> Lines(const QByteArray& bytes);
+// The bytes of an open file as the readers take them: mapped rather than read, so a file
+// refused at its first lines costs only the pages they lie on, and at most
+// kMaxFileBytes + 1 of them (enough to tell a file too large). Valid while file stays open;
+// a file that cannot be mapped is read instead.
+QByteArray MapFile(QFile& file);
 
 // Boxes 1 to iGelNum of the gel's box arrays.
 std::vector<Box> CurrentBoxes();
 // Replaces the count and boxes 1 to n of the box arrays.
 void StoreBoxes(const std::vector<Box>& boxes);
 
-// The position file; labels are written as stored (a line break inside one as a blank).
-QByteArray WritePositions(const std::vector<Box>& boxes, const ToText& str);
-// nullopt for a file that is no position file, or whose count lies outside 0 to 2000,
-// whose lines run short or are no numbers where numbers belong, or whose box has an edge
-// below 0, its left edge right of its right one or its top below its bottom.
-std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes);
+// The position file: the count and the edges as the whole numbers they are, labels as
+// stored (a line break inside one as a blank).
+QByteArray WritePositions(const std::vector<Box>& boxes);
+
+// Why a reader refused a file: line is the line at fault (1 for the first), 0 when the file
+// as a whole is (too large, too short).
+struct Refusal {
+    int line = 0;
+};
+
+// The image the boxes are to lie on; 0 by 0 when none is known (nothing to check against).
+struct ImageSize {
+    int width = 0, height = 0;
+};
+
+// The boxes of a position file, or nullopt (refusal, when given, saying where) for a file
+// that is no position file, larger than kMaxFileBytes, whose count lies outside 0 to 2000,
+// whose lines run short, are no numbers where numbers belong or numbers beyond the 32-bit
+// range, or whose box has an edge below 0, its left edge right of its right one, its top
+// below its bottom, or (with an image) its right or bottom edge beyond the image.
+// Only the lines the count asks for are read; labels are converted last.
+std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image = {},
+                                              Refusal* refusal = nullptr);
 
 QByteArray WriteCalibration(const Calibration& c, const ToText& str);
-// nullopt for a file that is no calibration file or whose coefficients are missing, no
-// numbers, or beyond single precision.
-std::optional<Calibration> ReadCalibration(const QByteArray& bytes);
+// The coefficient that no file can hold (infinite or undefined): "A", "B" or "C", or empty.
+QString UnwritableCoefficient(const Calibration& c);
+// nullopt for a file that is no calibration file, larger than kMaxFileBytes, or whose
+// coefficients are missing, no numbers, or beyond single precision.
+std::optional<Calibration> ReadCalibration(const QByteArray& bytes, Refusal* refusal = nullptr);
 
 } // namespace gelsetup

@@ -1,5 +1,6 @@
 // formSave: the window, its controls, the page dispatch, closing and clearing the data.
 #include "files/formSave.h"
+#include "files/GelSetupFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -418,6 +419,19 @@ bool formSave::readWhole(const QString& path, QByteArray& bytes)
     // A point file holds at most 100000 short lines; anything far larger is no such file.
     constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
     bytes = f.read(kMaxBytes + 1);
+    return true;
+}
+
+bool formSave::mapWhole(const QString& path, QFile& file, QByteArray& bytes)
+{
+    if (refuseUnreadable(path))
+        return false;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuseUnreadable(QString());
+        return false;
+    }
+    bytes = gelsetup::MapFile(file);
     return true;
 }
 

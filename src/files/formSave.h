@@ -13,6 +13,7 @@
 #include "common/CheckedConversions.h"
 #include "files/GelResultsTable.h"
 
+class QFile;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -210,6 +211,8 @@ private:
     bool refuseUnreadable(const QString& path);
     // The whole file, or false after its refusal.
     bool readWhole(const QString& path, QByteArray& bytes);
+    // The same for the gel setup files, mapped through file (kept open by the caller).
+    bool mapWhole(const QString& path, QFile& file, QByteArray& bytes);
     // The window moved out of view for a save or print from the gel list comes back.
     void backInView();
     // After a guarded routine failed and the user did not cancel: the job still ends.
@@ -220,8 +223,9 @@ private:
     void copyGelRows();
     // Takes the window out of view (folded over its owner) and runs the gel list's save or print.
     void outOfViewFor(void (formSave::*job)());
-    void printXY();
-    void printGel();
+    // Each prints its table; the reason when the job could not be put out, else empty.
+    QString printXY();
+    QString printGel();
     // The chooser of a gel file (save: with its not-writable refusal); empty when the job has ended.
     QString chooseGelSetupFile(const QString& title, bool save, const QString& type);
     // Asks for the file, writes the text made for its name and ends the job; true once written.

@@ -1,5 +1,6 @@
 // formSave: the gel results file, the density-profile file and the gel setup files
 // (box positions and intensity calibration).
+#include <QFile>
 #include <algorithm>
 #include <span>
 
@@ -17,8 +18,19 @@
 
 namespace {
 
+const QString CR = QString(QChar(13));
+
 const QString kDelimitedTypes =
     QStringLiteral("Text File [Tab Delimited] (*.txt);;Text File [Comma Delimited] (*.csv)");
+
+// The line a refused file went wrong on, after the message (nothing past the first line,
+// which the message itself speaks of, or for a file wrong as a whole).
+QString lineNamed(const gelsetup::Refusal& r)
+{
+    if (r.line <= 1)
+        return {};
+    return CR + CR + QStringLiteral("Line: ") + QString::number(r.line);
+}
 
 } // namespace
 
@@ -86,8 +98,7 @@ void formSave::ShowSaveGelPositions()
         const QString mode = modGel::cGelModeText1;
         saveGelFile("ShowSaveGelPositions", QStringLiteral("Save ") + mode + QStringLiteral(" Positions"),
                     mode + QStringLiteral(" Position Text File [Tab Delimited] (*.txt)"), [this](const QString&) {
-                        return gelsetup::WritePositions(gelsetup::CurrentBoxes(),
-                                                        [this](float v) { return myCStr(v); });
+                        return gelsetup::WritePositions(gelsetup::CurrentBoxes());
                     });
     }, true);
 }
@@ -98,16 +109,21 @@ void formSave::ShowLoadGelPositions()
         const QString mode = modGel::cGelModeText1;
         const QString title = QStringLiteral("Load ") + mode + QStringLiteral(" Positions");
         const QString path = chooseGelSetupFile(title, false, QString());
+        QFile file;
         QByteArray bytes;
-        if (path.isEmpty() || !readWhole(path, bytes)) {
+        if (path.isEmpty() || !mapWhole(path, file, bytes)) {
             CloseFormSave();
             return;
         }
-        // The whole file is checked before a box is touched.
-        const auto boxes = gelsetup::ReadPositions(bytes);
+        // The whole file is checked before a box is touched, the boxes against the image
+        // they are to lie on.
+        gelsetup::Refusal refusal;
+        const auto boxes = gelsetup::ReadPositions(
+            bytes, {modGeneral::iImageWidth, modGeneral::iImageHeight}, &refusal);
         if (!boxes) {
             modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-                QStringLiteral("This file is not a valid ") + mode + QStringLiteral(" Position file. Loading Canceled!"),
+                QStringLiteral("This file is not a valid ") + mode + QStringLiteral(" Position file. Loading Canceled!")
+                    + lineNamed(refusal),
                 48, title);
             CloseFormSave();
             return;
@@ -120,7 +136,20 @@ void formSave::ShowLoadGelPositions()
 void formSave::ShowSaveGelCalibration()
 {
     guarded("ShowSaveGelCalibration", [&] {
-        saveGelFile("ShowSaveGelCalibration", QStringLiteral("Save Intensity Calibration Data"),
+        const QString title = QStringLiteral("Save Intensity Calibration Data");
+        const QString bad = gelsetup::UnwritableCoefficient(
+            {modGel::sCalibrateLSQA, modGel::sCalibrateLSQB, modGel::sCalibrateLSQC});
+        if (!bad.isEmpty()) {
+            // Written, it would read "inf" or "nan", which no reader takes back.
+            modGeneral::iMessageButton = modGlobalMethods::MsgBox(
+                QStringLiteral("Coefficient ") + bad
+                    + QStringLiteral(" holds an infinite or undefined value, which cannot be saved.") + CR + CR
+                    + QStringLiteral("Save Operation Canceled!"),
+                48, title);
+            CloseFormSave();
+            return;
+        }
+        saveGelFile("ShowSaveGelCalibration", title,
                     QStringLiteral("Intensity Calibration Text File [Tab Delimited] (*.txt)"), [this](const QString&) {
                         const gelsetup::Calibration c{modGel::sCalibrateLSQA, modGel::sCalibrateLSQB,
                                                       modGel::sCalibrateLSQC};
@@ -134,17 +163,20 @@ void formSave::ShowLoadGelCalibration()
     guarded("ShowLoadGelCalibration", [&] {
         const QString title = QStringLiteral("Load Intensity Calibration Data");
         const QString path = chooseGelSetupFile(title, false, QString());
+        QFile file;
         QByteArray bytes;
-        if (path.isEmpty() || !readWhole(path, bytes)) {
+        if (path.isEmpty() || !mapWhole(path, file, bytes)) {
             CloseFormSave();
             return;
         }
-        const auto c = gelsetup::ReadCalibration(bytes);
+        gelsetup::Refusal refusal;
+        const auto c = gelsetup::ReadCalibration(bytes, &refusal);
         if (!c) {
             // A refused file leaves the gel without a calibration, never with part of one.
             modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-                QStringLiteral("This file is not a valid Intensity Calibration Data file. Loading Canceled!"), 48,
-                title);
+                QStringLiteral("This file is not a valid Intensity Calibration Data file. Loading Canceled!")
+                    + lineNamed(refusal),
+                48, title);
             modGel::sCalibrateLSQA = 0;
             modGel::sCalibrateLSQB = 0;
             modGel::sCalibrateLSQC = 0;

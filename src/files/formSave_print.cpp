@@ -16,18 +16,30 @@
 void formSave::ShowPrintData()
 {
     guarded("ShowPrintData", [&] {
+        QString failure;
         if (modMenuVariables::cSavePage == QLatin1String("PrintXY"))
-            printXY();
+            failure = printXY();
         else if (modMenuVariables::cSavePage == QLatin1String("PrintGel"))
-            printGel();
+            failure = printGel();
+        if (!failure.isEmpty()) {
+            // The job could not be put out (a PDF file on a full disk): reported as a failed
+            // write is, the old file kept.
+            saveFailed("ShowPrintData", failure, false);
+            if (modGeneral::iMessageButton == 2)
+                CloseFormSave();
+            else
+                afterError();
+            return;
+        }
         CloseFormSave();
     });
 }
 
-void formSave::printXY()
+QString formSave::printXY()
 {
     const bool polar = myCInt(modGeneral::sPolarVar[7]) == 1;
     setWindowTitle(QStringLiteral("Print ") + dataLabel() + QStringLiteral(" Data"));
+    QString failure;
     ui::responder().print(windowTitle(), [&](QPagedPaintDevice& device) {
         const printout::PagePoints page = printout::SurfacePoints(device);
         const int n = std::clamp(modXY::iXYNum, 0, 100000);
@@ -48,11 +60,13 @@ void formSave::printXY()
                                         : printout::XYJob(page.W, page.H, QStringLiteral("X"), QStringLiteral("Y"),
                                                           std::move(rows));
         printout::Paint(device, job);
-    });
+    }, &failure);
+    return failure;
 }
 
-void formSave::printGel()
+QString formSave::printGel()
 {
+    QString failure;
     ui::responder().print(QStringLiteral("Print gel Data"), [&](QPagedPaintDevice& device) {
         setWindowTitle(QStringLiteral("Print gel Data"));
         const printout::PagePoints page = printout::SurfacePoints(device);
@@ -76,5 +90,6 @@ void formSave::printGel()
             rows.push_back(std::move(row));
         }
         printout::Paint(device, printout::GelJob(page.W, page.H, modGel::cSequenceString, headings, std::move(rows)));
-    });
+    }, &failure);
+    return failure;
 }

@@ -307,6 +307,14 @@ void formGel::DSDensitySmooth()
 {
     const modGlobalMethods::GuardOptions opt = gelGuardOptions(this);
     const int lane = iSegBoxIndex;
+    // The lane's samples as far as its own arrays hold them: a lane added after measuring, or
+    // a stage entered before it, has no profile of the count's length, or none at all.
+    const int samples = lane >= 1 && lane < int(iDensityLaneN.size()) && lane < int(sDensityLaneX.size())
+                                && lane < int(sDensityLaneY.size())
+                            ? std::max(0, std::min({iDensityLaneN[size_t(lane)],
+                                                    int(sDensityLaneX[size_t(lane)].size()) - 1,
+                                                    int(sDensityLaneY[size_t(lane)].size()) - 1}))
+                            : 0;
     const bool smoothed = modGlobalMethods::guard(QStringLiteral("formGel: DSDensitySmooth"), [&] {
         // Before the application folder is known the program's own folder holds the file.
         QString folder = modSettingsGeneralOperating::ApplicationFolderItemMain;
@@ -315,9 +323,9 @@ void formGel::DSDensitySmooth()
         QFile file(folder + QStringLiteral("/Application Data/Plxsavit.txt"));
         if (!file.open(QIODevice::ReadOnly))
             throw zerr::IOException(file.errorString().toStdString());
-        const int n = lane >= 1 && lane < int(iDensityLaneN.size()) ? iDensityLaneN[size_t(lane)] : 0;
-        const std::span<const float> x(sDensityLaneX[size_t(lane)].data() + 1, size_t(n));
-        const std::span<const float> y(sDensityLaneY[size_t(lane)].data() + 1, size_t(n));
+        const int n = samples;
+        const std::span<const float> x(n > 0 ? sDensityLaneX[size_t(lane)].data() + 1 : nullptr, size_t(n));
+        const std::span<const float> y(n > 0 ? sDensityLaneY[size_t(lane)].data() + 1 : nullptr, size_t(n));
         std::vector<float> ox, oy;
         graphmath::SavitTable table;
         const SmoothChoice choice = SmoothChoiceOf(modGel::iGelAutoFindMode);
@@ -345,7 +353,7 @@ void formGel::DSDensitySmooth()
     // Reported above: the search runs on this lane's own profile, unsmoothed, rather than on
     // what an earlier lane left.
     App::SetArrowCursor();
-    const int n = lane >= 1 && lane < int(iDensityLaneN.size()) ? iDensityLaneN[size_t(lane)] : 0;
+    const int n = samples;
     if (sDensityTempLaneX.size() < size_t(n) + 1)
         sDensityTempLaneX.resize(size_t(n) + 1);
     if (sDensityTempLaneY.size() < size_t(n) + 1)

@@ -228,3 +228,25 @@ TEST_F(DataPrintoutTest, ACancelledPrintDialogPrintsNothingAndClosesTheWindow)
     EXPECT_EQ(script.pending(), 0);
     EXPECT_FALSE(QFile::exists(path("out.pdf")));
 }
+
+TEST_F(DataPrintoutTest, APdfPrintoutThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
+{
+    setPoints(200);
+    const QString pdf = path("out.pdf");
+    write(pdf, "old");
+    {
+        TinyFiles full(2000);  // far smaller than the printout
+        runPage("PrintXY", "", [&] {
+            script.print(pdf, QSizeF(600, 800), 72).answer(2, QStringLiteral("IOException"));
+        });
+    }
+    EXPECT_EQ(contents(pdf), QByteArray("old"));
+    ASSERT_FALSE(script.messages().empty());
+    EXPECT_EQ(script.messages().back().title, QStringLiteral("formSave: ShowPrintData"));
+    // With room the same printout replaces it whole.
+    runPage("PrintXY", "", [&] { script.print(pdf, QSizeF(600, 800), 72); });
+    const PdfPages pages = readPdf(pdf);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(find(pages[3], QStringLiteral("200")));
+    EXPECT_EQ(script.pending(), 0);
+}

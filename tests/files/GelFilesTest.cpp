@@ -13,6 +13,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
 #include "files/GelResultsTable.h"
+#include "files/GelSetupFiles.h"
 #include "SavePageFixture.h"
 #include "Streams.h"
 
@@ -316,4 +317,150 @@ TEST_F(GelFilesTest, ClearingLeavesTheGelAtItsStartStateButTheNormalisationFlag)
         EXPECT_TRUE(bNormalizeFlag);
         EXPECT_EQ(iGelBoxCloneColumn[2], 2) << "clone places are not results";
     }
+}
+
+TEST_F(GelFilesTest, PositionsOutOfRangeOrOffTheImageAreRefusedNamingTheLine)
+{
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    const QByteArray head = "SEGMENT POSITION INFO BEGIN\n";
+    auto box = [](const char* l, const char* r, const char* t, const char* b, const char* row = "0") {
+        return QByteArray("False\nL\n") + l + "\n" + r + "\n" + t + "\n" + b + "\n0\n" + row + "\n";
+    };
+    struct Case { const char* name; int width, height; QByteArray text; int line; };
+    const Case cases[] = {
+        {"count", 0, 0, head + "1e10\n" + box("1", "5", "1", "5"), 2},
+        {"right", 0, 0, head + "1\n" + box("0", "3e9", "1", "5"), 6},
+        {"left", 0, 0, head + "1\n" + box("-3e9", "5", "1", "5"), 5},
+        {"row", 0, 0, head + "2\n" + box("1", "5", "1", "5") + box("1", "5", "1", "5", "1e12"), 18},
+        {"wide", 100, 80, head + "2\n" + box("1", "5", "1", "5") + box("50", "101", "1", "5"), 14},
+        {"deep", 100, 80, head + "1\n" + box("1", "5", "1", "81"), 8},
+        {"below", 100, 80, head + "1\n" + box("1", "5", "1e3", "2e3"), 8},
+    };
+    for (const Case& c : cases) {
+        setBoxes(3);
+        modGeneral::iImageWidth = c.width;
+        modGeneral::iImageHeight = c.height;
+        const QString file = QString::fromLatin1(c.name) + QStringLiteral(".txt");
+        write(dir.filePath(file), c.text);
+        loadPositions(qPrintable(file), "not a valid Lane Position file");
+        EXPECT_TRUE(script.log().back().text.endsWith(QStringLiteral("\r\rLine: %1").arg(c.line)))
+            << c.name << ": " << script.log().back().text.toStdString();
+        EXPECT_EQ(modGel::iGelNum, 3) << c.name;
+        EXPECT_EQ(modGel::iGelBoxRight[1], 11) << c.name;
+        EXPECT_EQ(modGel::iGelBoxLeft[2], 2) << c.name;
+    }
+    // Boxes reaching the image's right and bottom ends lie on it.
+    write(path("edge.txt"), head + "1\n" + box("0", "100", "0", "80"));
+    loadPositions("edge.txt");
+    EXPECT_EQ(modGel::iGelNum, 1);
+    EXPECT_EQ(modGel::iGelBoxBottom[1], 80);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelFilesTest, PositionsBeyondSinglePrecisionComeBackExactly)
+{
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    for (int format : {0, 1}) {
+        modGeneral::iNumberFormat = format;
+        setBoxes(2);
+        modGel::iGelBoxLeft[1] = 16777217;
+        modGel::iGelBoxRight[1] = 123456789;
+        modGel::iGelBoxBottom[2] = 2147483647;
+        modGel::iGelBoxCloneRow[2] = 1234567891;
+        const std::vector<gelsetup::Box> before = gelsetup::CurrentBoxes();
+        runPage("SaveGelSegmentPositions", "", [&] { script.saveFile(path("p.txt")); });
+        EXPECT_TRUE(contents(path("p.txt")).contains("\n16777217\n123456789\n"));
+        setBoxes(1);
+        loadPositions("p.txt");
+        EXPECT_TRUE(gelsetup::CurrentBoxes() == before) << format;
+    }
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelFilesTest, SetupFilesLargerThanTheReaderTakesAreRefused)
+{
+    // Valid files whose last needed line straddles the reader's limit: cut there, the
+    // number would read as its first digits.
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    const qint64 limit = 64LL * 1024 * 1024;
+    const QByteArray before = "SEGMENT POSITION INFO BEGIN\n1\nFalse\n", after = "\n1\n5\n1\n5\n0\n";
+    auto positions = [&](qint64 size) {
+        return before + QByteArray(size - before.size() - after.size(), 'x') + after + "1234567\n";
+    };
+    write(path("big.txt"), positions(limit - 1));
+    setBoxes(3);
+    loadPositions("big.txt", "not a valid Lane Position file");
+    EXPECT_EQ(modGel::iGelNum, 3);
+    EXPECT_EQ(modGel::iGelBoxRight[1], 11);
+    // Within the limit the same file is read whole, its long label too.
+    write(path("big.txt"), positions(limit - 1000));
+    loadPositions("big.txt");
+    EXPECT_EQ(modGel::iGelNum, 1);
+    EXPECT_EQ(modGel::iGelBoxCloneRow[1], 1234567);
+    EXPECT_EQ(modGel::cSegName[1].size(), limit - 1000 - before.size() - after.size());
+
+    QByteArray calibration = "INTENSITY CALIBRATION INFO BEGIN\n1\n2\n";
+    calibration += QByteArray(limit - calibration.size() - 1, ' ') + "1234\n";
+    write(path("bigc.txt"), calibration);
+    modGel::sCalibrateLSQC = 5;
+    runPage("LoadGelCalibration", "", [&] {
+        script.openFile(path("bigc.txt")).answer(1, QStringLiteral("not a valid Intensity Calibration Data file"));
+    });
+    EXPECT_EQ(modGel::sCalibrateLSQC, 0.0f);
+    // Lines after the coefficients are not read, up to the limit.
+    const QByteArray good = "INTENSITY CALIBRATION INFO BEGIN\n1\n2\n1234\n";
+    write(path("bigc.txt"), good + QByteArray(limit - good.size(), '\n'));
+    runPage("LoadGelCalibration", "", [&] { script.openFile(path("bigc.txt")); });
+    EXPECT_EQ(modGel::sCalibrateLSQC, 1234.0f);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelFilesTest, AnInfiniteOrUndefinedCalibrationIsNotSaved)
+{
+    write(path("old.txt"), "old\n");
+    const float bad[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+    for (int k = 0; k < 3; ++k) {
+        modGel::sCalibrateLSQA = 1;
+        modGel::sCalibrateLSQB = k == 1 ? bad[k] : 2.0f;
+        modGel::sCalibrateLSQC = k == 2 ? bad[k] : 0.0f;
+        if (k == 0)
+            modGel::sCalibrateLSQA = bad[k];
+        const char* name = k == 0 ? "Coefficient A " : k == 1 ? "Coefficient B " : "Coefficient C ";
+        runPage("SaveGelCalibration", "", [&] { script.answer(1, QString::fromLatin1(name)); },
+                [](formSave* f) { EXPECT_TRUE(closesByItself(f)); });
+        EXPECT_EQ(script.messages().back().title, QStringLiteral("Save Intensity Calibration Data"));
+        EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("infinite or undefined"))) << k;
+    }
+    EXPECT_EQ(contents(path("old.txt")), QByteArray("old\n"));
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelFilesTest, ResultsFileRoundsEachValueAsTheResultsGridShowsIt)
+{
+    // Halves away from zero, and no minus sign on a value shown as zero, in every pattern.
+    struct Case { double v; int decimals, format; const char* text; };
+    const Case cases[] = {
+        {22.5, 0, 0, "23"},      {-22.5, 0, 0, "-23"},    {2.5, 0, 0, "3"},        {0.125, 2, 1, "0,13"},
+        {-0.3, 0, 0, "0"},       {-0.0, 0, 0, "0"},       {-0.004, 2, 0, "0.00"},  {-0.004, 2, 1, "0,00"},
+        {-0.00004, 4, 0, "0.0000"}, {-0.006, 2, 0, "-0.01"}, {1.005, 2, 0, "1.00"}, {99.5, 0, 0, "100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(geltable::Pattern(c.v, c.decimals, c.format), QString::fromLatin1(c.text)) << c.v;
+
+    using namespace modGel;
+    iGelNum = 2;
+    cSegName[1] = QStringLiteral("A");
+    cSegName[2] = QStringLiteral("B");
+    sSegYPosition[1] = 22.5f;
+    sSegYPosition[2] = -0.3f;
+    sSegSize[1] = 6.5;
+    sSegAveragePixel[2] = -0.001f;
+    for (int k = 1; k <= geltable::kResults; ++k)
+        geltable::Switch(k) = 0;
+    modSettingsGel::iGelColumnYPosition = 1;
+    modSettingsGel::iGelColumnSegSize = 1;
+    modSettingsGel::iGelColumnAveragePixel = 1;
+    EXPECT_EQ(saveResults("r.txt"),
+              QByteArray("Segment\tY Position\tSegment Size\tAverage Pixel\nA\t23\t7\t0.00\nB\t0\t0\t0.00\n"));
 }

@@ -102,7 +102,7 @@ TEST_F(GelWindowTest, LoadingPositionsReplacesTheBoxesOnlyWithATakenFile)
     {
         QFile f(good);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(gelsetup::WritePositions(three, [](float v) { return QString::number(double(v)); }));
+        f.write(gelsetup::WritePositions(three));
         QFile g(bad);
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));
         g.write("no positions here\n");

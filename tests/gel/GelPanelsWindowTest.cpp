@@ -101,6 +101,30 @@ TEST_F(GelPanelsWindowTest, DensityToolbarPressesRunTheirCommands)
     EXPECT_EQ(script.log().size(), before);
 }
 
+TEST_F(GelPanelsWindowTest, SmoothingReadsNoFurtherThanTheLaneHoldsSamples)
+{
+    formGel* w = densityStage();
+    // Entered before measuring: the lane has no profile at all.
+    w->iSegBoxIndex = 2;
+    w->DSDensitySmooth();
+    EXPECT_EQ(w->iDensitySmoothVar, 0);
+    // A count beyond the lane's own arrays: only what they hold is smoothed.
+    // (30 samples: too few to smooth, so they come through as they are.)
+    w->sDensityLaneX.assign(3, std::vector<float>(31));
+    w->sDensityLaneY.assign(3, std::vector<float>(31));
+    for (int k = 1; k <= 30; ++k) {
+        w->sDensityLaneX[1][size_t(k)] = float(k);
+        w->sDensityLaneY[1][size_t(k)] = float(k % 7);
+    }
+    w->iDensityLaneN.assign(3, 0);
+    w->iDensityLaneN[1] = 4000;
+    w->iSegBoxIndex = 1;
+    w->DSDensitySmooth();
+    EXPECT_EQ(w->iDensitySmoothVar, 30);
+    EXPECT_EQ(w->sDensityTempLaneX[30], 30.0f);
+    EXPECT_TRUE(script.messages().empty());
+}
+
 TEST_F(GelPanelsWindowTest, QuantifyContinueAndUndoTurnTheTwoStateButtons)
 {
     formGel* w = densityStage();

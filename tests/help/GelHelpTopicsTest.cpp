@@ -389,7 +389,8 @@ TEST_F(GelHelpTest, QuitAndUnknownTopicsCloseTheHelpAndNotTheProgram)
 {
     bool quit = false;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
-    formGelHelp* w = open(QStringLiteral("HelpGelGeneral"));
+    // The window deletes itself on closing: held through a guarded pointer.
+    QPointer<formGelHelp> w = open(QStringLiteral("HelpGelGeneral"));
     pick("mnuHelpGelAddPeak");
     const QString shown = text(w->PanelHelpGeneral()->LabelHelpGeneral2());
     EXPECT_TRUE(w->RunHandler(QStringLiteral("mnuHelpGelExitQuit")));

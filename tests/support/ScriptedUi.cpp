@@ -10,6 +10,7 @@
 #include <memory>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -241,22 +242,28 @@ QString ScriptedUi::folder(const QString& caption, const QString& dir)
     return take(Kind::Folder, s, caption) ? s.path : QString();
 }
 
-bool ScriptedUi::print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint)
+bool ScriptedUi::print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint,
+                       QString* failure)
 {
     log_.push_back({Kind::Print, jobName, 0, {}});
     Step s;
     if (!take(Kind::Print, s, jobName))
         return false;
     if (s.type == -2)
-        return ui::qtResponder().print(jobName, paint);
+        return ui::qtResponder().print(jobName, paint, failure);
     if (s.path.isEmpty())
         return false;
-    QPdfWriter writer(s.path);
-    if (s.dpi > 0)
-        writer.setResolution(s.dpi);
+    // A printer whose output is the scripted PDF file, laid out as a PDF writer lays out
+    // its pages unless the script gives a page; painted through the program's own routine.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(jobName);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(s.path);
+    const QPdfWriter plain{QString()};
+    printer.setPageLayout(plain.pageLayout());
+    printer.setResolution(s.dpi > 0 ? s.dpi : plain.resolution());
     if (!s.page.isEmpty())
-        writer.setPageLayout(QPageLayout(QPageSize(s.page, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                         QPageLayout::Portrait, QMarginsF()));
-    paint(writer);
-    return true;
+        printer.setPageLayout(QPageLayout(QPageSize(s.page, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                          QPageLayout::Portrait, QMarginsF()));
+    return ui::PaintOnPrinter(printer, paint, failure);
 }

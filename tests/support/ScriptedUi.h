@@ -111,7 +111,8 @@ public:
     void setClipboardText(const QString& text) override { clipboard = text; }
     QImage clipboardImage() override { return clipboardPicture; }
     void setClipboardImage(const QImage& image) override { clipboardPicture = image; }
-    bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint) override;
+    bool print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint,
+               QString* failure) override;
 
 private:
     struct Step {
