@@ -675,6 +675,8 @@ public:
     // The current lane on the density graph: its ranges and curve, its peaks restored from the
     // store or found anew. False when the window went or is closing meanwhile.
     bool ShowDensityLane();
+    // Closes every peak of the lane: its shapes and its slots in the store.
+    void ClearDensityPeaks();
     // The current lane's peaks replaced by these baselines (profile units), shapes and store alike.
     void PutBackDensityPeaks(const std::vector<geldensity::Baseline>& lane);
     // The lane as it stood before its last Find, while the Step button offers to undo that Find.

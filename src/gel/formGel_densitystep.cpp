@@ -218,14 +218,7 @@ void formGel::ButtonDensityFind_ClickMethod()
         SyncDensityBaselines(DensityFrame());
         std::vector<geldensity::Baseline> before(densityBaselines.begin() + 1,
                                                  densityBaselines.begin() + 1 + std::max(iPeakCount, 0));
-        // Shapes close from the first peak up, store slots from the run's last down.
-        const int n = iPeakCount;
-        for (int i = 1; i <= n; ++i) {
-            DeleteDensityShapes(i);
-            --iPeakCount;
-            DSDensityStorePeaksDelete();
-        }
-        iPeakCount = 0;
+        ClearDensityPeaks();
         DSDensityFindPeaks();
         if (!self || iLocalExit == 1)
             return;
@@ -249,7 +242,8 @@ void formGel::ButtonDensityFind_ClickMethod()
     }, gelGuardOptions(this));
 }
 
-void formGel::PutBackDensityPeaks(const std::vector<geldensity::Baseline>& lane)
+// Shapes close from the first peak up, store slots from the run's last down.
+void formGel::ClearDensityPeaks()
 {
     const int n = iPeakCount;
     for (int i = 1; i <= n; ++i) {
@@ -258,6 +252,11 @@ void formGel::PutBackDensityPeaks(const std::vector<geldensity::Baseline>& lane)
         DSDensityStorePeaksDelete();
     }
     iPeakCount = 0;
+}
+
+void formGel::PutBackDensityPeaks(const std::vector<geldensity::Baseline>& lane)
+{
+    ClearDensityPeaks();
     const int count = int(lane.size());
     if (int(densityBaselines.size()) <= count)
         densityBaselines.resize(size_t(count) + 1);

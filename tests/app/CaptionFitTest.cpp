@@ -122,17 +122,7 @@ void sweepDigitizingWindow(CaptionSweep& sweep, ScriptedUi& script, formMain* m,
     QTemporaryDir images;
     const QString graph = images.filePath(QStringLiteral("graph.png"));
     ASSERT_TRUE(testimages::renderGraph(600, 450).save(graph));
-    script.openFile(graph);
-    script.onModal([](QWidget* page) {
-        auto* setup = qobject_cast<formXYSetup*>(page);
-        ASSERT_TRUE(setup);
-        setup->ButtonXYSetupModeOK_ClickMethod();
-    });
-    script.onModal([](QWidget* page) {
-        auto* ok = page->findChild<QPushButton*>(QStringLiteral("ButtonXYSetupOptionsOK"));
-        ASSERT_TRUE(ok);
-        ok->click();
-    });
+    scriptGraphOpening(script, graph);
     script.onModal([&sweep](QWidget* w) {
         settle(w);
         sweep.window(w);

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,12 +21,48 @@
 #include "common/SettingsFile.h"
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGeneralOperating.h"
+#include "digitizer/setup/formXYSetup.h"
 #include "digitizer/formXY.h"
 #include "files/formSave.h"
 #include "gel/formGel.h"
 #include "graph/formGraph.h"
 #include "startup/formSplash.h"
 #include "support/UiTest.h"
+
+// Scripts the opening of a graph image: the chooser answers with path and both setup
+// pages are accepted as they stand.
+inline void scriptGraphOpening(ScriptedUi& script, const QString& path)
+{
+    script.openFile(path);
+    script.onModal([](QWidget* page) {
+        auto* setup = qobject_cast<formXYSetup*>(page);
+        ASSERT_TRUE(setup);
+        setup->ButtonXYSetupModeOK_ClickMethod();
+    });
+    script.onModal([](QWidget* page) {
+        auto* ok = page->findChild<QPushButton*>(QStringLiteral("ButtonXYSetupOptionsOK"));
+        ASSERT_TRUE(ok);
+        ok->click();
+    });
+}
+
+// Lets a real server's events run for ms, waiting rather than spinning.
+inline void pump(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until ready() holds or ms pass.
+inline bool pumpUntil(const std::function<bool()>& ready, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready() && clock.elapsed() < ms)
+        pump(20);
+    return ready();
+}
 
 class MainWindowTest : public UiTest {
 protected:

@@ -28,22 +28,6 @@
 
 namespace {
 
-void pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool pumpUntil(const std::function<bool()>& ready, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!ready() && clock.elapsed() < ms)
-        pump(20);
-    return ready();
-}
-
 bool framed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
 
 // Shown, framed by the window manager and settled.

@@ -71,17 +71,7 @@ TEST_F(MainWindowTest, WorkWindowsSleepWhileNothingHappensOnARealServer)
     QTemporaryDir images;
     const QString graph = images.filePath(QStringLiteral("graph.png"));
     ASSERT_TRUE(testimages::renderGraph(400, 300).save(graph));
-    script.openFile(graph);
-    script.onModal([](QWidget* page) {
-        auto* setup = qobject_cast<formXYSetup*>(page);
-        ASSERT_TRUE(setup);
-        setup->ButtonXYSetupModeOK_ClickMethod();
-    });
-    script.onModal([](QWidget* page) {
-        auto* ok = page->findChild<QPushButton*>(QStringLiteral("ButtonXYSetupOptionsOK"));
-        ASSERT_TRUE(ok);
-        ok->click();
-    });
+    scriptGraphOpening(script, graph);
     idle("digitizing window", [m] { m->mnuMainDigitizeGraphMethod(); },
          [](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); });
 }

@@ -26,23 +26,6 @@
 
 namespace {
 
-void pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until ready() holds or ms pass.
-bool pumpUntil(const std::function<bool()>& ready, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!ready() && clock.elapsed() < ms)
-        pump(20);
-    return ready();
-}
-
 // The client area of a window as the X server has it (xwininfo), empty without xwininfo.
 QRect serverGeometry(const QWidget* w)
 {
