@@ -159,13 +159,6 @@ void everyWindowAndPage(ScriptedUi& script, formMain* m)
     EXPECT_TRUE(sweep.misfits().isEmpty()) << sweep.report();
 }
 
-QImage threeBands()
-{
-    const QColor dark(30, 30, 30);
-    return gelimages::gel(299, 250, QColor(230, 230, 230),
-                          {{QRect(40, 80, 20, 10), dark}, {QRect(110, 100, 20, 20), dark}, {QRect(180, 60, 20, 5), dark}});
-}
-
 } // namespace
 
 TEST_F(MainWindowTest, EveryCaptionFitsItsControlAtTheDesignSize)
@@ -188,7 +181,7 @@ protected:
     {
         CaptionSweep sweep;
         modSettingsGel::iGelScanMode = 2;
-        formGel* w = openGel(threeBands());
+        formGel* w = openGel(gelimages::threeBands());
         modGel::iGelBackCorrection = 0;  // no background regions to ask for when the window shows
         settle(w);
         makeBox(w, 30, 50, 70, 150, QStringLiteral("A1"));

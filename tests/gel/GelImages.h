@@ -24,6 +24,14 @@ inline QImage gel(int w, int h, const QColor& background, const std::vector<Band
     return img;
 }
 
+// Light gel with three dark bands (value 225 on a background of 25).
+inline QImage threeBands()
+{
+    const QColor dark(30, 30, 30);
+    return gel(299, 250, QColor(230, 230, 230),
+               {{QRect(40, 80, 20, 10), dark}, {QRect(110, 100, 20, 20), dark}, {QRect(180, 60, 20, 5), dark}});
+}
+
 // A background of level base with a deterministic +-amplitude gray noise.
 inline QImage noisyBackground(int w, int h, int base, int amplitude)
 {

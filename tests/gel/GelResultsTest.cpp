@@ -15,14 +15,6 @@ namespace {
 
 const QChar CR(13);
 
-// Light gel with three dark bands (value 225 on a background of 25).
-QImage threeBands()
-{
-    const QColor dark(30, 30, 30);
-    return gelimages::gel(299, 250, QColor(230, 230, 230),
-                          {{QRect(40, 80, 20, 10), dark}, {QRect(110, 100, 20, 20), dark}, {QRect(180, 60, 20, 5), dark}});
-}
-
 } // namespace
 
 TEST(GelResults, NumberPatternsHeadingsAndNames)
@@ -85,7 +77,7 @@ TEST(GelResults, NumberPatternsHeadingsAndNames)
 
 TEST_F(GelWindowTest, ResultsGridCellsHeadingsAndExpand)
 {
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     makeBox(w, 30, 50, 70, 150, QStringLiteral("A1"));
     makeBox(w, 100, 50, 140, 150, QStringLiteral("B1"));
     makeBox(w, 170, 50, 210, 150, QStringLiteral("C1"));
@@ -165,7 +157,7 @@ TEST_F(GelWindowTest, ResultsGridCellsHeadingsAndExpand)
 
 TEST_F(GelWindowTest, NormalisingAndTheCurveButtons)
 {
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     makeBox(w, 30, 50, 70, 150, QStringLiteral("A1"));
     makeBox(w, 100, 50, 140, 150, QStringLiteral("B1"));
     makeBox(w, 170, 50, 210, 150, QStringLiteral("B1"));
@@ -228,7 +220,7 @@ TEST_F(GelWindowTest, NormalisingAndTheCurveButtons)
 
 TEST_F(GelWindowTest, FitsRewriteTheirColumns)
 {
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     makeBox(w, 30, 50, 70, 150);
     makeBox(w, 100, 50, 140, 150);
     makeBox(w, 170, 50, 210, 150);
@@ -296,7 +288,7 @@ TEST_F(GelWindowTest, FitsRewriteTheirColumns)
 TEST_F(GelWindowTest, BackToDrawingErasesTheResults)
 {
     modSettingsGel::iGelScanMode = 3;
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     makeBox(w, 30, 50, 70, 150);
     makeBox(w, 100, 50, 140, 150);
     modSettingsGel::iGelViewType = 4;
@@ -336,7 +328,7 @@ TEST_F(GelWindowTest, BackToDrawingErasesTheResults)
 TEST_F(GelWindowTest, LanePeaksBecomeSegmentsAndBackReturnsToTheProfile)
 {
     modSettingsGel::iGelScanMode = 1;
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     makeBox(w, 30, 50, 70, 150, QStringLiteral("1"));
     makeBox(w, 100, 50, 140, 150, QStringLiteral("2"));
     makeBox(w, 170, 50, 210, 150, QStringLiteral("3"));
@@ -405,7 +397,7 @@ TEST_F(GelWindowTest, SequencePeaksAtOneYPositionAreReported)
 {
     modSettingsGel::iGelScanMode = 1;
     modSettingsGel::iGelSequenceMode = 2;
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     makeBox(w, 30, 50, 70, 150, QStringLiteral("G"));
     makeBox(w, 100, 50, 140, 150, QStringLiteral("A"));
     w->ButtonGelAnalyze()->click();

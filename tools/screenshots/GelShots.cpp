@@ -9,23 +9,12 @@
 #include "gel/GelSetupTest.h"
 #include "gel/messages/formGelMessages.h"
 
-namespace {
-
-QImage threeBands()
-{
-    const QColor dark(30, 30, 30);
-    return gelimages::gel(299, 250, QColor(230, 230, 230),
-                          {{QRect(40, 80, 20, 10), dark}, {QRect(110, 100, 20, 20), dark}, {QRect(180, 60, 20, 5), dark}});
-}
-
-} // namespace
-
 // The drawing stage in both drawing modes, with the toolbar, the clone bar and the
 // grey strip beside the picture; then the Options menu at the drawing and results stages.
 TEST_F(GelWindowTest, DrawingStage)
 {
     SHOTS_NEED_A_DISPLAY();
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     w->show();
     modGel::iGelDrawMethod = 1;
     makeBox(w, 30, 50, 70, 150, QStringLiteral("A1"));
@@ -48,7 +37,7 @@ TEST_F(GelWindowTest, DrawingStage)
 TEST_F(GelWindowTest, ResultsStage)
 {
     SHOTS_NEED_A_DISPLAY();
-    formGel* w = openGel(threeBands());
+    formGel* w = openGel(gelimages::threeBands());
     w->show();
     makeBox(w, 30, 50, 70, 150, QStringLiteral("A1"));
     makeBox(w, 100, 50, 140, 150, QStringLiteral("B1"));
