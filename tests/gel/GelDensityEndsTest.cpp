@@ -63,6 +63,19 @@ float endValue(float x, std::span<const float> X, std::span<const float> Y, cons
     return 0;
 }
 
+// The lane's band whose centre the span holds, and how many centres it holds.
+const GaussBand* bandWithin(const std::vector<GaussBand>& lane, const std::pair<float, float>& span, int& held)
+{
+    const GaussBand* band = nullptr;
+    held = 0;
+    for (const GaussBand& b : lane)
+        if (b.centre >= span.first && b.centre <= span.second) {
+            band = &b;
+            ++held;
+        }
+    return band;
+}
+
 } // namespace
 
 class GelDensityEndsTest : public GelDensityStageTest {};
@@ -131,13 +144,8 @@ TEST_F(GelDensityEndsTest, IsolatedBandsAreMeasuredWholeAtTheShippedSettings)
                 for (size_t k = 0; k + 1 < ln.X.size(); ++k)
                     if (ln.X[k] >= span.first && ln.X[k + 1] <= span.second)
                         inside += 0.5 * double(ln.noise[k] + ln.noise[k + 1]) * double(ln.X[k + 1] - ln.X[k]);
-                const GaussBand* band = nullptr;
                 int held = 0;
-                for (const GaussBand& b : kBands[l])
-                    if (b.centre >= span.first && b.centre <= span.second) {
-                        band = &b;
-                        ++held;
-                    }
+                const GaussBand* band = bandWithin(kBands[l], span, held);
                 EXPECT_EQ(held, 1) << g.name << ", lane " << l + 1 << ": the peak from " << span.first << " to "
                                    << span.second << " holds " << held << " bands";
                 if (held != 1)
@@ -199,13 +207,8 @@ TEST_F(GelDensityEndsTest, TwoWaySlopesLoseNoBandWithAnyBackgroundKind)
             Figures f;
             for (size_t l = 0; l < kBands.size(); ++l) {
                 for (const auto& [span, area] : measured[l]) {
-                    const GaussBand* band = nullptr;
                     int held = 0;
-                    for (const GaussBand& b : kBands[l])
-                        if (b.centre >= span.first && b.centre <= span.second) {
-                            band = &b;
-                            ++held;
-                        }
+                    const GaussBand* band = bandWithin(kBands[l], span, held);
                     EXPECT_EQ(held, 1) << name << ", kind " << kind << ", lane " << l + 1 << ": the peak from "
                                        << span.first << " to " << span.second << " holds " << held << " bands";
                     if (held == 1)
