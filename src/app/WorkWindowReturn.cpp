@@ -21,14 +21,9 @@ void GiveMainWindowSharedBounds()
     if (iWindowWidth > 0 && iWindowHeight > 0)
         WindowBounds::ApplyStoredBounds(m, QRect(iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight));
     App::DoEvents(-1);
-    if (iWindowState != iWindowStateFormMain) {
-        if (iWindowState == 1)
-            m->showMinimized();
-        else if (iWindowState == 2)
-            m->showMaximized();
-        else
-            m->showNormal();
-    }
+    // The state only: the window is shown once the work window has let go of the input.
+    if (iWindowState != iWindowStateFormMain)
+        WindowBounds::ApplyStateCode(m, iWindowState);
 }
 
 } // namespace WorkWindowReturn

@@ -16,6 +16,7 @@
 
 #include "common/App.h"
 #include "common/MinimizedWait.h"
+#include "common/ModalHandOver.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/KeyCharacter.h"
@@ -199,8 +200,7 @@ void formXY::CloseFormXY()
             return;
         if (modSettingsGeneral::iWindowState != modSettingsGeneral::iWindowStateFormMain)
             WindowBounds::ApplyStateCode(main, modSettingsGeneral::iWindowState);
-        main->show();
-        main->update();
+        ModalHandOver::ShowWhenReleased(this, main);
         if (bTutorialFlag && formTutorial)
             formTutorial->close();
         TimerFormClose()->setMode(1);

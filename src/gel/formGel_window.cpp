@@ -11,6 +11,7 @@
 
 #include "common/App.h"
 #include "common/MinimizedWait.h"
+#include "common/ModalHandOver.h"
 #include "app/WorkWindowReturn.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
@@ -242,7 +243,7 @@ void formGel::CloseFormGel()
     // window comes back and the close is armed, so no inert window stays behind.
     if (iLocalExit == 1) {
         if (formMain::exists() && !formMain::instance()->isVisible())
-            formMain::instance()->show();
+            ModalHandOver::ShowWhenReleased(this, formMain::instance());
         TimerFormClose()->setMode(1);
     }
 }
@@ -256,11 +257,8 @@ void formGel::HandBackToMainWindow()
         if (!self)
             return;
     }
-    if (formMain::exists()) {
-        formMain* main = formMain::instance();
-        main->show();
-        main->update();
-    }
+    if (formMain::exists())
+        ModalHandOver::ShowWhenReleased(this, formMain::instance());
     if (bTutorialFlag && formTutorial)
         formTutorial->close();
     TimerFormClose()->setMode(1);

@@ -13,6 +13,7 @@
 
 #include "common/App.h"
 #include "common/MinimizedWait.h"
+#include "common/ModalHandOver.h"
 #include "app/formInputBox.h"
 #include "app/formMain.h"
 #include "common/WindowBounds.h"
@@ -248,10 +249,10 @@ void formGraph::CloseFormGraph()
             App::DoEvents(-1);
             if (!self)
                 return;
+            // The state only: the window is shown once this one has let go of the input.
             if (iWindowState != savedState)
                 applyState(iWindowState);
-            w->show();
-            w->repaint();
+            ModalHandOver::ShowWhenReleased(this, w);
         };
         if (modGeneral::cGraphReturn == QLatin1String("ReturnToMain")) {
             formMain* m = formMain::instance();
@@ -261,14 +262,7 @@ void formGraph::CloseFormGraph()
                     if (w > 0 && h > 0)
                         WindowBounds::ApplyStoredBounds(m, QRect(l, t, w, h));
                 },
-                [m](int s) {
-                    if (s == 1)
-                        m->showMinimized();
-                    else if (s == 2)
-                        m->showMaximized();
-                    else if (s == 0)
-                        m->showNormal();
-                });
+                [m](int s) { WindowBounds::ApplyStateCode(m, s); });
         } else {
             formXY* d = formXY::instanceUnopened();
             bringBack(
