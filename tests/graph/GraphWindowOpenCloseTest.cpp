@@ -252,8 +252,9 @@ TEST_F(GraphWindowTest, AClosingWithNoDestinationReturnsByTheModeAndCloses)
         EXPECT_TRUE(modGeneral::cGraphReturn.isEmpty());
         w->CloseFormGraph();
         EXPECT_EQ(modGeneral::cGraphReturn, QStringLiteral("ReturnToDigitize"));
-        EXPECT_TRUE(formXY::instanceUnopened()->isVisible());
+        // The digitizer comes back once the graph editor has let go of the input.
         EXPECT_TRUE(waitClosed(w));
+        EXPECT_TRUE(formXY::instanceUnopened()->isVisible());
     });
 }
 
