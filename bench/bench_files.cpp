@@ -249,7 +249,7 @@ void BM_GelPositionsLargest(benchmark::State& state)
         // As the load page reads it.
         QFile f(path);
         f.open(QIODevice::ReadOnly);
-        const auto boxes = gelsetup::ReadPositions(gelsetup::MapFile(f));
+        const auto boxes = gelsetup::LoadPositions(f);
         if (!boxes || boxes->size() != size_t(gelsetup::kMaxBoxes))
             state.SkipWithError("the largest position file was refused");
         benchmark::DoNotOptimize(boxes);
@@ -275,9 +275,7 @@ void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& 
     for (auto _ : state) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = gelsetup::MapFile(f);
-        const bool read = positions ? gelsetup::ReadPositions(bytes).has_value()
-                                    : gelsetup::ReadCalibration(bytes).has_value();
+        const bool read = positions ? gelsetup::LoadPositions(f).has_value() : gelsetup::LoadCalibration(f).has_value();
         if (read)
             state.SkipWithError("a file of line breaks was taken");
     }
