@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchMain.h"
+#include "ResidentMemory.h"
 
 #include "common/CheckedConversions.h"
 #include "common/UiSeam.h"
@@ -248,7 +249,7 @@ void BM_GelPositionsLargest(benchmark::State& state)
         // As the load page reads it.
         QFile f(path);
         f.open(QIODevice::ReadOnly);
-        const auto boxes = gelsetup::ReadPositions(gelsetup::MapFile(f));
+        const auto boxes = gelsetup::LoadPositions(f);
         if (!boxes || boxes->size() != size_t(gelsetup::kMaxBoxes))
             state.SkipWithError("the largest position file was refused");
         benchmark::DoNotOptimize(boxes);
@@ -262,32 +263,24 @@ void BM_GelPositionsLargestBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(readAll(path));
 }
 
-// Resident memory of the process in MB.
-double residentMB()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
-}
-
-// 64 MiB of line breaks after the begin line: refused at its second line. The counter
-// rssGrowthMB is how much the refusals added to the resident memory.
+// 64 MiB of line breaks after the begin line: refused at its second line. The counters
+// say how much the refusals added to the resident memory: rssPeakMB at the most while they
+// ran, rssGrowthMB still held after them.
 void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& begin, bool positions)
 {
     const QString path = gelFile(name, [&] { return begin + QByteArray(gelsetup::kMaxFileBytes - begin.size(), '\n'); });
-    const double before = residentMB();
+    if (!residentmemory::ResetPeak())
+        state.SkipWithError("peak memory cannot be reset here");
+    const long before = residentmemory::StatusKB("VmRSS:");
     for (auto _ : state) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = gelsetup::MapFile(f);
-        const bool read = positions ? gelsetup::ReadPositions(bytes).has_value()
-                                    : gelsetup::ReadCalibration(bytes).has_value();
+        const bool read = positions ? gelsetup::LoadPositions(f).has_value() : gelsetup::LoadCalibration(f).has_value();
         if (read)
             state.SkipWithError("a file of line breaks was taken");
     }
-    state.counters["rssGrowthMB"] = residentMB() - before;
+    state.counters["rssPeakMB"] = double(residentmemory::StatusKB("VmHWM:") - before) / 1024;
+    state.counters["rssGrowthMB"] = double(residentmemory::StatusKB("VmRSS:") - before) / 1024;
 }
 void BM_GelPositionsRefusedBreaks(benchmark::State& s)
 {

@@ -11,6 +11,7 @@
 
 #include "BenchChart.h"
 #include "BenchMain.h"
+#include "ResidentMemory.h"
 #include <cmath>
 #include <cstring>
 
@@ -125,19 +126,6 @@ void BM_MemsetGemPixels(benchmark::State& state)
     }
 }
 
-// Resident memory in kB from /proc/self/status: the current figure or the peak since the
-// last reset (writing 5 to /proc/self/clear_refs resets it).
-long statusKB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Peak memory of loading the 6000 x 4000 chart, over the picture's own bytes. The figure
 // takes the place of the time (manual time, in "ms"), so the runner weighs it against its
 // baseline like any other.
@@ -147,15 +135,13 @@ void BM_LoadPeakMemoryRatio(benchmark::State& state)
     imgdecode::ReadImageFile(path); // libraries loaded, file cached
     double worst = 0;
     for (auto _ : state) {
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) {
+        if (!residentmemory::ResetPeak()) {
             state.SkipWithError("peak memory cannot be reset here");
             break;
         }
-        reset.close();
-        const long before = statusKB("VmRSS:");
+        const long before = residentmemory::StatusKB("VmRSS:");
         imgdecode::Result r = imgdecode::ReadImageFile(path);
-        const long peak = statusKB("VmHWM:");
+        const long peak = residentmemory::StatusKB("VmHWM:");
         const double ratio = double(peak - before) * 1024.0 / double(r.image.sizeInBytes());
         worst = std::max(worst, ratio);
         state.SetIterationTime(ratio / 1000.0);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sys/mman.h>
 
@@ -120,19 +121,54 @@ bool refuse(Refusal* refusal, int line)
     return false;
 }
 
+// Asks for the range in large pages where the system has them: one fault for each 2 MiB
+// rather than for each 4 KiB, which on some machines costs more than the copying. A hint,
+// harmless where it is not taken.
+void adviseLargePages(char* begin, qint64 bytes)
+{
+    constexpr std::uintptr_t kLarge = 2 * 1024 * 1024;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(begin) + std::uintptr_t(bytes)) & ~(kLarge - 1);
+    if (from < to)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+// Runs reader over file: the head first, then, unless a line the head holds whole
+// refuses it, the whole file. Lines are what the readers judge, and the head's whole lines
+// are those of the whole file, so a refusal there stands for the whole.
+template <class Reader>
+auto readFile(QFile& file, Refusal* refusal, const Reader& reader) -> decltype(reader(QByteArray(), refusal))
+{
+    // Room for all a reader takes, filled (and so made resident) only as far as the file goes.
+    QByteArray bytes(kMaxFileBytes + 1, Qt::Uninitialized);
+    qint64 size = std::max<qint64>(file.read(bytes.data(), kHeadBytes), 0);
+    if (size == kHeadBytes) {
+        // Up to the last line break; with none the head is part of a first line longer than
+        // any begin line, and judged as it is.
+        const qsizetype lastBreak = std::max(bytes.lastIndexOf('\n', size - 1), bytes.lastIndexOf('\r', size - 1));
+        const qsizetype lines = lastBreak >= 0 ? lastBreak + 1 : size;
+        Refusal atHead;
+        if (!reader(QByteArray::fromRawData(bytes.constData(), lines), &atHead) && atHead.line > 0) {
+            refuse(refusal, atHead.line);
+            return std::nullopt;
+        }
+        adviseLargePages(bytes.data() + size, bytes.size() - size);
+        size += std::max<qint64>(file.read(bytes.data() + size, bytes.size() - size), 0);
+    }
+    bytes.truncate(size);
+    return reader(bytes, refusal);
+}
+
 } // namespace
 
-QByteArray MapFile(QFile& file)
+std::optional<std::vector<Box>> LoadPositions(QFile& file, ImageSize image, Refusal* refusal)
 {
-    const qint64 size = std::min(file.size(), kMaxFileBytes + 1);
-    if (size <= 0)
-        return {};
-    if (uchar* p = file.map(0, size)) {
-        // Read front to back, once: let the system fetch ahead rather than fault page by page.
-        ::madvise(p, size_t(size), MADV_SEQUENTIAL);
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
-    }
-    return file.read(kMaxFileBytes + 1);
+    return readFile(file, refusal, [image](const QByteArray& bytes, Refusal* r) { return ReadPositions(bytes, image, r); });
+}
+
+std::optional<Calibration> LoadCalibration(QFile& file, Refusal* refusal)
+{
+    return readFile(file, refusal, ReadCalibration);
 }
 
 std::vector<Box> CurrentBoxes()

@@ -32,12 +32,6 @@ struct Calibration {
 // Number texts as the window writes them (its myCStr).
 using ToText = std::function<QString(float)>;
 
-// The bytes of an open file as the readers take them: mapped rather than read, so a file
-// refused at its first lines costs only the pages they lie on, and at most
-// kMaxFileBytes + 1 of them (enough to tell a file too large). Valid while file stays open;
-// a file that cannot be mapped is read instead.
-QByteArray MapFile(QFile& file);
-
 // Boxes 1 to iGelNum of the gel's box arrays.
 std::vector<Box> CurrentBoxes();
 // Replaces the count and boxes 1 to n of the box arrays.
@@ -66,6 +60,17 @@ struct ImageSize {
 // Only the lines the count asks for are read; labels are converted last.
 std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image = {},
                                               Refusal* refusal = nullptr);
+
+// How much of a file the loaders read first.
+inline constexpr qint64 kHeadBytes = 64 * 1024;
+
+// ReadPositions and ReadCalibration over an open file, its bytes read (at most
+// kMaxFileBytes + 1, enough to tell a file too large), never mapped: a file another program
+// cuts short meanwhile is refused or read as it stood, where a mapping would kill the
+// process at its first page past the new end. The first kHeadBytes come first, and the rest
+// only when the head's whole lines do not already refuse the file.
+std::optional<std::vector<Box>> LoadPositions(QFile& file, ImageSize image = {}, Refusal* refusal = nullptr);
+std::optional<Calibration> LoadCalibration(QFile& file, Refusal* refusal = nullptr);
 
 QByteArray WriteCalibration(const Calibration& c, const ToText& str);
 // The coefficient that no file can hold (infinite or undefined): "A", "B" or "C", or empty.

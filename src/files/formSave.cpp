@@ -1,6 +1,5 @@
 // formSave: the window, its controls, the page dispatch, closing and clearing the data.
 #include "files/formSave.h"
-#include "files/GelSetupFiles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -407,22 +406,7 @@ bool formSave::refuseUnreadable(const QString& path)
     return true;
 }
 
-bool formSave::readWhole(const QString& path, QByteArray& bytes)
-{
-    if (refuseUnreadable(path))
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        refuseUnreadable(QString());
-        return false;
-    }
-    // A point file holds at most 100000 short lines; anything far larger is no such file.
-    constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
-    bytes = f.read(kMaxBytes + 1);
-    return true;
-}
-
-bool formSave::mapWhole(const QString& path, QFile& file, QByteArray& bytes)
+bool formSave::openReadable(const QString& path, QFile& file)
 {
     if (refuseUnreadable(path))
         return false;
@@ -431,7 +415,17 @@ bool formSave::mapWhole(const QString& path, QFile& file, QByteArray& bytes)
         refuseUnreadable(QString());
         return false;
     }
-    bytes = gelsetup::MapFile(file);
+    return true;
+}
+
+bool formSave::readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile f;
+    if (!openReadable(path, f))
+        return false;
+    // A point file holds at most 100000 short lines; anything far larger is no such file.
+    constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
+    bytes = f.read(kMaxBytes + 1);
     return true;
 }
 

@@ -209,10 +209,10 @@ private:
     QString dataLabel() const;
     bool refuseUnwritable(const QString& path);
     bool refuseUnreadable(const QString& path);
+    // file opened on path for reading, or false after its refusal.
+    bool openReadable(const QString& path, QFile& file);
     // The whole file, or false after its refusal.
     bool readWhole(const QString& path, QByteArray& bytes);
-    // The same for the gel setup files, mapped through file (kept open by the caller).
-    bool mapWhole(const QString& path, QFile& file, QByteArray& bytes);
     // The window moved out of view for a save or print from the gel list comes back.
     void backInView();
     // After a guarded routine failed and the user did not cancel: the job still ends.

@@ -110,16 +110,15 @@ void formSave::ShowLoadGelPositions()
         const QString title = QStringLiteral("Load ") + mode + QStringLiteral(" Positions");
         const QString path = chooseGelSetupFile(title, false, QString());
         QFile file;
-        QByteArray bytes;
-        if (path.isEmpty() || !mapWhole(path, file, bytes)) {
+        if (path.isEmpty() || !openReadable(path, file)) {
             CloseFormSave();
             return;
         }
         // The whole file is checked before a box is touched, the boxes against the image
         // they are to lie on.
         gelsetup::Refusal refusal;
-        const auto boxes = gelsetup::ReadPositions(
-            bytes, {modGeneral::iImageWidth, modGeneral::iImageHeight}, &refusal);
+        const auto boxes = gelsetup::LoadPositions(
+            file, {modGeneral::iImageWidth, modGeneral::iImageHeight}, &refusal);
         if (!boxes) {
             modGeneral::iMessageButton = modGlobalMethods::MsgBox(
                 QStringLiteral("This file is not a valid ") + mode + QStringLiteral(" Position file. Loading Canceled!")
@@ -164,13 +163,12 @@ void formSave::ShowLoadGelCalibration()
         const QString title = QStringLiteral("Load Intensity Calibration Data");
         const QString path = chooseGelSetupFile(title, false, QString());
         QFile file;
-        QByteArray bytes;
-        if (path.isEmpty() || !mapWhole(path, file, bytes)) {
+        if (path.isEmpty() || !openReadable(path, file)) {
             CloseFormSave();
             return;
         }
         gelsetup::Refusal refusal;
-        const auto c = gelsetup::ReadCalibration(bytes, &refusal);
+        const auto c = gelsetup::LoadCalibration(file, &refusal);
         if (!c) {
             // A refused file leaves the gel without a calibration, never with part of one.
             modGeneral::iMessageButton = modGlobalMethods::MsgBox(

@@ -1,13 +1,18 @@
 // The gel files end to end: the results file in each layout and number format, the
 // density profile, box positions and intensity calibration written and read back, the
-// files refused with the gel left as it was, and clearing the gel results.
+// files refused with the gel left as it was (cut short by another program while read
+// included), and clearing the gel results.
 #include <QDir>
 #include <QTimer>
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "common/modGel.h"
 #include "common/modSettingsGel.h"
@@ -412,6 +417,128 @@ TEST_F(GelFilesTest, SetupFilesLargerThanTheReaderTakesAreRefused)
     write(path("bigc.txt"), good + QByteArray(limit - good.size(), '\n'));
     runPage("LoadGelCalibration", "", [&] { script.openFile(path("bigc.txt")); });
     EXPECT_EQ(modGel::sCalibrateLSQC, 1234.0f);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+// Another program cuts the file short after the loader opened it (a file rewritten in
+// place, a network share): the file is refused or read as it then stands, and the process
+// lives.
+TEST_F(GelFilesTest, ASetupFileCutShortAfterOpeningIsRefusedOrReadAsItStands)
+{
+    // Labels of a megabyte each, so the file runs over many pages past each cut; the
+    // trailing line breaks are never read.
+    std::vector<gelsetup::Box> boxes(8);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = {true, QString(1 << 20, QLatin1Char('a' + int(i))), 1, 5, 1, 5, 0, int(i)};
+    const QByteArray positions = gelsetup::WritePositions(boxes);
+    const QByteArray trailed = positions + QByteArray(1 << 20, '\n');
+    const QByteArray calibration = "INTENSITY CALIBRATION INFO BEGIN\n1\n2\n1234\n";
+    // line: the refusal's line, -1 when the file is taken; c: the calibration's last coefficient.
+    struct Case { const char* name; QByteArray text; qint64 cut; int line; float c; };
+    const Case cases[] = {
+        {"emptied", trailed, 0, 1, 0},
+        {"in a label", trailed, trailed.size() / 2, 0, 0},
+        {"in the last box", trailed, positions.size() - 30, 0, 0},
+        {"past the end line", trailed, positions.size() + 4096, -1, 0},
+        {"calibration emptied", calibration, 0, 1, 0},
+        {"calibration in a number", calibration, calibration.size() - 3, -1, 12},
+    };
+    for (const Case& c : cases) {
+        write(path("cut.txt"), c.text);
+        QFile f(path("cut.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::truncate(qPrintable(path("cut.txt")), c.cut), 0);
+        gelsetup::Refusal refusal{-1};
+        if (c.text == calibration) {
+            const auto read = gelsetup::LoadCalibration(f, &refusal);
+            EXPECT_EQ(read.has_value(), c.line < 0) << c.name;
+            EXPECT_EQ(read ? read->c : 0, c.c) << c.name;
+        } else {
+            const auto read = gelsetup::LoadPositions(f, {}, &refusal);
+            EXPECT_EQ(read.has_value(), c.line < 0) << c.name;
+            EXPECT_TRUE(!read || *read == boxes) << c.name;
+        }
+        EXPECT_EQ(refusal.line, c.line) << c.name;
+    }
+}
+
+// The loaders read a file's head first: a file refused at a line the head holds whole is
+// read no further, the rest is read when the head leaves the file undecided, and a line
+// across the head's end is judged whole.
+TEST_F(GelFilesTest, SetupFilesRefusedInTheirHeadAreReadNoFurther)
+{
+    const qint64 head = gelsetup::kHeadBytes;
+    const QByteArray begin = "SEGMENT POSITION INFO BEGIN\n", calibration = "INTENSITY CALIBRATION INFO BEGIN\n";
+    // A box whose right edge "1e3" has its "1e" in the head and its "3" past it.
+    const QByteArray before = begin + "1\nFalse\n", after = "\n1\n1e3\n1\n5\n0\n0\n";
+    const QByteArray across = before + QByteArray(head - before.size() - after.indexOf("1e3") - 2, 'x') + after;
+    // line: the refusal's line, -1 when the file is taken; headOnly: no more of it read.
+    struct Case { const char* name; bool positions; QByteArray text; int line; bool headOnly; };
+    const Case cases[] = {
+        {"breaks", true, begin + QByteArray(4 * head, '\n'), 2, true},
+        {"calibration breaks", false, calibration + QByteArray(4 * head, '\n'), 2, true},
+        {"one long line", true, QByteArray(4 * head, 'x'), 1, true},
+        {"calibration file", true, calibration + "1\n" + QByteArray(4 * head, '\r'), 1, true},
+        {"number past the head", true, before + QByteArray(2 * head, 'x') + "\n1\nfive\n", 6, false},
+        {"calibration with a long tail", false, calibration + "1\n2\n3\n" + QByteArray(2 * head, '\n'), -1, false},
+        {"number across the head's end", true, across, -1, false},
+    };
+    for (const Case& c : cases) {
+        write(path("head.txt"), c.text);
+        QFile f(path("head.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        gelsetup::Refusal refusal{-1};
+        if (!c.positions) {
+            const auto read = gelsetup::LoadCalibration(f, &refusal);
+            EXPECT_EQ(read ? read->c : 0, c.line < 0 ? 3 : 0) << c.name;
+        } else {
+            const auto read = gelsetup::LoadPositions(f, {}, &refusal);
+            EXPECT_EQ(read && read->size() == 1 ? read->front().right : 0, c.line < 0 ? 1000 : 0) << c.name;
+        }
+        EXPECT_EQ(refusal.line, c.line) << c.name;
+        EXPECT_EQ(f.pos(), c.headOnly ? head : c.text.size()) << c.name;
+    }
+}
+
+// The same through the load page: the largest position file it takes (2000 boxes whose
+// labels fill the reader's limit) cut to its first line the moment the page opens it.
+// Refused with the boxes untouched, or read whole, as the cut falls before or after the read.
+TEST_F(GelFilesTest, APositionFileCutShortWhileTheLoadPageReadsItIsRefusedOrReadWhole)
+{
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    std::vector<gelsetup::Box> boxes(gelsetup::kMaxBoxes);
+    const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes;
+    for (int i = 0; i < gelsetup::kMaxBoxes; ++i)
+        boxes[size_t(i)] = {true, QString(label, QLatin1Char('a' + i % 26)), i, i + 1, 0, 1, 0, 0};
+    write(path("cut.txt"), gelsetup::WritePositions(boxes));
+    boxes.clear();
+    setBoxes(3);
+
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, qPrintable(path("cut.txt")), IN_OPEN), 0);
+    bool cut = false;
+    std::thread cutter([&] {
+        pollfd p{watch, POLLIN, 0};
+        // The time limit only keeps a page that never opens the file from hanging the test.
+        if (poll(&p, 1, 60000) == 1)
+            cut = ::truncate(qPrintable(path("cut.txt")), 28) == 0;
+    });
+    script.allowUnexpectedMessages(1);
+    loadPositions("cut.txt");
+    cutter.join();
+    close(watch);
+    EXPECT_TRUE(cut);
+    if (modGel::iGelNum == 3) {
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("not a valid Lane Position file")));
+        EXPECT_EQ(modGel::cSegName[1], QStringLiteral("Lane 1"));
+        EXPECT_EQ(modGel::iGelBoxRight[1], 11);
+    } else {
+        EXPECT_EQ(modGel::iGelNum, gelsetup::kMaxBoxes);
+        EXPECT_EQ(modGel::cSegName[2000].size(), label);
+        EXPECT_EQ(modGel::iGelBoxRight[2000], 2000);
+    }
     EXPECT_EQ(script.pending(), 0);
 }
 
