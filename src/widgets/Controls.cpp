@@ -44,6 +44,22 @@ void setTextColour(QWidget* label, const QColor& colour)
     label->setPalette(pal);
 }
 
+void setUsableColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, role, colour);
+    pal.setColor(QPalette::Inactive, role, colour);
+    w->setPalette(pal);
+}
+
+void setCaptionColour(QWidget* caption, const QColor& colour)
+{
+    setUsableColour(caption, QPalette::WindowText, colour);
+    QPalette pal = caption->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    caption->setPalette(pal);
+}
+
 // ---------------------------------------------------------------- canvas
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)

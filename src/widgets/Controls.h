@@ -190,5 +190,11 @@ void setRootGeometry(QWidget* root, QWidget* w, const QRect& r);
 void reattach(QWidget* root, QWidget* w, QWidget* newParent);
 // A label's text colour (its palette, which the crosshair read-out also sets).
 void setTextColour(QWidget* label, const QColor& colour);
+// Gives the control's palette role the colour while the control is usable only: a disabled
+// control keeps the style's greyed ground and ink, so it looks as unusable as it is.
+void setUsableColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
+// A caption's ink: colour while usable, grey (128, 128, 128) while disabled, so a caption
+// disabled with its field (or inside a disabled group) greys with it and still reads.
+void setCaptionColour(QWidget* caption, const QColor& colour);
 // A font size in points, set in pixels (one point per pixel) so text is not clipped.
 QFont controlFont(double points, bool bold = false);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <map>
 
+#include "widgets/Controls.h"
+
 namespace optionpages {
 
 void FitGroupCaptions(const std::vector<QWidget*>& controls)
@@ -63,13 +65,7 @@ void FitGroupCaptions(const std::vector<QWidget*>& controls)
 void SetLabeledFieldEnabled(QLabel* label, QLineEdit* field, bool on)
 {
     label->setEnabled(on);
-    QPalette pal = label->palette();
-    const QColor ink = on ? QColor(0, 0, 0) : QColor(128, 128, 128);
-    pal.setColor(QPalette::Active, QPalette::WindowText, ink);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    // A label inside a disabled group box greys as well.
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
-    label->setPalette(pal);
+    setCaptionColour(label, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
     field->setEnabled(on);
 }
 
@@ -100,6 +96,10 @@ QLineEdit* MakeNumberField(QWidget* parent, const QString& text)
     e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     e->setFrame(true);
     e->setTextMargins(0, 0, 0, 0);
+    // White and black only while usable: a disabled field takes the style's grey ground and
+    // ink, or it would look editable and silently ignore what is typed.
+    setUsableColour(e, QPalette::Base, Qt::white);
+    setUsableColour(e, QPalette::Text, Qt::black);
     return e;
 }
 
@@ -108,9 +108,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& ink)
     auto* l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, ink);
-    l->setPalette(pal);
+    setCaptionColour(l, ink);
     return l;
 }
 

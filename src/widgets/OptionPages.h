@@ -32,9 +32,9 @@ QFont PixelFont(int px);
 // A picture button without a caption (the help and rotate buttons) taking the focus as
 // focus says.
 QToolButton* MakePictureButton(QWidget* parent, const QPixmap& picture, QSize iconSize, Qt::FocusPolicy focus);
-// A framed number field, its text left-aligned.
+// A framed number field, its text left-aligned, black on white while it is usable.
 QLineEdit* MakeNumberField(QWidget* parent, const QString& text);
-// A single-line caption in the given ink that the user cannot select.
+// A single-line caption in the given ink (greyed while disabled) that the user cannot select.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& ink);
 
 } // namespace optionpages

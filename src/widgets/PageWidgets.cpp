@@ -61,7 +61,7 @@ MsgLabel* label(QWidget* parent, const char* name, const QString& text, int l, i
     lb->setFont(systemFont(pt, bold));
     lb->setAlignment(align);
     lb->setWordWrap(h > 24);
-    setTextColor(lb, QColor(0, 64, 128));
+    setCaptionColour(lb, QColor(0, 64, 128));
     return lb;
 }
 

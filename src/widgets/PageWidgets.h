@@ -17,7 +17,8 @@ namespace msgui {
 
 // The system font at pt points, a point a pixel (pt <= 0 keeps the framework's default size).
 QFont systemFont(double pt, bool bold = false);
-// Text colour of a label or button.
+// Text colour of a label or button, kept while it is disabled too: for samples and marks
+// that are disabled only so that they take no clicks.
 void setTextColor(QWidget* w, const QColor& c);
 QColor textColor(const QWidget* w);
 // A child control placed and named as laid out.
@@ -34,7 +35,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
                     double pt = 12);
 // The 22 x 22 help button with the help icon.
 QPushButton* helpButton(QWidget* parent, const char* name, int l, int t);
-// A page label in the pages' blue (0, 64, 128).
+// A page label in the pages' blue (0, 64, 128), greyed while disabled.
 MsgLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h, double pt = 12,
                 bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 // Runs f on the user's click only (never when code selects the button).

@@ -20,13 +20,18 @@
 #include "gel/GelPanels.h"
 #include "widgets/Controls.h"
 
-namespace {
-
 double relativeLuminance(const QColor& c)
 {
     auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
 }
+
+double contrastRatio(double luminanceA, double luminanceB)
+{
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+
+namespace {
 
 QString shown(const QString& caption)
 {
@@ -169,7 +174,7 @@ void CaptionSweep::ground(QLabel* l, const QRect& textInLabel)
     }
     const double ground = sum / (double(under.width()) * under.height());
     const double text = relativeLuminance(ink);
-    const double contrast = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+    const double contrast = contrastRatio(text, ground);
     if (contrast < 3.0)
         misfits_ << QStringLiteral("%1 \"%2\": its text reads at a contrast of %3 on its ground")
                         .arg(where(l), shown(l->text()).left(30))

@@ -9,10 +9,16 @@
 #include <string>
 
 class QAbstractButton;
+class QColor;
 class QLabel;
 class QTableView;
 class QToolBar;
 class QWidget;
+
+// A colour's relative luminance (0 black to 1 white), and the contrast ratio of two
+// luminances (1 to 21) by which the sweep judges whether a text reads on its ground.
+double relativeLuminance(const QColor& c);
+double contrastRatio(double luminanceA, double luminanceB);
 
 class CaptionSweep {
 public:

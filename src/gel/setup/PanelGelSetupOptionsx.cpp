@@ -2,7 +2,6 @@
 #include "gel/setup/PanelGelSetupOptionsx.h"
 
 #include <QFont>
-#include <QPalette>
 #include <algorithm>
 #include <cstring>
 
@@ -182,15 +181,9 @@ void PanelGelSetupOptionsx::createControl(int no)
     case Kind::Radio:
         w = new QRadioButton(QString::fromLatin1(s.text), parent);
         break;
-    case Kind::Field: {
-        QLineEdit* e = optionpages::MakeNumberField(parent, QString::fromLatin1(s.text));
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Text, Qt::black);
-        e->setPalette(pal);
-        w = e;
+    case Kind::Field:
+        w = optionpages::MakeNumberField(parent, QString::fromLatin1(s.text));
         break;
-    }
     case Kind::Label: {
         // The two sub-headings of the background group are grey.
         const bool subHeading = no == 17 || no == 21;
