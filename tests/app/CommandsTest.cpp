@@ -18,6 +18,7 @@
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
 #include "MainWindowFixture.h"
+#include "support/SafetyNet.h"
 
 namespace {
 const QString kPolar = QStringLiteral("(r, ") + QChar(216) + QStringLiteral(")");
@@ -290,8 +291,9 @@ TEST_F(MainWindowTest, WaitKeepsTheLoopRunningAndPaletteIsFixed)
     formMain* m = openMain();
     QElapsedTimer t;
     t.start();
-    m->MyDelay(-5);
-    EXPECT_LT(t.elapsed(), 5);
+    // A negative time returns at once: taken as its size, it would wait five seconds.
+    m->MyDelay(-5000);
+    EXPECT_LT(t.elapsed(), 1000);
     t.restart();
     m->MyDelay(30);
     EXPECT_GE(t.elapsed(), 30);
@@ -323,12 +325,15 @@ TEST_F(MainWindowTest, CommandsWaitWhileTheWindowIsMinimised)
     m->_mnuMainView_Action();
     EXPECT_GE(t.elapsed(), 35);
 
-    // Once quitting has begun the wait ends at once.
+    // Once quitting has begun the wait ends at once, though no restore comes.
     m->showMinimized();
     formMain::iMainExit = 1;
     t.restart();
-    m->TestFormSize();
-    EXPECT_LT(t.elapsed(), 20);
+    {
+        safetynet::Net net("the wait of a quitting minimised window", [m] { m->showNormal(); });
+        m->TestFormSize();
+    }
+    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST_F(MainWindowTest, CopyPageShowsTheDataAndCopiesTabSeparatedRows)

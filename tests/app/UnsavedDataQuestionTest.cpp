@@ -8,6 +8,7 @@
 #include "common/modSettingsGeneral.h"
 #include "common/modXY.h"
 #include "support/ImageGenerators.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ QImage smallGel()
 }
 
 // Lets the event loop run until both work windows have gone.
-bool waitGoneAll(int ms = 3000)
+bool waitGoneAll(int ms = safetynet::kMs)
 {
     QElapsedTimer clock;
     clock.start();

@@ -9,6 +9,7 @@
 #include "common/modSettingsGeneral.h"
 #include "support/CpuTime.h"
 #include "app/MainWindowFixture.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(MainWindowTest, EveryWaitSleepsUntilItsConditionHolds)
     bool flag = false;
     QTimer::singleShot(500, [&] { flag = true; });
     bool result = false;
-    expectIdle(cputime::during([&] { result = App::WaitUntil([&] { return flag; }, 5000); }), "WaitUntil");
+    expectIdle(cputime::during([&] { result = App::WaitUntil([&] { return flag; }, safetynet::kMs); }), "WaitUntil");
     EXPECT_TRUE(result) << "the condition ended the wait, not the time limit";
     EXPECT_FALSE(App::WaitUntil([] { return false; }, 20)) << "the time limit ends a wait that never comes true";
 
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, AWaitWhoseConditionHoldsSleepsWhileAPageNestedInItWaits)
         QTimer::singleShot(500, &page, [&page] { page.hide(); });
         inner = cputime::during([&page] { ui::qtResponder().modal(&page); });
     });
-    EXPECT_TRUE(App::WaitUntil([&] { return !paused; }, 5000));
+    EXPECT_TRUE(App::WaitUntil([&] { return !paused; }, safetynet::kMs));
     expectIdle(inner, "a page waiting inside a wait whose condition holds");
 }
 

@@ -2,7 +2,6 @@
 // behind a complete-looking frame. Each is refused before its pixels cost memory or time.
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "common/modXY.h"
 #include "image/ImageChecks.h"
 #include "image/ImageDecode.h"
+#include "support/CpuTime.h"
 #include "support/ImageFixtures.h"
 #include "digitizer/XYImageWindowTest.h"
 #include "support/ImageGenerators.h"
@@ -231,13 +231,14 @@ long currentRssKB()
 }
 
 // What a decoding in a child process cost: the peak resident memory of a child is its
-// own, so it measures this decoding alone.
+// own, so it measures this decoding alone; its processor time, unlike the clock, does not
+// grow when the machine is busy.
 struct ChildReport {
     bool ran = false;
     bool refused = false;
     int width = 0, height = 0;
     long growthKB = 0;
-    double seconds = 0;
+    double cpuSeconds = 0;
     char error[200] = {};
 };
 
@@ -252,10 +253,9 @@ ChildReport decodeInChild(const QString& file, qint64 limit)
         imgdecode::SetAllocationLimit(limit);
         ChildReport rep;
         const long before = currentRssKB();
-        QElapsedTimer timer;
-        timer.start();
+        const double cpu0 = cputime::processCpuMs();
         const imgdecode::Result r = imgdecode::ReadImageFile(file);
-        rep.seconds = timer.elapsed() / 1000.0;
+        rep.cpuSeconds = (cputime::processCpuMs() - cpu0) / 1000.0;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         rep.ran = true;
@@ -302,7 +302,7 @@ TEST_F(HostileImageTest, EveryHostileFileIsRefusedQuicklyAndWithinTheMemoryLimit
         EXPECT_TRUE(rep.refused) << rep.width << " x " << rep.height;
         EXPECT_STRNE(rep.error, "");
         EXPECT_LT(rep.growthKB, 64 * 1024) << rep.error;
-        EXPECT_LT(rep.seconds, 5.0);
+        EXPECT_LT(rep.cpuSeconds, 5.0);
     }
 }
 
@@ -366,7 +366,7 @@ TEST_F(HostileImageTest, LoweredLimitRefusesBombsAndRendersLargePdfPagesSmaller)
     ASSERT_TRUE(gif.ran);
     EXPECT_TRUE(gif.refused);
     EXPECT_LT(gif.growthKB, 64 * 1024);
-    EXPECT_LT(gif.seconds, 1.0);
+    EXPECT_LT(gif.cpuSeconds, 1.0);
 
     // An 11000-point page would be 22917 pixels square at the usual resolution.
     writeAll(path("pdf-11000pt.pdf"), readFile(kHostile + "pdf-page-11000pt.pdf"));
@@ -377,7 +377,7 @@ TEST_F(HostileImageTest, LoweredLimitRefusesBombsAndRendersLargePdfPagesSmaller)
     EXPECT_GT(qint64(pdf.width) * pdf.height * 4, limit * 7 / 10);
     EXPECT_LE(qint64(pdf.width) * pdf.height * 4, limit);
     EXPECT_LT(pdf.growthKB, limit / 1024 + 64 * 1024);
-    EXPECT_LT(pdf.seconds, 5.0);
+    EXPECT_LT(pdf.cpuSeconds, 5.0);
 
     imgdecode::SetAllocationLimit(limit);
     const imgdecode::Probe p = imgdecode::ProbeImageFile(path("pdf-11000pt.pdf"));
@@ -495,10 +495,7 @@ TEST_F(HostileWindowTest, RefusalsKeepTheCurrentImageAndTheQuestionComesBeforeDe
         script.openFile(path(QString::fromLatin1(c.file)));
         for (const QString& m : c.messages)
             script.answer(1, m);
-        QElapsedTimer timer;
-        timer.start();
-        w->IMLoadImageXY();
-        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_LT(cputime::during([&] { w->IMLoadImageXY(); }).cpuMs, 5000);
         EXPECT_EQ(modGeneral::iCancelFlag, 1);
         const auto shown = script.messages();
         ASSERT_EQ(shown.size() - before, c.messages.size());
@@ -520,10 +517,7 @@ TEST_F(HostileWindowTest, RefusalsKeepTheCurrentImageAndTheQuestionComesBeforeDe
         script.answer(2, question);
         modGeneral::cDigMode = QStringLiteral("D");
         modGeneral::iCancelFlag = 0;
-        QElapsedTimer timer;
-        timer.start();
-        w->IMLoadImageXY();
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(cputime::during([&] { w->IMLoadImageXY(); }).cpuMs, 1000);
         EXPECT_EQ(modGeneral::iCancelFlag, 1);
         EXPECT_EQ(w->bmpGetPixel, current);
     }

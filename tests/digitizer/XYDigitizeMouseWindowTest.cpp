@@ -6,10 +6,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "digitizer/messages/formXYMessages.h"
 #include "resources/Pictures.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -52,15 +54,17 @@ TEST_F(XYDigitizeMouseWindowTest, PolarRunStoresEachRightPressAsItsRadiusAndAngl
     modXY::iXYResolution = 1;
     QWidget* pb = w->PictureBoxXYMain();
     QWidget* keys = w->PanelXYMain();
-    // Presses at 45 degrees (r = 5 sqrt 2) and straight up (r 5, 90 degrees), then Esc.
+    // Presses at 45 degrees (r = 5 sqrt 2) and straight up (r 5, 90 degrees); Esc, which
+    // leaves the loop running, and the exit command, which ends it.
     const QPoint presses[2] = {{200, 200}, {100, 200}};
     size_t next = 0;
     QString caption;
     int typeInside = 0;
+    bool runningAfterEsc = false;
     QTimer driver;
     driver.setInterval(5);
     QObject::connect(&driver, &QTimer::timeout, w, [&] {
-        if (w->iSelectPoint != 0 || modXY::iXYNum != static_cast<int>(next))
+        if (w->iSelectPoint != 0 || modXY::iXYNum != std::min(static_cast<int>(next), 2))
             return;
         if (next < 2) {
             caption = w->ButtonXYDigitize()->text();
@@ -71,15 +75,23 @@ TEST_F(XYDigitizeMouseWindowTest, PolarRunStoresEachRightPressAsItsRadiusAndAngl
         } else if (next == 2) {
             ++next;
             key(keys, Qt::Key_Escape);
+        } else if (next == 3) {
+            ++next;
+            runningAfterEsc = w->iManualLoops == 1 && w->iLocalExit == 0;
+            // The tablet modes hide the menu item, but its command is the one that ends the loop.
+            w->_mnuXYExitAutoMode_Action();
         }
     });
     driver.start();
-    QTimer::singleShot(5000, w, [&] { w->iLocalExit = 1; }); // a safety net only
-    w->ButtonXYDigitize()->click();
+    {
+        safetynet::Net net("the polar run", [&] { w->iLocalExit = 1; });
+        w->ButtonXYDigitize()->click();
+    }
     driver.stop();
 
     EXPECT_EQ(script.pending(), 0);
-    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(next, 4u);
+    EXPECT_TRUE(runningAfterEsc) << "Esc leaves only Add mode";
     EXPECT_EQ(caption, QStringLiteral("Digitize Point"));
     EXPECT_EQ(typeInside, 5);
     ASSERT_EQ(modXY::iXYNum, 2);
@@ -171,9 +183,12 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunIsStartedAndLedByTheRightButto
             }
         });
         driver.start();
-        QTimer::singleShot(8000, w, [&] { w->iLocalExit = 1; }); // a safety net only
         script.onModal(acceptWith(1));
-        w->ButtonXYDigitize()->click();
+        {
+            // The run ends itself at the End column.
+            safetynet::Net net("the semi-automatic run", [&] { w->iLocalExit = 1; });
+            w->ButtonXYDigitize()->click();
+        }
         driver.stop();
         mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(399, 150));
 
@@ -312,9 +327,11 @@ TEST_F(XYDigitizeMouseWindowTest, SemiAutomaticRunPausesOnReleaseAndResumesOnThe
         }
     });
     driver.start();
-    QTimer::singleShot(10000, w, [&] { w->iLocalExit = 1; }); // a safety net only
     script.onModal(acceptWith(1));
-    w->ButtonXYDigitize()->click();
+    {
+        safetynet::Net net("the paused semi-automatic run", [&] { w->iLocalExit = 1; });
+        w->ButtonXYDigitize()->click();
+    }
     driver.stop();
     mouse(pb, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(359, 150));
 
@@ -423,14 +440,16 @@ TEST_F(XYDigitizeMouseWindowTest, ContourRunTurnsAtEachEndOfTheLoopAndPausesTher
         }
     });
     driver.start();
-    QTimer::singleShot(10000, w, [&] { w->iLocalExit = 1; }); // a safety net only
     script.onModal([](QWidget* page) {
         EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("XYAccept"));
         modXY::iXYAccept = 1;
         if (auto* m = qobject_cast<formXYMessages*>(page))
             m->CloseFormXYMessages();
     });
-    w->ButtonXYDigitize()->click();
+    {
+        safetynet::Net net("the contour run", [&] { w->iLocalExit = 1; });
+        w->ButtonXYDigitize()->click();
+    }
     driver.stop();
 
     EXPECT_EQ(script.pending(), 0);

@@ -11,6 +11,7 @@
 #include "common/modOther.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "graph/formGraph.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -135,7 +136,20 @@ TEST_F(XYDigitizeWindowTest, PauseAndContinuePressedDuringTheRun)
     modSettingsXY::iXYSpeed = 2;
     QStringList captions;
     int pausedAt = -1;
-    // Pressed while the run goes: pause, then (from inside the pause) continue.
+    // Pressed while the run goes: pause, then (from inside the pause, once it shows) continue.
+    // The pause runs inside the press, so the continue comes from a timer of its own.
+    QTimer resume;
+    resume.setInterval(5);
+    QObject::connect(&resume, &QTimer::timeout, w, [&] {
+        if (w->iPauseFlag != 1 || w->ButtonXYDigitize()->text() != resumeCaption())
+            return;
+        resume.stop();
+        captions << w->ButtonXYDigitize()->text();
+        EXPECT_EQ(modXY::iXYNum, pausedAt); // nothing is stored while paused
+        EXPECT_EQ(modSettingsXY::iXYScanModeType, 4);
+        w->ButtonXYDigitize()->click();
+        captions << w->ButtonXYDigitize()->text();
+    });
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, w, [&] {
@@ -144,13 +158,7 @@ TEST_F(XYDigitizeWindowTest, PauseAndContinuePressedDuringTheRun)
         poll.stop();
         captions << w->ButtonXYDigitize()->text();
         pausedAt = modXY::iXYNum;
-        QTimer::singleShot(60, w, [&] {
-            captions << w->ButtonXYDigitize()->text();
-            EXPECT_EQ(modXY::iXYNum, pausedAt); // nothing is stored while paused
-            EXPECT_EQ(modSettingsXY::iXYScanModeType, 4);
-            w->ButtonXYDigitize()->click();
-            captions << w->ButtonXYDigitize()->text();
-        });
+        resume.start();
         w->ButtonXYDigitize()->click();
     });
     poll.start();
@@ -236,7 +244,7 @@ TEST_F(XYDigitizeWindowTest, EachAcceptAnswerKeepsOrDropsTheRunsPoints)
         }
         w->ButtonXYDigitize()->click();
         EXPECT_EQ(script.pending(), 0);
-        ASSERT_TRUE(App::WaitUntil([w] { return w->isVisible(); }, 2000));
+        ASSERT_TRUE(App::WaitUntil([w] { return w->isVisible(); }, safetynet::kMs));
         const int run = c.answer == 3 ? 0 : 230; // the run adds some 240 points
         EXPECT_GE(modXY::iXYNum, c.before + run);
         if (c.answer == 3)

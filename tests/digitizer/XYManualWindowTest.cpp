@@ -5,10 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace {
-// Runs f once the loop that the next call starts is waiting.
-void soon(formXY* w, int ms, std::function<void()> f) { QTimer::singleShot(ms, w, std::move(f)); }
-} // namespace
+#include "support/SafetyNet.h"
 
 TEST_F(XYPointsWindowTest, AddModeTakesPointsFromPressesDragsAndSpaceAndEscLeavesOnce)
 {
@@ -59,8 +56,10 @@ TEST_F(XYPointsWindowTest, AddModeTakesPointsFromPressesDragsAndSpaceAndEscLeave
             steps[next++].act();
     });
     driver.start();
-    soon(w, 5000, [&] { w->iLocalExit = 1; }); // a safety net: the loop must have ended long before
-    w->ButtonXYAdd_ClickMethod();
+    {
+        safetynet::Net net("the Add mode loop", [&] { w->iLocalExit = 1; });
+        w->ButtonXYAdd_ClickMethod();
+    }
 
     driver.stop();
     ASSERT_EQ(w->iLocalExit, 0) << "Esc ended the loop";
@@ -115,13 +114,28 @@ TEST_F(XYPointsWindowTest, AddModeNeedsAnAxisSetupAndNeverStoresNaN)
     w->sCosTheta = 0;
     w->sFactorX = w->sFactorY = 0;
     const float typed[4] = {modXY::sXValXmin, modXY::sXValXmax, modXY::sYValYmin, modXY::sYValYmax};
-    soon(w, 30, [&] {
-        modGeneral::imVX = 50;
-        modGeneral::imVY = 150; // half way up three decades from 10
-        w->iSelectPoint = 1;
+    // One point requested once the loop runs, and Add mode left once it is stored.
+    bool requested = false, left = false;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, w, [&] {
+        if (!requested && w->iManualLoops == 1) {
+            requested = true;
+            modGeneral::imVX = 50;
+            modGeneral::imVY = 150; // half way up three decades from 10
+            w->iSelectPoint = 1;
+        } else if (requested && !left && w->iSelectPoint == 0 && modXY::iXYNum == 1) {
+            left = true;
+            w->ButtonXYAdd_ClickMethod();
+        }
     });
-    soon(w, 80, [&] { w->ButtonXYAdd_ClickMethod(); });
-    w->ButtonXYAdd_ClickMethod();
+    driver.start();
+    {
+        safetynet::Net net("the Add mode loop", [&] { w->iLocalExit = 1; });
+        w->ButtonXYAdd_ClickMethod();
+    }
+    driver.stop();
+    EXPECT_TRUE(left);
     ASSERT_EQ(modXY::iXYNum, 1);
     EXPECT_TRUE(std::isfinite(modXY::sXTT[1]) && std::isfinite(modXY::sYTT[1]));
     EXPECT_NEAR(modXY::sXTT[1], 1, 1e-4);
@@ -151,13 +165,21 @@ TEST_F(XYPointsWindowTest, AddModeLeavesItselfOnceWhenItsLoopEndsForAnotherReaso
     // A later manual loop is not ended by a stale request: it runs until told.
     modXY::iXYNum = 0;
     modSettingsXY::iXYScanModeType = 4;
-    int passesBeforeExit = -1;
-    soon(w, 50, [&] {
-        passesBeforeExit = w->iManualLoops;
-        w->iLocalExit = 1;
+    bool waited = false;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, w, [&] {
+        if (!waited && w->iManualLoops == 1) {
+            waited = true;
+            w->iLocalExit = 1;
+        }
     });
-    w->DSDigManual();
-    EXPECT_EQ(passesBeforeExit, 1) << "the loop was still running";
+    driver.start();
+    {
+        safetynet::Net net("the manual loop", [&] { w->iLocalExit = 1; });
+        w->DSDigManual();
+    }
+    EXPECT_TRUE(waited) << "the loop was still running";
     w->iLocalExit = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "formXYTestSupport.h"
 #include "graph/formGraph.h"
 #include "resources/Pictures.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -376,14 +377,14 @@ TEST_F(XYMenuCommandsTest, GraphEditorRoundTrip)
         EXPECT_EQ(modGeneral::cGraphMode, QStringLiteral("GraphDig"));
         EXPECT_FALSE(formXY::instanceUnopened()->isVisible());
         g->showMaximized();
-        EXPECT_TRUE(App::WaitUntil([] { return modSettingsGeneral::iWindowState == 2; }, 2000));
+        EXPECT_TRUE(App::WaitUntil([] { return modSettingsGeneral::iWindowState == 2; }, safetynet::kMs));
         g->_mnuGraphExitToDigitizingScreen_Action();
     });
     w->mnuXYExitToGraphingScreen()->trigger();
-    EXPECT_TRUE(App::WaitUntil([w] { return w->isVisible(); }, 2000));
+    EXPECT_TRUE(App::WaitUntil([w] { return w->isVisible(); }, safetynet::kMs));
     EXPECT_EQ(modGeneral::cGraphReturn, QStringLiteral("ReturnToDigitize"));
     EXPECT_FALSE(modGeneral::bSkipSub);
-    EXPECT_TRUE(App::WaitUntil([w] { return w->isMaximized(); }, 2000));
+    EXPECT_TRUE(App::WaitUntil([w] { return w->isMaximized(); }, safetynet::kMs));
     EXPECT_TRUE(w->mnuXYExitToGraphingScreen()->isEnabled());
 
     // Fewer than two points: refused before the editor.

@@ -2,6 +2,7 @@
 // under the box, the two mode toggles, Clear, and the Erase button's place.
 #include "XYPointsWindowTest.h"
 
+#include <QStringList>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -255,11 +256,20 @@ TEST_F(XYPointsWindowTest, EraseTakesThePointsInTheBoxEdgesIncludedLeftAndTopOnl
 
     // A box with nothing in it: the data stay, the notice shows a second, the texts come back.
     const QString before = w->LabelXYMessageMain()->text();
-    QString during;
-    QTimer::singleShot(300, w, [&] { during = w->LabelXYMessageMain()->text(); });
+    QStringList shown;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, w, [&] {
+        if (shown.isEmpty() || shown.back() != w->LabelXYMessageMain()->text())
+            shown << w->LabelXYMessageMain()->text();
+    });
+    watch.start();
     pressBoxAt(w, 300, 60, true);
+    watch.stop();
     EXPECT_EQ(modXY::iXYNum, 2);
-    EXPECT_EQ(during, QStringLiteral("No Digitized Data Points Found") + QChar(13) + QStringLiteral("in Search Region..."));
+    EXPECT_TRUE(shown.contains(QStringLiteral("No Digitized Data Points Found") + QChar(13)
+                               + QStringLiteral("in Search Region...")))
+        << shown.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(w->LabelXYMessageMain()->text(), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <map>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "digitizer/setup/PanelXYSetupModex.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "resources/Pictures.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -152,7 +154,9 @@ TEST_F(XYSetupModeTest, OkCancelAndKeysThroughTheModalShowing)
         modGlobalMethods::ShowModalCentered(open(), &owner);
         EXPECT_EQ(modGeneral::iCancelFlag, c.cancelFlag);
         // The close timer ends the instance; the next reference makes a new one.
-        for (int i = 0; i < 50 && formXYSetup::exists(); ++i)
+        QElapsedTimer clock;
+        clock.start();
+        while (formXYSetup::exists() && clock.elapsed() < safetynet::kMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_FALSE(formXYSetup::exists());
     }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QElapsedTimer>
 
 #include "common/SettingsDefaults.h"
 #include "common/modGeneral.h"
@@ -10,6 +11,7 @@
 #include "common/modSettingsXY.h"
 #include "digitizer/setup/PanelXYSetupOptionsx.h"
 #include "digitizer/setup/formXYSetup.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class XYSetupOptionsTest : public UiTest {
@@ -56,10 +58,15 @@ protected:
         QCoreApplication::sendEvent(target, &press);
     }
 
-    // Lets the close timer fire.
+    // Lets the pending events run and, when the window is closing, its close timer end it.
     static void settle()
     {
-        for (int i = 0; i < 5; ++i)
+        QElapsedTimer clock;
+        clock.start();
+        auto closing = [] { return formXYSetup::exists() && formXYSetup::instance()->iLocalExit == 1; };
+        do
             QCoreApplication::processEvents();
+        while (closing() && clock.elapsed() < safetynet::kMs);
+        EXPECT_FALSE(closing()) << "the close timer ended the window";
     }
 };

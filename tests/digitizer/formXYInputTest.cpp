@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "common/App.h"
 #include "common/modSettingsXY.h"
 #include "digitizer/PanelXYCurrentValuesx.h"
 #include "formXYTestSupport.h"
 #include "menus/toolbarXY.h"
+#include "support/SafetyNet.h"
 
 namespace {
 QString readout(formXY* w) { return w->LabelXYCrosshairCoor()->text(); }
@@ -282,7 +284,8 @@ TEST_F(FormXYTest, ResizingKeepsTheRightColumnAndRelaysOutOnce)
     EXPECT_EQ(erase->geometry().bottom(), erase->parentWidget()->height() - 2 - 1);
     EXPECT_EQ(rootRect(w->Client(), erase).right(), 798 - 2);
     // The relayout timer runs once and records the new size.
-    pump(250);
+    EXPECT_TRUE(App::WaitUntil([w] { return w->iResizeWidth == 1000 && !w->TimerMemoryXY()->isActive(); },
+                               safetynet::kMs));
     EXPECT_EQ(w->iResizeWidth, 1000);
     EXPECT_EQ(w->iResizeHeight, 700);
     EXPECT_FALSE(w->TimerMemoryXY()->isActive());

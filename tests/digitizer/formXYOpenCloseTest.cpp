@@ -2,6 +2,7 @@
 // mode display and menus by mode, and closing back to the main window.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "formXYTestSupport.h"
 #include "menus/toolbarXY.h"
 #include "support/CpuTime.h"
+#include "support/SafetyNet.h"
 
 TEST_F(FormXYTest, OpensOnAChosenImageWithTheLayoutOfTheDesignSize)
 {
@@ -295,10 +297,24 @@ TEST_F(FormXYTest, WaitingWhileMinimisedEndsWhenTheWindowLeaves)
     formXY* w = openOn(graphImage(QStringLiteral("min.png")));
     w->setWindowState(Qt::WindowMinimized);
     ASSERT_EQ(modSettingsGeneral::iWindowState, 1);
-    // No restore ever comes: the wait must end on the close, not spin forever.
-    QTimer::singleShot(500, w, [w] { w->CloseFormXY(); });
+    // No restore ever comes: the wait must end on the close, not spin forever. Only the wait
+    // is measured: the pending paints of the opening go first, and what it cost is read when
+    // the close comes, so neither they nor the closing's own work count as waiting.
+    QCoreApplication::processEvents();
+    cputime::Share slept;
+    QElapsedTimer clock;
+    double cpu0 = 0;
+    QTimer::singleShot(500, w, [&, w] {
+        slept = {cputime::processCpuMs() - cpu0, static_cast<double>(clock.elapsed())};
+        w->CloseFormXY();
+    });
     QPointer<formXY> self(w);
-    const cputime::Share slept = cputime::during([w] { w->TestFormSize(); });
+    cpu0 = cputime::processCpuMs();
+    clock.start();
+    {
+        safetynet::Net net("the wait of a closing minimised window", [w] { w->showNormal(); });
+        w->TestFormSize();
+    }
     EXPECT_GE(slept.wallMs, 450) << "it waited for the close";
     EXPECT_LT(slept.cpuMs, 0.1 * slept.wallMs) << "it slept meanwhile";
     EXPECT_EQ(w->iLocalExit, 1);

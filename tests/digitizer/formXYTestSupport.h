@@ -26,6 +26,7 @@
 #include "digitizer/messages/formXYMessages.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "support/ImageGenerators.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 // The run settings the digitizing runs share: colour and grid filter, left to right
@@ -158,7 +159,7 @@ protected:
     }
 
     // Lets the event loop run until the window has gone (or the time is up).
-    bool waitGone(int ms = 2000)
+    bool waitGone(int ms = safetynet::kMs)
     {
         QElapsedTimer clock;
         clock.start();

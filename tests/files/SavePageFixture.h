@@ -17,6 +17,7 @@
 #include "common/modGlobalMethods.h"
 #include "common/modMenuVariables.h"
 #include "files/formSave.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 // Files may grow no larger than a few bytes while one lives: a disk that fills up.
@@ -76,7 +77,7 @@ protected:
         QPointer<formSave> p(f);
         if (!p || !p->TimerFormClose()->isActive())
             return false;
-        return App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, 1000);
+        return App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, safetynet::kMs);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     static QByteArray contents(const QString& p)

@@ -11,6 +11,7 @@
 #include "common/modMenuVariables.h"
 #include "files/GelSetupFiles.h"
 #include "menus/toolbarGel.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(GelWindowTest, LoadingPositionsReplacesTheBoxesOnlyWithATakenFile)
         script.answer(1, QStringLiteral("Do you want to continue?"));
         script.onModal([](QWidget* page) {
             QPointer<QWidget> p(page);
-            App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, 2000);
+            EXPECT_TRUE(App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, safetynet::kMs));
         });
         script.openFile(file);
         if (refused)

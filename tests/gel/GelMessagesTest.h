@@ -15,6 +15,7 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGel.h"
 #include "gel/formGelMessages.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class GelMessagesTest : public UiTest {
@@ -73,13 +74,14 @@ protected:
         if (!w->TimerFormClose()->isActive()) {
             w->show();
             w->activateWindow();
-            App::WaitUntil([w] { return w->isActiveWindow(); }, 5000);
+            EXPECT_TRUE(App::WaitUntil([w] { return w->isActiveWindow(); }, safetynet::kMs))
+                << "the page becomes the active window";
         }
         return w;
     }
     static bool waitClosed()
     {
-        if (!App::WaitUntil([] { return !formGelMessages::exists(); }, 5000))
+        if (!App::WaitUntil([] { return !formGelMessages::exists(); }, safetynet::kMs))
             return false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return true;

@@ -17,6 +17,7 @@
 #include "gel/setup/PanelGelSetupOptionsx.h"
 #include "gel/setup/formGelSetup.h"
 #include "startup/formFloating.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class GelSetupTest : public UiTest {
@@ -69,7 +70,7 @@ protected:
 
     // Lets the close timer fire; true when the window has gone. The wait ends as soon as it
     // has, so a long limit costs nothing but keeps a loaded machine from failing the test.
-    static bool settle(int ms = 5000)
+    static bool settle(int ms = safetynet::kMs)
     {
         QElapsedTimer clock;
         clock.start();

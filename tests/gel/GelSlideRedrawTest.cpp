@@ -10,6 +10,7 @@
 #include "gel/GelShapes.h"
 #include "gel/formGelMessages.h"
 #include "gel/messages/PanelGelSlideSegBoxesx.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(GelWindowTest, SlideClickRedrawsTheGelPictureWithTheBoxesMoved)
     makeBox(w, 120, 40, 160, 100);
     w->show();
     Canvas* pb = w->PictureBoxGelMain();
-    ASSERT_TRUE(App::WaitUntil([pb] { return pb->isVisible(); }, 3000));
+    ASSERT_TRUE(App::WaitUntil([pb] { return pb->isVisible(); }, safetynet::kMs));
     const QColor blue = formMain::myQBColor(9);
     // The outline's left edge, half-way down, as the picture shows it.
     auto outlineAt = [&](const QRect& box) {
@@ -56,7 +57,7 @@ TEST_F(GelWindowTest, SlideClickRedrawsTheGelPictureWithTheBoxesMoved)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(156, 127), arrows->mapToGlobal(QPointF(156, 127)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier); // the large right arrow
     QApplication::sendEvent(arrows, &press);
-    EXPECT_TRUE(App::WaitUntil([&] { return counter.paints > 0; }, 3000)) << "the picture repaints on its own";
+    EXPECT_TRUE(App::WaitUntil([&] { return counter.paints > 0; }, safetynet::kMs)) << "the picture repaints on its own";
     pb->removeEventFilter(&counter);
     EXPECT_EQ(modGel::iGelBoxLeft[1], 50);
     // Ten image pixels are twenty picture points at twice the size.

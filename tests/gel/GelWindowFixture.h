@@ -22,6 +22,7 @@
 #include "common/modXY.h"
 #include "gel/formGel.h"
 #include "GelImages.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class GelWindowTest : public UiTest {
@@ -88,7 +89,7 @@ protected:
         return w;
     }
 
-    bool waitGone(int ms = 3000)
+    bool waitGone(int ms = safetynet::kMs)
     {
         QElapsedTimer clock;
         clock.start();

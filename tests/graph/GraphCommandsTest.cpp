@@ -14,6 +14,7 @@
 #include "graph/PanelGraphButtonsMainx.h"
 #include "graph/PanelGraphMainx.h"
 #include "menus/toolbarGraph.h"
+#include "support/SafetyNet.h"
 
 namespace {
 void press(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
@@ -255,7 +256,7 @@ TEST_F(GraphWindowTest, ControlsFollowTheEdgesAndTheRedrawCentresTheStrips)
     EXPECT_EQ(rootRect(root, w->LabelGraphXMin()).left(), 205);
     // The strips keep their place until the resize has ended and the plot is redrawn.
     EXPECT_EQ(rootRect(root, w->PanelGraphButtonsMain()).left(), 207);
-    EXPECT_TRUE(App::WaitUntil([w] { return w->iResizeWidth == 1000; }, 3000));
+    EXPECT_TRUE(App::WaitUntil([w] { return w->iResizeWidth == 1000; }, safetynet::kMs));
     EXPECT_EQ(w->iAreaFlag, 0);
     EXPECT_EQ(rootRect(root, w->PanelGraphButtonsMain()).left(), 307);
     EXPECT_EQ(rootRect(root, w->PanelGraphButtonsCursor()).left(), 483);

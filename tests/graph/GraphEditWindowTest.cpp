@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 
 #include "common/modGraph.h"
@@ -159,11 +160,19 @@ TEST_F(GraphEditTest, EraserDeletesUnderTheBoxKeepsTwoAndNotesAMiss)
 
     // A miss: the note shows for a second, then the label's text comes back.
     box->setGeometry(-100, 0, 25, 25);
-    QString during;
-    QTimer::singleShot(300, [&] { during = w->LabelGraphMessage()->text(); });
+    QStringList shown;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, w, [&] {
+        if (shown.isEmpty() || shown.back() != w->LabelGraphMessage()->text())
+            shown << w->LabelGraphMessage()->text();
+    });
     const QString instructions = w->LabelGraphMessage()->text();
+    watch.start();
     w->GSEraseData();
-    EXPECT_EQ(during, QStringLiteral("No Digitized Data Points Found in Search Region..."));
+    watch.stop();
+    EXPECT_TRUE(shown.contains(QStringLiteral("No Digitized Data Points Found in Search Region...")))
+        << shown.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(w->LabelGraphMessage()->text(), instructions);
     EXPECT_EQ(modXY::iXYNum, 8);
 

@@ -15,6 +15,7 @@
 #include "graph/PanelGraphScalex.h"
 #include "graph/PanelGraphSetColorsx.h"
 #include "resources/Pictures.h"
+#include "support/SafetyNet.h"
 
 namespace {
 const QChar cr(13);
@@ -218,7 +219,7 @@ TEST_F(GraphPlotTest, ListRefusalsShowTheirMessageAndReselectTheCursorRowLater)
     w->GridGraphData()->setListIndex(9);
     EXPECT_EQ(script.messages().back().title, QStringLiteral("Graphic Cursors (Grid)"));
     EXPECT_EQ(w->iLCP, 30);
-    EXPECT_TRUE(App::WaitUntil([&] { return w->GridGraphData()->listIndex() == 29; }, 1000));
+    EXPECT_TRUE(App::WaitUntil([&] { return w->GridGraphData()->listIndex() == 29; }, safetynet::kMs));
     // An accepted selection moves the marker only.
     w->GridGraphData()->setListIndex(44);
     EXPECT_EQ(w->iLCP, 45);

@@ -32,6 +32,7 @@
 #include "graph/formGraph.h"
 #include "help/formXYHelp.h"
 #include "startup/formSplash.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class GraphWindowTest : public UiTest {
@@ -150,7 +151,7 @@ protected:
     static bool waitClosed(formGraph* w)
     {
         QPointer<formGraph> p(w);
-        return App::WaitUntil([&] { return !p || !p->isVisible(); }, 2000);
+        return App::WaitUntil([&] { return !p || !p->isVisible(); }, safetynet::kMs);
     }
 
     QTemporaryDir appDir;

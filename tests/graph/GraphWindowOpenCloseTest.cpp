@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "menus/toolbarGraph.h"
+#include "support/SafetyNet.h"
 
 TEST_F(GraphWindowTest, OpensFromTheMainWindowOnTheDataSetOverTheHiddenCaller)
 {
@@ -227,7 +228,7 @@ TEST_F(GraphWindowTest, TheCallerComesBackAtTheEditorsBoundsAndState)
     modSettingsGeneral::iWindowState = 0;
     fromMain([](formGraph* w) {
         w->showMaximized();
-        EXPECT_TRUE(App::WaitUntil([] { return modSettingsGeneral::iWindowState == 2; }, 2000));
+        EXPECT_TRUE(App::WaitUntil([] { return modSettingsGeneral::iWindowState == 2; }, safetynet::kMs));
     });
     EXPECT_TRUE(main->isMaximized());
 }

@@ -17,6 +17,7 @@
 #include "help/gel/PanelHelpGelPages.h"
 #include "help/gel/formGelHelp.h"
 #include "menus/mnuHelpGel.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class GelHelpTest : public UiTest {
@@ -41,11 +42,11 @@ protected:
     }
     // Picks a topic entry the way the menu does.
     static void pick(const char* entry) { menus::mnuHelpGel()->Item(QLatin1String(entry))->trigger(); }
-    // True when the window closes within a second.
+    // True once the window has closed.
     static bool closes(formGelHelp* w)
     {
         QPointer<formGelHelp> p(w);
-        return App::WaitUntil([&] { return !p || !p->isVisible(); }, 1000);
+        return App::WaitUntil([&] { return !p || !p->isVisible(); }, safetynet::kMs);
     }
     static void key(QWidget* target, int k, const QString& text)
     {

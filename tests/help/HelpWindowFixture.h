@@ -10,6 +10,7 @@
 #include "common/modMenuVariables.h"
 #include "help/PanelHelpPagesx.h"
 #include "help/formXYHelp.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class HelpWindowTest : public UiTest {
@@ -22,11 +23,11 @@ protected:
         w->show();
         return w;
     }
-    // True when the window closes within a second.
+    // True once the window has closed.
     static bool closes(formXYHelp* w)
     {
         QPointer<formXYHelp> p(w);
-        return App::WaitUntil([&] { return !p || !p->isVisible(); }, 1000);
+        return App::WaitUntil([&] { return !p || !p->isVisible(); }, safetynet::kMs);
     }
     static void key(QWidget* target, int k, const QString& text)
     {

@@ -15,6 +15,7 @@
 #include "startup/PanelSplashStartupx.h"
 #include "startup/SplashPanels.h"
 #include "startup/formSplash.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class SplashTest : public UiTest {
@@ -42,7 +43,7 @@ protected:
     {
         if (!w || !w->TimerFormClose()->isActive())
             return false;
-        return App::WaitUntil([&] { return w.isNull() || !w->isVisible(); }, 2000);
+        return App::WaitUntil([&] { return w.isNull() || !w->isVisible(); }, safetynet::kMs);
     }
 
     static void key(QWidget* target, int qtKey, const QString& text)

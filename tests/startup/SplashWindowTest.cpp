@@ -14,6 +14,7 @@
 #include "resources/Pictures.h"
 #include "widgets/PageWidgets.h"
 #include "startup/PanelStartupGraphHelpx.h"
+#include "support/SafetyNet.h"
 
 namespace {
 
@@ -429,7 +430,7 @@ TEST_F(SplashTest, GraphHelpPageClosesOnOkEscAndReturn)
         const bool closes = h != QLatin1String("other");
         EXPECT_EQ(m->TimerFormClose()->isActive(), closes) << how;
         if (closes)
-            EXPECT_TRUE(App::WaitUntil([&] { return m.isNull() || !m->isVisible(); }, 2000)) << how;
+            EXPECT_TRUE(App::WaitUntil([&] { return m.isNull() || !m->isVisible(); }, safetynet::kMs)) << how;
         EXPECT_EQ(modMenuVariables::cMessagePage, QStringLiteral("StartupGraphHelp")) << how;
         delete m;
     }

@@ -1,9 +1,7 @@
 // The tutorial's step texts for both work windows, the guide arrow beside the next
 // setup icon, and the setup timer, on the sample graphs we ship.
-#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/App.h"
@@ -17,6 +15,7 @@
 #include "digitizer/setup/formXYSetup.h"
 #include "gel/setup/formGelSetup.h"
 #include "startup/formFloating.h"
+#include "support/SafetyNet.h"
 #include "support/TutorialWindow.h"
 #include "widgets/Controls.h"
 
@@ -164,10 +163,7 @@ TEST_F(TutorialStepsTest, SetupTimerLeavesAClosedGelPageClosed)
     formFloating* t = fresh("G");
     t->ShowTutorialMessageGel(QStringLiteral("GelSetupOptions"));
     ASSERT_TRUE(t->TimerShowSetup()->isActive());
-    QEventLoop wait;
-    QTimer::singleShot(200, &wait, &QEventLoop::quit);
-    wait.exec();
-    EXPECT_FALSE(t->TimerShowSetup()->isActive());
+    EXPECT_TRUE(App::WaitUntil([t] { return !t->TimerShowSetup()->isActive(); }, safetynet::kMs));
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->isVisible());
     // An open page is brought to the front and stays open.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/UiSeam.h"
+#include "support/SafetyNet.h"
 
 QString kindName(ScriptedUi::Kind k)
 {
@@ -31,6 +32,9 @@ QString kindName(ScriptedUi::Kind k)
 }
 
 namespace {
+
+// Looks for the file dialog every 20 ms until the safety net's time has passed.
+constexpr int kDialogTries = safetynet::kMs / 20;
 
 // Picks a file type (from 0; -1 keeps the one shown) in the file dialog on screen, types
 // name and presses its Save or Open button; waits for the dialog (tries more times, 20 ms
@@ -212,7 +216,7 @@ QString ScriptedUi::openFileWithPrompt(const QString& caption, const QString& pr
         return {};
     if (s.type == -1)
         return s.path;
-    QTimer::singleShot(0, [s] { fillFileDialog(s.path, -1, s.act, 200); });
+    QTimer::singleShot(0, [s] { fillFileDialog(s.path, -1, s.act, kDialogTries); });
     return ui::qtResponder().openFileWithPrompt(caption, prompt, dir, filter);
 }
 
@@ -231,7 +235,7 @@ QString ScriptedUi::saveFileWithPrompt(const QString& caption, const QString& pr
     if (s.type < 0)
         return s.path;
     // The user at the real dialog, once it has shown.
-    QTimer::singleShot(0, [s] { fillFileDialog(s.path, s.type, s.act, 200); });
+    QTimer::singleShot(0, [s] { fillFileDialog(s.path, s.type, s.act, kDialogTries); });
     return ui::qtResponder().saveFileWithPrompt(caption, prompt, suggested, filter);
 }
 

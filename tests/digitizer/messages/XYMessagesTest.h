@@ -11,6 +11,7 @@
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "support/SafetyNet.h"
 #include "support/UiTest.h"
 
 class XYMessagesTest : public UiTest {
@@ -42,17 +43,18 @@ protected:
         formXYMessages* w = open(page);
         w->show();
         w->activateWindow();
-        App::WaitUntil([w] { return w->isActiveWindow(); }, 5000);
+        EXPECT_TRUE(App::WaitUntil([w] { return w->isActiveWindow(); }, safetynet::kMs))
+            << "the page becomes the active window";
         return w;
     }
-    // Runs the event loop until the window has closed itself (or five seconds pass: a loaded CI machine).
+    // Runs the event loop until the window has closed itself.
     static bool waitClosed()
     {
-        if (!App::WaitUntil([] { return !formXYMessages::exists() || !formXYMessages::instance()->isVisible(); }, 5000))
+        if (!App::WaitUntil([] { return !formXYMessages::exists() || !formXYMessages::instance()->isVisible(); }, safetynet::kMs))
             return false;
         // A close requested outside any event loop (the test body) is deleted only here.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return App::WaitUntil([] { return !formXYMessages::exists(); }, 5000);
+        return App::WaitUntil([] { return !formXYMessages::exists(); }, safetynet::kMs);
     }
     // The window still exists and no close is under way.
     static bool staysOpen()
