@@ -25,10 +25,8 @@ TEST_F(GelWindowTest, DrawingStage)
         modGel::iGelProgressFlag = stage;
         w->GelMenuCheck();
         QMenu* options = w->MenuItem(QStringLiteral("mnuGelOptions"))->menu();
-        options->popup(w->mapToGlobal(QPoint(10, 10)));
-        shots::settle(400);
-        shots::saveScreen(w->frameGeometry().united(options->geometry()),
-                          QStringLiteral("gel-options-menu-stage%1").arg(stage));
+        shots::saveWithPopup(w, [&] { options->popup(w->mapToGlobal(QPoint(10, 10))); return options; },
+                             QStringLiteral("gel-options-menu-stage%1").arg(stage));
         options->hide();
     }
     modGel::iGelProgressFlag = 0;
