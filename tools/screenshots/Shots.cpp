@@ -5,15 +5,20 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
 
 #include "common/App.h"
+#include "common/UiSeam.h"
 
 namespace shots {
 namespace {
@@ -21,6 +26,16 @@ namespace {
 // Long enough for a loaded machine; a window that is framed and painted ends the wait
 // at once, so the limit never decides what the picture shows.
 constexpr int kLimitMs = 20000;
+
+// How long a window shown by the program may take to be activated by the window manager
+// on its own before the tool clicks on it.
+constexpr int kActivateMs = 2000;
+
+int& clickedCount()
+{
+    static int n = 0;
+    return n;
+}
 
 QStringList& missed()
 {
@@ -83,8 +98,6 @@ QString notYet(const QWidget* w, bool needFrame, const PaintCount& count)
         return QStringLiteral("the display never exposed it");
     if (needFrame && !framed(w))
         return QStringLiteral("the window manager never framed it (no title bar)");
-    if (needFrame && !w->isActiveWindow())
-        return QStringLiteral("it never came to the front (the window manager did not activate it)");
     if (count.paints == 0)
         return QStringLiteral("it never painted itself");
     return {};
@@ -156,6 +169,21 @@ QWidget* front(QWidget* w, const QString& name)
         top->show();
     top->raise();
     top->activateWindow();
+    if (!App::WaitUntil([top] { return top->isActiveWindow(); }, kActivateMs)) {
+        // The window manager keeps the focus where the user's last input went, and the
+        // scripted commands are no input: the window is clicked on, as the user who gave
+        // the command would have clicked.
+        ++clickedCount();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(top->winId())});
+        if (!App::WaitUntil([top] { return top->isActiveWindow(); }, kLimitMs)) {
+            QWidget* modal = QApplication::activeModalWidget();
+            miss(name, QStringLiteral("it never came to the front, not even when clicked on")
+                           + (modal && modal != top ? QStringLiteral(" (the modal window \"%1\" stands over it)")
+                                                          .arg(modal->windowTitle())
+                                                    : QString()));
+            return nullptr;
+        }
+    }
     if (const QString why = waitOnScreen(top, true); !why.isEmpty()) {
         miss(name, why);
         return nullptr;
@@ -174,6 +202,8 @@ public:
                     int(missed().size()), missed().isEmpty() ? "" : ":");
         for (const QString& m : missed())
             std::printf("  %s\n", qPrintable(m));
+        if (clickedCount() > 0)
+            std::printf("%d windows came to the front only when clicked on (xdotool)\n", clickedCount());
         std::fflush(stdout);
     }
 };
@@ -194,17 +224,55 @@ bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QStr
     QWidget* top = front(w, name);
     if (!top)
         return false;
-    QWidget* popup = drop();
+    QPointer<QWidget> popup = drop();
     if (!popup) {
         miss(name, QStringLiteral("the menu never dropped down"));
         return false;
     }
-    if (const QString why = waitOnScreen(popup, false); !why.isEmpty()) {
+    bool saved = false;
+    if (const QString why = waitOnScreen(popup, false); !why.isEmpty())
         miss(name, QStringLiteral("its menu: ") + why);
-        return false;
-    }
-    return saveArea(top, frameOf(top).united(frameOf(popup)), name);
+    else
+        saved = saveArea(top, frameOf(top).united(frameOf(popup)), name);
+    // Closed as Esc closes it: an open popup holds the pointer and the keyboard, and the
+    // window manager could activate no other window.
+    if (popup)
+        popup->close();
+    if (auto* bar = qobject_cast<QMenuBar*>(popup ? popup->parentWidget() : nullptr))
+        bar->setActiveAction(nullptr);
+    return saved;
 }
+
+std::function<void(QWidget*)> inModalLoop(std::function<void(QWidget*)> act)
+{
+    return [act](QWidget* shown) {
+        QPointer<QWidget> p(shown);
+        p->hide();
+        QTimer::singleShot(0, p, [p, act] {
+            act(p);
+            if (p)
+                p->close();
+            if (p && p->isVisible())
+                p->hide();
+        });
+        ui::qtResponder().modal(p);
+    };
+}
+
+std::function<void(QWidget*)> page(const QString& name)
+{
+    return inModalLoop([name](QWidget* p) { save(p, name); });
+}
+
+QWidget* dropMenu(QMenuBar* bar, QAction* item)
+{
+    if (!bar || !item || !bar->actions().contains(item))
+        return nullptr;
+    bar->setActiveAction(item);
+    return item->menu();
+}
+
+QWidget* dropFirstMenu(QMenuBar* bar) { return bar && !bar->actions().isEmpty() ? dropMenu(bar, bar->actions().first()) : nullptr; }
 
 void miss(const QString& name, const QString& why)
 {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+class QAction;
+class QMenuBar;
 class QWidget;
 
 namespace shots {
@@ -22,6 +24,17 @@ bool save(QWidget* w, const QString& name);
 // The same for w's window with a popup of it (a menu that drop() drops down and returns),
 // which has no frame of its own: the picture covers both.
 bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QString& name);
+
+// An act for a scripted modal page: shows the page again as the program shows it (modal,
+// in an event loop of its own; the script showed it plainly, and a window under a modal
+// one can never come to the front), runs act inside that loop and closes the page.
+std::function<void(QWidget*)> inModalLoop(std::function<void(QWidget*)> act);
+// The same act saving the page as name.
+std::function<void(QWidget*)> page(const QString& name);
+
+// Drops the menu of item (an action of bar), as a click on it does, and returns it.
+QWidget* dropMenu(QMenuBar* bar, QAction* item);
+QWidget* dropFirstMenu(QMenuBar* bar);
 
 // A shot that could not be taken: the line naming it is printed at once, the test fails,
 // and the summary at the end lists it again.

@@ -14,14 +14,6 @@
 #include "help/HelpWindowFixture.h"
 #include "startup/SplashFixture.h"
 
-namespace {
-QWidget* dropFirstMenu(QMenuBar* bar)
-{
-    bar->setActiveAction(bar->actions().first());
-    return bar->actions().first()->menu();
-}
-} // namespace
-
 TEST_F(SplashTest, StartupPages)
 {
     SHOTS_NEED_A_DISPLAY();
@@ -57,7 +49,7 @@ TEST_F(HelpWindowTest, DigitizingHelp)
     formXYHelp* w = open(QStringLiteral("HelpXYGeneral"));
     w->move(20, 20);
     w->mnuHelpXYLowestXAxisTickMark()->trigger();
-    shots::saveWithPopup(w, [w] { return dropFirstMenu(w->DisplayBar()); }, QStringLiteral("help-general-menu"));
+    shots::saveWithPopup(w, [w] { return shots::dropFirstMenu(w->DisplayBar()); }, QStringLiteral("help-general-menu"));
     w->DisplayBar()->setActiveAction(nullptr);
     delete w;
 }
@@ -78,7 +70,7 @@ TEST_F(GelHelpTest, GelHelp)
     formGelHelp* w = open(QStringLiteral("HelpGelGeneral"));
     w->move(20, 20);
     pick("mnuHelpGelSegmentShapes");
-    shots::saveWithPopup(w, [w] { return dropFirstMenu(w->DisplayBar()); }, QStringLiteral("gelhelp-general-menu"));
+    shots::saveWithPopup(w, [w] { return shots::dropFirstMenu(w->DisplayBar()); }, QStringLiteral("gelhelp-general-menu"));
     w->DisplayBar()->setActiveAction(nullptr);
     delete w;
 }
@@ -91,7 +83,7 @@ TEST_F(UiTest, OptionsMenus)
         w->setGeometry(20, 40, 800, 600);
         shots::save(w, name + QStringLiteral("-window"));
         QMenuBar* bar = w->menuBar();
-        shots::saveWithPopup(w, [bar] { return dropFirstMenu(bar); }, name + QStringLiteral("-options"));
+        shots::saveWithPopup(w, [bar] { return shots::dropFirstMenu(bar); }, name + QStringLiteral("-options"));
         bar->setActiveAction(nullptr);
     };
     formXY* xy = formXY::instanceUnopened();
