@@ -17,9 +17,10 @@ if ! xdpyinfo -display ":$NUM" >/dev/null 2>&1; then
   for _ in $(seq 50); do xdpyinfo -display ":$NUM" >/dev/null 2>&1 && break; sleep 0.1; done
   DISPLAY=":$NUM" openbox >/dev/null 2>&1 &
   started+=($!)
-  sleep 1
+  # Windows shown before the window manager runs would stay unframed.
+  for _ in $(seq 100); do xprop -display ":$NUM" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 fi
 mkdir -p "$SHOT_DIR"
 cd build
+# Ends with the count of pictures and the shots it could not take; fails when there were any.
 DISPLAY=":$NUM" QT_QPA_PLATFORM=xcb ./screenshots --gtest_filter="$FILTER"
-echo "Screenshots in $SHOT_DIR"

@@ -1,10 +1,8 @@
 // The gel window's opening through its two setup pages: Cancel on either closes it, OK on
 // both leaves the settings that the analysis reads.
 #include "GelWindowFixture.h"
-#include "common/modMenuVariables.h"
 #include "gel/setup/PanelGelSetupModex.h"
 #include "gel/setup/PanelGelSetupOptionsx.h"
-#include "gel/setup/formGelSetup.h"
 
 namespace {
 
@@ -15,16 +13,6 @@ protected:
         GelWindowTest::SetUp();
         script.dropStandingModal(QStringLiteral("formGelSetup"));  // these tests answer the pages
         modGeneral::iStartup = 1;  // the main window has finished starting
-    }
-    // The next setup page is answered by act on the window.
-    void onSetup(const char* page, std::function<void(formGelSetup*)> act)
-    {
-        script.onModal([page, act](QWidget* w) {
-            auto* setup = qobject_cast<formGelSetup*>(w);
-            ASSERT_TRUE(setup);
-            EXPECT_EQ(modMenuVariables::cSetupPage, QString::fromLatin1(page));
-            act(setup);
-        });
     }
 };
 

@@ -16,11 +16,15 @@
 #include "app/formInputBox.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
+#include "common/modMenuVariables.h"
 #include "common/modOther.h"
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modXY.h"
 #include "gel/formGel.h"
+#include "gel/setup/PanelGelSetupModex.h"
+#include "gel/setup/PanelGelSetupOptionsx.h"
+#include "gel/setup/formGelSetup.h"
 #include "GelImages.h"
 #include "support/SafetyNet.h"
 #include "support/UiTest.h"
@@ -68,6 +72,19 @@ protected:
         const QString path = dir.filePath(name);
         EXPECT_TRUE(img.save(path));
         return path;
+    }
+
+    // The next setup page (its cSetupPage name) is answered by act on the window, as the
+    // user answers it; the pages answered so stand no longer as they open.
+    void onSetup(const char* page, std::function<void(formGelSetup*)> act)
+    {
+        script.dropStandingModal(QStringLiteral("formGelSetup"));
+        script.onModal([page, act](QWidget* w) {
+            auto* setup = qobject_cast<formGelSetup*>(w);
+            ASSERT_TRUE(setup);
+            EXPECT_EQ(modMenuVariables::cSetupPage, QString::fromLatin1(page));
+            act(setup);
+        });
     }
 
     // Scripts the file chooser and raises the Open event.

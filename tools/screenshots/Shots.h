@@ -1,61 +1,44 @@
-// What every shot does: shows a window on the real display, lets the window manager
-// frame it and the window draw itself, and saves the part of the screen it covers,
-// frame included, to $SHOT_DIR (default /tmp/zidezoz-shots).
+// What every shot does: brings a window to the front on the real display, waits until
+// the window manager has framed it and it has drawn itself, and saves the part of the
+// screen it covers, frame included, to $SHOT_DIR (default /tmp/zidezoz-shots). A shot
+// that cannot be taken as the user would see it is not saved: the tool names it with
+// the reason, fails its test and lists it again at the end.
 #pragma once
 
-#include <QDir>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
-#include <QWidget>
-#include <cstdio>
+#include <QString>
+#include <functional>
 #include <gtest/gtest.h>
+
+class QAction;
+class QMenuBar;
+class QWidget;
 
 namespace shots {
 
-inline QString dir()
-{
-    const QString d = qEnvironmentVariableIsEmpty("SHOT_DIR") ? QStringLiteral("/tmp/zidezoz-shots")
-                                                              : qEnvironmentVariable("SHOT_DIR");
-    QDir().mkpath(d);
-    return d;
-}
+bool onRealServer();
 
-inline bool onRealServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+// Saves w's window as name.png once it stands framed and painted on the screen.
+// Returns false, and records why, when it never does.
+bool save(QWidget* w, const QString& name);
 
-// Runs the event loop for ms milliseconds.
-inline void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// The same for w's window with a popup of it (a menu that drop() drops down and returns),
+// which has no frame of its own: the picture covers both.
+bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QString& name);
 
-// The screen inside r (global coordinates) as name.png.
-inline void saveScreen(const QRect& r, const QString& name)
-{
-    const QString file = dir() + QLatin1Char('/') + name + QStringLiteral(".png");
-    QScreen* s = QGuiApplication::primaryScreen();
-    const QRect on = r.intersected(s->geometry());
-    if (s->grabWindow(0, on.x(), on.y(), on.width(), on.height()).save(file))
-        std::printf("  %s\n", qPrintable(file));
-    else
-        ADD_FAILURE() << "could not save " << file.toStdString();
-    std::fflush(stdout);
-}
+// An act for a scripted modal page: shows the page again as the program shows it (modal,
+// in an event loop of its own; the script showed it plainly, and a window under a modal
+// one can never come to the front), runs act inside that loop and closes the page.
+std::function<void(QWidget*)> inModalLoop(std::function<void(QWidget*)> act);
+// The same act saving the page as name.
+std::function<void(QWidget*)> page(const QString& name);
 
-// Shows w's window, brings it to the front and saves it as it stands on the screen.
-inline void save(QWidget* w, const QString& name, int wait = 400)
-{
-    QWidget* top = w->window();
-    if (!top->isVisible())
-        top->show();
-    top->raise();
-    top->activateWindow();
-    settle(wait);
-    saveScreen(top->frameGeometry(), name);
-}
+// Drops the menu of item (an action of bar), as a click on it does, and returns it.
+QWidget* dropMenu(QMenuBar* bar, QAction* item);
+QWidget* dropFirstMenu(QMenuBar* bar);
+
+// A shot that could not be taken: the line naming it is printed at once, the test fails,
+// and the summary at the end lists it again.
+void miss(const QString& name, const QString& why);
 
 } // namespace shots
 

@@ -49,10 +49,7 @@ TEST_F(HelpWindowTest, DigitizingHelp)
     formXYHelp* w = open(QStringLiteral("HelpXYGeneral"));
     w->move(20, 20);
     w->mnuHelpXYLowestXAxisTickMark()->trigger();
-    shots::settle(200);
-    w->DisplayBar()->setActiveAction(w->DisplayBar()->actions().first());
-    shots::settle(400);
-    shots::saveScreen(QRect(0, 0, 720, 620), QStringLiteral("help-general-menu"));
+    shots::saveWithPopup(w, [w] { return shots::dropFirstMenu(w->DisplayBar()); }, QStringLiteral("help-general-menu"));
     w->DisplayBar()->setActiveAction(nullptr);
     delete w;
 }
@@ -73,10 +70,7 @@ TEST_F(GelHelpTest, GelHelp)
     formGelHelp* w = open(QStringLiteral("HelpGelGeneral"));
     w->move(20, 20);
     pick("mnuHelpGelSegmentShapes");
-    shots::settle(200);
-    w->DisplayBar()->setActiveAction(w->DisplayBar()->actions().first());
-    shots::settle(400);
-    shots::saveScreen(QRect(0, 0, 720, 660), QStringLiteral("gelhelp-general-menu"));
+    shots::saveWithPopup(w, [w] { return shots::dropFirstMenu(w->DisplayBar()); }, QStringLiteral("gelhelp-general-menu"));
     w->DisplayBar()->setActiveAction(nullptr);
     delete w;
 }
@@ -89,9 +83,7 @@ TEST_F(UiTest, OptionsMenus)
         w->setGeometry(20, 40, 800, 600);
         shots::save(w, name + QStringLiteral("-window"));
         QMenuBar* bar = w->menuBar();
-        bar->setActiveAction(bar->actions().first());
-        shots::settle(500);
-        shots::saveScreen(QRect(0, 0, 880, 700), name + QStringLiteral("-options"));
+        shots::saveWithPopup(w, [bar] { return shots::dropFirstMenu(bar); }, name + QStringLiteral("-options"));
         bar->setActiveAction(nullptr);
     };
     formXY* xy = formXY::instanceUnopened();
@@ -115,7 +107,7 @@ TEST_F(GelHelpTest, QuitShortcutFromTheKeyboard)
         QPointer<formGelHelp> w = open(QStringLiteral("HelpGelGeneral"));
         w->raise();
         w->activateWindow();
-        shots::settle(500);
+        App::WaitUntil([&] { return w && w->isActiveWindow(); }, 5000);
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
         const bool closed = App::WaitUntil([&] { return !w || !w->isVisible(); }, 4000);
         std::printf("  stage %d: %s\n", stage, closed ? "closed by Ctrl+Q" : "still open");

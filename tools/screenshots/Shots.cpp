@@ -1,0 +1,285 @@
+#include "Shots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+
+#include "common/App.h"
+#include "common/UiSeam.h"
+
+namespace shots {
+namespace {
+
+// Long enough for a loaded machine; a window that is framed and painted ends the wait
+// at once, so the limit never decides what the picture shows.
+constexpr int kLimitMs = 20000;
+
+// How long a window shown by the program may take to be activated by the window manager
+// on its own before the tool clicks on it.
+constexpr int kActivateMs = 2000;
+
+int& clickedCount()
+{
+    static int n = 0;
+    return n;
+}
+
+QStringList& missed()
+{
+    static QStringList list;
+    return list;
+}
+int& savedCount()
+{
+    static int n = 0;
+    return n;
+}
+
+QString dir()
+{
+    const QString d = qEnvironmentVariableIsEmpty("SHOT_DIR") ? QStringLiteral("/tmp/zidezoz-shots")
+                                                              : qEnvironmentVariable("SHOT_DIR");
+    QDir().mkpath(d);
+    return d;
+}
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// Counts the paints of a window and the controls in it (a window covered by opaque
+// controls gets none of its own).
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* w) : w_(w) { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == w_)
+            ++paints;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
+// The window as the display has it: QWidget::frameGeometry() can keep margins it read
+// before the window manager framed the window.
+QRect frameOf(const QWidget* w)
+{
+    return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+}
+bool framed(const QWidget* w) { return w->windowHandle() && !w->windowHandle()->frameMargins().isNull(); }
+
+// What keeps w from being on the screen as the user sees it, or nothing.
+QString notYet(const QWidget* w, bool needFrame, const PaintCount& count)
+{
+    if (!w->isVisible())
+        return QStringLiteral("it is not shown");
+    if (!w->windowHandle() || !w->windowHandle()->isExposed())
+        return QStringLiteral("the display never exposed it");
+    if (needFrame && !framed(w))
+        return QStringLiteral("the window manager never framed it (no title bar)");
+    if (count.paints == 0)
+        return QStringLiteral("it never painted itself");
+    return {};
+}
+
+// Waits until w is exposed, framed by the window manager when it is a window (a popup has
+// no frame) and in front, has painted since the wait began and the event queue is empty,
+// and stands where it stood at the previous such moment. Returns why not when the limit
+// passes.
+QString waitOnScreen(QWidget* w, bool needFrame)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QRect before;
+    for (;;) {
+        PaintCount count(w);
+        // Every control, since a window covered by opaque controls repaints none for its own update.
+        w->update();
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->isVisible())
+                c->update();
+        const qint64 left = kLimitMs - clock.elapsed();
+        if (left <= 0 || !App::WaitUntil([&] { return notYet(w, needFrame, count).isEmpty(); }, int(left)))
+            return notYet(w, needFrame, count) + QStringLiteral(" within %1 s").arg(kLimitMs / 1000);
+        // A window that was still being placed moves once more: painted twice at one place, it stays.
+        const QRect now = frameOf(w);
+        if (now == before)
+            return {};
+        before = now;
+    }
+}
+
+// Saves what the screen shows of area as name.png.
+bool saveArea(QWidget* top, const QRect& area, const QString& name)
+{
+    QScreen* screen = top->screen();
+    if (!screen->geometry().contains(area)) {
+        miss(name, QStringLiteral("the window (%1) reaches past the screen (%2)").arg(text(area), text(screen->geometry())));
+        return false;
+    }
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (picture.size() != area.size()) {
+        miss(name, QStringLiteral("the display gave %1 x %2 for a window of %3")
+                       .arg(picture.width())
+                       .arg(picture.height())
+                       .arg(text(area)));
+        return false;
+    }
+    const QString file = dir() + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!picture.save(file)) {
+        miss(name, QStringLiteral("could not write ") + file);
+        return false;
+    }
+    ++savedCount();
+    std::printf("  %s\n", qPrintable(file));
+    std::fflush(stdout);
+    return true;
+}
+
+// Brings w's window to the front and waits until it stands on the screen.
+QWidget* front(QWidget* w, const QString& name)
+{
+    if (!w) {
+        miss(name, QStringLiteral("there is no window"));
+        return nullptr;
+    }
+    QWidget* top = w->window();
+    if (!top->isVisible())
+        top->show();
+    top->raise();
+    top->activateWindow();
+    if (!App::WaitUntil([top] { return top->isActiveWindow(); }, kActivateMs)) {
+        // The window manager keeps the focus where the user's last input went, and the
+        // scripted commands are no input: the window is clicked on, as the user who gave
+        // the command would have clicked.
+        ++clickedCount();
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(top->winId())});
+        if (!App::WaitUntil([top] { return top->isActiveWindow(); }, kLimitMs)) {
+            QWidget* modal = QApplication::activeModalWidget();
+            miss(name, QStringLiteral("it never came to the front, not even when clicked on")
+                           + (modal && modal != top ? QStringLiteral(" (the modal window \"%1\" stands over it)")
+                                                          .arg(modal->windowTitle())
+                                                    : QString()));
+            return nullptr;
+        }
+    }
+    if (const QString why = waitOnScreen(top, true); !why.isEmpty()) {
+        miss(name, why);
+        return nullptr;
+    }
+    return top;
+}
+
+// The count of pictures and the list of shots missed, after the last test.
+class Summary : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (!onRealServer())
+            return;
+        std::printf("\n%d pictures saved in %s; %d shots missed%s\n", savedCount(), qPrintable(dir()),
+                    int(missed().size()), missed().isEmpty() ? "" : ":");
+        for (const QString& m : missed())
+            std::printf("  %s\n", qPrintable(m));
+        if (clickedCount() > 0)
+            std::printf("%d windows came to the front only when clicked on (xdotool)\n", clickedCount());
+        std::fflush(stdout);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const summary = ::testing::AddGlobalTestEnvironment(new Summary);
+
+} // namespace
+
+bool onRealServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+bool save(QWidget* w, const QString& name)
+{
+    QWidget* top = front(w, name);
+    return top && saveArea(top, frameOf(top), name);
+}
+
+bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QString& name)
+{
+    QWidget* top = front(w, name);
+    if (!top)
+        return false;
+    QPointer<QWidget> popup = drop();
+    if (!popup) {
+        miss(name, QStringLiteral("the menu never dropped down"));
+        return false;
+    }
+    bool saved = false;
+    if (const QString why = waitOnScreen(popup, false); !why.isEmpty())
+        miss(name, QStringLiteral("its menu: ") + why);
+    else
+        saved = saveArea(top, frameOf(top).united(frameOf(popup)), name);
+    // Closed as Esc closes it: an open popup holds the pointer and the keyboard, and the
+    // window manager could activate no other window.
+    if (popup)
+        popup->close();
+    if (auto* bar = qobject_cast<QMenuBar*>(popup ? popup->parentWidget() : nullptr))
+        bar->setActiveAction(nullptr);
+    return saved;
+}
+
+std::function<void(QWidget*)> inModalLoop(std::function<void(QWidget*)> act)
+{
+    return [act](QWidget* shown) {
+        QPointer<QWidget> p(shown);
+        p->hide();
+        QTimer::singleShot(0, p, [p, act] {
+            act(p);
+            if (p)
+                p->close();
+            if (p && p->isVisible())
+                p->hide();
+        });
+        ui::qtResponder().modal(p);
+    };
+}
+
+std::function<void(QWidget*)> page(const QString& name)
+{
+    return inModalLoop([name](QWidget* p) { save(p, name); });
+}
+
+QWidget* dropMenu(QMenuBar* bar, QAction* item)
+{
+    if (!bar || !item || !bar->actions().contains(item))
+        return nullptr;
+    bar->setActiveAction(item);
+    return item->menu();
+}
+
+QWidget* dropFirstMenu(QMenuBar* bar) { return bar && !bar->actions().isEmpty() ? dropMenu(bar, bar->actions().first()) : nullptr; }
+
+void miss(const QString& name, const QString& why)
+{
+    missed().push_back(name + QStringLiteral(": ") + why);
+    std::printf("  MISSED %s: %s\n", qPrintable(name), qPrintable(why));
+    std::fflush(stdout);
+    ADD_FAILURE() << "shot " << name.toStdString() << " not taken: " << why.toStdString();
+}
+
+} // namespace shots
