@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,12 +22,14 @@
 #include "common/SettingsFile.h"
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGeneralOperating.h"
+#include "common/modXY.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "digitizer/formXY.h"
 #include "files/formSave.h"
 #include "gel/formGel.h"
 #include "graph/formGraph.h"
 #include "startup/formSplash.h"
+#include "support/ImageGenerators.h"
 #include "support/UiTest.h"
 
 // Scripts the opening of a graph image: the chooser answers with path and both setup
@@ -45,6 +48,30 @@ inline void scriptGraphOpening(ScriptedUi& script, const QString& path)
         ok->click();
     });
 }
+
+// A data set of n points (i, i²), as a digitizing leaves one for the graph editor.
+inline void fillXYData(int n)
+{
+    modXY::iXYNum = n;
+    for (int i = 1; i <= n; ++i) {
+        modXY::sXTT[i] = static_cast<float>(i);
+        modXY::sYTT[i] = static_cast<float>(i * i);
+    }
+}
+
+// A rendered graph and a plain gel, the images the work windows open in these tests.
+struct WorkImages {
+    WorkImages()
+    {
+        QImage gelImage(299, 250, QImage::Format_RGB32);
+        gelImage.fill(QColor(230, 230, 230));
+        saved = testimages::renderGraph(400, 300).save(graph) && gelImage.save(gel);
+    }
+    QTemporaryDir dir;
+    const QString graph = dir.filePath(QStringLiteral("graph.png"));
+    const QString gel = dir.filePath(QStringLiteral("gel.png"));
+    bool saved = false;
+};
 
 // Lets a real server's events run for ms, waiting rather than spinning.
 inline void pump(int ms)

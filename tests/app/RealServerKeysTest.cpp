@@ -17,7 +17,6 @@
 #include "app/MainWindowFixture.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
-#include "common/modXY.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "startup/formFloating.h"
 
@@ -186,11 +185,7 @@ TEST_F(RealServerKeysTest, TheFirstShortcutAfterEveryReturnIsAnsweredOnARealServ
     // Three returns from the graph editor, each by Ctrl+X, then Ctrl+D.
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("graph editor return " + std::to_string(round));
-        modXY::iXYNum = 20;
-        for (int i = 1; i <= 20; ++i) {
-            modXY::sXTT[i] = static_cast<float>(i);
-            modXY::sYTT[i] = static_cast<float>(i * i);
-        }
+        fillXYData(20);
         leaveOnceActive<formGraph>(false, false);
         main->mnuMainGraphGraphMethod();
         ASSERT_FALSE(formGraph::exists() && formGraph::instance()->isVisible()) << "the graph editor stayed";

@@ -20,7 +20,6 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modSettingsXY.h"
-#include "common/modXY.h"
 #include "digitizer/setup/formXYSetup.h"
 #include "support/ImageGenerators.h"
 
@@ -39,15 +38,6 @@ QRect serverGeometry(const QWidget* w)
         return re.match(out).captured(1).toInt();
     };
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-}
-
-void setXY(int n)
-{
-    modXY::iXYNum = n;
-    for (int i = 1; i <= n; ++i) {
-        modXY::sXTT[i] = static_cast<float>(i);
-        modXY::sYTT[i] = static_cast<float>(i * i);
-    }
 }
 
 QRect storedBounds()
@@ -150,13 +140,10 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
         << "the main window stores the bounds it was given";
     pump(300);
 
-    QTemporaryDir images;
-    const QString graph = images.filePath(QStringLiteral("graph.png"));
-    ASSERT_TRUE(testimages::renderGraph(400, 300).save(graph));
-    QImage gelImage(299, 250, QImage::Format_RGB32);
-    gelImage.fill(QColor(230, 230, 230));
-    const QString gel = images.filePath(QStringLiteral("gel.png"));
-    ASSERT_TRUE(gelImage.save(gel));
+    const WorkImages images;
+    ASSERT_TRUE(images.saved);
+    const QString& graph = images.graph;
+    const QString& gel = images.gel;
 
     auto openDigitizer = [&](const std::function<void(QWidget*)>& leave, std::vector<Place>& places) {
         script.openFile(graph);
@@ -184,7 +171,7 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
     threeRoundTrips("digitizer and graph editor", [&](std::vector<Place>& places) {
         openDigitizer([&](QWidget* w) {
             auto* dig = qobject_cast<formXY*>(w);
-            setXY(20);
+            fillXYData(20);
             std::vector<Place> graphPlaces;
             for (int trip = 1; trip <= 3; ++trip) {
                 script.onModal(visit([](QWidget* g) { qobject_cast<formGraph*>(g)->_mnuGraphExitToDigitizingScreen_Action(); },
@@ -212,7 +199,7 @@ TEST_F(WindowRoundTripTest, EveryWorkWindowGoesAndComesBackWithoutMovingAWindowO
         main->mnuMainAnalyzeGelMethod();
     });
 
-    setXY(20);
+    fillXYData(20);
     threeRoundTrips("graph editor", [&](std::vector<Place>& places) {
         script.onModal(visit([](QWidget* w) { qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action(); }, places));
         main->mnuMainGraphGraphMethod();

@@ -1,14 +1,11 @@
 // Each work window shows the main window again only once it has let go of the input: a
 // window shown while a modal one on its way out still blocks it may lose the keyboard to it.
 // The real keyboard is checked on a real server (RealServerKeysTest); this checks the order.
-#include <QImage>
 #include <QTimer>
 
 #include "app/MainWindowFixture.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
-#include "common/modXY.h"
-#include "support/ImageGenerators.h"
 
 namespace {
 
@@ -48,13 +45,8 @@ TEST_F(WorkWindowReturnTest, TheMainWindowIsShownAgainOnlyOnceTheWorkWindowHasLe
     ShowWatch watch;
     main->installEventFilter(&watch);
 
-    QTemporaryDir images;
-    const QString graph = images.filePath(QStringLiteral("graph.png"));
-    ASSERT_TRUE(testimages::renderGraph(400, 300).save(graph));
-    QImage gelImage(299, 250, QImage::Format_RGB32);
-    gelImage.fill(QColor(230, 230, 230));
-    const QString gel = images.filePath(QStringLiteral("gel.png"));
-    ASSERT_TRUE(gelImage.save(gel));
+    const WorkImages images;
+    ASSERT_TRUE(images.saved);
 
     auto expectShownUnblocked = [&](const char* from) {
         EXPECT_TRUE(main->isVisible()) << from;
@@ -66,21 +58,17 @@ TEST_F(WorkWindowReturnTest, TheMainWindowIsShownAgainOnlyOnceTheWorkWindowHasLe
 
     script.standingModal(QStringLiteral("formGelSetup"), {});
     modGeneral::iWarningTemp14 = 1;
-    script.openFile(gel);
+    script.openFile(images.gel);
     script.onModal(visit([](QWidget* w) { qobject_cast<formGel*>(w)->CloseFormGel(); }));
     main->mnuMainAnalyzeGelMethod();
     expectShownUnblocked("the gel window");
 
-    scriptGraphOpening(script, graph);
+    scriptGraphOpening(script, images.graph);
     script.onModal(visit([](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); }));
     main->mnuMainDigitizeGraphMethod();
     expectShownUnblocked("the digitizer");
 
-    modXY::iXYNum = 20;
-    for (int i = 1; i <= 20; ++i) {
-        modXY::sXTT[i] = static_cast<float>(i);
-        modXY::sYTT[i] = static_cast<float>(i * i);
-    }
+    fillXYData(20);
     script.onModal(visit([](QWidget* w) { qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action(); }));
     main->mnuMainGraphGraphMethod();
     expectShownUnblocked("the graph editor");
