@@ -2,52 +2,18 @@
 // image: a tilted graph calibrated by icons dragged onto its axes, and a crossing jump under
 // Stretch to Fit against the same run at actual size.
 #include "XYPointsWindowTest.h"
+#include "XYTiltedGraph.h"
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
-#include "app/formInputBox.h"
 #include "digitizer/XYSetupChecks.h"
-#include "digitizer/XYSetupIcons.h"
 #include "digitizer/messages/formXYMessages.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-
-void leftMouse(QWidget* w, QEvent::Type type, QPoint at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), b, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-// Picks the icon up, drags it until its hot spot stands on image pixel (px, py) and drops it.
-void dragIcon(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
-{
-    const QRect pic = rootRect(w->Client(), w->PictureBoxXYMain());
-    const QPoint edge(int(xyicons::CanvasEdge(pic.left(), w->iShiftPixelX, px, modGeneral::iImageWidth,
-                                              modGeneral::iPanelWidth, hot.X)),
-                      int(xyicons::CanvasEdge(pic.top(), w->iShiftPixelY, py, modGeneral::iImageHeight,
-                                              modGeneral::iPanelHeight, hot.Y)));
-    const QPoint grab(5, 5);
-    leftMouse(icon, QEvent::MouseButtonPress, grab);
-    leftMouse(icon, QEvent::MouseMove, grab + edge - rootRect(w->Client(), icon).topLeft());
-    leftMouse(icon, QEvent::MouseButtonRelease, grab);
-}
-
-std::function<void(QWidget*)> axisValue(const QString& text)
-{
-    return [text](QWidget* page) {
-        auto* box = qobject_cast<formInputBox*>(page);
-        ASSERT_TRUE(box);
-        box->TextBoxInputBox()->setText(text);
-        box->ButtonInputBoxOK()->click();
-    };
-}
 
 std::function<void(QWidget*)> pressOnPage(const char* page, const char* button)
 {
@@ -63,40 +29,6 @@ struct ThicknessPaceZero {
     ThicknessPaceZero() { xysetup::SetThicknessPaceMs(0); }
     ~ThicknessPaceZero() { xysetup::SetThicknessPaceMs(10); }
 };
-
-// A graph turned by theta about its origin (80, 440): x 0..10 over 550 pixels along the
-// x axis, y 0..100 over 350 pixels along the y axis, square to it.
-struct TiltedGraph {
-    double theta;
-    QPointF at(double x, double y) const
-    {
-        const double u = 55 * x, v = 3.5 * y;
-        return {80 + u * std::cos(theta) + v * std::sin(theta), 440 + u * std::sin(theta) - v * std::cos(theta)};
-    }
-    QPoint pixel(double x, double y) const
-    {
-        const QPointF p = at(x, y);
-        return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-    }
-    static double curve(double x) { return 50 + 25 * std::sin(0.6 * x); }
-};
-
-QString tiltedImage(const QString& path, const TiltedGraph& g)
-{
-    QImage im(700, 500, QImage::Format_RGB32);
-    im.fill(Qt::white);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-    QPainterPath line;
-    line.moveTo(g.at(0.2, TiltedGraph::curve(0.2)));
-    for (double x = 0.2; x <= 9.8; x += 0.01)
-        line.lineTo(g.at(x, TiltedGraph::curve(x)));
-    p.drawPath(line);
-    p.end();
-    EXPECT_TRUE(im.save(path));
-    return path;
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "app/formInputBox.h"
 #include "common/modOther.h"
 #include "digitizer/XYSetupIcons.h"
+#include "XYTiltedGraph.h"
 #include "formXYTestSupport.h"
 #include "resources/Pictures.h"
 #include "startup/formFloating.h"
@@ -66,17 +67,6 @@ void dragDrop(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure
 {
     pickAndDrag(w, icon, hot, px, py);
     drop(icon);
-}
-
-// The value prompt of the next axis drop is answered with text.
-std::function<void(QWidget*)> axisValue(const QString& text)
-{
-    return [text](QWidget* page) {
-        auto* box = qobject_cast<formInputBox*>(page);
-        ASSERT_TRUE(box);
-        box->TextBoxInputBox()->setText(text);
-        box->ButtonInputBoxOK()->click();
-    };
 }
 
 QString notReady()

@@ -3,12 +3,16 @@
 // and toolbar commands, Analyze, Quantify and Continue. Every page met on the way is shot
 // as it opens.
 #include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
 #include <algorithm>
 #include <cmath>
 
 #include "Shots.h"
+#include "common/App.h"
 #include "common/SettingsDefaults.h"
 #include "gel/GelDensityStageTest.h"
+#include "gel/GelMenuTestSupport.h"
 #include "gel/GelPanels.h"
 #include "gel/messages/formGelMessages.h"
 #include "gel/messages/PanelGelSequenceNamex.h"
@@ -25,11 +29,14 @@ protected:
         // The settings the fixture leaves unset as a fresh installation has them.
         Settings::SetDefaultValues();
     }
+    shots::ModalPages pages{script};
 
     // Opens gel as the user does: the file chooser, mode button `mode` (1 to 6: lanes,
     // segments, dot blots, each positive then negative) and OK on the first setup page,
-    // options (when given) then OK on the second; then shows the window.
-    formGel* open(const QImage& gel, int mode, std::function<void(PanelGelSetupOptionsx*)> options = {})
+    // options (when given) then OK on the second; then shows the window, scripting first
+    // what its opening asks (when given).
+    formGel* open(const QImage& gel, int mode, std::function<void(PanelGelSetupOptionsx*)> options = {},
+                  const std::function<void()>& openingAsks = {})
     {
         script.openFile(save(gel, QStringLiteral("gel.png")));
         onSetup("GelSetupMode", [mode](formGelSetup* w) {
@@ -43,12 +50,15 @@ protected:
                 options(p);
             p->ButtonGelSetupOptionsOK()->click();
         });
+        if (openingAsks)
+            openingAsks();
         formGel* w = formGel::instance();
         if (modGeneral::iCancelFlag != 0 || !formGel::exists()) {
             ADD_FAILURE() << "the gel did not open";
             return nullptr;
         }
         w->show();
+        shots::showUp(w);  // the user acts once the window stands on the screen
         return w;
     }
 
@@ -64,7 +74,7 @@ protected:
     // Drops the menu of the window's menubar item `item` (as a click on it does) and saves the window with it.
     static void shootMenu(formGel* w, const char* item, const QString& name)
     {
-        shots::saveWithPopup(w, [w, item] { return shots::dropMenu(w->menuBar(), w->MenuItem(QLatin1String(item))); },
+        shots::saveWithPopup(w, [w, item] { return shots::dropMenu(w, w->MenuItem(QLatin1String(item))); },
                              name);
     }
 };
@@ -103,7 +113,13 @@ QImage sequenceGel()
 TEST_F(GelShots, SegmentsFromDrawingToResults)
 {
     SHOTS_NEED_A_DISPLAY();
-    formGel* w = open(gelimages::threeBands(), 3, [](PanelGelSetupOptionsx* p) { p->RadioButtonSegmentDrawing1()->click(); });
+    // The opening asks for the region whose value is subtracted (the segments' first
+    // background setting): a plain part of the gel.
+    WaitDriver background;
+    background.steps.push_back([](formGel* w) { drawRegion(w, QRect(240, 170, 40, 40)); });
+    formGel* w = open(
+        gelimages::threeBands(), 3, [](PanelGelSetupOptionsx* p) { p->RadioButtonSegmentDrawing1()->click(); },
+        [this] { script.answer(1, QStringLiteral("Set Background Subtraction")); });  // OK: the value measured
     ASSERT_TRUE(w);
     drawBox(w, {30, 50}, {70, 150});
     drawBox(w, {100, 50}, {140, 150});
@@ -111,23 +127,23 @@ TEST_F(GelShots, SegmentsFromDrawingToResults)
     shots::save(w, QStringLiteral("gel-drawing-standard"));
 
     // A double click on the current box's label edits its values.
-    script.onModal(shots::page(QStringLiteral("gelmsg-GelEditSegValues")));
+    script.onModal(shots::messagePage("gelmsg-", "GelEditSegValues"));
     const GelShape& label = *w->ArrayLabelSegBox(w->iSegBoxIndex);
     w->PictureBoxGelMain_DoubleClick(w->PictureBoxGelMain(), label.left + 2, label.top + 2);
-    script.onModal(shots::page(QStringLiteral("gelmsg-GelSetColors")));
+    script.onModal(shots::messagePage("gelmsg-", "GelSetColors"));
     w->MenuItem(QStringLiteral("mnuGelSetScreenColors"))->trigger();
-    script.onModal(shots::page(QStringLiteral("gelmsg-GelSlideSegBoxes")));
+    script.onModal(shots::messagePage("gelmsg-", "GelSlideSegBoxes"));
     w->MenuItem(QStringLiteral("mnuGelSlideSegments"))->trigger();
     shootMenu(w, "mnuGelOptions", QStringLiteral("gel-options-menu-stage0"));
 
     // The general help with a topic picked and its first menu dropped.
-    script.onModal(shots::inModalLoop([](QWidget* page) {
+    script.onModal([](QWidget* page) {
         auto* help = qobject_cast<formGelHelp*>(page);
         ASSERT_TRUE(help);
         menus::mnuHelpGel()->Item(QStringLiteral("mnuHelpGelSegmentShapes"))->trigger();
         shots::saveWithPopup(help, [help] { return shots::dropFirstMenu(help->DisplayBar()); },
                              QStringLiteral("gelhelp-general-menu"));
-    }));
+    });
     w->MenuItem(QStringLiteral("mnuGelAnalysisHelp"))->trigger();
 
     w->ButtonGelAnalyze()->click();
@@ -138,7 +154,7 @@ TEST_F(GelShots, SegmentsFromDrawingToResults)
     w->ButtonResultsHelp_ClickMethod();
     // The relative mobility column's heading: its question answered Yes opens the page.
     script.answer(6, QStringLiteral("Relative Mobility"));
-    script.onModal(shots::page(QStringLiteral("gelmsg-GelRelativeMobility")));
+    script.onModal(shots::messagePage("gelmsg-", "GelRelativeMobility"));
     w->GridGelResults_HeaderPressed(w->GridGelResults(), w->iResultsColumnRelMobility);
 
     script.answer(6, QStringLiteral("Go Back to Segment Drawing"));
@@ -162,7 +178,7 @@ TEST_F(GelShots, DensityStage)
     w->ButtonGelAnalyze()->click();
     EXPECT_EQ(modGel::iGelProgressFlag, 20);
     shots::save(w, QStringLiteral("gel-density"));
-    script.onModal(shots::page(QStringLiteral("gelmsg-GelDensityAutoFind")));
+    script.onModal(shots::messagePage("gelmsg-", "GelDensityAutoFind"));
     w->ButtonDensityFind_ClickMethod();
 }
 
@@ -183,7 +199,7 @@ TEST_F(GelShots, SequenceStripAndZoomedView)
         const QString letter = QLatin1String(letters[k]);
         script.onModal([k, letter](QWidget* page) {
             if (k == 0)
-                shots::save(page, QStringLiteral("gelmsg-GelSequenceName"));
+                shots::messagePage("gelmsg-", "GelSequenceName")(page);
             auto* p = qobject_cast<formGelMessages*>(page)->PanelGelSequenceName();
             p->letterButton(letter)->click();
         });
@@ -236,4 +252,27 @@ TEST_F(GelShots, SetupPages)
         EXPECT_EQ(modGeneral::iCancelFlag, 1);
         EXPECT_TRUE(waitGone());
     }
+}
+
+// Ctrl+Q typed on the display (sent by xdotool) to the gel general help opened from the
+// toolbar while lanes are drawn: says whether it closed the help; it never ends the program.
+// (At the density profile the toolbar's Help does nothing and the menu item is off.)
+TEST_F(GelShots, QuitShortcutFromTheKeyboard)
+{
+    SHOTS_NEED_A_DISPLAY();
+    bool quit = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+    formGel* w = open(plainGel(), 1);
+    ASSERT_TRUE(w);
+    script.onModal([](QWidget* page) {
+        QPointer<QWidget> help(page);
+        if (!shots::showUp(help))
+            return;
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
+        const bool closed = App::WaitUntil([&] { return !help || !help->isVisible(); }, 4000);
+        std::printf("  Ctrl+Q on the general help: %s\n", closed ? "closed it" : "left it open");
+        std::fflush(stdout);
+    });
+    w->tbrGel_Action(w->tbrGel(), gelmenutest::tool(w, "tbrGelAnalysisHelp"));
+    EXPECT_FALSE(quit);
 }

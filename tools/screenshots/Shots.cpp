@@ -1,6 +1,7 @@
 #include "Shots.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -12,13 +13,12 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
 
 #include "common/App.h"
-#include "common/UiSeam.h"
+#include "common/modMenuVariables.h"
 
 namespace shots {
 namespace {
@@ -31,21 +31,15 @@ constexpr int kLimitMs = 20000;
 // on its own before the tool clicks on it.
 constexpr int kActivateMs = 2000;
 
-int& clickedCount()
+struct Tally {
+    int saved = 0;
+    int clicked = 0;
+    QStringList missed;
+};
+Tally& tally()
 {
-    static int n = 0;
-    return n;
-}
-
-QStringList& missed()
-{
-    static QStringList list;
-    return list;
-}
-int& savedCount()
-{
-    static int n = 0;
-    return n;
+    static Tally t;
+    return t;
 }
 
 QString dir()
@@ -90,8 +84,10 @@ QRect frameOf(const QWidget* w)
 bool framed(const QWidget* w) { return w->windowHandle() && !w->windowHandle()->frameMargins().isNull(); }
 
 // What keeps w from being on the screen as the user sees it, or nothing.
-QString notYet(const QWidget* w, bool needFrame, const PaintCount& count)
+QString notYet(const QPointer<QWidget>& w, bool needFrame, const PaintCount& count)
 {
+    if (!w)
+        return QStringLiteral("it closed before it could be saved");
     if (!w->isVisible())
         return QStringLiteral("it is not shown");
     if (!w->windowHandle() || !w->windowHandle()->isExposed())
@@ -104,15 +100,16 @@ QString notYet(const QWidget* w, bool needFrame, const PaintCount& count)
 }
 
 // Waits until w is exposed, framed by the window manager when it is a window (a popup has
-// no frame) and in front, has painted since the wait began and the event queue is empty,
-// and stands where it stood at the previous such moment. Returns why not when the limit
-// passes.
-QString waitOnScreen(QWidget* w, bool needFrame)
+// no frame), has painted since the wait began and the event queue is empty, and stands
+// where it stood at the previous such moment. Returns why not when the limit passes.
+QString waitOnScreen(const QPointer<QWidget>& w, bool needFrame)
 {
     QElapsedTimer clock;
     clock.start();
     QRect before;
     for (;;) {
+        if (!w)
+            return QStringLiteral("it closed before it could be saved");
         PaintCount count(w);
         // Every control, since a window covered by opaque controls repaints none for its own update.
         w->update();
@@ -130,8 +127,48 @@ QString waitOnScreen(QWidget* w, bool needFrame)
     }
 }
 
+// Brings top to the front and waits until it stands on the screen; why not, when it never does.
+QString bringToFront(const QPointer<QWidget>& top)
+{
+    if (!top)
+        return QStringLiteral("there is no window");
+    if (!top->isVisible())
+        top->show();
+    top->raise();
+    top->activateWindow();
+    const auto active = [&top] { return top && top->isActiveWindow(); };
+    if (!App::WaitUntil(active, kActivateMs) && top) {
+        // The window manager keeps the focus where the user's last input went, and the
+        // scripted commands are no input: the window is clicked on, as the user who gave
+        // the command would have clicked.
+        ++tally().clicked;
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(top->winId())});
+        if (!App::WaitUntil(active, kLimitMs)) {
+            if (!top)
+                return QStringLiteral("it closed before it could be saved");
+            QWidget* modal = QApplication::activeModalWidget();
+            return QStringLiteral("it never came to the front, not even when clicked on")
+                   + (modal && modal != top ? QStringLiteral(" (the modal window \"%1\" stands over it)")
+                                                  .arg(modal->windowTitle())
+                                            : QString());
+        }
+    }
+    return waitOnScreen(top, true);
+}
+
+// w's window brought to the front and standing on the screen, or null with the shot missed.
+QPointer<QWidget> front(QWidget* w, const QString& name)
+{
+    QPointer<QWidget> top(w ? w->window() : nullptr);
+    if (const QString why = bringToFront(top); !why.isEmpty()) {
+        miss(name, why);
+        return nullptr;
+    }
+    return top;
+}
+
 // Saves what the screen shows of area as name.png.
-bool saveArea(QWidget* top, const QRect& area, const QString& name)
+bool saveArea(const QWidget* top, const QRect& area, const QString& name)
 {
     QScreen* screen = top->screen();
     if (!screen->geometry().contains(area)) {
@@ -151,44 +188,10 @@ bool saveArea(QWidget* top, const QRect& area, const QString& name)
         miss(name, QStringLiteral("could not write ") + file);
         return false;
     }
-    ++savedCount();
+    ++tally().saved;
     std::printf("  %s\n", qPrintable(file));
     std::fflush(stdout);
     return true;
-}
-
-// Brings w's window to the front and waits until it stands on the screen.
-QWidget* front(QWidget* w, const QString& name)
-{
-    if (!w) {
-        miss(name, QStringLiteral("there is no window"));
-        return nullptr;
-    }
-    QWidget* top = w->window();
-    if (!top->isVisible())
-        top->show();
-    top->raise();
-    top->activateWindow();
-    if (!App::WaitUntil([top] { return top->isActiveWindow(); }, kActivateMs)) {
-        // The window manager keeps the focus where the user's last input went, and the
-        // scripted commands are no input: the window is clicked on, as the user who gave
-        // the command would have clicked.
-        ++clickedCount();
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(top->winId())});
-        if (!App::WaitUntil([top] { return top->isActiveWindow(); }, kLimitMs)) {
-            QWidget* modal = QApplication::activeModalWidget();
-            miss(name, QStringLiteral("it never came to the front, not even when clicked on")
-                           + (modal && modal != top ? QStringLiteral(" (the modal window \"%1\" stands over it)")
-                                                          .arg(modal->windowTitle())
-                                                    : QString()));
-            return nullptr;
-        }
-    }
-    if (const QString why = waitOnScreen(top, true); !why.isEmpty()) {
-        miss(name, why);
-        return nullptr;
-    }
-    return top;
 }
 
 // The count of pictures and the list of shots missed, after the last test.
@@ -198,12 +201,13 @@ public:
     {
         if (!onRealServer())
             return;
-        std::printf("\n%d pictures saved in %s; %d shots missed%s\n", savedCount(), qPrintable(dir()),
-                    int(missed().size()), missed().isEmpty() ? "" : ":");
-        for (const QString& m : missed())
+        const Tally& t = tally();
+        std::printf("\n%d pictures saved in %s; %d shots missed%s\n", t.saved, qPrintable(dir()), int(t.missed.size()),
+                    t.missed.isEmpty() ? "" : ":");
+        for (const QString& m : t.missed)
             std::printf("  %s\n", qPrintable(m));
-        if (clickedCount() > 0)
-            std::printf("%d windows came to the front only when clicked on (xdotool)\n", clickedCount());
+        if (t.clicked > 0)
+            std::printf("%d windows came to the front only when clicked on (xdotool)\n", t.clicked);
         std::fflush(stdout);
     }
 };
@@ -213,18 +217,27 @@ public:
 
 bool onRealServer() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+bool showUp(QWidget* w)
+{
+    const QPointer<QWidget> top(w ? w->window() : nullptr);
+    const QString why = bringToFront(top);
+    if (!why.isEmpty())
+        ADD_FAILURE() << "the window the next command needs never stood on the screen: " << why.toStdString();
+    return why.isEmpty();
+}
+
 bool save(QWidget* w, const QString& name)
 {
-    QWidget* top = front(w, name);
+    const QPointer<QWidget> top = front(w, name);
     return top && saveArea(top, frameOf(top), name);
 }
 
 bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QString& name)
 {
-    QWidget* top = front(w, name);
+    const QPointer<QWidget> top = front(w, name);
     if (!top)
         return false;
-    QPointer<QWidget> popup = drop();
+    const QPointer<QWidget> popup = drop();
     if (!popup) {
         miss(name, QStringLiteral("the menu never dropped down"));
         return false;
@@ -232,8 +245,10 @@ bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QStr
     bool saved = false;
     if (const QString why = waitOnScreen(popup, false); !why.isEmpty())
         miss(name, QStringLiteral("its menu: ") + why);
-    else
+    else if (top)
         saved = saveArea(top, frameOf(top).united(frameOf(popup)), name);
+    else
+        miss(name, QStringLiteral("it closed before it could be saved"));
     // Closed as Esc closes it: an open popup holds the pointer and the keyboard, and the
     // window manager could activate no other window.
     if (popup)
@@ -243,40 +258,70 @@ bool saveWithPopup(QWidget* w, const std::function<QWidget*()>& drop, const QStr
     return saved;
 }
 
-std::function<void(QWidget*)> inModalLoop(std::function<void(QWidget*)> act)
+std::function<void(QWidget*)> page(const QString& name)
 {
-    return [act](QWidget* shown) {
-        QPointer<QWidget> p(shown);
-        p->hide();
-        QTimer::singleShot(0, p, [p, act] {
-            act(p);
-            if (p)
-                p->close();
-            if (p && p->isVisible())
-                p->hide();
-        });
-        ui::qtResponder().modal(p);
+    return [name](QWidget* p) { save(p, name); };
+}
+
+std::function<void(QWidget*)> messagePage(const char* prefix, const char* pageName)
+{
+    const QString expected = QLatin1String(pageName);
+    const QString name = QLatin1String(prefix) + expected;
+    return [expected, name](QWidget* p) {
+        if (modMenuVariables::cMessagePage != expected)
+            miss(name, QStringLiteral("the page that opened is %1").arg(modMenuVariables::cMessagePage));
+        else
+            save(p, name);
     };
 }
 
-std::function<void(QWidget*)> page(const QString& name)
+ModalPages::ModalPages(ScriptedUi& script) : script_(script) { ui::setResponder(this); }
+ModalPages::~ModalPages() { ui::setResponder(&script_); }
+
+void ModalPages::modal(QWidget* page)
 {
-    return inModalLoop([name](QWidget* p) { save(p, name); });
+    if (!page)
+        return;
+    QPointer<QWidget> p(page);
+    // Modal to the whole program, as the program's own responder shows a page; its opening
+    // has run once show() returns, and the script answers it then. A page the script closed
+    // but that stays on view (the script's close is no button of the page) is put away.
+    // A dialog that goes when closed goes as its modal run (QDialog::exec) ends, not later
+    // while the next command already reuses it.
+    const bool goesWhenClosed = qobject_cast<QDialog*>(page) && page->testAttribute(Qt::WA_DeleteOnClose);
+    if (goesWhenClosed)
+        page->setAttribute(Qt::WA_DeleteOnClose, false);
+    page->setWindowModality(Qt::ApplicationModal);
+    page->show();
+    if (p && p->isVisible())
+        script_.modal(p);
+    if (p && p->isVisible())
+        p->hide();
+    if (p && goesWhenClosed)
+        delete p.data();
 }
 
-QWidget* dropMenu(QMenuBar* bar, QAction* item)
+QWidget* dropMenu(QWidget* window, QAction* item)
 {
-    if (!bar || !item || !bar->actions().contains(item))
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        if (item && bar->actions().contains(item)) {
+            bar->setActiveAction(item);
+            return item->menu();
+        }
+    return nullptr;
+}
+
+QWidget* dropFirstMenu(QMenuBar* bar)
+{
+    if (!bar || bar->actions().isEmpty())
         return nullptr;
-    bar->setActiveAction(item);
-    return item->menu();
+    bar->setActiveAction(bar->actions().first());
+    return bar->actions().first()->menu();
 }
-
-QWidget* dropFirstMenu(QMenuBar* bar) { return bar && !bar->actions().isEmpty() ? dropMenu(bar, bar->actions().first()) : nullptr; }
 
 void miss(const QString& name, const QString& why)
 {
-    missed().push_back(name + QStringLiteral(": ") + why);
+    tally().missed.push_back(name + QStringLiteral(": ") + why);
     std::printf("  MISSED %s: %s\n", qPrintable(name), qPrintable(why));
     std::fflush(stdout);
     ADD_FAILURE() << "shot " << name.toStdString() << " not taken: " << why.toStdString();
