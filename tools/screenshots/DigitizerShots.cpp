@@ -1,12 +1,15 @@
 // Shots of the digitizer and the graph editor as the user reaches them from the main
 // window: the setup pages of a graph being opened, in each mode, with their help; the
-// digitizing window with its Options menu, pages and help; the setup pages on returning
-// to the current image; the graph editor on pasted data, with every page of its commands.
+// digitizing window on a tilted graph with its setup icons dragged into place, its Options
+// menu, pages and help, and the pages of a run; the setup pages on returning to the image;
+// the graph editor on pasted data, with every page of its commands.
 #include <QTemporaryDir>
 
 #include "Shots.h"
 #include "app/MainWindowFixture.h"
 #include "common/modXY.h"
+#include "digitizer/XYTiltedGraph.h"
+#include "digitizer/formXYTestSupport.h"
 #include "digitizer/messages/PanelXYTiltx.h"
 #include "digitizer/messages/formXYMessages.h"
 #include "digitizer/setup/PanelXYSetupModex.h"
@@ -14,8 +17,6 @@
 #include "files/formSave.h"
 #include "graph/PanelGraphButtonsMainx.h"
 #include "help/formXYHelp.h"
-#include "digitizer/XYTiltedGraph.h"
-#include "digitizer/formXYTestSupport.h"
 #include "support/ImageGenerators.h"
 
 namespace {
@@ -26,7 +27,6 @@ protected:
     {
         MainWindowTest::SetUp();
         main = openMain();
-        main->show();
         ASSERT_TRUE(images.isValid());
         graph = images.filePath(QStringLiteral("graph.png"));
         ASSERT_TRUE(testimages::renderGraph(600, 450).save(graph));
@@ -67,15 +67,6 @@ protected:
             ASSERT_TRUE(w);
             w->MenuItem(QStringLiteral("mnuXYExitToMainMenu"))->trigger();
         });
-    }
-
-    // The help page that press opens while a setup page is being answered (the script's next
-    // page is the setup page that follows) is saved as name.
-    void shootHelp(const QString& name, const std::function<void()>& press)
-    {
-        script.standingModal(QStringLiteral("formXYHelp"), shots::page(name));
-        press();
-        script.dropStandingModal(QStringLiteral("formXYHelp"));
     }
 
     shots::ModalPages pages{script};
@@ -124,11 +115,13 @@ TEST_F(DigitizerShots, DigitizingWindow)
     script.openFile(tiltedImage(images.filePath(QStringLiteral("tilted.png")), g));
     onModePage(1, [this](formXYSetup* w) {
         shots::save(w, QStringLiteral("xysetup-mode"));
-        shootHelp(QStringLiteral("help-HelpModeB10"), [w] { pressModeHelp(w->PanelXYSetupMode(), 10); });
+        shots::pageOutOfTurn(script, "formXYHelp", QStringLiteral("help-HelpModeB10"),
+                             [w] { pressModeHelp(w->PanelXYSetupMode(), 10); });
     });
     onOptionsPage(
         [this](formXYSetup* w) {
-            shootHelp(QStringLiteral("help-HelpOptionsScale"), [w] { w->PanelXYSetupOptions()->ButtonScaleHelp()->click(); });
+            shots::pageOutOfTurn(script, "formXYHelp", QStringLiteral("help-HelpOptionsScale"),
+                                 [w] { w->PanelXYSetupOptions()->ButtonScaleHelp()->click(); });
         },
         true);
     script.onModal([this, g](QWidget* page) {

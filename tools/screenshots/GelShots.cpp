@@ -62,15 +62,6 @@ protected:
         return w;
     }
 
-    // The help page that press opens while a setup page is being answered (the script's next
-    // page is the setup page that follows) is saved as name.
-    void shootHelp(const QString& name, const std::function<void()>& press)
-    {
-        script.standingModal(QStringLiteral("formGelHelp"), shots::page(name));
-        press();
-        script.dropStandingModal(QStringLiteral("formGelHelp"));
-    }
-
     // Drops the menu of the window's menubar item `item` (as a click on it does) and saves the window with it.
     static void shootMenu(formGel* w, const char* item, const QString& name)
     {
@@ -230,7 +221,9 @@ TEST_F(GelShots, SetupPages)
             PanelGelSetupModex* p = w->PanelGelSetupMode();
             if (kind == 1) {
                 shots::save(w, QStringLiteral("gelsetup-mode"));
-                shootHelp(QStringLiteral("gelhelp-HelpModeB4"), [p] { p->Event_MouseDown(415, 317); });  // negative segments
+                // The help spot of the negative segments.
+                shots::pageOutOfTurn(script, "formGelHelp", QStringLiteral("gelhelp-HelpModeB4"),
+                                     [p] { p->Event_MouseDown(415, 317); });
             }
             p->ButtonGelSetupMode_MouseDown(p->ModeButton(2 * kind - 1), 1, 1);
             p->ButtonGelSetupModeOK_MouseDown(p->ButtonGelSetupModeOK(), 1, 1);
@@ -243,7 +236,7 @@ TEST_F(GelShots, SetupPages)
                 p->RadioButtonSegmentDrawing2()->click();
             shots::save(w, QStringLiteral("gelsetup-options-mode%1").arg(kind));
             if (kind == 2) {
-                shootHelp(QStringLiteral("gelhelp-HelpOptionsBackgroundCorrection"),
+                shots::pageOutOfTurn(script, "formGelHelp", QStringLiteral("gelhelp-HelpOptionsBackgroundCorrection"),
                           [p] { p->ButtonBackgroundCorrectionHelp()->click(); });
             }
             p->ButtonGelSetupOptionsCancel()->click();

@@ -1,5 +1,6 @@
 #include "Shots.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -10,12 +11,13 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 #include "common/App.h"
 #include "common/modMenuVariables.h"
@@ -27,14 +29,10 @@ namespace {
 // at once, so the limit never decides what the picture shows.
 constexpr int kLimitMs = 20000;
 
-// How long a window shown by the program may take to be activated by the window manager
-// on its own before the tool clicks on it.
-constexpr int kActivateMs = 2000;
-
 struct Tally {
     int saved = 0;
-    int clicked = 0;
     QStringList missed;
+    QStringList staleFrames;  // windows whose QWidget::frameGeometry() lagged behind the display's
 };
 Tally& tally()
 {
@@ -53,6 +51,68 @@ QString dir()
 QString text(const QRect& r)
 {
     return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// The window the window manager holds active (its _NET_ACTIVE_WINDOW on the root window),
+// followed through the property's change notices; the manager draws that window's frame as
+// active before it announces it.
+class ManagersActiveWindow : public QAbstractNativeEventFilter {
+public:
+    ManagersActiveWindow()
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        c_ = x11 ? x11->connection() : nullptr;
+        if (!c_)
+            return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const QByteArray name("_NET_ACTIVE_WINDOW");
+        if (xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 1, uint16_t(name.size()), name.constData()), nullptr)) {
+            atom_ = r->atom;
+            free(r);
+        }
+        read();
+        qApp->installNativeEventFilter(this);
+    }
+    ~ManagersActiveWindow() override { qApp->removeNativeEventFilter(this); }
+    WId window() const { return active_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->window == root_ && p->atom == atom_)
+                read();
+        }
+        return false;
+    }
+
+private:
+    void read()
+    {
+        active_ = 0;
+        if (!c_ || atom_ == XCB_ATOM_NONE)
+            return;
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, root_, atom_, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        if (r && xcb_get_property_value_length(r) >= 4)
+            active_ = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        free(r);
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+    WId active_ = 0;
+};
+
+ManagersActiveWindow& managersActive()
+{
+    static ManagersActiveWindow m;
+    return m;
 }
 
 // Counts the paints of a window and the controls in it (a window covered by opaque
@@ -136,22 +196,18 @@ QString bringToFront(const QPointer<QWidget>& top)
         top->show();
     top->raise();
     top->activateWindow();
-    const auto active = [&top] { return top && top->isActiveWindow(); };
-    if (!App::WaitUntil(active, kActivateMs) && top) {
-        // The window manager keeps the focus where the user's last input went, and the
-        // scripted commands are no input: the window is clicked on, as the user who gave
-        // the command would have clicked.
-        ++tally().clicked;
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(top->winId())});
-        if (!App::WaitUntil(active, kLimitMs)) {
-            if (!top)
-                return QStringLiteral("it closed before it could be saved");
-            QWidget* modal = QApplication::activeModalWidget();
-            return QStringLiteral("it never came to the front, not even when clicked on")
-                   + (modal && modal != top ? QStringLiteral(" (the modal window \"%1\" stands over it)")
-                                                  .arg(modal->windowTitle())
-                                            : QString());
-        }
+    // Active for the program (it has the keyboard) and for the window manager (its frame drawn so).
+    const auto active = [&top] {
+        return top && top->isActiveWindow() && managersActive().window() == top->winId();
+    };
+    if (!App::WaitUntil(active, kLimitMs)) {
+        if (!top)
+            return QStringLiteral("it closed before it could be saved");
+        const QWidget* modal = QApplication::activeModalWidget();
+        QString why = QStringLiteral("it never came to the front within %1 s").arg(kLimitMs / 1000);
+        if (modal && modal != top)
+            why += QStringLiteral(" (the modal window \"%1\" stands over it)").arg(modal->windowTitle());
+        return why;
     }
     return waitOnScreen(top, true);
 }
@@ -172,7 +228,8 @@ bool saveArea(const QWidget* top, const QRect& area, const QString& name)
 {
     QScreen* screen = top->screen();
     if (!screen->geometry().contains(area)) {
-        miss(name, QStringLiteral("the window (%1) reaches past the screen (%2)").arg(text(area), text(screen->geometry())));
+        miss(name,
+             QStringLiteral("the window (%1) reaches past the screen (%2)").arg(text(area), text(screen->geometry())));
         return false;
     }
     const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
@@ -206,8 +263,9 @@ public:
                     t.missed.isEmpty() ? "" : ":");
         for (const QString& m : t.missed)
             std::printf("  %s\n", qPrintable(m));
-        if (t.clicked > 0)
-            std::printf("%d windows came to the front only when clicked on (xdotool)\n", t.clicked);
+        if (!t.staleFrames.isEmpty())
+            std::printf("%d windows framed on the display still had QWidget::frameGeometry() without the frame: %s\n",
+                        int(t.staleFrames.size()), qPrintable(t.staleFrames.join(QStringLiteral(", "))));
         std::fflush(stdout);
     }
 };
@@ -229,6 +287,8 @@ bool showUp(QWidget* w)
 bool save(QWidget* w, const QString& name)
 {
     const QPointer<QWidget> top = front(w, name);
+    if (top && top->frameGeometry() != frameOf(top))
+        tally().staleFrames.push_back(name);
     return top && saveArea(top, frameOf(top), name);
 }
 
@@ -273,6 +333,14 @@ std::function<void(QWidget*)> messagePage(const char* prefix, const char* pageNa
         else
             save(p, name);
     };
+}
+
+void pageOutOfTurn(ScriptedUi& script, const char* className, const QString& name,
+                   const std::function<void()>& press)
+{
+    script.standingModal(QLatin1String(className), page(name));
+    press();
+    script.dropStandingModal(QLatin1String(className));
 }
 
 ModalPages::ModalPages(ScriptedUi& script) : script_(script) { ui::setResponder(this); }

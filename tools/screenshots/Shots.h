@@ -1,8 +1,8 @@
-// What every shot does: brings a window to the front on the real display, waits until
-// the window manager has framed it and it has drawn itself, and saves the part of the
-// screen it covers, frame included, to $SHOT_DIR (default /tmp/zidezoz-shots). A shot
-// that cannot be taken as the user would see it is not saved: the tool names it with
-// the reason, fails its test and lists it again at the end.
+// What every shot does: brings a window to the front on the real display, waits until the
+// window manager has framed it and made it the active window and it has drawn itself, and
+// saves the part of the screen it covers, frame included, to $SHOT_DIR (default
+// /tmp/zidezoz-shots). A shot that cannot be taken as the user would see it is not saved:
+// the tool names it with the reason, fails its test and lists it again at the end.
 #pragma once
 
 #include <QString>
@@ -19,12 +19,12 @@ namespace shots {
 
 bool onRealServer();
 
-// Brings w's window to the front and waits until it stands framed and painted on the
-// screen, as the user sees it before acting on it; false, the test failed with the reason,
+// Brings w's window to the front and waits until it stands framed, active and painted on
+// the screen, as the user sees it before acting on it; false, the test failed with the reason,
 // when it never does.
 bool showUp(QWidget* w);
 
-// Saves w's window as name.png once it stands framed and painted on the screen.
+// Saves w's window as name.png once it stands framed, active and painted on the screen.
 // Returns false, and records why, when it never does.
 bool save(QWidget* w, const QString& name);
 
@@ -37,6 +37,11 @@ std::function<void(QWidget*)> page(const QString& name);
 // The same for the message page (modMenuVariables::cMessagePage) pageName, saved as prefix
 // followed by its name.
 std::function<void(QWidget*)> messagePage(const char* prefix, const char* pageName);
+
+// The modal page of class className that press opens while another page of the script is
+// being answered (so that the script's next page is a later one) is saved as name.
+void pageOutOfTurn(ScriptedUi& script, const char* className, const QString& name,
+                   const std::function<void()>& press);
 
 // While it lives, every modal page is shown modal to the whole program, as the program
 // shows it (a page shown plainly under a modal window could never come to the front), and
