@@ -65,17 +65,15 @@ public:
         if (!c_)
             return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        const QByteArray name("_NET_ACTIVE_WINDOW");
-        if (xcb_intern_atom_reply_t* r =
-                xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 1, uint16_t(name.size()), name.constData()), nullptr)) {
-            atom_ = r->atom;
-            free(r);
-        }
+        atom_ = atom("_NET_ACTIVE_WINDOW");
+        managerCheck_ = atom("_NET_SUPPORTING_WM_CHECK");
         read();
         qApp->installNativeEventFilter(this);
     }
     ~ManagersActiveWindow() override { qApp->removeNativeEventFilter(this); }
     WId window() const { return active_; }
+    // True while a window manager announces itself on the root window.
+    bool managerRuns() const { return c_ && managerCheck_ != XCB_ATOM_NONE && windowProperty(managerCheck_) != 0; }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
@@ -91,21 +89,33 @@ public:
     }
 
 private:
-    void read()
+    xcb_atom_t atom(const QByteArray& name) const
     {
-        active_ = 0;
-        if (!c_ || atom_ == XCB_ATOM_NONE)
-            return;
-        xcb_get_property_reply_t* r =
-            xcb_get_property_reply(c_, xcb_get_property(c_, 0, root_, atom_, XCB_ATOM_WINDOW, 0, 1), nullptr);
-        if (r && xcb_get_property_value_length(r) >= 4)
-            active_ = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
-        free(r);
+        xcb_atom_t a = XCB_ATOM_NONE;
+        if (xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 1, uint16_t(name.size()), name.constData()), nullptr)) {
+            a = r->atom;
+            free(r);
+        }
+        return a;
     }
+    // The root window's property of type window, 0 when it has none.
+    xcb_window_t windowProperty(xcb_atom_t property) const
+    {
+        xcb_window_t value = 0;
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, root_, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        if (r && xcb_get_property_value_length(r) >= 4)
+            value = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        free(r);
+        return value;
+    }
+    void read() { active_ = c_ && atom_ != XCB_ATOM_NONE ? windowProperty(atom_) : 0; }
 
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
     xcb_atom_t atom_ = XCB_ATOM_NONE;
+    xcb_atom_t managerCheck_ = XCB_ATOM_NONE;
     WId active_ = 0;
 };
 
@@ -192,6 +202,8 @@ QString bringToFront(const QPointer<QWidget>& top)
 {
     if (!top)
         return QStringLiteral("there is no window");
+    if (!managersActive().managerRuns())
+        return QStringLiteral("no window manager runs on the display");
     if (!top->isVisible())
         top->show();
     top->raise();
