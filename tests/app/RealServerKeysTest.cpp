@@ -10,14 +10,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
-#include <QPushButton>
 #include <QTimer>
 #include <memory>
 
 #include "app/MainWindowFixture.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
-#include "digitizer/setup/formXYSetup.h"
 #include "startup/formFloating.h"
 
 namespace {

@@ -52,28 +52,9 @@ TEST_F(XYDigitizeTiltWindowTest, TiltedGraphCalibratedByTheIconsIsDigitizedWithi
         modXY::iXYResolution = 1;
         modXY::iXYNum = modXY::iXYNumOld = 0;
 
-        // The axis icons on the turned axes, each with its value typed.
-        script.onModal(axisValue(QStringLiteral("10")))
-            .onModal(axisValue(QStringLiteral("0")))
-            .onModal(axisValue(QStringLiteral("0")))
-            .onModal(axisValue(QStringLiteral("100")));
-        const QPoint xmax = g.pixel(10, 0), origin = g.pixel(0, 0), ymax = g.pixel(0, 100);
-        dragIcon(w, w->IconXmax(), w->ptHotSpotIconXmax, xmax.x(), xmax.y());
-        dragIcon(w, w->IconXmin(), w->ptHotSpotIconXmin, origin.x(), origin.y());
-        dragIcon(w, w->IconYmin(), w->ptHotSpotIconYmin, origin.x(), origin.y());
-        dragIcon(w, w->IconYmax(), w->ptHotSpotIconYmax, ymax.x(), ymax.y());
+        placeAxisIcons(script, w, g);
         EXPECT_NEAR(std::abs(modXY::sThetaDegrees), degrees, 0.1);
-        // The line's colour at the top of its first hump, the Flat icon just above it, the
-        // search band, and Begin and End on the line.
-        const double peak = kPi / 1.2;
-        const QPoint top = g.pixel(peak, TiltedGraph::curve(peak)), begin = g.pixel(0.5, TiltedGraph::curve(0.5)),
-                     end = g.pixel(9.5, TiltedGraph::curve(9.5));
-        dragIcon(w, w->IconColor(), w->ptHotSpotIconColor, top.x(), top.y());
-        dragIcon(w, w->IconFlat(), w->ptHotSpotIconFlat, top.x(), top.y() - 4);
-        dragIcon(w, w->IconULim(), w->ptHotSpotIconULim, 350, 30);
-        dragIcon(w, w->IconLLim(), w->ptHotSpotIconLLim, 350, 480);
-        dragIcon(w, w->IconBegin(), w->ptHotSpotIconBegin, begin.x(), begin.y());
-        dragIcon(w, w->IconEnd(), w->ptHotSpotIconEnd, end.x(), end.y());
+        placeLineIcons(w, g);
         EXPECT_EQ(script.pending(), 0);
 
         // The tilt page: the values are corrected for the turn.

@@ -87,3 +87,34 @@ inline std::function<void(QWidget*)> axisValue(const QString& text)
         box->ButtonInputBoxOK()->click();
     };
 }
+
+// The four axis icons dropped on g's turned axes, the prompts their drops raise scripted
+// with the values 10, 0, 0 and 100.
+template <class Script>
+void placeAxisIcons(Script& script, formXY* w, const TiltedGraph& g)
+{
+    script.onModal(axisValue(QStringLiteral("10")))
+        .onModal(axisValue(QStringLiteral("0")))
+        .onModal(axisValue(QStringLiteral("0")))
+        .onModal(axisValue(QStringLiteral("100")));
+    const QPoint xmax = g.pixel(10, 0), origin = g.pixel(0, 0), ymax = g.pixel(0, 100);
+    dragIcon(w, w->IconXmax(), w->ptHotSpotIconXmax, xmax.x(), xmax.y());
+    dragIcon(w, w->IconXmin(), w->ptHotSpotIconXmin, origin.x(), origin.y());
+    dragIcon(w, w->IconYmin(), w->ptHotSpotIconYmin, origin.x(), origin.y());
+    dragIcon(w, w->IconYmax(), w->ptHotSpotIconYmax, ymax.x(), ymax.y());
+}
+
+// The line's colour at the top of its first hump, the Flat icon just above it, the search
+// band, and Begin and End on the line.
+inline void placeLineIcons(formXY* w, const TiltedGraph& g)
+{
+    const double peak = 3.14159265358979 / 1.2;
+    const QPoint top = g.pixel(peak, TiltedGraph::curve(peak)), begin = g.pixel(0.5, TiltedGraph::curve(0.5)),
+                 end = g.pixel(9.5, TiltedGraph::curve(9.5));
+    dragIcon(w, w->IconColor(), w->ptHotSpotIconColor, top.x(), top.y());
+    dragIcon(w, w->IconFlat(), w->ptHotSpotIconFlat, top.x(), top.y() - 4);
+    dragIcon(w, w->IconULim(), w->ptHotSpotIconULim, 350, 30);
+    dragIcon(w, w->IconLLim(), w->ptHotSpotIconLLim, 350, 480);
+    dragIcon(w, w->IconBegin(), w->ptHotSpotIconBegin, begin.x(), begin.y());
+    dragIcon(w, w->IconEnd(), w->ptHotSpotIconEnd, end.x(), end.y());
+}
