@@ -235,3 +235,60 @@ TEST_F(XYSetupIconsViewWindowTest, AnAutomaticRunAtTheFittedViewGivesThePointsOf
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], runs[1]);
 }
+
+TEST_F(XYSetupIconsViewWindowTest, TheSetupGridKeepsItsCellsThroughViewsAndResizesAndACancelKeepsTheIcon)
+{
+    w = openOn(graphImage(QStringLiteral("views.png"), 800, 600));
+    script.onModal(axisValue(QStringLiteral("0")))
+        .onModal(axisValue(QStringLiteral("10")))
+        .onModal(axisValue(QStringLiteral("0")))
+        .onModal(axisValue(QStringLiteral("100")));
+    placeOn(w, w->IconXmin(), w->ptHotSpotIconXmin, 101, 501);
+    placeOn(w, w->IconXmax(), w->ptHotSpotIconXmax, 701, 497);
+    placeOn(w, w->IconYmin(), w->ptHotSpotIconYmin, 101, 501);
+    placeOn(w, w->IconYmax(), w->ptHotSpotIconYmax, 101, 61);
+    placeOn(w, w->IconColor(), w->ptHotSpotIconColor, 301, 570); // on the x axis line
+    placeOn(w, w->IconULim(), w->ptHotSpotIconULim, 401, 31);
+    placeOn(w, w->IconBegin(), w->ptHotSpotIconBegin, 151, 301);
+    EXPECT_EQ(script.pending(), 0);
+    const std::vector<QString> shown = gridCells();
+    EXPECT_EQ(w->GridXYSetup()->cell(2, 3), QStringLiteral("10"));
+    EXPECT_EQ(w->GridXYSetup()->cell(5, 1), QStringLiteral("n/a")); // the tilt row
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"2x Zoom", [&] { w->mnusubXYView2()->trigger(); }},
+        {"100 % View", [&] { w->mnusubXYView100()->trigger(); }},
+        {"Stretch to Fit", [&] { w->mnusubXYView0()->trigger(); }},
+        {"fitted view", [&] { w->mnusubXYView1()->trigger(); }},
+        {"resize", [&] {
+             w->SetBounds(w->Left(), w->Top(), 1000, 700);
+             EXPECT_TRUE(App::WaitUntil(
+                 [&] { return w->iResizeWidth == w->Width() && !w->TimerMemoryXY()->isActive(); }, safetynet::kMs));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(gridCells(), shown);
+    }
+
+    // X max taken up and put back on its own pixel; the prompt then offers the value it had,
+    // and a Cancel leaves icon and value as they were.
+    QString offered;
+    script.onModal([&](QWidget* page) {
+        auto* box = qobject_cast<formInputBox*>(page);
+        ASSERT_TRUE(box);
+        offered = box->TextBoxInputBox()->text();
+        box->ButtonInputBoxCancel()->click();
+    });
+    placeOn(w, w->IconXmax(), w->ptHotSpotIconXmax, 701, 497);
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(offered, QStringLiteral("10"));
+    EXPECT_EQ(modXY::iXPosXmax, 701);
+    EXPECT_EQ(modXY::iYPosXmax, 497);
+    EXPECT_EQ(modXY::sXValXmaxTemp, 10.0f);
+    EXPECT_EQ(gridCells(), shown);
+}
