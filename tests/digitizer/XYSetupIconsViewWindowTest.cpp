@@ -3,20 +3,21 @@
 // Icons walked onto their pixel with the arrow keys keep it, an automatic run over icons
 // placed so gives the points of the same run at actual size, and the setup grid keeps its
 // cells through every change of view and every resize.
-#include <QKeyEvent>
 #include <cmath>
 
 #include "XYPointsWindowTest.h"
 #include "XYTiltedGraph.h"
 #include "common/App.h"
-#include "digitizer/XYSetupChecks.h"
 #include "support/QtPrinters.h"
 #include "support/SafetyNet.h"
 
 namespace {
 
-long long viewOf(long long v, int image, int view) { return xyicons::ImageToView(v, image, view); }
-long long backFrom(long long v, int image, int view) { return xyicons::ViewToImage(viewOf(v, image, view), image, view); }
+// The pixel the mouse gets when it puts a hot spot on v's view point.
+long long backFrom(long long v, int image, int view)
+{
+    return xyicons::ViewToImage(xyicons::ImageToView(v, image, view), image, view);
+}
 
 // The first pixel from `from` on that no view point converts to: the mouse alone cannot put
 // an icon there.
@@ -28,50 +29,27 @@ int unreachable(int from, int image, int view)
     return -1;
 }
 
-void arrow(QWidget* target, int k)
-{
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
-
-// As a user does it: the icon picked up and dragged as near to (px, py) as the mouse goes,
-// then walked onto the pixel with the arrow keys while the mouse still holds it.
-void holdOn(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
-{
-    const QRect pic = rootRect(w->Client(), w->PictureBoxXYMain());
-    const QPoint edge(int(xyicons::CanvasEdge(pic.left(), w->iShiftPixelX, px, modGeneral::iImageWidth,
-                                              modGeneral::iPanelWidth, hot.X)),
-                      int(xyicons::CanvasEdge(pic.top(), w->iShiftPixelY, py, modGeneral::iImageHeight,
-                                              modGeneral::iPanelHeight, hot.Y)));
-    const QPoint grab(5, 5);
-    leftMouse(icon, QEvent::MouseButtonPress, grab);
-    leftMouse(icon, QEvent::MouseMove, grab + edge - rootRect(w->Client(), icon).topLeft());
-    for (int n = 0; n < 20 && modGeneral::imVX != px; ++n)
-        arrow(icon, modGeneral::imVX < px ? Qt::Key_Right : Qt::Key_Left);
-    for (int n = 0; n < 20 && modGeneral::imVY != py; ++n)
-        arrow(icon, modGeneral::imVY < py ? Qt::Key_Down : Qt::Key_Up);
-}
-
-void release(Canvas* icon) { leftMouse(icon, QEvent::MouseButtonRelease, QPoint(5, 5)); }
-
-void placeOn(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
-{
-    holdOn(w, icon, hot, px, py);
-    release(icon);
-}
-
-struct ThicknessPaceZero {
-    ThicknessPaceZero() { xysetup::SetThicknessPaceMs(0); }
-    ~ThicknessPaceZero() { xysetup::SetThicknessPaceMs(10); }
-};
-
 } // namespace
 
 class XYSetupIconsViewWindowTest : public XYPointsWindowTest {
 protected:
-    // The position and value cells of every row of the setup grid.
+    // As a user does it: the icon picked up and dragged as near to (px, py) as the mouse goes,
+    // then walked onto the pixel with the arrow keys while the mouse still holds it.
+    void holdOn(Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
+    {
+        pickIcon(w, icon, hot, px, py);
+        for (int n = 0; n < 20 && modGeneral::imVX != px; ++n)
+            key(icon, modGeneral::imVX < px ? Qt::Key_Right : Qt::Key_Left);
+        for (int n = 0; n < 20 && modGeneral::imVY != py; ++n)
+            key(icon, modGeneral::imVY < py ? Qt::Key_Down : Qt::Key_Up);
+    }
+    static void release(Canvas* icon) { leftMouse(icon, QEvent::MouseButtonRelease, QPoint(5, 5)); }
+    void placeOn(Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
+    {
+        holdOn(icon, hot, px, py);
+        release(icon);
+    }
+    // Every cell of the setup grid, row by row.
     std::vector<QString> gridCells() const
     {
         std::vector<QString> cells;
@@ -106,24 +84,25 @@ TEST_F(XYSetupIconsViewWindowTest, AtTheFittedViewADropKeepsThePixelTheKeysSet)
         const ModGlobalStructures::PointStructure& hot;
         int* x;
         int* y;
-        int row; // in the setup grid, from 0
-        int from;
+        int row;   // in the setup grid, from 0
+        int from;  // the first column the mouse cannot reach from here on
         int onRow; // an image row of its own, else the first one the mouse cannot reach
+        bool asks; // its drop prompts for the axis value
     };
     const Case cases[] = {
-        {"Begin", w->IconBegin(), w->ptHotSpotIconBegin, &modXY::iXPosBegin, &modXY::iYPosBegin, 9, 120, -1},
-        {"X max", w->IconXmax(), w->ptHotSpotIconXmax, &modXY::iXPosXmax, &modXY::iYPosXmax, 2, 700, -1},
-        {"Color", w->IconColor(), w->ptHotSpotIconColor, &modXY::iXPosColor, &modXY::iYPosColor, 0, 300, 570}, // on the x axis line
+        {"Begin", w->IconBegin(), w->ptHotSpotIconBegin, &modXY::iXPosBegin, &modXY::iYPosBegin, 9, 120, -1, false},
+        {"X max", w->IconXmax(), w->ptHotSpotIconXmax, &modXY::iXPosXmax, &modXY::iYPosXmax, 2, 700, -1, true},
+        // On the x axis line: its colour is read there.
+        {"Color", w->IconColor(), w->ptHotSpotIconColor, &modXY::iXPosColor, &modXY::iYPosColor, 0, 300, 570, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int px = unreachable(c.from, IW, PW), py = c.onRow > 0 ? c.onRow : unreachable(c.from / 2, IH, PH);
-        ASSERT_NE(backFrom(py, IH, PH), py);
         ASSERT_GT(px, 0);
-        ASSERT_GT(py, 0);
-        if (c.icon == w->IconXmax())
+        ASSERT_NE(backFrom(py, IH, PH), py);
+        if (c.asks)
             script.onModal(axisValue(QStringLiteral("700")));
-        holdOn(w, c.icon, c.hot, px, py);
+        holdOn(c.icon, c.hot, px, py);
         EXPECT_EQ(w->iDragFlag, 1) << "the keys had to move it: the mouse cannot reach the pixel";
         EXPECT_EQ(w->GridXYSetup()->cell(c.row, 1), QString::number(px));
         release(c.icon);
@@ -137,7 +116,7 @@ TEST_F(XYSetupIconsViewWindowTest, AtTheFittedViewADropKeepsThePixelTheKeysSet)
         EXPECT_EQ(hotSpotAt(c.icon, c.hot), crosshairAt());
 
         // Picked up again and let go without a move, it stays on its pixel.
-        if (c.icon == w->IconXmax())
+        if (c.asks)
             script.onModal(axisValue(QStringLiteral("700")));
         leftMouse(c.icon, QEvent::MouseButtonPress, QPoint(5, 5));
         EXPECT_EQ(modGeneral::imVX, px);
@@ -195,18 +174,18 @@ TEST_F(XYSetupIconsViewWindowTest, AnAutomaticRunAtTheFittedViewGivesThePointsOf
             .onModal(axisValue(QStringLiteral("677")))
             .onModal(axisValue(QStringLiteral("0")))
             .onModal(axisValue(QStringLiteral("497")));
-        placeOn(w, w->IconXmin(), w->ptHotSpotIconXmin, 61, 561);
-        placeOn(w, w->IconXmax(), w->ptHotSpotIconXmax, 738, 561);
-        placeOn(w, w->IconYmin(), w->ptHotSpotIconYmin, 61, 561);
-        placeOn(w, w->IconYmax(), w->ptHotSpotIconYmax, 61, 64);
+        placeOn(w->IconXmin(), w->ptHotSpotIconXmin, 61, 561);
+        placeOn(w->IconXmax(), w->ptHotSpotIconXmax, 738, 561);
+        placeOn(w->IconYmin(), w->ptHotSpotIconYmin, 61, 561);
+        placeOn(w->IconYmax(), w->ptHotSpotIconYmax, 61, 64);
         if (view == 1)
             ASSERT_NE(backFrom(149, modGeneral::iImageHeight, modGeneral::iPanelHeight), 149);
-        placeOn(w, w->IconColor(), w->ptHotSpotIconColor, 228, 149);
-        placeOn(w, w->IconFlat(), w->ptHotSpotIconFlat, 228, 144);
-        placeOn(w, w->IconULim(), w->ptHotSpotIconULim, 401, 21);
-        placeOn(w, w->IconLLim(), w->ptHotSpotIconLLim, 401, 583);
-        placeOn(w, w->IconBegin(), w->ptHotSpotIconBegin, 83, int(crest(83.5)));
-        placeOn(w, w->IconEnd(), w->ptHotSpotIconEnd, 717, int(crest(717.5)));
+        placeOn(w->IconColor(), w->ptHotSpotIconColor, 228, 149);
+        placeOn(w->IconFlat(), w->ptHotSpotIconFlat, 228, 144);
+        placeOn(w->IconULim(), w->ptHotSpotIconULim, 401, 21);
+        placeOn(w->IconLLim(), w->ptHotSpotIconLLim, 401, 583);
+        placeOn(w->IconBegin(), w->ptHotSpotIconBegin, 83, int(crest(83.5)));
+        placeOn(w->IconEnd(), w->ptHotSpotIconEnd, 717, int(crest(717.5)));
         EXPECT_EQ(script.pending(), 0);
         EXPECT_EQ(modXY::iXPosColor, 228);
         EXPECT_EQ(modXY::iYPosColor, 149);
@@ -243,13 +222,13 @@ TEST_F(XYSetupIconsViewWindowTest, TheSetupGridKeepsItsCellsThroughViewsAndResiz
         .onModal(axisValue(QStringLiteral("10")))
         .onModal(axisValue(QStringLiteral("0")))
         .onModal(axisValue(QStringLiteral("100")));
-    placeOn(w, w->IconXmin(), w->ptHotSpotIconXmin, 101, 501);
-    placeOn(w, w->IconXmax(), w->ptHotSpotIconXmax, 701, 497);
-    placeOn(w, w->IconYmin(), w->ptHotSpotIconYmin, 101, 501);
-    placeOn(w, w->IconYmax(), w->ptHotSpotIconYmax, 101, 61);
-    placeOn(w, w->IconColor(), w->ptHotSpotIconColor, 301, 570); // on the x axis line
-    placeOn(w, w->IconULim(), w->ptHotSpotIconULim, 401, 31);
-    placeOn(w, w->IconBegin(), w->ptHotSpotIconBegin, 151, 301);
+    placeOn(w->IconXmin(), w->ptHotSpotIconXmin, 101, 501);
+    placeOn(w->IconXmax(), w->ptHotSpotIconXmax, 701, 497);
+    placeOn(w->IconYmin(), w->ptHotSpotIconYmin, 101, 501);
+    placeOn(w->IconYmax(), w->ptHotSpotIconYmax, 101, 61);
+    placeOn(w->IconColor(), w->ptHotSpotIconColor, 301, 570); // on the x axis line
+    placeOn(w->IconULim(), w->ptHotSpotIconULim, 401, 31);
+    placeOn(w->IconBegin(), w->ptHotSpotIconBegin, 151, 301);
     EXPECT_EQ(script.pending(), 0);
     const std::vector<QString> shown = gridCells();
     EXPECT_EQ(w->GridXYSetup()->cell(2, 3), QStringLiteral("10"));
@@ -284,7 +263,7 @@ TEST_F(XYSetupIconsViewWindowTest, TheSetupGridKeepsItsCellsThroughViewsAndResiz
         offered = box->TextBoxInputBox()->text();
         box->ButtonInputBoxCancel()->click();
     });
-    placeOn(w, w->IconXmax(), w->ptHotSpotIconXmax, 701, 497);
+    placeOn(w->IconXmax(), w->ptHotSpotIconXmax, 701, 497);
     EXPECT_EQ(script.pending(), 0);
     EXPECT_EQ(offered, QStringLiteral("10"));
     EXPECT_EQ(modXY::iXPosXmax, 701);
