@@ -207,6 +207,15 @@ long long HotSpotPixel(long long canvasEdge, long long hot, long long pictureEdg
     return ViewToImage(canvasEdge + hot - pictureEdge - shift, imageSize, viewSize);
 }
 
+long long HeldPixel(long long current, long long canvasEdge, long long hot, long long pictureEdge, int shift,
+                    int imageSize, int viewSize)
+{
+    const long long offset = canvasEdge + hot - pictureEdge - shift;
+    if (ImageToView(current, imageSize, viewSize) == offset)
+        return current;
+    return ViewToImage(offset, imageSize, viewSize);
+}
+
 // ---- auto-scroll ------------------------------------------------------------------
 
 ScrollDecision AutoScroll(long long L, long long T, const ScrollState& s, int current)

@@ -75,6 +75,11 @@ long long CanvasEdge(long long pictureEdge, int shift, long long v, int imageSiz
 // The image pixel under a canvas's hot spot.
 long long HotSpotPixel(long long canvasEdge, long long hot, long long pictureEdge, int shift, int imageSize,
                        int viewSize);
+// The same, kept at current while the hot spot stands on current's place in the view: where
+// one view point shows several image pixels, the pixel the arrow keys or a placement chose
+// is not turned into another one that the point converts back to.
+long long HeldPixel(long long current, long long canvasEdge, long long hot, long long pictureEdge, int shift,
+                    int imageSize, int viewSize);
 
 // ---- auto-scroll -----------------------------------------------------------------
 

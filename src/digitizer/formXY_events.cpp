@@ -129,6 +129,7 @@ void formXY::TimerMemoryXY_Action(Timer*)
         return;
     PictureBoxXYMain()->setVisible(false);
     PBSetIconLayout();
+    DrawSetupGrid(); // the layout left the rows empty
     PBDrawMain();
     iResizeWidth = Width();
     iResizeHeight = Height();

@@ -361,15 +361,24 @@ void formXY::DrawIconFront()
 
 namespace {
 
-// The image pixel under the held icon's hot spot.
+// The image pixel under the held icon's hot spot; the crosshair's own pixel while the hot
+// spot still stands on it (a fitted view shows more than one image pixel per point).
 void hotSpotPixel(formXY* w)
 {
     const QRect icon = rr(w, w->pbSender);
     const QRect pic = rr(w, w->PictureBoxXYMain());
-    modGeneral::imVX = int(xyicons::HotSpotPixel(icon.left(), w->ptHotSpot.X, pic.left(), w->iShiftPixelX,
-                                                 modGeneral::iImageWidth, modGeneral::iPanelWidth));
-    modGeneral::imVY = int(xyicons::HotSpotPixel(icon.top(), w->ptHotSpot.Y, pic.top(), w->iShiftPixelY,
-                                                 modGeneral::iImageHeight, modGeneral::iPanelHeight));
+    modGeneral::imVX = int(xyicons::HeldPixel(modGeneral::imVX, icon.left(), w->ptHotSpot.X, pic.left(),
+                                              w->iShiftPixelX, modGeneral::iImageWidth, modGeneral::iPanelWidth));
+    modGeneral::imVY = int(xyicons::HeldPixel(modGeneral::imVY, icon.top(), w->ptHotSpot.Y, pic.top(),
+                                              w->iShiftPixelY, modGeneral::iImageHeight, modGeneral::iPanelHeight));
+}
+
+// The held icon's hot spot put on the crosshair.
+void onCrosshair(formXY* w)
+{
+    const QRect pic = rr(w, w->PictureBoxXYMain());
+    moveTo(w, w->pbSender, pic.left() + modGeneral::iCrosshairX - w->ptHotSpot.X,
+           pic.top() + modGeneral::iCrosshairY - w->ptHotSpot.Y);
 }
 
 } // namespace
@@ -394,6 +403,16 @@ void formXY::PBIcon_MouseDownMethod(int x, int y, Canvas* icon)
         ptStartPoint = {x, y};
         bIconMouseDown = true;
         LabelXYMessageMain()->setText(cMainLabel);
+        // A placed icon is picked up on its own pixel, not on the one its view point gives.
+        Icon which;
+        int bar = 0;
+        if (identify(this, icon, &which, &bar)) {
+            const Rec r = rec(this, which, bar);
+            if (placed(*r.x, *r.y)) {
+                modGeneral::imVX = *r.x;
+                modGeneral::imVY = *r.y;
+            }
+        }
         hotSpotPixel(this);
         imVXTemp = modGeneral::imVX;
         imVYTemp = modGeneral::imVY;
@@ -470,19 +489,14 @@ void formXY::PBIcon_MouseUpMethod()
         TimerScrollXY()->setEnabled(false);
         iScrollDirection = 0;
         PanelXYMain()->setFocus();
-        // 2-4
-        hotSpotPixel(this);
+        // 2-4: the pixel the crosshair is on, as the mouse or the keys last set it; taken
+        // back from the icon's rounded view position it could be a neighbour.
+        if (iDragFlag == 0)
+            hotSpotPixel(this); // the view may have scrolled under the icon since the last move
         myBringToFront(icon, icon->parentWidget(), 1);
         IconTemp()->setVisible(false);
         IMMoveWithCrosshair();
-        if (iDragFlag == 0) {
-            hotSpotPixel(this);
-            IMMoveWithCrosshair();
-        } else {
-            const QRect pic = rr(this, PictureBoxXYMain());
-            moveTo(this, icon, pic.left() + modGeneral::iCrosshairX - ptHotSpot.X,
-                   pic.top() + modGeneral::iCrosshairY - ptHotSpot.Y);
-        }
+        onCrosshair(this);
         // 5: outside the image, or on the pixel (0, 0), which would read as "not placed".
         const int vx = modGeneral::imVX, vy = modGeneral::imVY;
         if (vx < 0 || vx > modGeneral::iImageWidth - 1 || vy < 0 || vy > modGeneral::iImageHeight - 1

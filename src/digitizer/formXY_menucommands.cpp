@@ -130,6 +130,7 @@ void formXY::mnuXYSetMainImageViewMethod(int viewType)
     modSettingsXY::iXYViewType = v;
     SetZoomProperties();
     PBSetIconLayout();
+    DrawSetupGrid(); // the layout left the rows empty
     PBDrawMain();
     PBShowCrosshair();
     if (v == 2 || v == 4 || v == 8 || v == 100)

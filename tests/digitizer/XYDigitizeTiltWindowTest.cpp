@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "digitizer/XYSetupChecks.h"
 #include "digitizer/messages/formXYMessages.h"
 
 namespace {
@@ -24,11 +23,6 @@ std::function<void(QWidget*)> pressOnPage(const char* page, const char* button)
         b->click();
     };
 }
-
-struct ThicknessPaceZero {
-    ThicknessPaceZero() { xysetup::SetThicknessPaceMs(0); }
-    ~ThicknessPaceZero() { xysetup::SetThicknessPaceMs(10); }
-};
 
 } // namespace
 

@@ -16,6 +16,7 @@
 
 #include "app/formInputBox.h"
 #include "common/modGeneral.h"
+#include "digitizer/XYSetupChecks.h"
 #include "digitizer/XYSetupIcons.h"
 #include "digitizer/formXY.h"
 #include "widgets/Controls.h"
@@ -55,6 +56,12 @@ inline QString tiltedImage(const QString& path, const TiltedGraph& g)
     return path;
 }
 
+// The line-thickness measurement without its pace between rows, for as long as it lives.
+struct ThicknessPaceZero {
+    ThicknessPaceZero() { xysetup::SetThicknessPaceMs(0); }
+    ~ThicknessPaceZero() { xysetup::SetThicknessPaceMs(10); }
+};
+
 inline void leftMouse(QWidget* w, QEvent::Type type, QPoint at)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
@@ -63,8 +70,9 @@ inline void leftMouse(QWidget* w, QEvent::Type type, QPoint at)
     QApplication::sendEvent(w, &e);
 }
 
-// Picks the icon up, drags it until its hot spot stands on image pixel (px, py) and drops it.
-inline void dragIcon(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
+// Picks the icon up and drags it until its hot spot stands on the view point of image pixel
+// (px, py), still holding it.
+inline void pickIcon(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
 {
     const QRect pic = rootRect(w->Client(), w->PictureBoxXYMain());
     const QPoint edge(int(xyicons::CanvasEdge(pic.left(), w->iShiftPixelX, px, modGeneral::iImageWidth,
@@ -74,7 +82,13 @@ inline void dragIcon(formXY* w, Canvas* icon, const ModGlobalStructures::PointSt
     const QPoint grab(5, 5);
     leftMouse(icon, QEvent::MouseButtonPress, grab);
     leftMouse(icon, QEvent::MouseMove, grab + edge - rootRect(w->Client(), icon).topLeft());
-    leftMouse(icon, QEvent::MouseButtonRelease, grab);
+}
+
+// The same, then dropped.
+inline void dragIcon(formXY* w, Canvas* icon, const ModGlobalStructures::PointStructure& hot, int px, int py)
+{
+    pickIcon(w, icon, hot, px, py);
+    leftMouse(icon, QEvent::MouseButtonRelease, QPoint(5, 5));
 }
 
 // The value prompt of the next axis drop is answered with text.
