@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -83,6 +84,12 @@ struct Shape {
     QByteArray head;
     bool operator==(const Shape&) const = default;
 };
+
+inline void PrintTo(const Shape& s, std::ostream* os)
+{
+    *os << "mode " << std::oct << s.mode << std::dec << ", inode " << s.inode << ", link \"" << s.link.toStdString()
+        << "\", " << s.head.size() << " bytes";
+}
 
 inline Shape ShapeOf(const QString& path)
 {
