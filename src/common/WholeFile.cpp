@@ -38,21 +38,31 @@ bool refuse(QString* error, const QString& why)
     return false;
 }
 
+QString notRegular(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file");
+}
+
 } // namespace
 
 bool OpenRegular(const QString& path, QFile& file, qint64 maxBytes, QString* error)
 {
-    // Non-blocking, so a FIFO without a writer cannot hold the open; O_NOCTTY, so a terminal
-    // named here never becomes the program's own.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    // A device is not even opened when the path already shows what it is: opening one can
+    // act on it (a tape rewinds on close). What decides is the opened file's own kind below.
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return refuse(error, notRegular(st));
+    // Non-blocking, so a FIFO put in the file's place since cannot hold the open; O_NOCTTY,
+    // so a terminal named here never becomes the program's own.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return refuse(error, systemError(errno));
-    struct stat st {};
     QString why;
     if (::fstat(fd, &st) != 0)
         why = systemError(errno);
     else if (!S_ISREG(st.st_mode))
-        why = S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file");
+        why = notRegular(st);
     else if (st.st_size > maxBytes)
         why = systemError(EFBIG);
     else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -115,7 +125,7 @@ bool Write(const QString& path, const QByteArray& data, QString* error)
     // FIFO or a device in its place is the user's: the rename would destroy a FIFO, and a
     // device would be written into.
     if (struct stat st {}; ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return refuse(error, S_ISDIR(st.st_mode) ? systemError(EISDIR) : QStringLiteral("Not a regular file"));
+        return refuse(error, notRegular(st));
     // The temporary file is removed when file goes out of scope uncommitted.
     QSaveFile file(path);
     auto fail = [&](const QString& why) {
