@@ -1,7 +1,6 @@
 // The settings file: one value a line, reserved lines passed through untouched.
 #include "common/SettingsFile.h"
 
-#include <QFile>
 #include <exception>
 #include <vector>
 
@@ -137,13 +136,10 @@ void Reset()
 
 void ReadSettingsFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw zerr::IOException(file.errorString().toStdString());
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw zerr::IOException(file.errorString().toStdString());
-    file.close();
+    // A FIFO, a device or a file far beyond any settings file is refused before a byte is read.
+    QByteArray data;
+    if (QString why; !wholefile::ReadRegular(path, wholefile::kMaxDataFileBytes, data, &why))
+        throw zerr::IOException(why.toStdString());
 
     const QList<QByteArray> lines = splitLines(data);
     qsizetype next = 0;

@@ -41,7 +41,8 @@ bool LoadRegData(const QString& path, const std::function<void()>& placeMainWind
 bool SaveRegData(const QString& path);
 
 // The two halves, for callers that handle failures themselves. ReadSettingsFile throws
-// zerr::IOException when the file cannot be opened or read.
+// zerr::IOException when the file cannot be opened or read, or is no regular file of at most
+// wholefile::kMaxDataFileBytes.
 void ReadSettingsFile(const QString& path);
 QByteArray SettingsFileText();
 

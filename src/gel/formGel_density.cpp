@@ -14,6 +14,7 @@
 #include "app/formMain.h"
 #include "common/App.h"
 #include "common/Errors.h"
+#include "common/WholeFile.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -320,9 +321,10 @@ void formGel::DSDensitySmooth()
         QString folder = modSettingsGeneralOperating::ApplicationFolderItemMain;
         if (folder.isEmpty())
             folder = QCoreApplication::applicationDirPath();
-        QFile file(folder + QStringLiteral("/Application Data/Plxsavit.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            throw zerr::IOException(file.errorString().toStdString());
+        QFile file;
+        if (QString why; !wholefile::OpenRegular(folder + QStringLiteral("/Application Data/Plxsavit.txt"), file,
+                                                 wholefile::kMaxDataFileBytes, &why))
+            throw zerr::IOException(why.toStdString());
         const int n = samples;
         const std::span<const float> x(n > 0 ? sDensityLaneX[size_t(lane)].data() + 1 : nullptr, size_t(n));
         const std::span<const float> y(n > 0 ? sDensityLaneY[size_t(lane)].data() + 1 : nullptr, size_t(n));
@@ -330,9 +332,12 @@ void formGel::DSDensitySmooth()
         graphmath::SavitTable table;
         const SmoothChoice choice = SmoothChoiceOf(modGel::iGelAutoFindMode);
         if (n >= kShortestSmoothedLane) {
-            const QList<QByteArray> lines = file.readAll().split('\n');
+            // The chosen table's lines and nothing after them.
+            const QList<QByteArray> lines = wholefile::ReadLines(file, choice.skipLines, graphmath::kSavitTableLines);
+            if (file.error() != QFileDevice::NoError)
+                throw zerr::IOException(file.errorString().toStdString());
             file.close();
-            table = graphmath::ParseSavitTable(lines, choice.skipLines);
+            table = graphmath::ParseSavitTable(lines, 0);
             App::SetWaitCursor();
         }
         const SmoothStatus status = SmoothProfile(x, y, table, choice.column, ox, oy);

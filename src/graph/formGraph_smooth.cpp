@@ -7,6 +7,7 @@
 
 #include "common/App.h"
 #include "common/Errors.h"
+#include "common/WholeFile.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "common/modGraph.h"
@@ -149,14 +150,16 @@ bool formGraph::GSLoadSavitData()
             + QStringLiteral("/Application Data/Plxsavit.txt");
         if (modSettingsGeneralOperating::ApplicationFolderItemMain.isEmpty())
             throw zerr::NilObjectException("no application folder");
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw zerr::IOException(file.errorString().toStdString());
-        const QByteArray bytes = file.readAll();
+        // Only a regular file, and of it only the lines up to the end of the chosen table.
+        QFile file;
+        if (QString why; !wholefile::OpenRegular(path, file, wholefile::kMaxDataFileBytes, &why))
+            throw zerr::IOException(why.toStdString());
+        const QList<QByteArray> lines =
+            wholefile::ReadLines(file, std::max(iSmoothRecordNumber, 0), graphmath::kSavitTableLines);
         if (file.error() != QFileDevice::NoError)
             throw zerr::IOException(file.errorString().toStdString());
         file.close();
-        const graphmath::SavitTable t = graphmath::ParseSavitTable(bytes.split('\n'), iSmoothRecordNumber);
+        const graphmath::SavitTable t = graphmath::ParseSavitTable(lines, 0);
         for (int r = 1; r <= 13; ++r)
             for (int c = 1; c <= 11; ++c)
                 iSmoothingConstant[r][c] = static_cast<int>(t.weight[r][c]);

@@ -8,6 +8,7 @@
 #include "app/formMain.h"
 #include "common/AppFolder.h"
 #include "common/FileSizeLimit.h"
+#include "common/NotAFile.h"
 #include "common/SettingsDefaults.h"
 #include "common/SettingsFile.h"
 #include "common/modGeneral.h"
@@ -337,6 +338,69 @@ TEST_F(SettingsFileTest, NoWritingAfterAnEarlyQuitOrAFailedLoad)
     EXPECT_EQ(script.messages().back().code, 21);
     EXPECT_FALSE(Settings::SaveRegData(missing));
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A settings file that is no file is refused at once through the reading's failure path, in
+// bounded memory, and nothing is ever written to it; a link to a file is read and written through.
+TEST_F(SettingsFileTest, NoRegularFileIsRefusedAtOnceAndNeverWritten)
+{
+    const QByteArray good = joinLines(fullFile(0));
+    for (const notafile::Case& c : notafile::Cases()) {
+        SCOPED_TRACE(c.name);
+        resetAllGlobals();
+        Settings::Reset();
+        const QString at = dir.filePath(QStringLiteral("Settings-%1").arg(int(c.kind)));
+        ASSERT_TRUE(notafile::Make(c.kind, at, good));
+        const notafile::Shape before = notafile::ShapeOf(at);
+        const size_t shown = script.messages().size();
+        if (c.refused)
+            script.answer(4, QStringLiteral("formMain: LoadRegData"));
+        bool loaded = false;
+        long growthKB = 0;
+        {
+            notafile::BoundedRun run(std::string("reading ") + c.name, at);
+            loaded = Settings::LoadRegData(at);
+            growthKB = run.PeakGrowthKB();
+        }
+        EXPECT_LT(growthKB, notafile::kMaxGrowthKB);
+        EXPECT_EQ(loaded, !c.refused);
+        EXPECT_EQ(script.messages().size(), shown + (c.refused ? 1 : 0));
+        EXPECT_EQ(formMain::iMainExit, c.refused ? 1 : 0);
+        EXPECT_EQ(Settings::SaveRegData(at), !c.refused);
+        EXPECT_EQ(script.messages().size(), shown + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(notafile::ShapeOf(at), before);
+        } else {
+            EXPECT_EQ(modSettingsGeneral::iStartupChoice, 100013);
+            // Written through the link, which stays a link.
+            EXPECT_EQ(notafile::ShapeOf(at).link, before.link);
+            EXPECT_EQ(readAll(at), Settings::SettingsFileText());
+        }
+    }
+}
+
+// Swapped for a FIFO or a device after the reading, the settings file is not replaced, not
+// written into, and the failure is reported as a failed save.
+TEST_F(SettingsFileTest, SavingOverAFifoOrDeviceWritesNothingAndSaysSo)
+{
+    loadLines(fullFile(0));
+    for (const notafile::Case& c : notafile::Cases()) {
+        if (c.kind != notafile::Kind::Fifo && c.kind != notafile::Kind::LinkToZero)
+            continue;
+        SCOPED_TRACE(c.name);
+        const QString at = dir.filePath(QStringLiteral("Swapped-%1").arg(int(c.kind)));
+        ASSERT_TRUE(notafile::Make(c.kind, at, {}));
+        const notafile::Shape before = notafile::ShapeOf(at);
+        const size_t shown = script.messages().size();
+        script.answer(1, QStringLiteral("formMain: SaveRegData"));
+        {
+            notafile::BoundedRun run(std::string("saving over ") + c.name, at);
+            EXPECT_FALSE(Settings::SaveRegData(at));
+        }
+        ASSERT_EQ(script.messages().size(), shown + 1);
+        EXPECT_TRUE(script.messages().back().text.startsWith(QStringLiteral("Unable to Save Program Settings!")));
+        EXPECT_EQ(notafile::ShapeOf(at), before);
+    }
 }
 
 TEST_F(SettingsFileTest, FailedWriteIsReportedOnceAndLeavesNoFile)

@@ -1,4 +1,5 @@
 // The whole-file writer on a disk that fills up: the old file survives every failed write.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "common/FileSizeLimit.h"
+#include "common/NotAFile.h"
 #include "common/WholeFile.h"
 
 namespace {
@@ -32,6 +34,24 @@ QByteArray text(qsizetype size, char fill)
         t[i] = '\n';
     return t;
 }
+
+// A device that never ends: "5\n" for ever, counting what it gave.
+class Endless : public QIODevice {
+public:
+    Endless() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 given = 0;
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        for (qint64 i = 0; i < max; ++i)
+            data[i] = (given + i) % 2 ? '\n' : '5';
+        given += max;
+        return max;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 } // namespace
 
@@ -128,4 +148,60 @@ TEST(WholeFile, FullDiskKeepsTheOldFile)
     EXPECT_EQ(WEXITSTATUS(status), Passed)
         << "10 old file not written, 11 failure reported as success, 12 old file changed, 13 temporary file left, "
            "14 no filler";
+}
+
+TEST(WholeFile, OnlyARegularFileIsReplacedAndALinkToOneStaysALink)
+{
+    QTemporaryDir dir;
+    for (const notafile::Case& c : notafile::Cases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("Settings-%1").arg(int(c.kind)));
+        ASSERT_TRUE(notafile::Make(c.kind, path, "old\n"));
+        const notafile::Shape before = notafile::ShapeOf(path);
+        const bool regular = c.kind == notafile::Kind::OverLimit || c.kind == notafile::Kind::LinkToFile;
+        QString error;
+        {
+            notafile::BoundedRun run(std::string("writing over ") + c.name, path);
+            EXPECT_EQ(wholefile::Write(path, "new\n", &error), regular) << qPrintable(error);
+        }
+        if (regular) {
+            EXPECT_EQ(readAll(path), QByteArray("new\n"));
+            EXPECT_EQ(notafile::ShapeOf(path).link, before.link);
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(notafile::ShapeOf(path), before);
+        }
+    }
+}
+
+TEST(WholeFile, ReadLinesTakesTheLinesAskedForAndNoMore)
+{
+    struct Case {
+        const char* what;
+        QByteArray text;
+        qsizetype skip, count, maxLine;
+        QList<QByteArray> lines;
+        qint64 pos;  // where the file stands after them
+    };
+    const QByteArray longLine = QByteArray(10000, 'x') + "\n7\n";
+    const Case cases[] = {
+        {"skipped and taken", "a\nb\nc\nd\n", 1, 2, 4096, {"b", "c"}, 6},
+        {"the file ends first", "a\nb", 0, 5, 4096, {"a", "b"}, 3},
+        {"empty lines count", "\n\n9", 0, 2, 4096, {"", ""}, 2},
+        {"a long line keeps its head", longLine, 0, 2, 16, {QByteArray(16, 'x'), "7"}, longLine.size()},
+        {"a long line skipped whole", longLine, 1, 1, 4096, {"7"}, longLine.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer buffer;
+        buffer.setData(c.text);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(wholefile::ReadLines(buffer, c.skip, c.count, c.maxLine), c.lines);
+        EXPECT_EQ(buffer.pos(), c.pos);
+    }
+    // From a source that never ends only the lines asked for are taken.
+    Endless endless;
+    const QList<QByteArray> table = wholefile::ReadLines(endless, 770, 154);
+    EXPECT_EQ(table, QList<QByteArray>(154, "5"));
+    EXPECT_LT(endless.given, 64 * 1024);
 }

@@ -12,6 +12,7 @@
 
 #include "GelDensityStageTest.h"
 #include "app/formMain.h"
+#include "common/NotAFile.h"
 #include "common/modSettingsGeneralOperating.h"
 #include "gel/GelDensity.h"
 #include "gel/GelPanels.h"
@@ -305,6 +306,47 @@ TEST_F(GelDensityWindowTest, AMissingCoefficientFileIsReportedAndTheRawLaneSearc
     EXPECT_EQ(w->iDensitySmoothVar, w->iDensityLaneN[1]);
     EXPECT_EQ(w->sDensityTempLaneY[40], w->sDensityLaneY[1][40]);
     EXPECT_EQ(w->iPeakCount, 4);
+}
+
+// A coefficient file that is no file is refused at once, in bounded memory, as a missing one
+// is; a link to the file smooths as the file itself does.
+TEST_F(GelDensityWindowTest, ACoefficientFileThatIsNoFileIsRefusedAtOnce)
+{
+    QFile shipped(QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Application Data/Plxsavit.txt"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray good = shipped.readAll();
+    const QImage gel = gaussianGel(kLanes, [](int) { return 20.0; });
+    for (const notafile::Case& c : notafile::Cases()) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Application Data")));
+        const QString file = folder.filePath(QStringLiteral("Application Data/Plxsavit.txt"));
+        ASSERT_TRUE(notafile::Make(c.kind, file, good));
+        const notafile::Shape before = notafile::ShapeOf(file);
+        modSettingsGeneralOperating::ApplicationFolderItemMain = folder.path();
+        formGel* w = openGel(gel);
+        makeBox(w, kLaneLeft[0], kTop, kLaneLeft[0] + kLaneWidth, kBottom);
+        const size_t shown = script.messages().size();
+        if (c.refused)
+            script.answer(4, QStringLiteral("formGel: DSDensitySmooth"));
+        long growthKB = 0;
+        {
+            notafile::BoundedRun run(std::string("smoothing with ") + c.name, file);
+            w->ButtonGelAnalyze()->click();
+            if (w->iPeakCount == 0 && !modGel::bDensityStoredPeaks[1])
+                w->DSDensityFindPeaks();
+            growthKB = run.PeakGrowthKB();
+        }
+        EXPECT_LT(growthKB, notafile::kMaxGrowthKB);
+        EXPECT_EQ(script.messages().size(), shown + (c.refused ? 1 : 0));
+        // Method A drops three samples at either end of a smoothed lane.
+        EXPECT_EQ(w->iDensitySmoothVar, w->iDensityLaneN[1] - (c.refused ? 0 : 6));
+        EXPECT_EQ(w->iPeakCount, 4);
+        EXPECT_EQ(notafile::ShapeOf(file), before);
+        w->iLocalExit = 1;
+        w->close();
+        ASSERT_TRUE(waitGone());
+    }
 }
 
 TEST_F(GelDensityWindowTest, AreasArePaintedInThePeakColourOverTheTint)

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "common/NotAFile.h"
 #include "common/modGraph.h"
 #include "widgets/Controls.h"
 #include "widgets/PageWidgets.h"
@@ -283,6 +284,44 @@ TEST_F(GraphDataOpsTest, SmoothAndDerivativeRefusalsLeaveTheDataAlone)
     EXPECT_EQ(modXY::iXYNum, 8);
     EXPECT_EQ(modXY::sYTT[3], 3.0f);
     EXPECT_TRUE(w->PanelGraphMain()->PictureBoxGraphRC()->isVisibleTo(w->PanelGraphMain()));
+}
+
+// A coefficient file that is no file is refused at once, in bounded memory, through the
+// loader's error, and the data stay; a link to the file smooths as the file itself does.
+TEST_F(GraphDataOpsTest, ACoefficientFileThatIsNoFileIsRefusedAtOnce)
+{
+    formGraph* w = openOn(3);
+    QFile shipped(coefficientFile());
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray good = shipped.readAll();
+    shipped.close();
+    modGraph::iGraphSmoothType = 2;
+    modGraph::iGraphSmoothNumber = 0;
+    for (const notafile::Case& c : notafile::Cases()) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(coefficientFile());
+        ASSERT_TRUE(notafile::Make(c.kind, coefficientFile(), good));
+        const notafile::Shape before = notafile::ShapeOf(coefficientFile());
+        fill(15, [](int i) { return float(i); }, [](float x) { return x * x; });
+        const size_t shown = script.messages().size();
+        okOnSmoothPage();
+        if (c.refused)
+            script.answer(4, QStringLiteral("formGraph: GSLoadSavitData"));
+        else
+            script.answer(6, QStringLiteral("Replace Data"));
+        long growthKB = 0;
+        {
+            notafile::BoundedRun run(std::string("smoothing with ") + c.name, coefficientFile());
+            runSmooth(w, true);
+            growthKB = run.PeakGrowthKB();
+        }
+        EXPECT_LT(growthKB, notafile::kMaxGrowthKB);
+        ASSERT_EQ(script.messages().size(), shown + 1);
+        EXPECT_EQ(modXY::iXYNum, c.refused ? 15 : 11);
+        EXPECT_EQ(notafile::ShapeOf(coefficientFile()), before);
+        if (!QFile::remove(coefficientFile()))
+            QDir().rmdir(coefficientFile());
+    }
 }
 
 // ---------------------------------------------------------------- least squares
