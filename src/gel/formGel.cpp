@@ -320,6 +320,8 @@ void formGel::_CreateControls1()
         Busy b(this);
         GridGelResults_CellClick(grid, r, c, 0, 0);
     });
+    // Of all the list tables only this one gives a heading press a job: the column's help.
+    grid->horizontalHeader()->setSectionsClickable(true);
     connect(grid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this, grid](int c) {
         Busy b(this);
         GridGelResults_HeaderPressed(grid, c);
