@@ -19,18 +19,22 @@ namespace {
 
 const QChar CR(13);
 
-// A left click on a heading of the grid, as the platform delivers it.
-void clickHeading(ListBox* grid, int column)
+// A left click on a heading of the grid, as the platform delivers it; without its release
+// when a message box shown by the press takes that.
+void clickHeading(ListBox* grid, int column, bool released = true)
 {
     QHeaderView* header = grid->horizontalHeader();
     const QPointF at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
     QWidget* target = header->viewport();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (type == QEvent::MouseButtonRelease && !released)
+            break;
         QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QSpontaneKeyEvent::setSpontaneous(&e);
         QApplication::sendEvent(target, &e);
     }
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
@@ -221,6 +225,14 @@ TEST_F(GelWindowTest, APressOnEachResultsHeadingShowsThatColumnsHelp)
         EXPECT_EQ(script.messages().back().code, k.code);
         EXPECT_TRUE(script.messages().back().text.startsWith(QString::fromLatin1(k.opening)));
     }
+    // On screen the message box takes the release of the press that showed it: the same
+    // heading pressed again, the pointer unmoved, is still seen.
+    for (int i = 0; i < 2; ++i) {
+        script.answer(1, QStringLiteral("Y Position"));
+        clickHeading(grid, 3, false);
+    }
+    EXPECT_EQ(script.messages().size(), 13u);
+    EXPECT_EQ(script.messages().back().title, QStringLiteral("Y Position"));
     EXPECT_TRUE(script.messages()[4].text.endsWith(
         QStringLiteral("Would you like to define the start Y Position and tracking dye Y Position for the Relative "
                        "Mobility now?")));
