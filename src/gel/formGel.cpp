@@ -3,7 +3,9 @@
 #include "gel/formGel.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -320,9 +322,26 @@ void formGel::_CreateControls1()
         Busy b(this);
         GridGelResults_CellClick(grid, r, c, 0, 0);
     });
-    connect(grid->horizontalHeader(), &QHeaderView::sectionPressed, this, [this, grid](int c) {
-        Busy b(this);
-        GridGelResults_HeaderPressed(grid, c);
+    // Of all the list tables only this one gives a heading press a job: the column's help.
+    QHeaderView* headings = grid->horizontalHeader();
+    headings->setSectionsClickable(true);
+    connect(headings, &QHeaderView::sectionPressed, this, [this, grid, headings](int c) {
+        {
+            Busy b(this);
+            GridGelResults_HeaderPressed(grid, c);
+        }
+        // The help's message box took the button's release, which would leave the heading
+        // pressed and the next press on it unseen: the press is ended once the header has
+        // finished with it.
+        QMetaObject::invokeMethod(headings, [headings, c] {
+            if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+                return;
+            QWidget* view = headings->viewport();
+            const QPointF at(headings->sectionViewportPosition(c) + headings->sectionSize(c) / 2, view->height() / 2);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &release);
+        }, Qt::QueuedConnection);
     });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int, int) {
         Busy b(this);

@@ -342,8 +342,6 @@ public:
     void NumericUpDownCloneFromMethod(int step);
     void NumericUpDownCloneHorizMethod(int step);
     void NumericUpDownCloneVertMethod(int step);
-    // Return in a spacing field: the typed spacing checked, stored and applied to the clone set.
-    void NumericUpDownCloneTextEnteredMethod(bool horizontal);
     // Whether the clone set re-spaced at spacing stays on the image; says so when it would not.
     bool CloneSpacingFits(int spacing, bool horizontal);
     // Copying and deleting boxes.

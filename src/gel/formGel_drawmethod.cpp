@@ -151,39 +151,3 @@ bool formGel::CloneSpacingFits(int spacing, bool horizontal)
 
 void formGel::NumericUpDownCloneHorizMethod(int step) { CloneSpacingStep(this, step, true); }
 void formGel::NumericUpDownCloneVertMethod(int step) { CloneSpacingStep(this, step, false); }
-
-void formGel::NumericUpDownCloneTextEnteredMethod(bool horizontal)
-{
-    PanelGelToolsDrawx* panel = PanelGelToolsDraw();
-    QLineEdit* field = horizontal ? panel->NumericUpDownCloneHorizTextField() : panel->NumericUpDownCloneVertTextField();
-    const int old = horizontal ? iNumericUpDownCloneHoriz : iNumericUpDownCloneVert;
-    const int bound = horizontal ? modGeneral::iImageWidth : modGeneral::iImageHeight;
-    qint64 v = 0;
-    switch (gelboxes::WholeNumber(field->text(), 1, bound, &iLocalExit, &v)) {
-    case gelboxes::Typed::Empty:
-        field->setText(myCStr(old));
-        return;
-    case gelboxes::Typed::Refused: {
-        field->setText(myCStr(old));
-        const QString axis = Axis(horizontal);
-        modGeneral::iMessageButton = modGlobalMethods::MsgBox(
-            QStringLiteral("The ") + axis + QStringLiteral(" Spacing (in pixels) must be an integer between 1 and ")
-                + myCStr(bound) + QStringLiteral("."),
-            48, axis + QStringLiteral(" Spacing"));
-        return;
-    }
-    case gelboxes::Typed::Accepted:
-        break;
-    }
-    if (!CloneSpacingFits(int(v), horizontal)) {
-        field->setText(myCStr(old));
-        return;
-    }
-    // As the spacing menus do: the spacing stored, then applied to the clone set as a step of 0.
-    (horizontal ? iNumericUpDownCloneHoriz : iNumericUpDownCloneVert) = int(v);
-    if (int* setting = SpacingSetting(horizontal))
-        *setting = int(v);
-    field->setText(myCStr(v));
-    CloneSpacingStep(this, 0, horizontal);
-    PanelGelMain()->setFocus();
-}

@@ -1,6 +1,8 @@
 // Presses, drags and releases on the gel picture in the drawing stage: new boxes,
 // clone sets, the refusals and the limits.
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
@@ -230,7 +232,7 @@ TEST_F(GelWindowTest, CloneSpacingArrowsReSpaceTheSetAroundTheCurrentBox)
     EXPECT_EQ(modGel::iGelDrawMethod, 1);
 }
 
-TEST_F(GelWindowTest, ATypedSpacingAppliesOnReturnAndNoSpacingPutsABoxOffTheImage)
+TEST_F(GelWindowTest, NoSpacingFromTheArrowsOrTheMenuPutsABoxOffTheImage)
 {
     modSettingsGel::iGelScanMode = 1;
     modSettingsGel::iGelCloneLaneNumber = 3;
@@ -265,48 +267,107 @@ TEST_F(GelWindowTest, ATypedSpacingAppliesOnReturnAndNoSpacingPutsABoxOffTheImag
     EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 35);
     EXPECT_EQ(field->text(), QStringLiteral("35"));
 
-    // Return in the field: typed through the window's own key handling.
-    auto typeAndReturn = [&](const QString& typed) {
-        field->setText(typed);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(field, &press);
-    };
-    // 111 from lane 3 would leave the image; from lane 1 it fits and is applied, in clone drawing still.
+    // The spacing menu is held to the image the same way: 111 from lane 3 would put lane 1 at
+    // -152, 150 from lane 1 lane 3 at 300; 111 from lane 1 fits and is applied.
+    type(QStringLiteral("111"));
     script.answer(1, QStringLiteral("Horizontal Spacing"));
-    typeAndReturn(QStringLiteral("111"));
+    w->_mnusubGelAdjustHorizontalSpacingOfLanes_Action();
     EXPECT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(field->text(), QStringLiteral("35"));
     EXPECT_EQ(lefts(), (std::vector<int>{0, 35, 70}));
     from(1);
-    typeAndReturn(QStringLiteral("111"));
+    type(QStringLiteral("111"));
+    w->_mnusubGelAdjustHorizontalSpacingOfLanes_Action();
     EXPECT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(modGel::iGelDrawMethod, 2);
     EXPECT_EQ(w->iNumericUpDownCloneHoriz, 111);
     EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 111);
     EXPECT_EQ(field->text(), QStringLiteral("111"));
     EXPECT_EQ(lefts(), (std::vector<int>{0, 111, 222}));
-    // Not a whole number in 1..299: said, and the field shows the spacing in force.
-    for (const char* typed : {"abc", "0", "300", "12.5"}) {
-        SCOPED_TRACE(typed);
-        script.answer(1, QStringLiteral("Horizontal Spacing"));
-        typeAndReturn(QString::fromLatin1(typed));
-        EXPECT_EQ(script.messages().back().text,
-                  QStringLiteral("The Horizontal Spacing (in pixels) must be an integer between 1 and 299."));
-        EXPECT_EQ(field->text(), QStringLiteral("111"));
-        EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 111);
-    }
-    // The spacing menu is held to the image the same way: 150 would put lane 3 at 300.
-    const size_t said = script.messages().size();
     type(QStringLiteral("150"));
     script.answer(1, QStringLiteral("Horizontal Spacing"));
     w->_mnusubGelAdjustHorizontalSpacingOfLanes_Action();
-    EXPECT_EQ(script.messages().size(), said + 1);
+    EXPECT_EQ(script.messages().size(), 3u);
     EXPECT_EQ(modSettingsGel::iGelCloneLaneHoriz, 111);
     EXPECT_EQ(lefts(), (std::vector<int>{0, 111, 222}));
     type(QStringLiteral("139"));
     w->_mnusubGelAdjustHorizontalSpacingOfLanes_Action();
-    EXPECT_EQ(script.messages().size(), said + 1);
+    EXPECT_EQ(script.messages().size(), 3u);
     EXPECT_EQ(lefts(), (std::vector<int>{0, 139, 278}));
+}
+
+// The three clone fields only show what the window writes: a click and typing (Return
+// included) change neither a field nor a spacing, while the arrows and the spacing menus
+// re-space the set drawn from the toolbar's clone mode.
+TEST_F(GelWindowTest, TheCloneFieldsTakeNoTypingWhileArrowsAndMenusRespaceTheSet)
+{
+    modSettingsGel::iGelCloneSegColNumber = 3;
+    modSettingsGel::iGelCloneSegRowNumber = 2;
+    modSettingsGel::iGelCloneSegHoriz = 80;
+    modSettingsGel::iGelCloneSegVert = 60;
+    formGel* w = openGel(plainGel());  // 299 x 250, segments
+    PanelGelToolsDrawx* panel = w->PanelGelToolsDraw();
+    panel->show();
+    panel->RadioButtonDrawClone()->click();
+    gesture(w, {10, 10}, {30, 40});
+    ASSERT_EQ(modGel::iGelNum, 6);
+    // Boxes 1 to 3 are the first row, 4 to 6 the second.
+    auto edges = [] {
+        return std::vector<int>{modGel::iGelBoxLeft[1], modGel::iGelBoxLeft[2], modGel::iGelBoxLeft[3],
+                                modGel::iGelBoxTop[1], modGel::iGelBoxTop[4]};
+    };
+    ASSERT_EQ(edges(), (std::vector<int>{10, 90, 170, 10, 70}));
+    QLineEdit* const fields[] = {panel->LabelNumericUpDownCloneFrom(), panel->NumericUpDownCloneHorizTextField(),
+                                 panel->NumericUpDownCloneVertTextField()};
+    for (QLineEdit* f : fields) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        ASSERT_TRUE(f->isVisibleTo(panel));
+        const QString shown = f->text();
+        EXPECT_FALSE(f->isEnabled());
+        EXPECT_EQ(f->focusPolicy(), Qt::NoFocus);
+        const QPointF at(f->width() / 2, f->height() / 2);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, f->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f, &e);
+        }
+        f->setFocus();
+        for (auto [k, text] : {std::pair{Qt::Key_Backspace, QString()}, std::pair{Qt::Key_6, QStringLiteral("6")},
+                               std::pair{Qt::Key_0, QStringLiteral("0")}, std::pair{Qt::Key_Return, QStringLiteral("\r")}}) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(f, &press);
+        }
+        EXPECT_EQ(f->text(), shown);
+    }
+    EXPECT_EQ(fields[1]->text(), QStringLiteral("80"));
+    EXPECT_EQ(fields[2]->text(), QStringLiteral("60"));
+    EXPECT_EQ(w->iNumericUpDownCloneHoriz, 80);
+    EXPECT_EQ(modSettingsGel::iGelCloneSegHoriz, 80);
+    EXPECT_EQ(modSettingsGel::iGelCloneSegVert, 60);
+    EXPECT_EQ(edges(), (std::vector<int>{10, 90, 170, 10, 70}));
+
+    // The arrows step the spacings around the current box, the menus set them.
+    const int ref = w->iSegBoxIndex;
+    ASSERT_GE(ref, 1);
+    panel->NumericUpDownCloneHoriz()->findChild<QToolButton*>(QStringLiteral("Up"))->click();
+    panel->NumericUpDownCloneVert()->findChild<QToolButton*>(QStringLiteral("Down"))->click();
+    EXPECT_EQ(fields[1]->text(), QStringLiteral("81"));
+    EXPECT_EQ(fields[2]->text(), QStringLiteral("59"));
+    EXPECT_EQ(modSettingsGel::iGelCloneSegHoriz, 81);
+    EXPECT_EQ(modSettingsGel::iGelCloneSegVert, 59);
+    EXPECT_EQ(modGel::iGelBoxLeft[2] - modGel::iGelBoxLeft[1], 81);
+    EXPECT_EQ(modGel::iGelBoxTop[4] - modGel::iGelBoxTop[1], 59);
+    type(QStringLiteral("60"));
+    w->MenuItem(QStringLiteral("mnusubGelAdjustHorizontalSpacingOfSegments"))->trigger();
+    type(QStringLiteral("50"));
+    w->MenuItem(QStringLiteral("mnusubGelAdjustVerticalSpacingOfSegments"))->trigger();
+    EXPECT_EQ(fields[1]->text(), QStringLiteral("60"));
+    EXPECT_EQ(fields[2]->text(), QStringLiteral("50"));
+    EXPECT_EQ(modGel::iGelBoxLeft[3] - modGel::iGelBoxLeft[1], 120);
+    EXPECT_EQ(modGel::iGelBoxTop[6] - modGel::iGelBoxTop[3], 50);
+    EXPECT_EQ(modGel::iGelBoxLeft[ref], ref <= 3 ? 10 + 80 * (ref - 1) : 10 + 80 * (ref - 4));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 namespace {

@@ -310,9 +310,6 @@ TEST_F(GelWindowTest, DrawingStripShowsTheMethodAndItsCounters)
     EXPECT_EQ(p->NumericUpDownCloneHorizTextField()->text(), QStringLiteral("41"));
     EXPECT_EQ(p->NumericUpDownCloneVertTextField()->text(), QStringLiteral("17"));
     EXPECT_EQ(w->iNumericUpDownCloneVert, 17);
-    // The spacings can be typed (Return applies them); the clone-from name cannot.
-    EXPECT_TRUE(p->NumericUpDownCloneHorizTextField()->isEnabled());
-    EXPECT_FALSE(p->LabelNumericUpDownCloneFrom()->isEnabled());
 
     // The arrows step the spacing; never below 1.
     p->NumericUpDownCloneHoriz()->findChild<QToolButton*>(QStringLiteral("Up"))->click();

@@ -2,6 +2,10 @@
 // text, normalising, the curve buttons, the fits' cells, the lanes' results from
 // their peaks, Back on both paths, and the distance tool's copy.
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
@@ -14,6 +18,24 @@
 namespace {
 
 const QChar CR(13);
+
+// A left click on a heading of the grid, as the platform delivers it; without its release
+// when a message box shown by the press takes that.
+void clickHeading(ListBox* grid, int column, bool released = true)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const QPointF at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QWidget* target = header->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (type == QEvent::MouseButtonRelease && !released)
+            break;
+        QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(target, &e);
+    }
+    QCoreApplication::sendPostedEvents();
+}
 
 } // namespace
 
@@ -153,6 +175,72 @@ TEST_F(GelWindowTest, ResultsGridCellsHeadingsAndExpand)
     EXPECT_EQ(static_cast<QWidget*>(w->PanelGelToolsResults())->geometry(), toolsBefore);
     EXPECT_EQ(w->MenuItem(QStringLiteral("mnuGelExpandGrid"))->text(), QStringLiteral("Expand Results &Grid"));
     EXPECT_TRUE(script.messages().empty());
+}
+
+// A press on each heading explains its column, the
+// rows keep segment order and no press marks the data as changed.
+TEST_F(GelWindowTest, APressOnEachResultsHeadingShowsThatColumnsHelp)
+{
+    formGel* w = openGel(gelimages::threeBands());
+    drawBox(w, {30, 50}, {70, 150});
+    drawBox(w, {100, 50}, {140, 150});
+    drawBox(w, {170, 50}, {210, 150});
+    ASSERT_EQ(modGel::iGelNum, 3);
+    w->ButtonGelAnalyze()->click();
+    ASSERT_EQ(modGel::iGelProgressFlag, 30);
+    ListBox* grid = w->GridGelResults();
+    ASSERT_TRUE(grid->isVisibleTo(w));
+    QStringList names;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        names << grid->cell(r, 0);
+    modGeneral::bSavePrompt = false;
+
+    struct Case {
+        const char* title;
+        int code;
+        const char* opening;  // the help's first sentence
+    } const cases[] = {
+        {"Segment Label", 64, "This column displays the Segment labels that correspond to each analyzed Segment."},
+        {"Pixel Total", 64, "This column displays the Pixel Total that corresponds to each analyzed Segment."},
+        {"Concentration", 64, "This column displays the Concentration values that correspond to each analyzed Segment."},
+        {"Y Position", 64, "This column displays the Y Position that corresponds to each analyzed Segment."},
+        {"Relative Mobility", 36, "This column displays the Relative Mobility for each analyzed Segment."},
+        {"Molecular Weight", 64,
+         "This column displays the Molecular Weight values that correspond to each analyzed Segment."},
+        {"Pixel Total %", 64, "This column displays the Pixel Total % that corresponds to each analyzed Segment."},
+        {"Segment Size", 64, "This column displays the Segment Size that corresponds to each analyzed Segment."},
+        {"Segment Size %", 64, "This column displays the Segment Size % that corresponds to each analyzed Segment."},
+        {"Maximum Pixel", 64,
+         "This column displays the Maximum Pixel value measured within the analyzed Segment (Range: 0 to 255)."},
+        {"Average Pixel", 64,
+         "This column displays the Average Pixel value measured within the analyzed Segment (Range: 0 to 255)."},
+    };
+    for (int c = 0; c < 11; ++c) {
+        SCOPED_TRACE(c);
+        const Case& k = cases[c];
+        script.answer(c == 4 ? 7 : 1, QString::fromLatin1(k.title));  // the mobility question answered No
+        clickHeading(grid, c);
+        ASSERT_EQ(script.messages().size(), size_t(c + 1));
+        EXPECT_EQ(script.messages().back().title, QString::fromLatin1(k.title));
+        EXPECT_EQ(script.messages().back().code, k.code);
+        EXPECT_TRUE(script.messages().back().text.startsWith(QString::fromLatin1(k.opening)));
+    }
+    // On screen the message box takes the release of the press that showed it: the same
+    // heading pressed again, the pointer unmoved, is still seen.
+    for (int i = 0; i < 2; ++i) {
+        script.answer(1, QStringLiteral("Y Position"));
+        clickHeading(grid, 3, false);
+    }
+    EXPECT_EQ(script.messages().size(), 13u);
+    EXPECT_EQ(script.messages().back().title, QStringLiteral("Y Position"));
+    EXPECT_TRUE(script.messages()[4].text.endsWith(
+        QStringLiteral("Would you like to define the start Y Position and tracking dye Y Position for the Relative "
+                       "Mobility now?")));
+    for (int r = 0; r < grid->rowCount(); ++r)
+        EXPECT_EQ(grid->cell(r, 0), names.value(r)) << r;
+    EXPECT_EQ(grid->listIndex(), -1);
+    EXPECT_FALSE(modGeneral::bSavePrompt);
+    EXPECT_EQ(script.pending(), 0);
 }
 
 TEST_F(GelWindowTest, NormalisingAndTheCurveButtons)

@@ -6,6 +6,8 @@
 
 namespace {
 
+// The clone fields only show what the window writes into them: the user cannot type there,
+// a spacing changes by its arrows and the spacing menus.
 QLineEdit* numberField(QWidget* parent)
 {
     auto* f = new QLineEdit(parent);
@@ -61,22 +63,12 @@ void PanelGelToolsDrawx::_CreateControls0()
         return a;
     };
     GelUpDownArrows* from = arrows("NumericUpDownCloneFrom", 334);
-    // The spacings can be typed as well as stepped; Return applies the typed one.
-    auto spacingField = [&](const char* name, int l, bool horizontal) {
-        QLineEdit* f = numberField(strip);
-        f->setEnabled(true);
-        f->setFocusPolicy(Qt::ClickFocus);
-        place(f, name, strip, l, 8, 37, 18, false, "LT");
-        connect(f, &QLineEdit::returnPressed, this, [horizontal] {
-            gelpanels::RunCommand(&formGel::NumericUpDownCloneTextEnteredMethod, horizontal);
-        });
-    };
-    spacingField("NumericUpDownCloneHorizTextField", 409, true);
+    place(numberField(strip), "NumericUpDownCloneHorizTextField", strip, 409, 8, 37, 18, false, "LT");
     place(MakeLabel(strip, QStringLiteral("Horizontal"), pale, 10), "LabelCloneHoriz", strip, 354, 9, 54, 15, false,
           "LT");
     GelUpDownArrows* horiz = arrows("NumericUpDownCloneHoriz", 444);
     place(MakeLabel(strip, QStringLiteral("Vertical"), pale, 10), "LabelCloneVert", strip, 462, 9, 42, 15, false, "LT");
-    spacingField("NumericUpDownCloneVertTextField", 502, false);
+    place(numberField(strip), "NumericUpDownCloneVertTextField", strip, 502, 8, 37, 18, false, "LT");
     GelUpDownArrows* vert = arrows("NumericUpDownCloneVert", 537);
     connect(from, &GelUpDownArrows::up, this, [this] { NumericUpDownCloneFrom_Up(); });
     connect(from, &GelUpDownArrows::down, this, [this] { NumericUpDownCloneFrom_Down(); });
