@@ -77,12 +77,9 @@ void formGraph::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 255));
-    setPalette(pal);
+    useWhiteWindowPalette(this);
     setAutoFillBackground(true);
     client_->setAutoFillBackground(true);
-    client_->setPalette(pal);
     menuBar()->setVisible(true);
 }
 
