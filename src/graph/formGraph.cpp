@@ -65,6 +65,12 @@ formGraph* formGraph::instance()
     return s_instance;
 }
 
+formGraph* formGraph::TakingInput(const QWidget* control)
+{
+    auto* w = control ? qobject_cast<formGraph*>(control->window()) : nullptr;
+    return w && !w->Closing() ? w : nullptr;
+}
+
 // ---------------------------------------------------------------- building
 
 void formGraph::Layout()
