@@ -90,12 +90,9 @@ void formXY::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-    setPalette(pal);
+    useWhiteWindowPalette(this);
     setAutoFillBackground(true);
     client_->setAutoFillBackground(true);
-    client_->setPalette(pal);
     menuBar()->setVisible(true);
 }
 

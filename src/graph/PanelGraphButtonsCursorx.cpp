@@ -50,19 +50,23 @@ PanelGraphButtonsCursorx::PanelGraphButtonsCursorx(QWidget* parent) : QWidget(pa
 
 bool PanelGraphButtonsCursorx::ButtonGraphLC_MouseDown()
 {
-    formGraph::instance()->mnuGraphCursorLC_ClickMethod();
+    if (formGraph* w = formGraph::TakingInput(this))
+        w->mnuGraphCursorLC_ClickMethod();
     return true;
 }
 
 bool PanelGraphButtonsCursorx::ButtonGraphRC_MouseDown()
 {
-    formGraph::instance()->mnuGraphCursorRC_ClickMethod();
+    if (formGraph* w = formGraph::TakingInput(this))
+        w->mnuGraphCursorRC_ClickMethod();
     return true;
 }
 
 bool PanelGraphButtonsCursorx::ButtonGraphArrow_MouseDown(int step)
 {
-    formGraph* w = formGraph::instance();
+    formGraph* w = formGraph::TakingInput(this);
+    if (!w)
+        return true;
     w->iCursorMove = step;
     w->PBMoveCursorKeyboard();
     w->GridGraphData()->setFocus();

@@ -68,19 +68,22 @@ PanelGraphButtonsGridx::PanelGraphButtonsGridx(QWidget* parent) : QWidget(parent
 
 bool PanelGraphButtonsGridx::ButtonGraphEdit_MouseDown()
 {
-    formGraph::instance()->ButtonGraphEdit_ClickMethod();
+    if (formGraph* w = formGraph::TakingInput(this))
+        w->ButtonGraphEdit_ClickMethod();
     return true;
 }
 
 bool PanelGraphButtonsGridx::ButtonGraphInsert_MouseDown()
 {
-    formGraph::instance()->ButtonGraphInsert_ClickMethod();
+    if (formGraph* w = formGraph::TakingInput(this))
+        w->ButtonGraphInsert_ClickMethod();
     return true;
 }
 
 bool PanelGraphButtonsGridx::ButtonGraphDelete_MouseDown()
 {
-    formGraph::instance()->ButtonGraphDelete_ClickMethod();
+    if (formGraph* w = formGraph::TakingInput(this))
+        w->ButtonGraphDelete_ClickMethod();
     return true;
 }
 

@@ -79,8 +79,10 @@ void PanelGraphButtonsMainx::CreateControls()
          "Least Squares", Op::Least},
     };
     // The command runs on the press itself; only Expand looks at the release.
-    auto run = [](Op op, QObject* control) {
-        formGraph* w = formGraph::instance();
+    auto run = [this](Op op, QObject* control) {
+        formGraph* w = formGraph::TakingInput(this);
+        if (!w)
+            return;
         switch (op) {
         case Op::Erase: w->ButtonGraphErase_ClickMethod(); break;
         case Op::Sort: w->ButtonGraphSort_ClickMethod(); break;
@@ -124,7 +126,9 @@ void PanelGraphButtonsMainx::CreateControls()
 
 bool PanelGraphButtonsMainx::Expand_MouseDown(bool contextual)
 {
-    formGraph* w = formGraph::instance();
+    formGraph* w = formGraph::TakingInput(this);
+    if (!w)
+        return true;
     w->iMouseButton = contextual ? 2 : 1;
     w->ButtonGraphExpand_ClickMethod();
     return true;
@@ -132,8 +136,8 @@ bool PanelGraphButtonsMainx::Expand_MouseDown(bool contextual)
 
 void PanelGraphButtonsMainx::Expand_MouseUp()
 {
-    if (formGraph::exists())
-        formGraph::instance()->iMouseButton = 0;
+    if (formGraph* w = qobject_cast<formGraph*>(window()))
+        w->iMouseButton = 0;
 }
 
 Canvas* PanelGraphButtonsMainx::ButtonGraphErase() const { return find<Canvas>("ButtonGraphErase"); }

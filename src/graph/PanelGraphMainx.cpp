@@ -16,18 +16,20 @@ PanelGraphMainx::PanelGraphMainx(QWidget* parent) : QWidget(parent)
     picture_ = new Canvas(this);
     picture_->setObjectName(QStringLiteral("PictureBoxGraphMain"));
     picture_->onMouseDown = [this](int x, int y) {
-        formGraph* w = formGraph::instance();
+        formGraph* w = formGraph::TakingInput(this);
+        if (!w)
+            return true;
         w->iMouseButton = picture_->contextualPress() ? 2 : 1;
         w->PictureBoxGraphMain_MouseDownMethod(x, y);
         return true;
     };
-    picture_->onMouseUp = [](int, int) {
-        if (formGraph::exists())
-            formGraph::instance()->iMouseButton = 0;
+    picture_->onMouseUp = [this](int, int) {
+        if (formGraph* w = qobject_cast<formGraph*>(window()))
+            w->iMouseButton = 0;
     };
-    picture_->onMouseMove = [](int x, int y) {
-        if (formGraph::exists())
-            formGraph::instance()->PictureBoxGraphMain_MouseMoveMethod(x, y);
+    picture_->onMouseMove = [this](int x, int y) {
+        if (formGraph* w = formGraph::TakingInput(this))
+            w->PictureBoxGraphMain_MouseMoveMethod(x, y);
     };
     picture_->setMouseTracking(true);
     // The markers and the box let every mouse event through to the canvas beneath.

@@ -65,6 +65,12 @@ formGraph* formGraph::instance()
     return s_instance;
 }
 
+formGraph* formGraph::TakingInput(const QWidget* control)
+{
+    auto* w = control ? qobject_cast<formGraph*>(control->window()) : nullptr;
+    return w && !w->Closing() ? w : nullptr;
+}
+
 // ---------------------------------------------------------------- building
 
 void formGraph::Layout()
@@ -77,12 +83,9 @@ void formGraph::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 255));
-    setPalette(pal);
+    useWhiteWindowPalette(this);
     setAutoFillBackground(true);
     client_->setAutoFillBackground(true);
-    client_->setPalette(pal);
     menuBar()->setVisible(true);
 }
 

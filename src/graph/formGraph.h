@@ -55,6 +55,12 @@ public:
     static formGraph* instance();
     // True while the instance exists (does not create it).
     static bool exists() { return !s_instance.isNull(); }
+    // The editor that control belongs to while it takes input; none once its closing has
+    // begun. Presses on the editor's own controls reach the editor through this, never
+    // through the accessor, so a late one neither acts on a closing window nor builds one.
+    static formGraph* TakingInput(const QWidget* control);
+    // The closing has begun: from then on no press, key or timer changes anything.
+    bool Closing() const { return iLocalExit != 0 || closing_; }
     ~formGraph() override;
 
     // ---- building

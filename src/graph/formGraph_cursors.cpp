@@ -153,7 +153,12 @@ void formGraph::TimerCursorGraph_Action()
     }
 }
 
-void formGraph::TimerSkipGraph_Action() { activate(this); }
+// A closing window is never brought to the front over the window it returns to.
+void formGraph::TimerSkipGraph_Action()
+{
+    if (!Closing())
+        activate(this);
+}
 
 // ---------------------------------------------------------------- movers
 
@@ -203,7 +208,7 @@ void formGraph::GridGraphData_Change()
     modGlobalMethods::GuardOptions opt;
     opt.onCancel = [this] { close(); };
     modGlobalMethods::guard(QStringLiteral("formGraph: GridGraphData_CellEnter"), [&] {
-        if (iGraphSkipFlag == 1 || iAreaFlag == 1)
+        if (iGraphSkipFlag == 1 || iAreaFlag == 1 || Closing())
             return;
         const int t = GridGraphData()->listIndex() + 1;
         graphrules::Cursors c = cursorsOf(this);

@@ -317,6 +317,8 @@ void formGraph::ResizedMethod()
     modGlobalMethods::GuardOptions opt;
     opt.onCancel = [this] { close(); };
     modGlobalMethods::guard(QStringLiteral("formGraph: formGraph_ResizeEnd"), [&] {
+        if (Closing())
+            return;
         if (!WindowBounds::ResizeEnded(iFormGraphShown != 0, WindowBounds::WorkWindowBounds(this, client_)))
             return;
         Canvas* canvas = PanelGraphMain()->PictureBoxGraphMain();
@@ -344,7 +346,8 @@ void formGraph::changeEvent(QEvent* e)
 void formGraph::moveEvent(QMoveEvent* e)
 {
     QMainWindow::moveEvent(e);
-    if (iFormGraphShown == 1 && !closing_)
+    // The closing stored the bounds the caller takes: a later move must not change them.
+    if (iFormGraphShown == 1 && !Closing())
         Event_Moved();
 }
 
@@ -352,7 +355,7 @@ void formGraph::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
     // Nothing is redrawn while an edge is dragged: the resize ends once the resizes stop.
-    if (iFormGraphShown == 1 && !closing_)
+    if (iFormGraphShown == 1 && !Closing())
         resizeEnd_.start();
 }
 
@@ -372,6 +375,9 @@ bool formGraph::eventFilter(QObject* watched, QEvent* e)
         return false;
     if (!w || w->window() != this || iFormGraphShown == 0)
         return QMainWindow::eventFilter(watched, e);
+    // A key that comes once the closing has begun is swallowed, so not even the list moves.
+    if (Closing())
+        return true;
     auto* k = static_cast<QKeyEvent*>(e);
     QString key = k->text();
     switch (k->key()) {

@@ -4,6 +4,8 @@
 #include "common/ListTables.h"
 #include "common/UiSeam.h"
 
+#include <QApplication>
+#include <QSet>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -50,6 +52,23 @@ void setUsableColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
     pal.setColor(QPalette::Active, role, colour);
     pal.setColor(QPalette::Inactive, role, colour);
     w->setPalette(pal);
+}
+
+void useWhiteWindowPalette(QWidget* window)
+{
+    static QSet<QByteArray> classes;
+    const QByteArray name = window->metaObject()->className();
+    if (!classes.contains(name)) {
+        QPalette pal = QApplication::palette();
+        pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+        // Held as the class's natural palette, not as one set on each window: a set
+        // palette is resolved afresh for every widget, which gives each opening new
+        // cache keys. Unmarked, the widgets take it as it stands, sharing its key.
+        pal.setResolveMask(0);
+        QApplication::setPalette(pal, name.constData());
+        classes.insert(name);
+    }
+    window->setPalette(QPalette());
 }
 
 void setCaptionColour(QWidget* caption, const QColor& colour)

@@ -193,6 +193,11 @@ void setTextColour(QWidget* label, const QColor& colour);
 // Gives the control's palette role the colour while the control is usable only: a disabled
 // control keeps the style's greyed ground and ink, so it looks as unusable as it is.
 void setUsableColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
+// Gives window, and every later window of its class, the application's palette with a
+// white window colour. All openings and all their controls share that one palette, so
+// the frames the style caches for one opening serve the next instead of piling up in the
+// pixmap cache.
+void useWhiteWindowPalette(QWidget* window);
 // A caption's ink: colour while usable, grey (128, 128, 128) while disabled, so a caption
 // disabled with its field (or inside a disabled group) greys with it and still reads.
 void setCaptionColour(QWidget* caption, const QColor& colour);

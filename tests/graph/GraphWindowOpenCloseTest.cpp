@@ -1,11 +1,18 @@
-// The graph editor's opening from the main window and the digitizer, and its ways back.
+// The graph editor's opening from the main window and the digitizer, its ways back, and the
+// input that reaches it while it closes.
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include "widgets/Controls.h"
+#include "widgets/PageWidgets.h"
 #include "graph/GraphWindowFixture.h"
+#include "graph/PanelGraphButtonsCursorx.h"
+#include "graph/PanelGraphButtonsGridx.h"
+#include "graph/PanelGraphButtonsMainx.h"
 #include "graph/PanelGraphMainx.h"
 #include "graph/PanelGraphSortx.h"
 #include <QPushButton>
@@ -305,4 +312,56 @@ TEST_F(GraphWindowTest, TheFirstGraphFillsThePictureAtStoredBoundsOtherThanTheDe
             EXPECT_EQ(w->gphGraphPersist.size(), canvas->size());
         });
     }
+}
+
+// ---------------------------------------------------------------- late input while closing
+
+TEST_F(GraphWindowTest, PressesAndKeysThatReachTheClosingEditorChangeNothingAndOpenNothing)
+{
+    rising(6);
+    auto post = [](QWidget* target, QEvent* e) { QCoreApplication::postEvent(target, e); };
+    auto press = [&](QWidget* target) {
+        post(target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
+                                     Qt::LeftButton, Qt::LeftButton, {}));
+    };
+    const std::vector<float> xs(&modXY::sXTT[1], &modXY::sXTT[1] + 6), ys(&modXY::sYTT[1], &modXY::sYTT[1] + 6);
+    QPointer<formGraph> editor;
+    const QRect stored(40, 30, 800, 600);
+    fromMain([&](formGraph* w) {
+        editor = w;
+        modGraph::iGraphCursor = 1;
+        w->iLCP = 2;
+        w->iRCP = 5;
+        modGeneral::bSavePrompt = false;
+        // Each of these changes the data, a mode, a cursor or opens a page on an open editor;
+        // they arrive while the closing lets events run, after the window had its answer.
+        press(w->PanelGraphButtonsGrid()->LabelGraphDelete());
+        press(w->PanelGraphButtonsGrid()->ButtonGraphInsert());
+        press(w->PanelGraphButtonsMain()->ButtonGraphErase());
+        press(w->PanelGraphButtonsMain()->LabelGraphArea());
+        press(w->PanelGraphButtonsMain()->ButtonGraphSmooth());
+        press(w->PanelGraphButtonsMain()->ButtonGraphExpand());
+        press(w->PanelGraphButtonsCursor()->ButtonGraphRC());
+        press(w->PanelGraphButtonsCursor()->ButtonGraphArrowRBig());
+        press(w->PanelGraphMain()->PictureBoxGraphMain());
+        post(w->GridGraphData(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+        w->_mnuGraphExitToMainMenu_Action();
+        ASSERT_TRUE(editor) << "the closing editor went before its timer";
+        EXPECT_EQ(modXY::iXYNum, 6);
+        EXPECT_EQ(std::vector<float>(&modXY::sXTT[1], &modXY::sXTT[1] + 6), xs);
+        EXPECT_EQ(std::vector<float>(&modXY::sYTT[1], &modXY::sYTT[1] + 6), ys);
+        EXPECT_FALSE(modGeneral::bSavePrompt);
+        EXPECT_EQ(modGraph::iGraphCursor, 1);
+        EXPECT_EQ(w->iLCP, 2);
+        EXPECT_EQ(w->iRCP, 5);
+        EXPECT_EQ(w->iEraseFlag + w->iInsertFlag + w->iAreaFlag, 0);
+        EXPECT_EQ(modGeneral::cGraphReturn, QStringLiteral("ReturnToMain"));
+        EXPECT_TRUE(waitClosed(w));
+    });
+    EXPECT_FALSE(editor);
+    EXPECT_FALSE(formGraph::exists());
+    EXPECT_TRUE(main->isVisible());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<formXYMessages*>(top) && top->isVisible()) << "a page opened for a late press";
+    EXPECT_EQ(script.pending(), 0);
 }
