@@ -26,6 +26,7 @@
 #include "common/modSettingsGel.h"
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 const QString CR = QString(QChar(13));
@@ -410,8 +411,9 @@ bool formSave::openReadable(const QString& path, QFile& file)
 {
     if (refuseUnreadable(path))
         return false;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The kind is judged again on the opened file: a FIFO put in the file's place since the
+    // check above must neither hold the open nor be read. The readers set their own limits.
+    if (!wholefile::OpenRegular(path, file, std::numeric_limits<qint64>::max())) {
         refuseUnreadable(QString());
         return false;
     }
