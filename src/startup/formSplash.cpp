@@ -16,6 +16,7 @@
 #include "startup/PanelSplashStartupx.h"
 #include "startup/SplashPanels.h"
 #include "startup/formSplash_guard.h"
+#include "widgets/ClosingGate.h"
 
 formSplash::formSplash(QWidget* parent)
     : QDialog(parent), CheckedConversions("formSplash", &iLocalExit)
@@ -24,10 +25,14 @@ formSplash::formSplash(QWidget* parent)
     setObjectName(QStringLiteral("formSplash"));
     Layout();
     CreateControls();
+    // Once the page has its answer, a late pointer entry, focus or key changes nothing.
+    new ClosingGate(this, [this] { return iLocalExit != 0; });
 }
 
 formSplash* formSplash::instance()
 {
+    if (s_instance && s_instance->m_closed)
+        s_instance = nullptr;
     if (!s_instance)
         s_instance = new formSplash();
     return s_instance;
@@ -170,6 +175,7 @@ void formSplash::closeEvent(QCloseEvent* event)
     m_timerAbout->stop();
     m_timerFormClose->stop();
     QDialog::closeEvent(event);
+    m_closed = m_closed || event->isAccepted();
 }
 
 void formSplash::TimerAbout_Action()

@@ -2,11 +2,13 @@
 // close, the mode page's blink, the tutorial window kept beside the page).
 #include "widgets/SetupWindow.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 #include "common/App.h"
 #include "common/DialogFlags.h"
 #include "common/modGeneral.h"
+#include "widgets/ClosingGate.h"
 
 SetupWindow::SetupWindow(const char* name, QWidget* parent)
     : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions(name, &iLocalExit)
@@ -17,6 +19,9 @@ SetupWindow::SetupWindow(const char* name, QWidget* parent)
     // Each page fixes the window to its own size: nothing grey beside the page.
     DialogFlags::SetFixedPageSize(this, QSize(800, 600));
     TimerFormClose();
+    // From the page's own close (or any other) on, nothing that reaches the window changes
+    // the answer or opens anything over it.
+    new ClosingGate(this, [this] { return iLocalExit != 0; });
 }
 
 QTimer* SetupWindow::TimerFormClose()
@@ -70,6 +75,14 @@ void SetupWindow::closeEvent(QCloseEvent* e)
         HighlightTimer()->stop();
     }
     QDialog::closeEvent(e);
+    m_closed = m_closed || e->isAccepted();
+}
+
+void SetupWindow::done(int r)
+{
+    // A dialog's own close skips closeEvent: the window is gone all the same.
+    m_closed = true;
+    QDialog::done(r);
 }
 
 void SetupWindow::Event_Moved()
