@@ -73,11 +73,13 @@ inline void deliver(Event e, QWidget* window, QWidget* control)
     }
 }
 
-// Windows of class W still there, shown or not, once every deletion asked for has run.
+// Windows of class W still there, shown or not, once every deletion asked for has run
+// (or, without flush, while those waiting for it are still there).
 template <class W>
-int windowsLeft()
+int windowsLeft(bool flush = true)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (flush)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         n += qobject_cast<W*>(w) ? 1 : 0;

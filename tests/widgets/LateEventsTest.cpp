@@ -32,6 +32,7 @@
 #include "help/formXYHelp.h"
 #include "help/gel/formGelHelp.h"
 #include "startup/PanelSplashStartupx.h"
+#include "startup/formFloating.h"
 #include "startup/formSplash.h"
 #include "support/LateEvents.h"
 #include "support/SafetyNet.h"
@@ -306,22 +307,23 @@ TEST_F(LateEventsTest, AMessagePageCancelledByEscAnswersNoLateReturnOrPress)
 
 // ---- the accessors and the close timers -----------------------------------------------
 
-TEST_F(LateEventsTest, AClosedSetupWindowIsGoneForBothAccessorsAndItsTimerClosesOnlyItself)
+TEST_F(LateEventsTest, AClosedSetupWindowIsGoneForItsAccessorsAndTheTimersBuildOrCloseNoOther)
 {
     struct Window {
         const char* name;
+        const char* digMode;
         std::function<SetupWindow*()> open;
         std::function<bool()> exists;
         std::function<SetupWindow*()> instance;
     };
     const Window windows[] = {
-        {"gel",
+        {"gel", "G",
          [] {
              modMenuVariables::cSetupPage = QStringLiteral("GelSetupMode");
              return static_cast<SetupWindow*>(formGelSetup::instance());
          },
          [] { return formGelSetup::exists(); }, [] { return static_cast<SetupWindow*>(formGelSetup::instance()); }},
-        {"digitizer",
+        {"digitizer", "D",
          [] {
              modMenuVariables::cSetupPage = QStringLiteral("XYSetupMode");
              return static_cast<SetupWindow*>(formXYSetup::instance());
@@ -332,6 +334,7 @@ TEST_F(LateEventsTest, AClosedSetupWindowIsGoneForBothAccessorsAndItsTimerCloses
         SCOPED_TRACE(c.name);
         Settings::SetDefaultValues();
         modGeneral::iStartup = 1;
+        modGeneral::cDigMode = QString::fromLatin1(c.digMode);
         QPointer<SetupWindow> first = c.open();
         first->show();
         // Cancel arms the close timer; the window system closes the window before it runs.
@@ -339,6 +342,9 @@ TEST_F(LateEventsTest, AClosedSetupWindowIsGoneForBothAccessorsAndItsTimerCloses
         ASSERT_TRUE(first->TimerFormClose()->isActive());
         first->close();
         EXPECT_FALSE(c.exists()) << "a closed window waiting for its deletion is gone";
+        // The tutorial's timer brings an open page to the front and builds none.
+        formFloating::instance()->TimerShowSetup_Action();
+        EXPECT_EQ(late::windowsLeft<formGelSetup>(false) + late::windowsLeft<formXYSetup>(false), 1);
         QPointer<SetupWindow> second = c.instance();
         EXPECT_NE(second, first);
         second->show();
@@ -349,6 +355,7 @@ TEST_F(LateEventsTest, AClosedSetupWindowIsGoneForBothAccessorsAndItsTimerCloses
         EXPECT_TRUE(second->isVisible());
         EXPECT_EQ(second->iLocalExit, 0);
         delete second;
+        delete formFloating::instance();
         EXPECT_EQ(late::windowsLeft<formGelSetup>() + late::windowsLeft<formXYSetup>(), 0);
     }
 }
