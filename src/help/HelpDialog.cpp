@@ -8,7 +8,6 @@
 #include "common/DialogFlags.h"
 #include "common/Errors.h"
 #include "menus/MenuTree.h"
-#include "widgets/ClosingGate.h"
 
 HelpDialog::HelpDialog(const char* windowName, QWidget* parent)
     : QDialog(parent), CheckedConversions(windowName, &iLocalExit), m_windowName(windowName)
@@ -26,8 +25,7 @@ HelpDialog::HelpDialog(const char* windowName, QWidget* parent)
     timer->setInterval(1);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &HelpDialog::TimerFormClose_Action);
-    // Once the window is on its way out, a late key or press opens nothing over it.
-    new ClosingGate(this, [this, timer] { return m_closing || timer->isActive(); });
+    m_closeTimer = timer;
 }
 
 QTimer* HelpDialog::TimerFormClose() const

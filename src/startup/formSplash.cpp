@@ -16,7 +16,6 @@
 #include "startup/PanelSplashStartupx.h"
 #include "startup/SplashPanels.h"
 #include "startup/formSplash_guard.h"
-#include "widgets/ClosingGate.h"
 
 formSplash::formSplash(QWidget* parent)
     : QDialog(parent), CheckedConversions("formSplash", &iLocalExit)
@@ -25,8 +24,6 @@ formSplash::formSplash(QWidget* parent)
     setObjectName(QStringLiteral("formSplash"));
     Layout();
     CreateControls();
-    // Once the page has its answer, a late pointer entry, focus or key changes nothing.
-    new ClosingGate(this, [this] { return iLocalExit != 0; });
 }
 
 formSplash* formSplash::instance()

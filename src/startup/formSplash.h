@@ -8,6 +8,7 @@
 
 #include "common/CheckedConversions.h"
 #include "startup/SplashRules.h"
+#include "widgets/ClosingGate.h"
 
 class QLabel;
 #include <QMenuBar>
@@ -103,5 +104,7 @@ private:
     bool m_opening = false;      // Event_Open is still running: input waits for the page
     bool m_messageOpen = false;  // the accuracy message is up: the About page must not close under it
     bool m_closed = false;       // closed, waiting for its deletion: never shown again
+    // Once the page has its answer, a late pointer entry, focus or key changes nothing.
+    ClosingGate m_gate{this, [this] { return iLocalExit != 0; }};
     static inline QPointer<formSplash> s_instance;
 };

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 ClosingGate::ClosingGate(QWidget* window, std::function<bool()> closing)
-    : QObject(window), m_window(window), m_closing(std::move(closing))
+    : m_window(window), m_closing(std::move(closing))
 {
     // The focus that a window activation hands on goes straight to the control, so only a
     // filter of the application sees every event meant for the window's controls.

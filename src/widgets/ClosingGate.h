@@ -10,11 +10,15 @@
 #include <QWidget>
 #include <functional>
 
+// A member of the window's frame, so it is gone before the window's destruction has taken
+// apart what closing reads.
 class ClosingGate : public QObject {
 public:
     // Watches window and every control in it; closing says whether the window has its
     // answer (asked at each event, so the window keeps its own flag).
     ClosingGate(QWidget* window, std::function<bool()> closing);
+    ClosingGate(const ClosingGate&) = delete;
+    ClosingGate& operator=(const ClosingGate&) = delete;
     ~ClosingGate() override;
 
     // The events a closing window no longer takes: input, focus and pointer entry.

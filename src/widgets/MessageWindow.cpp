@@ -5,16 +5,9 @@
 #include <QTimer>
 
 #include "common/DialogFlags.h"
-#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 
-MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Once the page has answered, a Return or a press read before the close timer runs
-    // answers nothing more: the default button would still answer a cancelled page.
-    new ClosingGate(this, [this] { return iLocalExit != 0 || m_closed; });
-}
+MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) { setAttribute(Qt::WA_DeleteOnClose); }
 
 void MessageWindow::applyDesignFrame()
 {

@@ -8,7 +8,6 @@
 #include "common/App.h"
 #include "common/DialogFlags.h"
 #include "common/modGeneral.h"
-#include "widgets/ClosingGate.h"
 
 SetupWindow::SetupWindow(const char* name, QWidget* parent)
     : QDialog(parent, DialogFlags::PageWindowFlags()), CheckedConversions(name, &iLocalExit)
@@ -19,9 +18,6 @@ SetupWindow::SetupWindow(const char* name, QWidget* parent)
     // Each page fixes the window to its own size: nothing grey beside the page.
     DialogFlags::SetFixedPageSize(this, QSize(800, 600));
     TimerFormClose();
-    // From the page's own close (or any other) on, nothing that reaches the window changes
-    // the answer or opens anything over it.
-    new ClosingGate(this, [this] { return iLocalExit != 0; });
 }
 
 QTimer* SetupWindow::TimerFormClose()

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "common/CheckedConversions.h"
+#include "widgets/ClosingGate.h"
 
 class QTimer;
 
@@ -58,4 +59,7 @@ private:
     QTimer* m_timerFormClose = nullptr;
     QTimer* m_timerHighlight = nullptr;
     bool m_closed = false;
+    // From the page's own close (or any other) on, nothing that reaches the window changes
+    // the answer or opens anything over it.
+    ClosingGate m_gate{this, [this] { return iLocalExit != 0; }};
 };
