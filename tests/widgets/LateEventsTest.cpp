@@ -104,7 +104,7 @@ protected:
             ASSERT_TRUE(w && w->isHidden()) << "the page has closed and waits for its deletion";
             if (e != Event::QueuedReturn)
                 late::deliver(e, w, page.target(w, e));
-            App::Delay(20);
+            QCoreApplication::processEvents();
             page.expectAnswer();
             EXPECT_EQ(page.windowsLeft(), 0);
             EXPECT_EQ(late::windowsLeft<formXYHelp>() + late::windowsLeft<formGelHelp>(), 0) << "no help opened";
