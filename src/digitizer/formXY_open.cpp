@@ -309,8 +309,8 @@ bool formXY::OpenSetupPages()
         if (!self)
             return false;
         modMenuVariables::cSetupPage = QString::fromLatin1(page);
-        // A setup window left from an earlier page, closed or not, would show its old page
-        // and its closing would read as a Cancel of this one.
+        // A setup window left open from an earlier page would show its old page and its
+        // closing would read as a Cancel of this one (a closed one is already on its way out).
         if (formXYSetup::exists())
             delete formXYSetup::instance();
         modGlobalMethods::ShowModalCentered(formXYSetup::instance(), this);

@@ -19,8 +19,8 @@ bool showSetupPage(formGel* gel, const char* page)
 {
     QPointer<formGel> self(gel);
     modMenuVariables::cSetupPage = QString::fromLatin1(page);
-    // A setup window left from an earlier page, closed or not, would show its old page
-    // and its closing would read as a Cancel of this one.
+    // A setup window left open from an earlier page would show its old page and its
+    // closing would read as a Cancel of this one (a closed one is already on its way out).
     if (formGelSetup::exists())
         delete formGelSetup::instance();
     modGlobalMethods::ShowModalCentered(formGelSetup::instance(), gel);

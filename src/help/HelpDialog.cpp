@@ -25,6 +25,7 @@ HelpDialog::HelpDialog(const char* windowName, QWidget* parent)
     timer->setInterval(1);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &HelpDialog::TimerFormClose_Action);
+    m_closeTimer = timer;
 }
 
 QTimer* HelpDialog::TimerFormClose() const

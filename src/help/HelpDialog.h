@@ -6,12 +6,13 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 #include "common/CheckedConversions.h"
 #include "common/modGlobalMethods.h"
+#include "widgets/ClosingGate.h"
 
 class QAction;
-class QTimer;
 class MenuTree;
 
 class HelpDialog : public QDialog, public CheckedConversions {
@@ -64,6 +65,9 @@ private:
     MenuTree* m_menuBar = nullptr;
     QPointer<QMenuBar> m_bar;
     bool m_closing = false;
+    QTimer* m_closeTimer = nullptr;
+    // Once the window is on its way out, a late key or press opens nothing over it.
+    ClosingGate m_gate{this, [this] { return m_closing || (m_closeTimer && m_closeTimer->isActive()); }};
 };
 
 template <class F> void HelpDialog::guarded(const char* routine, F&& body)

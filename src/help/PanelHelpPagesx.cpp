@@ -8,6 +8,7 @@
 #include "common/Errors.h"
 #include "common/modMenuVariables.h"
 #include "help/formXYHelp.h"
+#include "widgets/ClosingGate.h"
 #include "resources/Pictures.h"
 
 namespace helppages {
@@ -135,10 +136,12 @@ QToolButton* AddTimeDate(QLabel* text, const char* name, QPoint at)
     return b;
 }
 
-void StartClose(const char* routine)
+// The help window the page lives in starts its close (never another one the accessor
+// would hand out, or build, meanwhile).
+void StartClose(const QWidget* page, const char* routine)
 {
-    formXYHelp* w = formXYHelp::instance();
-    w->guarded(routine, [&] { w->TimerFormClose()->start(); });
+    if (formXYHelp* w = OwnWindow<formXYHelp>(page))
+        w->guarded(routine, [&] { w->TimerFormClose()->start(); });
 }
 
 } // namespace
@@ -178,7 +181,9 @@ QLabel* PanelHelpGeneralXY::PictureBoxHelpGeneral() const { return Control<QLabe
 
 void PanelHelpGeneralXY::ButtonHelpGeneralTimeDate_Action()
 {
-    formXYHelp* w = formXYHelp::instance();
+    formXYHelp* w = OwnWindow<formXYHelp>(this);
+    if (!w)
+        return;
     w->guarded("ButtonHelpGeneralTimeDate_Action", [&] {
         PanelHelpOptionsXY* options = w->PanelHelpOptions();
         options->resize(600, 465);
@@ -189,7 +194,7 @@ void PanelHelpGeneralXY::ButtonHelpGeneralTimeDate_Action()
     });
 }
 
-void PanelHelpGeneralXY::ButtonHelpGeneral_Action() { StartClose("ButtonHelpGeneral_Action"); }
+void PanelHelpGeneralXY::ButtonHelpGeneral_Action() { StartClose(this, "ButtonHelpGeneral_Action"); }
 
 // --- options page ---
 
@@ -226,14 +231,16 @@ QLabel* PanelHelpOptionsXY::PictureBoxHelpOptions() const { return Control<QLabe
 
 void PanelHelpOptionsXY::ButtonHelpOptionsTimeDate_Action()
 {
-    formXYHelp* w = formXYHelp::instance();
+    formXYHelp* w = OwnWindow<formXYHelp>(this);
+    if (!w)
+        return;
     w->guarded("ButtonHelpOptionsTimeDate_Action", [&] {
         modMenuVariables::cHelpPage = QStringLiteral("HelpOptionsScaleTimeDate");
         w->ShowXYHelpOptions();
     });
 }
 
-void PanelHelpOptionsXY::ButtonHelpOptions_Action() { StartClose("ButtonHelpOptions_Action"); }
+void PanelHelpOptionsXY::ButtonHelpOptions_Action() { StartClose(this, "ButtonHelpOptions_Action"); }
 
 // --- mode page ---
 
@@ -266,4 +273,4 @@ QPushButton* PanelHelpModeXY::ButtonHelpMode() const { return Control<QPushButto
 QLabel* PanelHelpModeXY::LabelHelpModeSize() const { return Control<QLabel>(this, "LabelHelpModeSize"); }
 QLabel* PanelHelpModeXY::PictureBoxHelpMode() const { return Control<QLabel>(this, "PictureBoxHelpMode"); }
 
-void PanelHelpModeXY::ButtonHelpMode_Action() { StartClose("ButtonHelpMode_Action"); }
+void PanelHelpModeXY::ButtonHelpMode_Action() { StartClose(this, "ButtonHelpMode_Action"); }

@@ -20,8 +20,9 @@ class formXYHelp : public HelpDialog {
 public:
     // The single instance; creating it runs the whole opening before it returns.
     static formXYHelp* instance();
-    // True while the instance exists (does not create it).
-    static bool exists() { return !s_instance.isNull(); }
+    // True while the instance is on screen: one that is not has had its opening used up and
+    // instance() replaces it (does not create one).
+    static bool exists() { return s_instance && s_instance->isVisible(); }
 
     // Controls, found by name; a missing one is a nil object.
     PanelHelpModeXY* PanelHelpMode() const;

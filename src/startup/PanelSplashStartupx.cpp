@@ -15,18 +15,20 @@
 #include "resources/Pictures.h"
 #include "startup/SplashRules.h"
 #include "startup/formSplash.h"
+#include "widgets/ClosingGate.h"
 
 namespace {
 
-// Handlers of the page report to the page window's error handling.
+// Handlers of the page report to the error handling of the page window they run in.
 template <class F>
-void onPage(const char* routine, F&& body)
+void onPage(const QWidget* page, const char* routine, F&& body)
 {
+    QPointer<formSplash> window = OwnWindow<formSplash>(page);
     modGlobalMethods::GuardOptions options;
-    options.exitFlag = formSplash::exists() ? &formSplash::instance()->iLocalExit : nullptr;
-    options.onCancel = [] {
-        if (formSplash::exists())
-            formSplash::instance()->CloseFormSplash();
+    options.exitFlag = window ? &window->iLocalExit : nullptr;
+    options.onCancel = [window] {
+        if (window)
+            window->CloseFormSplash();
     };
     modGlobalMethods::guard(QStringLiteral("formSplash: ") + QLatin1String(routine), body, options);
 }
@@ -115,8 +117,8 @@ bool PanelSplashStartupx::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
         if (control == m_check || ChoiceOf(control) != 0) {
-            if (formSplash::exists())
-                formSplash::instance()->formSplash_KeyDown(splash::KeyText(key->key(), key->text()));
+            if (formSplash* window = OwnWindow<formSplash>(this))
+                window->formSplash_KeyDown(splash::KeyText(key->key(), key->text()));
             return true;
         }
         return false;
@@ -127,12 +129,12 @@ bool PanelSplashStartupx::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (control == m_help) {
-            onPage("PictureBoxSplashStartupHelp_MouseDown", [&] { PictureBoxSplashStartupHelp_MouseDown(); });
+            onPage(this, "PictureBoxSplashStartupHelp_MouseDown", [&] { PictureBoxSplashStartupHelp_MouseDown(); });
             return true;
         }
         if (ChoiceOf(control) != 0) {
             // The choice is taken on the press; the button's own press handling never runs.
-            onPage("ButtonSplashStartup_Click", [&] { ButtonSplashStartup_Click(control); });
+            onPage(this, "ButtonSplashStartup_Click", [&] { ButtonSplashStartup_Click(control); });
             return true;
         }
         return false;
@@ -140,11 +142,11 @@ bool PanelSplashStartupx::eventFilter(QObject* watched, QEvent* event)
         return ChoiceOf(control) != 0 || control == m_help;
     case QEvent::Enter:
         if (ChoiceOf(control) != 0)
-            onPage("ButtonSplashStartup_MouseEnter", [&] { ButtonSplashStartup_MouseEnter(control); });
+            onPage(this, "ButtonSplashStartup_MouseEnter", [&] { ButtonSplashStartup_MouseEnter(control); });
         return false;
     case QEvent::FocusIn:
         if (ChoiceOf(control) != 0 && qobject_cast<QToolButton*>(control))
-            onPage("ButtonSplashStartup_GotFocus", [&] { ButtonSplashStartup_MouseEnter(control); });
+            onPage(this, "ButtonSplashStartup_GotFocus", [&] { ButtonSplashStartup_MouseEnter(control); });
         return false;
     default:
         return false;
@@ -170,14 +172,18 @@ void PanelSplashStartupx::ButtonSplashStartup_Click(QWidget* control)
         modSettingsGeneral::iStartupChoice = 2;
     if (control == m_buttons[2] || control == m_boxes[2])
         modSettingsGeneral::iStartupChoice = 3;
-    formSplash::instance()->CloseFormSplash();
+    if (formSplash* window = OwnWindow<formSplash>(this))
+        window->CloseFormSplash();
 }
 
 void PanelSplashStartupx::PictureBoxSplashStartupHelp_MouseDown()
 {
+    formSplash* window = OwnWindow<formSplash>(this);
+    if (!window)
+        return;
     modMenuVariables::cMessagePage = QStringLiteral("StartupGraphHelp");
     // The message window may close itself before it is shown (its page failed).
     formXYMessages::instance();
-    formXYMessages::ShowModalOver(formSplash::instance());
+    formXYMessages::ShowModalOver(window);
     App::DoEvents(-1);
 }

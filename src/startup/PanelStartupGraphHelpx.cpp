@@ -34,13 +34,13 @@ PanelStartupGraphHelpx::PanelStartupGraphHelpx(QWidget* parent) : QWidget(parent
     onClick(m_ok, [this] { guarded("ButtonStartupGraphHelpOK_Action", [this] { ButtonStartupGraphHelpOK_Action(); }); });
 }
 
-void PanelStartupGraphHelpx::ButtonStartupGraphHelpOK_Action() { formXYMessages::instance()->CloseFormXYMessages(); }
+void PanelStartupGraphHelpx::ButtonStartupGraphHelpOK_Action() { formXYMessages::CloseWindowOf(this); }
 
 bool PanelStartupGraphHelpx::Event_KeyDown(const QString& key)
 {
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (code == 27 || code == 13) {
-        formXYMessages::instance()->CloseFormXYMessages();
+        formXYMessages::CloseWindowOf(this);
         return true;
     }
     return false;

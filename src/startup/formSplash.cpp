@@ -28,6 +28,8 @@ formSplash::formSplash(QWidget* parent)
 
 formSplash* formSplash::instance()
 {
+    if (s_instance && s_instance->m_closed)
+        s_instance = nullptr;
     if (!s_instance)
         s_instance = new formSplash();
     return s_instance;
@@ -170,6 +172,7 @@ void formSplash::closeEvent(QCloseEvent* event)
     m_timerAbout->stop();
     m_timerFormClose->stop();
     QDialog::closeEvent(event);
+    m_closed = m_closed || event->isAccepted();
 }
 
 void formSplash::TimerAbout_Action()

@@ -8,6 +8,7 @@
 
 #include "common/CheckedConversions.h"
 #include "startup/SplashRules.h"
+#include "widgets/ClosingGate.h"
 
 class QLabel;
 #include <QMenuBar>
@@ -24,10 +25,11 @@ class PanelSplashStartupx;
 class formSplash : public QDialog, public CheckedConversions {
     Q_OBJECT
 public:
-    // The single instance, created hidden on first use.
+    // The single instance, created hidden on first use (again once the last one has closed).
     static formSplash* instance();
-    // True while the instance exists (does not create it).
-    static bool exists() { return !s_instance.isNull(); }
+    // True while an instance is there that has not closed, as instance() sees it (does not
+    // create one).
+    static bool exists() { return s_instance && !s_instance->m_closed; }
 
     int iLocalExit = 0;
     // Ticks of TimerAbout counted while the About page shows.
@@ -101,5 +103,8 @@ private:
     bool m_opened = false;       // Event_Open has run for this showing
     bool m_opening = false;      // Event_Open is still running: input waits for the page
     bool m_messageOpen = false;  // the accuracy message is up: the About page must not close under it
+    bool m_closed = false;       // closed, waiting for its deletion: never shown again
+    // Once the page has its answer, a late pointer entry, focus or key changes nothing.
+    ClosingGate m_gate{this, [this] { return iLocalExit != 0; }};
     static inline QPointer<formSplash> s_instance;
 };

@@ -143,6 +143,8 @@ void formSplash::CloseFormSplash()
         modGeneral::iStartup = 1;
         App::SetArrowCursor();
         m_timerAbout->stop();
+        // The page has its answer: from here on the window takes no input.
+        iLocalExit = 1;
         m_timerFormClose->start();
     }, options);
 }

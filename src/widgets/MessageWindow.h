@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "widgets/ClosingGate.h"
+
 class QLabel;
 class QTimer;
 
@@ -53,4 +55,7 @@ protected:
 private:
     bool m_closed = false;
     QPointer<QPushButton> m_defaultButton, m_cancelButton;
+    // Once the page has answered, a Return or a press read before the close timer runs
+    // answers nothing more: the default button would still answer a cancelled page.
+    ClosingGate m_gate{this, [this] { return iLocalExit != 0 || m_closed; }};
 };

@@ -2,6 +2,7 @@
 // close, the mode page's blink, the tutorial window kept beside the page).
 #include "widgets/SetupWindow.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 #include "common/App.h"
@@ -70,6 +71,14 @@ void SetupWindow::closeEvent(QCloseEvent* e)
         HighlightTimer()->stop();
     }
     QDialog::closeEvent(e);
+    m_closed = m_closed || e->isAccepted();
+}
+
+void SetupWindow::done(int r)
+{
+    // A dialog's own close skips closeEvent: the window is gone all the same.
+    m_closed = true;
+    QDialog::done(r);
 }
 
 void SetupWindow::Event_Moved()

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "common/CheckedConversions.h"
+#include "widgets/ClosingGate.h"
 
 class QTimer;
 
@@ -15,8 +16,11 @@ class SetupWindow : public QDialog, public CheckedConversions {
 public:
     // The deferred close: a window never closes itself from inside its own event.
     QTimer* TimerFormClose();
-    // Closes the window's single instance when TimerFormClose runs out.
-    virtual void TimerFormClose_Action() = 0;
+    // Closes this window when TimerFormClose runs out (never another one an accessor holds).
+    void TimerFormClose_Action() { close(); }
+    // The window has closed (it waits for its deletion and is never shown again); its
+    // accessor then treats it as gone.
+    bool closed() const { return m_closed; }
 
     // ---- the tutorial beside the window
     void Event_Moved();
@@ -25,6 +29,7 @@ public:
 
     // Esc reaching the window itself, or a close from the window system, is a Cancel.
     void reject() override;
+    void done(int r) override;
 
     int iLocalExit = 0;
     qint64 iSetupButton = 0;
@@ -53,4 +58,8 @@ protected:
 private:
     QTimer* m_timerFormClose = nullptr;
     QTimer* m_timerHighlight = nullptr;
+    bool m_closed = false;
+    // From the page's own close (or any other) on, nothing that reaches the window changes
+    // the answer or opens anything over it.
+    ClosingGate m_gate{this, [this] { return iLocalExit != 0; }};
 };

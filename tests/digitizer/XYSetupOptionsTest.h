@@ -68,5 +68,7 @@ protected:
             QCoreApplication::processEvents();
         while (closing() && clock.elapsed() < safetynet::kMs);
         EXPECT_FALSE(closing()) << "the close timer ended the window";
+        // A window closed outside an event loop (the test body) is deleted only here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

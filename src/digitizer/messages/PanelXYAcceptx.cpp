@@ -56,7 +56,7 @@ PanelXYAcceptx::PanelXYAcceptx(QWidget* parent) : QWidget(parent)
 bool PanelXYAcceptx::Accept_MouseDown(int k)
 {
     modXY::iXYAccept = k;
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
     return true;
 }
 
@@ -73,11 +73,11 @@ bool PanelXYAcceptx::Event_KeyDown(const QString& key)
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (code == 27) {
         modXY::iXYAccept = 1;
-        formXYMessages::instance()->CloseFormXYMessages();
+        formXYMessages::CloseWindowOf(this);
         return true;
     }
     if (code == 13) {
-        formXYMessages::instance()->CloseFormXYMessages();
+        formXYMessages::CloseWindowOf(this);
         return true;
     }
     return false;

@@ -20,6 +20,7 @@
 #include "widgets/PageWidgets.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "widgets/ClosingGate.h"
 
 using namespace msgui;
 
@@ -123,7 +124,7 @@ void PanelXYBarx::ButtonXYBarCancel_Action()
     say(QStringLiteral("Digitized data not converted to Bar Graph values. Digitized data remains in standard (x,y) line "
                        "graph format."),
         64);
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }
 
 void PanelXYBarx::ButtonXYBarOK_Action()
@@ -133,7 +134,9 @@ void PanelXYBarx::ButtonXYBarOK_Action()
 
 void PanelXYBarx::convert()
 {
-    formXYMessages* w = formXYMessages::instance();
+    formXYMessages* w = OwnWindow<formXYMessages>(this);
+    if (!w)
+        return;
     auto text = [this](int k) { return m_fields[k - 1]->text(); };
     auto value = [&](int k) { return w->myCSng(text(k)); };
     // 1, 2: numbers, written with the system's decimal separator.

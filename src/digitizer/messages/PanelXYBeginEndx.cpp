@@ -50,13 +50,13 @@ PanelXYBeginEndx::PanelXYBeginEndx(QWidget* parent) : QWidget(parent)
 void PanelXYBeginEndx::ButtonXYBeginEndReturn_Action()
 {
     modGeneral::iMessageReturnFlag1 = 2;
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }
 
-void PanelXYBeginEndx::ButtonXYBeginEndIgnore_Action() { formXYMessages::instance()->CloseFormXYMessages(); }
+void PanelXYBeginEndx::ButtonXYBeginEndIgnore_Action() { formXYMessages::CloseWindowOf(this); }
 
 void PanelXYBeginEndx::ButtonXYBeginEndDisable_Action()
 {
     modGeneral::iWarningTemp7 = 1;
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }

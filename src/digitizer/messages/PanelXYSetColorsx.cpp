@@ -9,6 +9,7 @@
 #include "widgets/ColourBar.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "widgets/ClosingGate.h"
 #include "resources/Pictures.h"
 
 using namespace msgui;
@@ -78,7 +79,9 @@ PanelXYSetColorsx::PanelXYSetColorsx(QWidget* parent) : QWidget(parent)
 
 bool PanelXYSetColorsx::PictureBoxXYSetColors1_MouseDown(int x, int)
 {
-    formXYMessages* w = formXYMessages::instance();
+    formXYMessages* w = OwnWindow<formXYMessages>(this);
+    if (!w)
+        return true;
     modSettingsXY::iXYCrosshairColor = int(w->myCInt(colourIndexAt(x)));
     w->SetXYSetColors();
     return true;
@@ -86,7 +89,9 @@ bool PanelXYSetColorsx::PictureBoxXYSetColors1_MouseDown(int x, int)
 
 bool PanelXYSetColorsx::PictureBoxXYSetColors2_MouseDown(int x, int)
 {
-    formXYMessages* w = formXYMessages::instance();
+    formXYMessages* w = OwnWindow<formXYMessages>(this);
+    if (!w)
+        return true;
     modSettingsXY::iXYPointColor = int(w->myCInt(colourIndexAt(x)));
     w->SetXYSetColors();
     return true;
@@ -94,18 +99,21 @@ bool PanelXYSetColorsx::PictureBoxXYSetColors2_MouseDown(int x, int)
 
 bool PanelXYSetColorsx::PictureBoxXYSetColors3_MouseDown(int x, int)
 {
-    formXYMessages* w = formXYMessages::instance();
+    formXYMessages* w = OwnWindow<formXYMessages>(this);
+    if (!w)
+        return true;
     modSettingsXY::iXYPointSize = int(w->myCInt(xymsg::sizeAt(x)));
     w->SetXYSetColors();
     return true;
 }
 
-void PanelXYSetColorsx::ButtonXYSetColorsOK_Action() { formXYMessages::instance()->CloseFormXYMessages(); }
+void PanelXYSetColorsx::ButtonXYSetColorsOK_Action() { formXYMessages::CloseWindowOf(this); }
 
 void PanelXYSetColorsx::ButtonXYSetColorsDefault_Action()
 {
     modSettingsXY::iXYCrosshairColor = 12;
     modSettingsXY::iXYPointColor = 12;
     modSettingsXY::iXYPointSize = 3;
-    formXYMessages::instance()->SetXYSetColors();
+    if (formXYMessages* w = OwnWindow<formXYMessages>(this))
+        w->SetXYSetColors();
 }

@@ -35,11 +35,11 @@ PanelXYShowMex::PanelXYShowMex(QWidget* parent) : QWidget(parent)
 void PanelXYShowMex::ButtonXYShowMeCancel_Action()
 {
     modGeneral::iMessageReturnFlag1 = 2;
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }
 
 void PanelXYShowMex::ButtonXYShowMeOK_Action()
 {
     modGeneral::iMessageReturnFlag1 = 1;
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }

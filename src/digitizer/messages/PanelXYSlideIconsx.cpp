@@ -23,7 +23,7 @@ PanelXYSlideIconsx::PanelXYSlideIconsx(QWidget* parent) : SlideArrowsPage(parent
     onClick(m_done, [this] { guarded("ButtonXYSlideIconsDone_Action", [this] { ButtonXYSlideIconsDone_Action(); }); });
 }
 
-void PanelXYSlideIconsx::ButtonXYSlideIconsDone_Action() { formXYMessages::instance()->CloseFormXYMessages(); }
+void PanelXYSlideIconsx::ButtonXYSlideIconsDone_Action() { formXYMessages::CloseWindowOf(this); }
 
 namespace {
 

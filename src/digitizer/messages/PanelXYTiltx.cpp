@@ -16,6 +16,7 @@
 #include "widgets/PageWidgets.h"
 #include "digitizer/messages/XYMessageRules.h"
 #include "digitizer/messages/formXYMessages.h"
+#include "widgets/ClosingGate.h"
 #include "resources/Pictures.h"
 
 using namespace msgui;
@@ -57,7 +58,9 @@ PanelXYTiltx::PanelXYTiltx(QWidget* parent) : QWidget(parent)
 
 void PanelXYTiltx::PictureBoxXYTilt_Paint(QPainter& g)
 {
-    formXYMessages* w = formXYMessages::instance();
+    formXYMessages* w = OwnWindow<formXYMessages>(this);
+    if (!w)
+        return;
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setPen(QPen(w->xyTiltPen.PenColor, 1));
     const QPoint p(150, 150);
@@ -79,7 +82,7 @@ void PanelXYTiltx::PictureBoxXYTilt_Paint(QPainter& g)
     }
 }
 
-void PanelXYTiltx::ButtonXYTiltCorrect_Action() { formXYMessages::instance()->CloseFormXYMessages(); }
+void PanelXYTiltx::ButtonXYTiltCorrect_Action() { formXYMessages::CloseWindowOf(this); }
 
 void PanelXYTiltx::ButtonXYTiltIgnore_Action()
 {
@@ -87,13 +90,13 @@ void PanelXYTiltx::ButtonXYTiltIgnore_Action()
     modXY::sThetaDegrees = 0;
     if (formXY::exists())
         formXY::instance()->DrawSetupGrid();
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }
 
 void PanelXYTiltx::ButtonXYTiltReturn_Action()
 {
     modGeneral::iMessageReturnFlag1 = 2;
-    formXYMessages::instance()->CloseFormXYMessages();
+    formXYMessages::CloseWindowOf(this);
 }
 
 QString PanelXYTiltx::HelpText(int answer)

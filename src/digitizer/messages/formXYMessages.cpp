@@ -10,6 +10,7 @@
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
 #include "digitizer/messages/MessageGuard.h"
+#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 #include "digitizer/messages/PanelXYAcceptx.h"
 #include "digitizer/messages/PanelXYBarx.h"
@@ -92,12 +93,8 @@ void formXYMessages::CreateControls()
     };
     for (const Note& n : notes) {
         if (!n.name) {
-            m_timerFormClose = makeCloseTimer([] {
-                msgui::guarded("TimerFormClose_Action", [] {
-                    if (s_instance)
-                        s_instance->TimerFormClose_Action();
-                });
-            });
+            m_timerFormClose = makeCloseTimer(
+                [this] { msgui::guarded("TimerFormClose_Action", [this] { TimerFormClose_Action(); }); });
             continue;
         }
         designNote(n.name, n.page, n.size, n.l, n.t, n.w);
@@ -166,4 +163,10 @@ void formXYMessages::CloseFormXYMessages()
         o);
 }
 
-void formXYMessages::TimerFormClose_Action() { instance()->closeAnswered(); }
+void formXYMessages::CloseWindowOf(const QWidget* control)
+{
+    if (auto* w = OwnWindow<formXYMessages>(control))
+        w->CloseFormXYMessages();
+}
+
+void formXYMessages::TimerFormClose_Action() { closeAnswered(); }

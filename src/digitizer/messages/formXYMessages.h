@@ -68,6 +68,9 @@ public:
     // ---- opening and closing
     void Event_Open();
     void CloseFormXYMessages();
+    // A page's own close: the message window the control lives in closes, never another
+    // one the accessor holds meanwhile.
+    static void CloseWindowOf(const QWidget* control);
     void TimerFormClose_Action();
 
     // ---- pages

@@ -11,6 +11,7 @@
 #include "digitizer/setup/formXYSetup.h"
 #include "help/formXYHelp.h"
 #include "resources/Pictures.h"
+#include "widgets/ClosingGate.h"
 
 // ---- the panel --------------------------------------------------------------------
 
@@ -31,7 +32,8 @@ QPixmap modeFace(int mode)
     return faces[mode - 1]();
 }
 
-formXYSetup* setupWindow() { return formXYSetup::instance(); }
+// The setup window the page lives in; null for a page outside one.
+formXYSetup* setupWindow(const QWidget* page) { return OwnWindow<formXYSetup>(page); }
 
 } // namespace
 
@@ -86,23 +88,27 @@ SetupCanvas* PanelXYSetupModex::ButtonXYSetupMode(int mode) const
 
 bool PanelXYSetupModex::ButtonXYSetupMode_MouseDown(SetupCanvas* sender, qint64, qint64)
 {
-    setupWindow()->ButtonXYSetupMode_ClickMethod(sender);
+    if (formXYSetup* w = setupWindow(this))
+        w->ButtonXYSetupMode_ClickMethod(sender);
     return true;
 }
 
 void PanelXYSetupModex::ButtonXYSetupMode_GotFocus(SetupCanvas* sender)
 {
-    setupWindow()->ButtonXYSetupMode_ClickMethod(sender);
+    if (formXYSetup* w = setupWindow(this))
+        w->ButtonXYSetupMode_ClickMethod(sender);
 }
 
 void PanelXYSetupModex::ButtonXYSetupMode_DoubleClick(SetupCanvas* sender, qint64, qint64)
 {
-    setupWindow()->ButtonXYSetupMode_MouseDownMethod(sender);
+    if (formXYSetup* w = setupWindow(this))
+        w->ButtonXYSetupMode_MouseDownMethod(sender);
 }
 
 bool PanelXYSetupModex::ButtonXYSetupModeOK_MouseDown(SetupCanvas*, qint64, qint64)
 {
-    setupWindow()->ButtonXYSetupModeOK_ClickMethod();
+    if (formXYSetup* w = setupWindow(this))
+        w->ButtonXYSetupModeOK_ClickMethod();
     return true;
 }
 
@@ -114,7 +120,8 @@ void PanelXYSetupModex::ButtonXYSetupModeOK_LostFocus(SetupCanvas*) { ok_->setBa
 bool PanelXYSetupModex::ButtonXYSetupModeCancel_MouseDown(SetupCanvas*, qint64, qint64)
 {
     modGeneral::iCancelFlag = 1;
-    setupWindow()->CloseFormXYSetup();
+    if (formXYSetup* w = setupWindow(this))
+        w->CloseFormXYSetup();
     return true;
 }
 
@@ -154,15 +161,19 @@ bool PanelXYSetupModex::Event_MouseDown(qint64 x, qint64 y)
     modMenuVariables::cHelpPage = HelpSpotAt(x, y);
     if (modMenuVariables::cHelpPage.isEmpty())
         return true;
-    modGlobalMethods::ShowModalCentered(formXYHelp::instance(), setupWindow());
-    App::DoEvents();
+    if (formXYSetup* w = setupWindow(this)) {
+        modGlobalMethods::ShowModalCentered(formXYHelp::instance(), w);
+        App::DoEvents();
+    }
     return true;
 }
 
 bool PanelXYSetupModex::Event_KeyDown(const QString& key)
 {
-    return FrameKeyDown(key, [] { setupWindow()->CloseFormXYSetup(); },
-                        [] { setupWindow()->ButtonXYSetupModeOK_ClickMethod(); });
+    formXYSetup* w = setupWindow(this);
+    if (!w)
+        return false;
+    return FrameKeyDown(key, [w] { w->CloseFormXYSetup(); }, [w] { w->ButtonXYSetupModeOK_ClickMethod(); });
 }
 
 void PanelXYSetupModex::keyPressEvent(QKeyEvent* e)

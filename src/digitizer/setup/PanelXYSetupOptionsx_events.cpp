@@ -9,6 +9,7 @@
 #include "digitizer/setup/PanelXYSetupOptionsx.h"
 #include "digitizer/setup/XYSetupOptionRules.h"
 #include "digitizer/setup/formXYSetup.h"
+#include "widgets/ClosingGate.h"
 
 void PanelXYSetupOptionsx::bindEvents(int no)
 {
@@ -41,35 +42,41 @@ void PanelXYSetupOptionsx::bindEvents(int no)
 
 void PanelXYSetupOptionsx::RadioButtonXYOptions_Action(QRadioButton* button)
 {
-    formXYSetup::instance()->RadioButtonXYOptions_ClickMethod(button);
+    if (formXYSetup* w = OwnWindow<formXYSetup>(this))
+        w->RadioButtonXYOptions_ClickMethod(button);
     button->setFocus();
 }
 
 void PanelXYSetupOptionsx::ButtonXYSetupOptionsHelp_Action(QWidget* helpControl)
 {
-    formXYSetup::instance()->ButtonXYSetupOptionsHelp_ClickMethod(helpControl);
+    if (formXYSetup* w = OwnWindow<formXYSetup>(this))
+        w->ButtonXYSetupOptionsHelp_ClickMethod(helpControl);
 }
 
 bool PanelXYSetupOptionsx::ButtonScaleHelpTimeDate_MouseDown(PanelXYSetupOptionsCanvas* canvas, qint64, qint64)
 {
-    formXYSetup::instance()->ButtonXYSetupOptionsHelp_ClickMethod(canvas);
+    if (formXYSetup* w = OwnWindow<formXYSetup>(this))
+        w->ButtonXYSetupOptionsHelp_ClickMethod(canvas);
     return false;
 }
 
 void PanelXYSetupOptionsx::ButtonXYSetupOptionsOK_Action(QPushButton*)
 {
-    formXYSetup::instance()->ButtonXYSetupOptionsOK_ClickMethod();
+    if (formXYSetup* w = OwnWindow<formXYSetup>(this))
+        w->ButtonXYSetupOptionsOK_ClickMethod();
 }
 
 void PanelXYSetupOptionsx::ButtonXYSetupOptionsCancel_Action(QPushButton*)
 {
     modGeneral::iCancelFlag = 1;
-    formXYSetup::instance()->CloseFormXYSetup();
+    if (formXYSetup* w = OwnWindow<formXYSetup>(this))
+        w->CloseFormXYSetup();
 }
 
 void PanelXYSetupOptionsx::ButtonXYSetupOptionsDefault_Action(QPushButton*)
 {
-    formXYSetup::instance()->ButtonXYSetupOptionsDefault_ClickMethod();
+    if (formXYSetup* w = OwnWindow<formXYSetup>(this))
+        w->ButtonXYSetupOptionsDefault_ClickMethod();
 }
 
 void PanelXYSetupOptionsx::TextBoxColorType_GotFocus(QLineEdit* box) { box->selectAll(); }
@@ -101,8 +108,8 @@ void PanelXYSetupOptionsx::rangeFilter(QLineEdit* box, int minLength, int lo, in
 {
     if (modGeneral::iStartup == 0)
         return;
-    formXYSetup* w = formXYSetup::instance();
-    if (!w->isVisible())
+    formXYSetup* w = OwnWindow<formXYSetup>(this);
+    if (!w || !w->isVisible())
         return;
     const QString text = box->text();
     const bool numeric = conv::IsNumeric(text);
@@ -122,7 +129,9 @@ bool PanelXYSetupOptionsx::Event_KeyDown(const QString& key)
     if (key.isEmpty())
         return false;
     const int code = key.at(0).unicode();
-    formXYSetup* w = formXYSetup::instance();
+    formXYSetup* w = OwnWindow<formXYSetup>(this);
+    if (!w)
+        return false;
     QWidget* focus = window() ? window()->focusWidget() : nullptr;
     if (code == 27 || (code == 13 && focus == ButtonXYSetupOptionsCancel())) {
         modGeneral::iCancelFlag = 1;

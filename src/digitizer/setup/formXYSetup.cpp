@@ -38,6 +38,9 @@ formXYSetup::formXYSetup(QWidget* parent) : SetupWindow("formXYSetup", parent)
 
 formXYSetup* formXYSetup::instance()
 {
+    // A closed window waits for its deletion; it is never shown again.
+    if (s_instance && s_instance->closed())
+        s_instance = nullptr;
     if (!s_instance) {
         s_instance = new formXYSetup();
         s_instance->Event_Open();
@@ -93,12 +96,6 @@ void formXYSetup::Event_Open()
         TutorialShowMessageXY(page);
         setFocus();
     }
-}
-
-void formXYSetup::TimerFormClose_Action()
-{
-    if (s_instance)
-        s_instance->close();
 }
 
 // ---- the tutorial beside the window ---------------------------------------------------

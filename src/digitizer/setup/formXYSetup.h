@@ -14,15 +14,16 @@ class formXYSetup : public SetupWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use; creating it lays out the page
-    // named by modMenuVariables::cSetupPage and gives the window its final size.
+    // named by modMenuVariables::cSetupPage and gives the window its final size. For the
+    // callers that open the window: a page's handlers act on the window they run in.
     static formXYSetup* instance();
-    // True while the instance exists (does not create it).
-    static bool exists() { return !s_instance.isNull(); }
+    // True while an instance is open (a closed one waiting for its deletion is gone, as it
+    // is for instance()); never creates one.
+    static bool exists() { return s_instance && !s_instance->closed(); }
 
     // ---- frame and page dispatch
     void Event_Open();
     void CloseFormXYSetup() { CloseSetupWindow(); }
-    void TimerFormClose_Action() override;
     QTimer* TimerHighlightXY() { return HighlightTimer(); }
     // ---- the mode page
     PanelXYSetupModex* PanelXYSetupMode();

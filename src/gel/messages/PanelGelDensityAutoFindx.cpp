@@ -13,6 +13,7 @@
 #include "common/modGlobalMethods.h"
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 
 namespace {
@@ -165,7 +166,9 @@ int PanelGelDensityAutoFindx::SelectedMode() const
 
 bool PanelGelDensityAutoFindx::WidthAccepted(const QString& text) const
 {
-    formGelMessages* dialog = formGelMessages::instance();
+    formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (!dialog)
+        return false;
     const qint64 n = dialog->myCInt(text);
     if (n < 1)
         return false;
@@ -184,7 +187,9 @@ void PanelGelDensityAutoFindx::ButtonGelDensityAutoFindOK_Action()
             QStringLiteral("Minimum Peak Width"));
         return;
     }
-    formGelMessages* dialog = formGelMessages::instance();
+    formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (!dialog)
+        return;
     modGel::iGelAutoFindPeakWidth = int(dialog->myCInt(text));
     if (const int k = SelectedMode()) {
         modGel::iGelAutoFindMode = k;
@@ -197,7 +202,7 @@ void PanelGelDensityAutoFindx::ButtonGelDensityAutoFindOK_Action()
 void PanelGelDensityAutoFindx::ButtonGelDensityAutoFindCancel_Action()
 {
     modGeneral::iMessageReturnFlag1 = 0;
-    formGelMessages::instance()->CloseFormGelMessages();
+    formGelMessages::CloseWindowOf(this);
 }
 
 void PanelGelDensityAutoFindx::ButtonGelDensityAutoFindDefault_Action()

@@ -12,6 +12,7 @@
 #include "common/modSettingsGel.h"
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 
 namespace {
@@ -77,7 +78,7 @@ QLineEdit* PanelGelEditSegValuesx::field(int number) const
 void PanelGelEditSegValuesx::ButtonGelEditSegValuesCancel_Action()
 {
     modGeneral::iMessageReturnFlag1 = 0;
-    formGelMessages::instance()->CloseFormGelMessages();
+    formGelMessages::CloseWindowOf(this);
 }
 
 void PanelGelEditSegValuesx::StoreName(int n) const
@@ -91,7 +92,9 @@ void PanelGelEditSegValuesx::StoreName(int n) const
 
 void PanelGelEditSegValuesx::ButtonGelEditSegValuesOK_Action()
 {
-    formGelMessages* dialog = formGelMessages::instance();
+    formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (!dialog)
+        return;
     const int stage = modGel::iGelProgressFlag;
     if (stage != 0 && stage != 30) {
         modGeneral::iMessageReturnFlag1 = 1;
@@ -121,7 +124,9 @@ void PanelGelEditSegValuesx::ButtonGelEditSegValuesOK_Action()
 
 bool PanelGelEditSegValuesx::CheckAndStoreAll(const QString& w)
 {
-    const formGelMessages* dialog = formGelMessages::instance();
+    const formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (!dialog)
+        return false;
     const int n = modGeneral::iMessageSendFlag1;
     const QString numeric = w + QStringLiteral(" Numeric Values");
     const QString location = w + QStringLiteral(" Location Warning");

@@ -14,6 +14,7 @@
 #include "gel/formGel.h"
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 
 namespace relmob {
@@ -148,9 +149,10 @@ void PanelGelRelativeMobilityx::TextBoxGelRelativeMobilityYTracking_TextChange(Q
 void PanelGelRelativeMobilityx::FieldChanged(QLineEdit* field, bool start)
 {
     const QString text = field->text();
-    if (text.isEmpty())
+    formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (text.isEmpty() || !dialog)
         return;
-    const qint64 v = formGelMessages::instance()->myCInt(text);
+    const qint64 v = dialog->myCInt(text);
     const qint64 H = modGeneral::iImageHeight;
     const bool inRange = v >= 0 && v <= H;
     if (inRange)
@@ -173,7 +175,9 @@ void PanelGelRelativeMobilityx::ButtonGelRelativeMobilityReset_Action()
 
 bool PanelGelRelativeMobilityx::RowAccepted(const QString& text) const
 {
-    formGelMessages* dialog = formGelMessages::instance();
+    formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (!dialog)
+        return false;
     if (!conv::IsNumeric(text))
         return false;
     const qint64 v = dialog->myCInt(text);
@@ -187,7 +191,9 @@ bool PanelGelRelativeMobilityx::RowAccepted(const QString& text) const
 
 void PanelGelRelativeMobilityx::ButtonGelRelativeMobilityOK_Action()
 {
-    formGelMessages* dialog = formGelMessages::instance();
+    formGelMessages* dialog = OwnWindow<formGelMessages>(this);
+    if (!dialog)
+        return;
     for (QLineEdit* f : {m_start, m_tracking})
         if (f->text().isEmpty())
             f->setText(QStringLiteral("0"));

@@ -8,6 +8,7 @@
 #include "common/modGeneral.h"
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 
 namespace {
@@ -63,7 +64,9 @@ void PanelGelSequenceNamex::Fill()
 
 void PanelGelSequenceNamex::Choose(const QString& letter)
 {
-    formGelMessages* w = formGelMessages::instance();
+    formGelMessages* w = OwnWindow<formGelMessages>(this);
+    if (!w)
+        return;
     const int n = modGeneral::iMessageSendFlag1;
     // The window opens only for a lane that exists; should the number be stale, nothing
     // is written past the lanes and the answer stays 0.

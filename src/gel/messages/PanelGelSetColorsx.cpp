@@ -6,6 +6,7 @@
 #include "common/modSettingsGel.h"
 #include "gel/messages/GelMessageGuard.h"
 #include "gel/messages/formGelMessages.h"
+#include "widgets/ClosingGate.h"
 #include "resources/Pictures.h"
 #include "widgets/ColourBar.h"
 
@@ -104,17 +105,20 @@ PanelGelSetColorsx::PanelGelSetColorsx(QWidget* parent) : QWidget(parent)
 
 bool PanelGelSetColorsx::PictureBoxGelSetColors_MouseDown(int k, int x, int)
 {
-    formGelMessages* w = formGelMessages::instance();
+    formGelMessages* w = OwnWindow<formGelMessages>(this);
+    if (!w)
+        return true;
     setting(k) = int(w->myCInt(colourIndexAt(x)));
     w->SetGelSetColors();
     return true;
 }
 
-void PanelGelSetColorsx::ButtonGelSetColorsOK_Action() { formGelMessages::instance()->CloseFormGelMessages(); }
+void PanelGelSetColorsx::ButtonGelSetColorsOK_Action() { formGelMessages::CloseWindowOf(this); }
 
 void PanelGelSetColorsx::ButtonGelSetColorsDefault_Action()
 {
     for (int k = 1; k <= kBars; ++k)
         setting(k) = defaultIndex(k);
-    formGelMessages::instance()->SetGelSetColors();
+    if (formGelMessages* w = OwnWindow<formGelMessages>(this))
+        w->SetGelSetColors();
 }

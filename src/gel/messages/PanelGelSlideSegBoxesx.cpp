@@ -24,7 +24,7 @@ PanelGelSlideSegBoxesx::PanelGelSlideSegBoxesx(QWidget* parent) : SlideArrowsPag
     });
 }
 
-void PanelGelSlideSegBoxesx::ButtonGelSlideSegBoxesDone_Action() { formGelMessages::instance()->CloseFormGelMessages(); }
+void PanelGelSlideSegBoxesx::ButtonGelSlideSegBoxesDone_Action() { formGelMessages::CloseWindowOf(this); }
 
 bool PanelGelSlideSegBoxesx::Event_MouseDown(int x, int y)
 {

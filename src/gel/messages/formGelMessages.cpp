@@ -17,6 +17,7 @@
 #include "gel/messages/PanelGelSlideSegBoxesx.h"
 #include "app/formMain.h"
 #include "common/modSettingsGel.h"
+#include "widgets/ClosingGate.h"
 #include "widgets/PageWidgets.h"
 
 namespace gelmsg {
@@ -124,6 +125,12 @@ void formGelMessages::CloseFormGelMessages()
             m_timerFormClose->start();
         },
         o);
+}
+
+void formGelMessages::CloseWindowOf(const QWidget* control)
+{
+    if (auto* w = OwnWindow<formGelMessages>(control))
+        w->CloseFormGelMessages();
 }
 
 void formGelMessages::TimerFormClose_Action() { closeAnswered(); }

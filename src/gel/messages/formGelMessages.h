@@ -44,6 +44,9 @@ public:
     // ---- opening and closing
     void Event_Open();
     void CloseFormGelMessages();
+    // A page's own close: the message window the control lives in closes, never the one
+    // the accessor holds (or would open) meanwhile.
+    static void CloseWindowOf(const QWidget* control);
     void TimerFormClose_Action();
     void TimerSampleHighlight_Action();
     // True once the page has answered and the close is on its way.

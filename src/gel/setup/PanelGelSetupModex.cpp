@@ -12,6 +12,7 @@
 #include "gel/setup/formGelSetup.h"
 #include "help/gel/formGelHelp.h"
 #include "resources/Pictures.h"
+#include "widgets/ClosingGate.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ const ModeFace kModes[6] = {
     {"ButtonGelSetupMode3n", {519, 313, 129, 94}, &Pictures::gelSetupModeButton3n},
 };
 
-formGelSetup* setupWindow() { return formGelSetup::instance(); }
+// The setup window the page lives in; null for a page outside one.
+formGelSetup* setupWindow(const QWidget* page) { return OwnWindow<formGelSetup>(page); }
 
 } // namespace
 
@@ -92,24 +94,28 @@ SetupCanvas* PanelGelSetupModex::ModeButton(int number) const
 
 void PanelGelSetupModex::ButtonGelSetupMode_GotFocus(SetupCanvas* sender)
 {
-    setupWindow()->ButtonGelSetupMode_ClickMethod(sender);
+    if (formGelSetup* w = setupWindow(this))
+        w->ButtonGelSetupMode_ClickMethod(sender);
 }
 
 bool PanelGelSetupModex::ButtonGelSetupMode_MouseDown(SetupCanvas* sender, qint64, qint64)
 {
-    setupWindow()->ButtonGelSetupMode_ClickMethod(sender);
+    if (formGelSetup* w = setupWindow(this))
+        w->ButtonGelSetupMode_ClickMethod(sender);
     return true;
 }
 
 void PanelGelSetupModex::ButtonGelSetupMode_DoubleClick(SetupCanvas* sender, qint64, qint64)
 {
-    setupWindow()->ButtonGelSetupMode_MouseDownMethod(sender);
+    if (formGelSetup* w = setupWindow(this))
+        w->ButtonGelSetupMode_MouseDownMethod(sender);
 }
 
 bool PanelGelSetupModex::ButtonGelSetupModeCancel_MouseDown(SetupCanvas*, qint64, qint64)
 {
     modGeneral::iCancelFlag = 1;
-    setupWindow()->CloseFormGelSetup();
+    if (formGelSetup* w = setupWindow(this))
+        w->CloseFormGelSetup();
     return true;
 }
 
@@ -132,7 +138,8 @@ void PanelGelSetupModex::ButtonGelSetupModeCancel_MouseEnter(SetupCanvas*)
 
 bool PanelGelSetupModex::ButtonGelSetupModeOK_MouseDown(SetupCanvas*, qint64, qint64)
 {
-    setupWindow()->ButtonGelSetupModeOK_ClickMethod();
+    if (formGelSetup* w = setupWindow(this))
+        w->ButtonGelSetupModeOK_ClickMethod();
     return true;
 }
 
@@ -143,8 +150,10 @@ void PanelGelSetupModex::ButtonGelSetupModeOK_LostFocus(SetupCanvas*) { ok_->set
 
 bool PanelGelSetupModex::Event_KeyDown(const QString& key)
 {
-    return FrameKeyDown(key, [] { setupWindow()->CloseFormGelSetup(); },
-                        [] { setupWindow()->ButtonGelSetupModeOK_ClickMethod(); });
+    formGelSetup* w = setupWindow(this);
+    if (!w)
+        return false;
+    return FrameKeyDown(key, [w] { w->CloseFormGelSetup(); }, [w] { w->ButtonGelSetupModeOK_ClickMethod(); });
 }
 
 bool PanelGelSetupModex::Event_MouseDown(qint64 x, qint64 y)
@@ -153,7 +162,8 @@ bool PanelGelSetupModex::Event_MouseDown(qint64 x, qint64 y)
     modMenuVariables::cHelpPage = GelSetupRules::modeHelpSpotAt(int(x), int(y));
     if (modMenuVariables::cHelpPage.isEmpty())
         return true;
-    formGelHelp::Open(modMenuVariables::cHelpPage, setupWindow());
+    if (formGelSetup* w = setupWindow(this))
+        formGelHelp::Open(modMenuVariables::cHelpPage, w);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "gel/setup/GelSetupRules.h"
 #include "gel/setup/PanelGelSetupOptionsx.h"
 #include "gel/setup/formGelSetup.h"
+#include "widgets/ClosingGate.h"
 
 void PanelGelSetupOptionsx::bindEvents(int no)
 {
@@ -49,7 +50,8 @@ void PanelGelSetupOptionsx::bindEvents(int no)
 
 void PanelGelSetupOptionsx::RadioButtonGelOptions_Action(QWidget* control)
 {
-    formGelSetup::instance()->RadioButtonGelOptions_ClickMethod(control);
+    if (formGelSetup* w = OwnWindow<formGelSetup>(this))
+        w->RadioButtonGelOptions_ClickMethod(control);
     control->setFocus();
 }
 
@@ -61,23 +63,27 @@ bool PanelGelSetupOptionsx::LabelGelRotate_MouseDown(QLabel* label, qint64, qint
 
 void PanelGelSetupOptionsx::ButtonGelSetupOptionsHelp_Action(QToolButton* button)
 {
-    formGelSetup::instance()->ButtonGelSetupOptionsHelp_ClickMethod(button);
+    if (formGelSetup* w = OwnWindow<formGelSetup>(this))
+        w->ButtonGelSetupOptionsHelp_ClickMethod(button);
 }
 
 void PanelGelSetupOptionsx::ButtonGelSetupOptionsOK_Action(QPushButton*)
 {
-    formGelSetup::instance()->ButtonGelSetupOptionsOK_ClickMethod();
+    if (formGelSetup* w = OwnWindow<formGelSetup>(this))
+        w->ButtonGelSetupOptionsOK_ClickMethod();
 }
 
 void PanelGelSetupOptionsx::ButtonGelSetupOptionsCancel_Action(QPushButton*)
 {
     modGeneral::iCancelFlag = 1;
-    formGelSetup::instance()->CloseFormGelSetup();
+    if (formGelSetup* w = OwnWindow<formGelSetup>(this))
+        w->CloseFormGelSetup();
 }
 
 void PanelGelSetupOptionsx::ButtonGelSetupOptionsDefault_Action(QPushButton*)
 {
-    formGelSetup::instance()->ButtonGelSetupOptionsDefault_ClickMethod();
+    if (formGelSetup* w = OwnWindow<formGelSetup>(this))
+        w->ButtonGelSetupOptionsDefault_ClickMethod();
 }
 
 bool PanelGelSetupOptionsx::FilteredField_MouseDown(QLineEdit* field, qint64, qint64)
@@ -105,8 +111,8 @@ void PanelGelSetupOptionsx::writeOwnText(QLineEdit* field, const QString& text)
 
 bool PanelGelSetupOptionsx::filterAccepts(QLineEdit* field, qint64 lo, qint64 hi)
 {
-    formGelSetup* w = formGelSetup::instance();
-    if (!w->isVisible())
+    formGelSetup* w = OwnWindow<formGelSetup>(this);
+    if (!w || !w->isVisible())
         return true;
     const QString text = field->text();
     if (text.isEmpty())
@@ -127,7 +133,9 @@ void PanelGelSetupOptionsx::TextBoxColorMode_TextChange(QLineEdit*)
     QApplication::beep();
     // A stored value out of range (a damaged settings file) is put back within it, so the
     // put-back is not refused again.
-    formGelSetup* w = formGelSetup::instance();
+    formGelSetup* w = OwnWindow<formGelSetup>(this);
+    if (!w)
+        return;
     writeOwnText(field, w->myCStr(GelSetupRules::clampInto(modSettingsGel::iGelHSBRange, 0, 100)));
     field->selectAll();
     // A beep alone goes unheard on many systems: the refusal is said as OK would say it.
@@ -140,7 +148,9 @@ void PanelGelSetupOptionsx::countFilter(QLineEdit* count, QLineEdit* spacing, in
 {
     if (modGeneral::iStartup == 0 || m_fieldWriting == count)
         return;
-    formGelSetup* w = formGelSetup::instance();
+    formGelSetup* w = OwnWindow<formGelSetup>(this);
+    if (!w)
+        return;
     auto writeSpacing = [&] {
         const qint64 n = w->myCInt(conv::IsNumeric(count->text()) ? QVariant(count->text()) : QVariant(0));
         spacing->setText(w->myCStr(w->myCInt(GelSetupRules::spacingQuotient(dimension, n))));
@@ -190,7 +200,9 @@ bool PanelGelSetupOptionsx::Event_KeyDown(const QString& key)
     if (key.isEmpty())
         return false;
     const int code = key.at(0).unicode();
-    formGelSetup* w = formGelSetup::instance();
+    formGelSetup* w = OwnWindow<formGelSetup>(this);
+    if (!w)
+        return false;
     QWidget* focus = window() ? window()->focusWidget() : nullptr;
     if (code == 27 || (code == 13 && focus == ButtonGelSetupOptionsCancel())) {
         modGeneral::iCancelFlag = 1;

@@ -2,7 +2,6 @@
 // tutorial window kept beside it.
 #include "gel/setup/formGelSetup.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QTimer>
@@ -42,7 +41,7 @@ formGelSetup::formGelSetup(QWidget* parent) : SetupWindow("formGelSetup", parent
 formGelSetup* formGelSetup::instance()
 {
     // A closed window waits for its deletion; it is never shown again.
-    if (s_instance && s_instance->m_closed)
+    if (s_instance && s_instance->closed())
         s_instance = nullptr;
     if (!s_instance) {
         s_instance = new formGelSetup();
@@ -99,18 +98,6 @@ void formGelSetup::Event_Open()
         activateWindow();
         setFocus();
     }
-}
-
-void formGelSetup::closeEvent(QCloseEvent* e)
-{
-    SetupWindow::closeEvent(e);
-    m_closed = e->isAccepted();
-}
-
-void formGelSetup::TimerFormClose_Action()
-{
-    if (s_instance)
-        s_instance->close();
 }
 
 // ---- the tutorial beside the window -------------------------------------------------

@@ -15,15 +15,16 @@ class formGelSetup : public SetupWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use; creating it prepares the page named by
-    // modMenuVariables::cSetupPage and gives the window that page's size.
+    // modMenuVariables::cSetupPage and gives the window that page's size. For the callers
+    // that open the window: a page's handlers act on the window they run in.
     static formGelSetup* instance();
-    // True while the instance exists (does not create it).
-    static bool exists() { return !s_instance.isNull(); }
+    // True while an instance is open (a closed one waiting for its deletion is gone, as it
+    // is for instance()); never creates one.
+    static bool exists() { return s_instance && !s_instance->closed(); }
 
     // ---- frame
     void Event_Open();
     void CloseFormGelSetup() { CloseSetupWindow(); }
-    void TimerFormClose_Action() override;
     QTimer* TimerHighlightGel() { return HighlightTimer(); }
     // ---- the tutorial beside the window
     void DSSetFormTutorialLocation() override;
@@ -55,8 +56,6 @@ protected:
     // Keys that reach the window itself (the focus left on the window when the tutorial opens
     // beside it) are the mode page's keys while that page is shown.
     void keyPressEvent(QKeyEvent* e) override;
-    // A closed window is marked, so the next instance() makes a fresh one.
-    void closeEvent(QCloseEvent* e) override;
     void HighlightTimer_Action() override { TimerHighlightGel_Action(); }
     bool TutorialBeside() const override;
     void CloseTutorial() override;
@@ -77,5 +76,4 @@ private:
     static inline QPointer<formGelSetup> s_instance;
     PanelGelSetupModex* m_panelGelSetupMode = nullptr;
     PanelGelSetupOptionsx* m_panelGelSetupOptions = nullptr;
-    bool m_closed = false;
 };

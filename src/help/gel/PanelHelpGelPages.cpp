@@ -5,15 +5,18 @@
 
 #include "help/PanelHelpPagesx.h"
 #include "help/gel/formGelHelp.h"
+#include "widgets/ClosingGate.h"
 
 using namespace helppages;
 
 namespace {
 
-void StartClose(const char* routine)
+// The help window the page lives in starts its close (never another one the accessor
+// would hand out, or build, meanwhile).
+void StartClose(const QWidget* page, const char* routine)
 {
-    formGelHelp* w = formGelHelp::instance();
-    w->guarded(routine, [&] { w->TimerFormClose()->start(); });
+    if (formGelHelp* w = OwnWindow<formGelHelp>(page))
+        w->guarded(routine, [&] { w->TimerFormClose()->start(); });
 }
 
 } // namespace
@@ -37,7 +40,7 @@ QLabel* PanelHelpGeneralGel::LabelHelpGeneral2() const { return Control<QLabel>(
 QPushButton* PanelHelpGeneralGel::ButtonHelpGeneral() const { return Control<QPushButton>(this, "ButtonHelpGeneral"); }
 QLabel* PanelHelpGeneralGel::LabelHelpGeneralSize() const { return Control<QLabel>(this, "LabelHelpGeneralSize"); }
 QLabel* PanelHelpGeneralGel::PictureBoxHelpGeneral() const { return Control<QLabel>(this, "PictureBoxHelpGeneral"); }
-void PanelHelpGeneralGel::ButtonHelpGeneral_Action() { StartClose("ButtonHelpGeneral_Action"); }
+void PanelHelpGeneralGel::ButtonHelpGeneral_Action() { StartClose(this, "ButtonHelpGeneral_Action"); }
 
 // --- options page ---
 
@@ -58,7 +61,7 @@ QLabel* PanelHelpOptionsGel::LabelHelpOptions2() const { return Control<QLabel>(
 QPushButton* PanelHelpOptionsGel::ButtonHelpOptions() const { return Control<QPushButton>(this, "ButtonHelpOptions"); }
 QLabel* PanelHelpOptionsGel::LabelHelpOptionsSize() const { return Control<QLabel>(this, "LabelHelpOptionsSize"); }
 QLabel* PanelHelpOptionsGel::PictureBoxHelpOptions() const { return Control<QLabel>(this, "PictureBoxHelpOptions"); }
-void PanelHelpOptionsGel::ButtonHelpOptions_Action() { StartClose("ButtonHelpOptions_Action"); }
+void PanelHelpOptionsGel::ButtonHelpOptions_Action() { StartClose(this, "ButtonHelpOptions_Action"); }
 
 // --- mode page: title top left, picture and note in a row, text across the width ---
 
@@ -84,4 +87,4 @@ QLabel* PanelHelpModeGel::LabelHelpMode2() const { return Control<QLabel>(this, 
 QLabel* PanelHelpModeGel::LabelHelpModeSize() const { return Control<QLabel>(this, "LabelHelpModeSize"); }
 QLabel* PanelHelpModeGel::PictureBoxHelpMode() const { return Control<QLabel>(this, "PictureBoxHelpMode"); }
 QPushButton* PanelHelpModeGel::ButtonHelpMode() const { return Control<QPushButton>(this, "ButtonHelpMode"); }
-void PanelHelpModeGel::ButtonHelpMode_Action() { StartClose("ButtonHelpMode_Action"); }
+void PanelHelpModeGel::ButtonHelpMode_Action() { StartClose(this, "ButtonHelpMode_Action"); }

@@ -19,8 +19,9 @@ class formGelHelp : public HelpDialog {
 public:
     // The single instance; creating it runs the whole opening before it returns.
     static formGelHelp* instance();
-    // True while the instance exists (does not create it).
-    static bool exists() { return !s_instance.isNull(); }
+    // True while the instance is on screen: one that is not has had its opening used up and
+    // instance() replaces it (does not create one).
+    static bool exists() { return s_instance && s_instance->isVisible(); }
     // The callers' protocol in one call: store the code, open the window,
     // show it modally centred over caller, then let pending events run.
     static void Open(const QString& pageCode, QWidget* caller);
