@@ -88,12 +88,18 @@ TEST_F(GelPanelsWindowTest, DensityToolbarPressesRunTheirCommands)
         EXPECT_EQ(script.pending(), 0);
         r.check();
     }
-    // While Resolve Peaks runs the help shows its own page.
-    w->bDensityResolveFlag = true;
-    script.onModal([](QWidget*) {});
-    press(t->ButtonDensityHelp());
-    EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpToolsDensityResolve"));
-    w->bDensityResolveFlag = false;
+    // While Resolve Peaks waits for its key the help shows its own page; a relayout while the
+    // page is up (the resize timer, late on a busy machine) redraws the overlays it made. Esc
+    // ends the wait.
+    const size_t messages = script.messages().size();
+    script.onModal([&](QWidget*) { w->PBDrawMain(); });
+    ASSERT_TRUE(resolve(w, [&](formGel* g) {
+        press(t->ButtonDensityHelp());
+        EXPECT_EQ(modMenuVariables::cHelpPage, QStringLiteral("HelpToolsDensityResolve"));
+        g->Event_KeyDown(QString(QChar(27)));
+    }));
+    EXPECT_FALSE(w->bDensityResolveFlag);
+    EXPECT_EQ(script.messages().size(), messages);
     // A disabled button takes no press.
     t->ButtonDensityFind()->setEnabled(false);
     const size_t before = script.log().size();
@@ -393,7 +399,9 @@ TEST_F(GelPanelsWindowTest, DistanceUnitsShowTheResolutionAndFallBackToPixelsWit
     EXPECT_EQ(modSettingsGel::iGelDistanceUnit, 3);
     EXPECT_EQ(units->currentText(), QStringLiteral("cm"));
 
-    // A measurement of 300 pixels across and 150 down.
+    // With the tool on, a measurement of 300 pixels across and 150 down.
+    w->mnuGelDistanceMeasuringToolMethod();
+    ASSERT_TRUE(w->bDistanceMeasureFlag);
     w->imVXTemp = 0, w->imVYTemp = 0;
     modGeneral::imVX = 300, modGeneral::imVY = 150;
     const struct {
@@ -431,8 +439,7 @@ TEST_F(GelPanelsWindowTest, DistanceUnitsShowTheResolutionAndFallBackToPixelsWit
     modGeneral::iNumberFormat = 0;
     EXPECT_TRUE(script.messages().empty());
 
-    // Tool on, no resolution: one message, and pixels it is.
-    w->bDistanceMeasureFlag = true;
+    // No resolution: one message, and pixels it is.
     w->iHorizontalResolution = 0;
     script.answer(1, QStringLiteral("DPI Setting"));
     units->setCurrentIndex(1);
@@ -443,15 +450,12 @@ TEST_F(GelPanelsWindowTest, DistanceUnitsShowTheResolutionAndFallBackToPixelsWit
     EXPECT_EQ(units->currentText(), QStringLiteral("pixels"));
     EXPECT_TRUE(p->LabelDistanceUnit2()->text().isEmpty());
     EXPECT_EQ(p->LabelDistanceUnit2()->width(), 1);
-    w->bDistanceMeasureFlag = false;
 
     // Copy puts the heading and the read-outs on the clipboard.
     press(p->ButtonDistanceCopy());
     EXPECT_EQ(script.clipboard, QStringLiteral("pixels (x,y,z)\t300\t150\t") + p->LabelDistanceZValue()->text() + CR);
 
     // The close icon switches the tool off: read-outs back to "0", the strip hidden.
-    w->mnuGelDistanceMeasuringToolMethod();
-    ASSERT_TRUE(w->bDistanceMeasureFlag);
     EXPECT_FALSE(static_cast<QWidget*>(p)->isHidden());
     press(p->ButtonDistanceClose(), Qt::RightButton);
     EXPECT_FALSE(w->bDistanceMeasureFlag);

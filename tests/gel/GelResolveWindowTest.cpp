@@ -84,26 +84,6 @@ protected:
         const int top = geldensity::PixelY(f, float(level + height)), bottom = geldensity::PixelY(f, float(level));
         return QRect(left, top, width, bottom - top);
     }
-    // Runs Resolve Peaks from its button; act runs once the overlays wait for a key.
-    static bool resolve(formGel* w, const std::function<void(formGel*)>& act)
-    {
-        bool ran = false;
-        QTimer t;
-        t.setInterval(2);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (ran || !formGel::exists() || modGeneral::iKKFlag != 0)
-                return;
-            formGel* g = formGel::instance();
-            if (!g->bDensityResolveFlag || !g->PanelDensityMain()->PictureBoxDensityResolve.isLive(3))
-                return;
-            ran = true;
-            act(g);
-        });
-        t.start();
-        modGeneral::iKKFlag = 5;  // only the wait sets 0
-        w->PanelGelToolsDensity()->ButtonDensityResolve_MouseDown(0, 0);
-        return ran;
-    }
     static void key(formGel* w, int code) { w->Event_KeyDown(QString(QChar(code))); }
 
     // The view as it stands outside Resolve Peaks.
@@ -353,20 +333,25 @@ TEST_F(GelResolveWindowTest, ReleaseEndsEveryDragOfTheDensityView)
         EXPECT_EQ(d->LineShapeDensityDragVertical2[size_t(k)].border, QColor(200, 200, 200));
         EXPECT_EQ(d->LabelDensityPeakArea[size_t(k)].textColour, parity(k));
     }
-    // In resolve mode the release belongs to the overlays: the grab and colours stay.
+    // In resolve mode the release belongs to the overlays: it ends the grab of the one
+    // pressed, while the peaks' grab and colours stay.
     w->cDensityDragVar = QStringLiteral("11");
-    d->CreateDensityShapesResolve();
-    w->bDensityResolveFlag = true;
-    w->iDensityBoxIndex = 2;
-    w->bSegBoxMouseDown = w->bDragMouseDown = true;
-    w->iMouseButton = 2;
-    w->PictureBoxDensityMain_MouseUpMethod(0, 0);
-    EXPECT_EQ(w->cDensityDragVar, QStringLiteral("11"));
-    EXPECT_EQ(w->iDensityBoxIndex, 0);
-    EXPECT_FALSE(w->bSegBoxMouseDown || w->bDragMouseDown);
-    EXPECT_EQ(w->iMouseButton, 0);
-    w->bDensityResolveFlag = false;
-    d->DeleteDensityShapesResolve();
+    ASSERT_TRUE(resolve(w, [&](formGel* g) {
+        const QPoint middle = overlay(g, 2).center();
+        d->PictureBoxDensityMain_MouseMove(middle.x(), middle.y());
+        d->PictureBoxDensityMain_MouseDown(middle.x(), middle.y());
+        ASSERT_EQ(g->iDensityBoxIndex, 2);
+        ASSERT_TRUE(g->bSegBoxMouseDown && g->bDragMouseDown);
+        const QColor dimmed = d->LineShapeDensityBaseline[1].border;
+        g->iMouseButton = 2;
+        g->PictureBoxDensityMain_MouseUpMethod(middle.x(), middle.y());
+        EXPECT_EQ(g->cDensityDragVar, QStringLiteral("11"));
+        EXPECT_EQ(g->iDensityBoxIndex, 0);
+        EXPECT_FALSE(g->bSegBoxMouseDown || g->bDragMouseDown);
+        EXPECT_EQ(g->iMouseButton, 0);
+        EXPECT_EQ(d->LineShapeDensityBaseline[1].border, dimmed);
+        key(g, 27);
+    }));
     // On a quantified lane only the button record is reset.
     w->ButtonDensityQuantify_ClickMethod();
     w->iMouseButton = 1;

@@ -21,6 +21,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modXY.h"
+#include "gel/GelPanels.h"
 #include "gel/formGel.h"
 #include "gel/setup/PanelGelSetupModex.h"
 #include "gel/setup/PanelGelSetupOptionsx.h"
@@ -201,6 +202,28 @@ protected:
         }
         bool waitingAnyway = false;  // for waits that set no flag of their own
     };
+
+    // Runs Resolve Peaks from its button on the density toolbar; act runs once the overlays
+    // wait for a key.
+    static bool resolve(formGel* w, const std::function<void(formGel*)>& act)
+    {
+        bool ran = false;
+        QTimer t;
+        t.setInterval(2);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (ran || !formGel::exists() || modGeneral::iKKFlag != 0)
+                return;
+            formGel* g = formGel::instance();
+            if (!g->bDensityResolveFlag || !g->PanelDensityMain()->PictureBoxDensityResolve.isLive(3))
+                return;
+            ran = true;
+            act(g);
+        });
+        t.start();
+        modGeneral::iKKFlag = 5;  // only the wait sets 0
+        w->PanelGelToolsDensity()->ButtonDensityResolve_MouseDown(0, 0);
+        return ran;
+    }
 
     static QStringList titles(const ScriptedUi& s)
     {
