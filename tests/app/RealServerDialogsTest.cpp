@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "digitizer/setup/formXYSetup.h"
 #include "support/ImageGenerators.h"
 #include "files/GelResultsTable.h"
+#include "startup/formFloating.h"
 
 namespace {
 
@@ -476,5 +478,112 @@ TEST_F(RealServerDialogsTest, ANameTypedAtOnceIsKeptFromEveryStateThatOpensAFile
             kept += got == typed;
         }
         std::cout << state.name << ": kept " << kept << " of " << kRounds << std::endl;
+    }
+}
+
+namespace {
+
+// The client window the window manager reports active.
+WId activeOnServer()
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    if (!p.waitForFinished(3000) || p.exitCode() != 0)
+        return 0;
+    return p.readAllStandardOutput().trimmed().toULongLong();
+}
+
+// Once a work window of type W holds the keyboard, its tutorial window beside it, the user
+// leaves it by Ctrl+X. Looked at from a timer, never a wait of its own, so that the window's
+// opening below goes on (the window is looked for among the windows: its opening may still be
+// under way inside instance()). A window still there well after the key fails the test and
+// is closed.
+template <class W>
+std::unique_ptr<QTimer> leaveByCtrlXOnceActive()
+{
+    auto steps = std::make_unique<QTimer>();
+    steps->setInterval(50);
+    auto pressed = std::make_shared<QElapsedTimer>();
+    QObject::connect(steps.get(), &QTimer::timeout, [t = steps.get(), pressed] {
+        const auto windows = QApplication::topLevelWidgets();
+        const auto it = std::find_if(windows.begin(), windows.end(), [](QWidget* w) {
+            return qobject_cast<W*>(w) && w->isVisible();
+        });
+        if (pressed->isValid()) {
+            if (it == windows.end()) {
+                t->stop();
+            } else if (pressed->elapsed() > 10000) {
+                t->stop();
+                ADD_FAILURE() << "the work window stayed after Ctrl+X";
+                (*it)->close();
+            }
+            return;
+        }
+        if (it != windows.end() && activeOnServer() == (*it)->winId() && formFloating::exists()
+            && framed(formFloating::instance())) {
+            pressed->start();
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+x")});
+        }
+    });
+    steps->start();
+    return steps;
+}
+
+} // namespace
+
+TEST_F(RealServerDialogsTest, ANameTypedAtOnceIntoAWorkWindowsImageChooserIsKeptOnARealServer)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs a real X server (QT_QPA_PLATFORM=xcb)";
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        GTEST_SKIP() << "needs xdotool";
+    formMain* m = openMain();
+    m->show();
+    if (!pumpUntil([m] { return framed(m); }, 3000))
+        GTEST_SKIP() << "no window manager frames the windows";
+    m->activateWindow();
+    const QString samples = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Sample Images/");
+    // The tutorial's pages stand as they open; the work windows are shown for real and each
+    // opening asks for its image in the real chooser.
+    script.standingModal(QStringLiteral("formGelSetup"), {});
+    modGeneral::iWarningTemp14 = 1;
+    script.standingModal(QStringLiteral("formXYSetup"), [](QWidget* page) {
+        auto* setup = qobject_cast<formXYSetup*>(page);
+        if (auto* ok = page->findChild<QPushButton*>(QStringLiteral("ButtonXYSetupOptionsOK")); ok && ok->isVisible())
+            ok->click();
+        else
+            setup->ButtonXYSetupModeOK_ClickMethod();
+    });
+    for (const char* window : {"formGel", "formXY"})
+        script.standingModal(QString::fromLatin1(window), [](QWidget* w) { ui::qtResponder().modal(w); });
+    script.allowUnexpectedMessages(1);
+    struct Opening {
+        const char* name;
+        QString image;
+        std::function<void()> open;
+        std::function<std::unique_ptr<QTimer>()> leave;
+    };
+    const Opening openings[] = {
+        {"the gel window's image chooser", samples + QStringLiteral("Demo-gel-segments.jpg"),
+         [m] { m->mnuMainAnalyzeGelMethod(); }, [] { return leaveByCtrlXOnceActive<formGel>(); }},
+        {"the digitizer's image chooser", samples + QStringLiteral("Demo-curve.tif"),
+         [m] { m->mnuMainDigitizeGraphMethod(); }, [] { return leaveByCtrlXOnceActive<formXY>(); }},
+    };
+    constexpr int kRounds = 8;
+    for (const Opening& o : openings) {
+        int kept = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            SCOPED_TRACE(std::string(o.name) + ", round " + std::to_string(round));
+            ASSERT_TRUE(pumpUntil([m] { return activeOnServer() == m->winId(); }, 10000))
+                << "the main window never held the keyboard";
+            QString got;
+            script.fileDialogAnsweredBy(ScriptedUi::Kind::OpenFile,
+                                        [&](QWidget* dlg) { typeAtOnce(dlg, o.image, &got); });
+            const auto leave = o.leave();
+            o.open();
+            EXPECT_EQ(got, o.image);
+            kept += got == o.image;
+        }
+        std::cout << o.name << ": kept " << kept << " of " << kRounds << std::endl;
     }
 }
