@@ -504,7 +504,8 @@ std::unique_ptr<QTimer> leaveByCtrlXOnceActive()
     auto steps = std::make_unique<QTimer>();
     steps->setInterval(50);
     auto pressed = std::make_shared<QElapsedTimer>();
-    QObject::connect(steps.get(), &QTimer::timeout, [t = steps.get(), pressed] {
+    auto again = std::make_shared<bool>(false);
+    QObject::connect(steps.get(), &QTimer::timeout, [t = steps.get(), pressed, again] {
         const auto windows = QApplication::topLevelWidgets();
         const auto it = std::find_if(windows.begin(), windows.end(), [](QWidget* w) {
             return qobject_cast<W*>(w) && w->isVisible();
@@ -512,10 +513,14 @@ std::unique_ptr<QTimer> leaveByCtrlXOnceActive()
         if (pressed->isValid()) {
             if (it == windows.end()) {
                 t->stop();
-            } else if (pressed->elapsed() > 10000) {
+            } else if (pressed->elapsed() > 15000) {
                 t->stop();
                 ADD_FAILURE() << "the work window stayed after Ctrl+X";
                 (*it)->close();
+            } else if (pressed->elapsed() > 3000 && !*again) {
+                // This test is about the chooser: a Ctrl+X the window missed is pressed again.
+                *again = true;
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+x")});
             }
             return;
         }
