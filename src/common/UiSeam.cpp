@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace ui {
@@ -27,12 +29,21 @@ namespace {
 // Qt's own file dialog, never the platform's: it has room for a line of prompt text under
 // its controls, and a save dialog gives a name typed without an extension that of the
 // file type the user picked, so the type chosen is the type written.
+//
+// It holds the keyboard from the moment it shows, its name field focused, so a name typed at
+// once is never lost: a window it blocks that the window manager activates after it (the
+// window that asked, shown or brought back just before, whose activation was still on its
+// way) hands the activation straight back. Keys sent to a blocked window are dropped.
 class ChooserDialog final : public QFileDialog {
 public:
     ChooserDialog(const QString& caption, const QString& dir, const QString& filter, const QString& prompt)
         : QFileDialog(askingWindow(), caption, dir, filter)
     {
         setOption(QFileDialog::DontUseNativeDialog, true);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+            if (blocks(focused))
+                takeKeyboard();
+        });
         if (prompt.isEmpty())
             return;
         if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
@@ -42,8 +53,12 @@ public:
         }
     }
     // The chosen file, empty when the user cancelled.
-    QString choose()
+    QString choose(FileMode mode, AcceptMode accept)
     {
+        setFileMode(mode);
+        setAcceptMode(accept);
+        if (mode == QFileDialog::Directory)
+            setOption(QFileDialog::ShowDirsOnly, true);
         // Placed by the program, client over client, rather than by Qt's guess at frames
         // that the window manager has not drawn yet: the same place every time.
         if (QWidget* owner = parentWidget()) {
@@ -62,6 +77,32 @@ public:
         if (acceptMode() == QFileDialog::AcceptSave)
             setDefaultSuffix(TypeExtension(selectedNameFilter()));
         QFileDialog::accept();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QFileDialog::showEvent(event);
+        takeKeyboard();
+    }
+
+private:
+    // A window other than this dialog and its own, while this dialog is the modal one.
+    bool blocks(const QWindow* focused) const
+    {
+        const QWindow* self = windowHandle();
+        if (!focused || !self || !isVisible() || QGuiApplication::modalWindow() != self)
+            return false;
+        for (const QWindow* w = focused; w; w = w->transientParent())
+            if (w == self)
+                return false;
+        return focused->type() != Qt::Popup && focused->type() != Qt::ToolTip;
+    }
+    void takeKeyboard()
+    {
+        if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            field->setFocus(Qt::ActiveWindowFocusReason);
+        activateWindow();
     }
 };
 
@@ -115,15 +156,13 @@ public:
 
     QString openFile(const QString& caption, const QString& dir, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(askingWindow(), caption, dir, filter);
+        return openFileWithPrompt(caption, QString(), dir, filter);
     }
     QString openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
                                const QString& filter) override
     {
         ChooserDialog dlg(caption, dir, filter, prompt);
-        dlg.setFileMode(QFileDialog::ExistingFile);
-        dlg.setAcceptMode(QFileDialog::AcceptOpen);
-        return dlg.choose();
+        return dlg.choose(QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
     }
     QString saveFile(const QString& caption, const QString& suggested, const QString& filter) override
     {
@@ -133,13 +172,12 @@ public:
                                const QString& filter) override
     {
         ChooserDialog dlg(caption, suggested, filter, prompt);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        return dlg.choose();
+        return dlg.choose(QFileDialog::AnyFile, QFileDialog::AcceptSave);
     }
     QString folder(const QString& caption, const QString& dir) override
     {
-        return QFileDialog::getExistingDirectory(askingWindow(), caption, dir);
+        ChooserDialog dlg(caption, dir, QString(), QString());
+        return dlg.choose(QFileDialog::Directory, QFileDialog::AcceptOpen);
     }
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
     void setClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
@@ -227,10 +265,6 @@ QWidget* askingWindow()
     }
     return best;
 }
-
-namespace {
-
-} // namespace
 
 Responder& qtResponder()
 {

@@ -36,19 +36,25 @@ namespace {
 // Looks for the file dialog every 20 ms until the safety net's time has passed.
 constexpr int kDialogTries = safetynet::kMs / 20;
 
-// Picks a file type (from 0; -1 keeps the one shown) in the file dialog on screen, types
-// name and presses its Save or Open button; waits for the dialog (tries more times, 20 ms
-// apart) while it has not shown yet.
-void fillFileDialog(const QString& name, int type, const std::function<void(QWidget*)>& act, int tries)
+// Runs act on the file dialog once it is on screen, looking for it every 20 ms (tries more
+// times) while it has not shown yet.
+void whenFileDialogShows(const std::function<void(QFileDialog*)>& act, int tries)
 {
     auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dlg || !dlg->isVisible()) {
         if (tries > 0)
-            QTimer::singleShot(20, [name, type, act, tries] { fillFileDialog(name, type, act, tries - 1); });
+            QTimer::singleShot(20, [act, tries] { whenFileDialogShows(act, tries - 1); });
         else
             ADD_FAILURE() << "The file dialog never showed";
         return;
     }
+    act(dlg);
+}
+
+// Picks a file type (from 0; -1 keeps the one shown) in the file dialog on screen, types
+// name and presses its Save or Open button.
+void fillFileDialog(QFileDialog* dlg, const QString& name, int type, const std::function<void(QWidget*)>& act)
+{
     if (act)
         act(dlg);
     const QStringList types = dlg->nameFilters();
@@ -67,6 +73,19 @@ void fillFileDialog(const QString& name, int type, const std::function<void(QWid
         dlg->selectNameFilter(types[type]);
     field->setText(name);
     accept->click();
+}
+
+// The real dialog is answered by the step: typed into by its act (as the user), or filled in.
+void answerInDialog(const QString& name, int type, const std::function<void(QWidget*)>& act, bool byAct)
+{
+    QTimer::singleShot(0, [=] {
+        whenFileDialogShows([=](QFileDialog* dlg) {
+            if (byAct)
+                act(dlg);
+            else
+                fillFileDialog(dlg, name, type, act);
+        }, kDialogTries);
+    });
 }
 
 } // namespace
@@ -112,6 +131,13 @@ ScriptedUi& ScriptedUi::openFileInDialog(const QString& path, std::function<void
 {
     Step s{Kind::OpenFile, 0, {}, path, std::move(act)};
     s.type = -2;
+    script_.push_back(std::move(s));
+    return *this;
+}
+ScriptedUi& ScriptedUi::fileDialogAnsweredBy(Kind kind, std::function<void(QWidget*)> act)
+{
+    Step s{kind, 0, {}, {}, std::move(act)};
+    s.type = kByAct;
     script_.push_back(std::move(s));
     return *this;
 }
@@ -204,7 +230,12 @@ QString ScriptedUi::openFile(const QString& caption, const QString& dir, const Q
 {
     log_.push_back({Kind::OpenFile, caption, 0, filter, dir});
     Step s;
-    return take(Kind::OpenFile, s, caption) ? s.path : QString();
+    if (!take(Kind::OpenFile, s, caption))
+        return {};
+    if (s.type != kByAct)
+        return s.path;
+    answerInDialog({}, -1, s.act, true);
+    return ui::qtResponder().openFile(caption, dir, filter);
 }
 
 QString ScriptedUi::openFileWithPrompt(const QString& caption, const QString& prompt, const QString& dir,
@@ -216,7 +247,7 @@ QString ScriptedUi::openFileWithPrompt(const QString& caption, const QString& pr
         return {};
     if (s.type == -1)
         return s.path;
-    QTimer::singleShot(0, [s] { fillFileDialog(s.path, -1, s.act, kDialogTries); });
+    answerInDialog(s.path, -1, s.act, s.type == kByAct);
     return ui::qtResponder().openFileWithPrompt(caption, prompt, dir, filter);
 }
 
@@ -232,10 +263,10 @@ QString ScriptedUi::saveFileWithPrompt(const QString& caption, const QString& pr
     Step s;
     if (!take(Kind::SaveFile, s, caption))
         return {};
-    if (s.type < 0)
+    if (s.type < 0 && s.type != kByAct)
         return s.path;
     // The user at the real dialog, once it has shown.
-    QTimer::singleShot(0, [s] { fillFileDialog(s.path, s.type, s.act, kDialogTries); });
+    answerInDialog(s.path, s.type, s.act, s.type == kByAct);
     return ui::qtResponder().saveFileWithPrompt(caption, prompt, suggested, filter);
 }
 
@@ -243,7 +274,12 @@ QString ScriptedUi::folder(const QString& caption, const QString& dir)
 {
     log_.push_back({Kind::Folder, caption, 0, dir});
     Step s;
-    return take(Kind::Folder, s, caption) ? s.path : QString();
+    if (!take(Kind::Folder, s, caption))
+        return {};
+    if (s.type != kByAct)
+        return s.path;
+    answerInDialog({}, -1, s.act, true);
+    return ui::qtResponder().folder(caption, dir);
 }
 
 bool ScriptedUi::print(const QString& jobName, const std::function<void(QPagedPaintDevice&)>& paint,

@@ -69,6 +69,9 @@ public:
     // path and presses Open.
     ScriptedUi& openFileInDialog(const QString& path, std::function<void(QWidget*)> act = {});
     ScriptedUi& saveFileInDialog(const QString& name, int type, std::function<void(QWidget*)> act = {});
+    // Next chooser of this kind (open, save or folder) is the program's real dialog, left
+    // wholly to act once it has shown: act answers it as the user does.
+    ScriptedUi& fileDialogAnsweredBy(Kind kind, std::function<void(QWidget*)> act);
     ScriptedUi& folder(const QString& path);
     // Next print request paints into a PDF file at path (empty: the user cancels).
     ScriptedUi& print(const QString& pdfPath);
@@ -123,8 +126,10 @@ private:
         std::function<void(QWidget*)> act;
         QSizeF page = {};
         int dpi = 0;
-        int type = -1;  // answered in the real dialog: the file type picked (-2 for an open chooser)
+        int type = -1;  // answered in the real dialog: the file type picked (-2 for an open chooser,
+                        // kByAct when the step's act answers it)
     };
+    static constexpr int kByAct = -3;
     bool take(Kind kind, Step& out, const QString& what);
 
     std::deque<Step> script_;
