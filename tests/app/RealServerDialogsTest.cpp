@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "app/MainWindowFixture.h"
+#include "app/XdotoolServer.h"
 #include "common/UiSeam.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -74,7 +75,7 @@ protected:
     {
         if (QString why = showOwner(QRect(300, 200, 800, 600)); !why.isEmpty())
             return why;
-        if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        if (!xdotool::Available())
             return QStringLiteral("needs xdotool");
         owner.activateWindow();
         pump(200);
@@ -483,16 +484,6 @@ TEST_F(RealServerDialogsTest, ANameTypedAtOnceIsKeptFromEveryStateThatOpensAFile
 
 namespace {
 
-// The client window the window manager reports active.
-WId activeOnServer()
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-    if (!p.waitForFinished(3000) || p.exitCode() != 0)
-        return 0;
-    return p.readAllStandardOutput().trimmed().toULongLong();
-}
-
 // Once a work window of type W holds the keyboard, its tutorial window beside it, the user
 // leaves it by Ctrl+X. Looked at from a timer, never a wait of its own, so that the window's
 // opening below goes on (the window is looked for among the windows: its opening may still be
@@ -520,14 +511,14 @@ std::unique_ptr<QTimer> leaveByCtrlXOnceActive()
             } else if (pressed->elapsed() > 3000 && !*again) {
                 // This test is about the chooser: a Ctrl+X the window missed is pressed again.
                 *again = true;
-                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+x")});
+                xdotool::PressKeys(QStringLiteral("ctrl+x"));
             }
             return;
         }
-        if (it != windows.end() && activeOnServer() == (*it)->winId() && formFloating::exists()
+        if (it != windows.end() && xdotool::ActiveWindow() == (*it)->winId() && formFloating::exists()
             && framed(formFloating::instance())) {
             pressed->start();
-            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+x")});
+            xdotool::PressKeys(QStringLiteral("ctrl+x"));
         }
     });
     steps->start();
@@ -540,7 +531,7 @@ TEST_F(RealServerDialogsTest, ANameTypedAtOnceIntoAWorkWindowsImageChooserIsKept
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs a real X server (QT_QPA_PLATFORM=xcb)";
-    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+    if (!xdotool::Available())
         GTEST_SKIP() << "needs xdotool";
     formMain* m = openMain();
     m->show();
@@ -579,7 +570,7 @@ TEST_F(RealServerDialogsTest, ANameTypedAtOnceIntoAWorkWindowsImageChooserIsKept
         int kept = 0;
         for (int round = 1; round <= kRounds; ++round) {
             SCOPED_TRACE(std::string(o.name) + ", round " + std::to_string(round));
-            ASSERT_TRUE(pumpUntil([m] { return activeOnServer() == m->winId(); }, 10000))
+            ASSERT_TRUE(pumpUntil([m] { return xdotool::ActiveWindow() == m->winId(); }, 10000))
                 << "the main window never held the keyboard";
             QString got;
             script.fileDialogAnsweredBy(ScriptedUi::Kind::OpenFile,

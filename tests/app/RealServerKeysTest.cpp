@@ -9,11 +9,11 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QProcess>
 #include <QTimer>
 #include <memory>
 
 #include "app/MainWindowFixture.h"
+#include "app/XdotoolServer.h"
 #include "common/UiSeam.h"
 #include "common/modGeneral.h"
 #include "startup/formFloating.h"
@@ -24,24 +24,11 @@ const QString kSamples = QStringLiteral(ZIDEZOZ_SOURCE_DIR "/data/Sample Images/
 
 bool framed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
 
-// Keys as the X server delivers them to whichever window holds its focus.
-void pressKeys(const QString& keys) { QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}); }
-
-// The client window the window manager reports active.
-WId activeWindow()
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-    if (!p.waitForFinished(3000) || p.exitCode() != 0)
-        return 0;
-    return p.readAllStandardOutput().trimmed().toULongLong();
-}
-
 // Shown and given the keyboard by the window manager (which it gives only to a window it
 // has framed; Qt may learn a re-shown window's frame late).
 bool activeOnServer(const QWidget* w, int ms = 10000)
 {
-    return pumpUntil([w] { return w->isVisible() && activeWindow() == w->winId(); }, ms);
+    return pumpUntil([w] { return w->isVisible() && xdotool::ActiveWindow() == w->winId(); }, ms);
 }
 
 class RealServerKeysTest : public MainWindowTest {
@@ -50,9 +37,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             return QStringLiteral("needs a real X server (QT_QPA_PLATFORM=xcb)");
-        QProcess probe;
-        probe.start(QStringLiteral("xdotool"), {QStringLiteral("version")});
-        if (!probe.waitForFinished(3000) || probe.exitCode() != 0)
+        if (!xdotool::Available())
             return QStringLiteral("needs xdotool");
         main = openMain();
         main->show();
@@ -87,7 +72,7 @@ protected:
                 const bool exists = W::exists();
                 ADD_FAILURE() << "the work window was never left (stage " << *stage << "): exists " << exists
                               << ", framed " << (exists && framed(W::instance())) << ", window "
-                              << (exists ? W::instance()->winId() : 0) << ", active " << activeWindow()
+                              << (exists ? W::instance()->winId() : 0) << ", active " << xdotool::ActiveWindow()
                               << ", tutorial framed "
                               << (formFloating::exists() && framed(formFloating::instance()));
                 if (exists)
@@ -98,21 +83,21 @@ protected:
             switch (*stage) {
             case 0:  // shown, holding the keyboard, its tutorial beside it
                 // The window manager's word: Qt may learn a re-shown window's frame late.
-                if (W::exists() && W::instance()->isVisible() && activeWindow() == W::instance()->winId()
+                if (W::exists() && W::instance()->isVisible() && xdotool::ActiveWindow() == W::instance()->winId()
                     && (!tutorial || (formFloating::exists() && framed(formFloating::instance()))))
                     *stage = 1;
                 return;
             case 1:
                 // Exit by the menu as a keyboard user opens it: the Exit menu by its mnemonic,
                 // its first item by Return (the menu takes the keyboard while it is open).
-                pressKeys(byMenu ? QStringLiteral("alt+x") : QStringLiteral("ctrl+x"));
+                xdotool::PressKeys(byMenu ? QStringLiteral("alt+x") : QStringLiteral("ctrl+x"));
                 *stage = 2;
                 if (!byMenu)
                     done();
                 return;
             default:
                 if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                    pressKeys(QStringLiteral("Return"));
+                    xdotool::PressKeys(QStringLiteral("Return"));
                     done();
                 }
                 return;
@@ -135,7 +120,7 @@ protected:
         const int before = script.pending();
         script.openFile(QString());
         script.answer(1, QStringLiteral("No image selected"));
-        pressKeys(keys);
+        xdotool::PressKeys(keys);
         const bool answered = pumpUntil([&] { return script.pending() <= before + 1; }, 10000);
         pumpUntil([&] { return script.pending() == before; }, 10000);
         activeOnServer(main);
