@@ -369,12 +369,15 @@ void formGel::_CreateControls1()
     label->setAlignment(Qt::AlignCenter);
     setTextColour(label, Qt::black);
     Place(label, msg, 0, 528, 597, 71, false, true, "LTRB");
-    auto* help = new QToolButton(label);
+    // Over the label, not inside it: a child would inherit the label's ink palette, new
+    // with every window, and the style would cache the button's frame afresh each opening.
+    // It shows with the label (see the opening's end).
+    auto* help = new QToolButton(msg);
     Register("ButtonGelMessageMainHelp", help);
     help->setIcon(QIcon(mnuIconHelp()));
     help->setAutoRaise(false);
     help->setFocusPolicy(Qt::ClickFocus);
-    Place(help, label, 575, 528, 22, 22, true, true, "TR");
+    Place(help, msg, 575, 528, 22, 22, false, true, "TR");
     connect(help, &QToolButton::clicked, this, [this, help] { Busy b(this); ButtonGelMessageMainHelp_Action(help); });
 
     Rectangle* shape1 = MakeRect("PanelGelShape1", client_, 600, 0, 198, 198, true, "TR", QColor(150, 180, 200), 4,

@@ -144,6 +144,7 @@ void formGel::Event_Open()
         iResizeWidth = Width();
         iResizeHeight = Height();
         LabelGelMessageMain()->show();
+        ButtonGelMessageMainHelp()->show();
         LabelGelCrosshairCoor()->show();
         LabelGelCrosshairColor()->show();
         if (modSettingsGel::iGelViewType == 1)

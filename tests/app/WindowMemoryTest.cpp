@@ -11,6 +11,8 @@
 #include <QPixmapCache>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <malloc.h>
 
 #include "app/MainWindowFixture.h"
@@ -53,10 +55,17 @@ private:
     std::function<void()> then_;
 };
 
+// The first openings pay every first-time cost (fonts, pictures, the menus, the
+// allocator's and Qt's own caches warming up); the measures cover the rest.
+constexpr int kOpenings = 60;
+constexpr int kWarmUp = 20;
+constexpr int kMeasured = kOpenings - kWarmUp;
+
 struct Figures {
-    long cacheAfterOne = 0;   // the cache after the tenth opening (emptied just before it)
-    long cacheAfterFifty = 0; // the cache after the fifty that follow
-    long heapGrowth = 0;      // the heap from then to the end, the cache included
+    long cacheAfterOne = 0;  // the cache after the last warm-up opening (emptied just before it)
+    long cacheAfterAll = 0;  // the cache after the measured openings that follow
+    long heapGrowth = 0;     // the heap from then to the end, both times with the cache emptied
+    long typicalStep = 0;    // what an ordinary measured opening added to the heap, on average
 };
 
 class WindowMemoryTest : public MainWindowTest {
@@ -74,24 +83,50 @@ protected:
         };
     }
 
-    // Sixty openings through open(); the measures start with the tenth, once every
-    // first-time cost (fonts, pictures, the menus) has been paid.
-    Figures sixtyOpenings(const std::function<void()>& open)
+    // Sixty openings through open(), each answered by a responder of its own: the
+    // script's log of every request would otherwise grow with the openings and be
+    // counted as theirs.
+    Figures sixtyOpenings(const std::function<void(ScriptedUi&)>& open)
     {
         Figures f;
         long heapThen = 0;
-        for (int k = 1; k <= 60; ++k) {
-            open();
+        std::vector<long> steps;
+        long heapBefore = 0;
+        for (int k = 1; k <= kOpenings; ++k) {
+            {
+                ScriptedUi answers;
+                answers.standingModal(QStringLiteral("formGelSetup"), {});
+                open(answers);
+                EXPECT_EQ(answers.pending(), 0) << "opening " << k << " ran through";
+            }
+            ui::setResponder(&script);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (k == 9) {
+            const long heapNow = heapInUse();
+            if (k > kWarmUp)
+                steps.push_back(heapNow - heapBefore);
+            heapBefore = heapNow;
+            if (k == kWarmUp - 1) {
                 emptyPixmapCache();
-            } else if (k == 10) {
+            } else if (k == kWarmUp) {
                 f.cacheAfterOne = emptyPixmapCache();
-                heapThen = heapInUse();
+                heapThen = heapBefore = heapInUse();
             }
         }
+        // An ordinary opening moves the heap by the allocator's jitter of a kilobyte or two
+        // either way; the few that start or end one of Qt's painting threads, or refill the
+        // cache, move it by tens of kilobytes and are left out.
+        long sum = 0;
+        long ordinary = 0;
+        for (long step : steps)
+            if (std::abs(step) < 8 * 1024) {
+                sum += step;
+                ++ordinary;
+            }
+        f.typicalStep = ordinary ? sum / ordinary : 0;
+        // The cache is counted on its own: left in, its refill after the emptying
+        // would pass for the openings' growth.
+        f.cacheAfterAll = emptyPixmapCache();
         f.heapGrowth = heapInUse() - heapThen;
-        f.cacheAfterFifty = emptyPixmapCache();
         return f;
     }
 
@@ -109,27 +144,26 @@ TEST_F(WindowMemoryTest, EveryWorkWindowOpenedSixtyTimesLeavesThePixmapCacheAndT
     const WorkImages images;
     ASSERT_TRUE(images.saved);
 
-    script.standingModal(QStringLiteral("formGelSetup"), {});
     modGeneral::iWarningTemp14 = 1;
     const struct {
         const char* name;
         const char* windowColour; // as it has always looked
-        std::function<void()> open;
+        std::function<void(ScriptedUi&)> open;
     } windows[] = {
         {"gel window", nullptr,
-         [&] {
+         [&](ScriptedUi& script) {
              script.openFile(images.gel);
              script.onModal(visit([](QWidget* w) { qobject_cast<formGel*>(w)->CloseFormGel(); }));
              main->mnuMainAnalyzeGelMethod();
          }},
         {"digitizer", "#ffffff",
-         [&] {
+         [&](ScriptedUi& script) {
              scriptGraphOpening(script, images.graph);
              script.onModal(visit([](QWidget* w) { qobject_cast<formXY*>(w)->CloseFormXY(); }));
              main->mnuMainDigitizeGraphMethod();
          }},
         {"graph editor", "#ffffff",
-         [&] {
+         [&](ScriptedUi& script) {
              fillXYData(20);
              script.onModal(visit([](QWidget* w) { qobject_cast<formGraph*>(w)->_mnuGraphExitToMainMenu_Action(); }));
              main->mnuMainGraphGraphMethod();
@@ -138,16 +172,22 @@ TEST_F(WindowMemoryTest, EveryWorkWindowOpenedSixtyTimesLeavesThePixmapCacheAndT
     for (const auto& w : windows) {
         windowColours.clear();
         const Figures f = sixtyOpenings(w.open);
-        std::printf("[memory] %-12s pixmap cache after one opening %7ld B, after fifty more %7ld B; heap over the "
-                    "fifty %+8ld B (%+ld B an opening)\n",
-                    w.name, f.cacheAfterOne, f.cacheAfterFifty, f.heapGrowth, f.heapGrowth / 50);
-        EXPECT_EQ(script.pending(), 0) << w.name << ": every opening ran through";
+        std::printf("[memory] %-12s pixmap cache after one opening %7ld B, after %d more %7ld B; heap over the "
+                    "%d %+8ld B (%+ld B an opening), typical opening %+ld B\n",
+                    w.name, f.cacheAfterOne, kMeasured, f.cacheAfterAll, kMeasured, f.heapGrowth,
+                    f.heapGrowth / kMeasured, f.typicalStep);
         EXPECT_EQ(windowColours.size(), 1) << w.name << ": one window colour for every opening";
         if (w.windowColour)
             EXPECT_TRUE(windowColours.contains(QString::fromLatin1(w.windowColour))) << w.name;
-        // A window that paints new frames each time leaves some 14 kB an opening in the cache
-        // (the graph editor's handful of frames) or over a hundred (the digitizer's).
-        EXPECT_LT(f.cacheAfterFifty - f.cacheAfterOne, 50 * 5 * 1024) << w.name << ": over 5 kB an opening";
-        EXPECT_LT(f.heapGrowth, 50 * 20 * 1024) << w.name << ": over 20 kB an opening";
+        // A control that inherits a palette set anew on each window gets new cache keys for
+        // its frames every opening: one 22-pixel button leaves some 2.3 kB an opening, a
+        // whole window painted with its own palette over a hundred. What stays is allocator
+        // noise of a few hundred bytes in all.
+        EXPECT_LT(f.cacheAfterAll - f.cacheAfterOne, 8 * 1024) << w.name << ": the cache grows with the openings";
+        // Qt's painting threads come and go on their own clock, each holding some 20 kB
+        // while it lives: the total allows a few of them, the ordinary opening none. The
+        // button above, left in, adds its 2.3 kB to every ordinary opening.
+        EXPECT_LT(f.typicalStep, 1024) << w.name << ": the heap grows with every opening";
+        EXPECT_LT(f.heapGrowth, kMeasured * 4 * 1024) << w.name << ": over 4 kB an opening";
     }
 }
