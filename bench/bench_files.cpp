@@ -226,9 +226,10 @@ QString largestPositions()
 {
     return gelFile("largest.txt", [] {
         std::vector<gelsetup::Box> boxes(gelsetup::kMaxBoxes);
-        const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes;
+        // Two-byte characters: one-byte labels as long as a label may be fill less.
+        const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes / 2;
         for (int i = 0; i < gelsetup::kMaxBoxes; ++i)
-            boxes[size_t(i)] = {true, QString(label, QLatin1Char('a' + i % 26)), 1000000000 + i, 2000000000 + i,
+            boxes[size_t(i)] = {true, QString(label, QChar(0xE0 + i % 26)), 1000000000 + i, 2000000000 + i,
                                 1000000000, 2147483647, 2147483647, 2147483647};
         return gelsetup::WritePositions(boxes);
     });

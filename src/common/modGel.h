@@ -20,6 +20,20 @@ inline Arr<int, kGelUB> iGelBoxCloneRow;
 inline Arr<int, kGelUB> iGelBoxDensityLeft;  // per lane, kept when lane peaks become boxes
 inline Arr<int, kGelUB> iGelBoxDensityRight;
 inline Arr<QString, kGelUB> cSegName;
+// The most a box label holds: what its name field takes, so every label, and every position
+// file written from the labels, reads back.
+inline constexpr qsizetype kSegNameMaxLength = 32767;
+// name cut to kSegNameMaxLength, never between the halves of a surrogate pair.
+inline QString FitSegName(QString name)
+{
+    if (name.size() > kSegNameMaxLength) {
+        qsizetype keep = kSegNameMaxLength;
+        if (name.at(keep - 1).isHighSurrogate())
+            --keep;
+        name.truncate(keep);
+    }
+    return name;
+}
 inline Arr<bool, kGelUB> bSegName;  // label given explicitly, not a box number
 
 // Copy of the boxes taken at Analyze.

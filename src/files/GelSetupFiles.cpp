@@ -25,6 +25,18 @@ const QByteArray kCalibrationEnd = QByteArrayLiteral("INTENSITY CALIBRATION INFO
 // and is refused without being converted.
 constexpr qsizetype kLongestNumber = 255;
 
+// Whether a label line holds no more characters than a label does. UTF-8 gives at least one
+// UTF-16 unit for every three bytes (a character outside the basic plane two for four), so a
+// line over three bytes a unit is refused unconverted, and only one that could fit is counted.
+bool labelFits(QByteArrayView line)
+{
+    if (line.size() <= modGel::kSegNameMaxLength)
+        return true;
+    if (line.size() > 3 * modGel::kSegNameMaxLength)
+        return false;
+    return QString::fromUtf8(line).size() <= modGel::kSegNameMaxLength;
+}
+
 // The lines of a text one at a time, whatever its line ends ("\n", "\r\n" or "\r"), so a
 // reader takes only the lines its format holds and never splits the rest.
 class LineCursor {
@@ -208,7 +220,8 @@ QByteArray WritePositions(const std::vector<Box>& boxes)
     addLine(out, QString::number(boxes.size()));
     for (const Box& b : boxes) {
         addLine(out, b.named ? QStringLiteral("True") : QStringLiteral("False"));
-        QString name = b.name;
+        // Never longer than a reader takes back.
+        QString name = modGel::FitSegName(b.name);
         name.replace(QLatin1Char('\r'), QLatin1Char(' '));
         name.replace(QLatin1Char('\n'), QLatin1Char(' '));
         addLine(out, name);
@@ -253,6 +266,10 @@ std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize
         b.named = readFlag(line);
         if (!lines.next(labels[i])) {
             refuse(refusal, 0);
+            return std::nullopt;
+        }
+        if (!labelFits(labels[i])) {
+            refuse(refusal, lines.number());
             return std::nullopt;
         }
         int edgeLine[4] = {};

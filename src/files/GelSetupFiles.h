@@ -38,7 +38,7 @@ std::vector<Box> CurrentBoxes();
 void StoreBoxes(const std::vector<Box>& boxes);
 
 // The position file: the count and the edges as the whole numbers they are, labels as
-// stored (a line break inside one as a blank).
+// stored (a line break inside one as a blank, none longer than a label holds).
 QByteArray WritePositions(const std::vector<Box>& boxes);
 
 // Why a reader refused a file: line is the line at fault (1 for the first), 0 when the file
@@ -55,8 +55,9 @@ struct ImageSize {
 // The boxes of a position file, or nullopt (refusal, when given, saying where) for a file
 // that is no position file, larger than kMaxFileBytes, whose count lies outside 0 to 2000,
 // whose lines run short, are no numbers where numbers belong or numbers beyond the 32-bit
-// range, or whose box has an edge below 0, its left edge right of its right one, its top
-// below its bottom, or (with an image) its right or bottom edge beyond the image.
+// range, whose label holds more than modGel::kSegNameMaxLength characters, or whose box has
+// an edge below 0, its left edge right of its right one, its top below its bottom, or (with
+// an image) its right or bottom edge beyond the image.
 // Only the lines the count asks for are read; labels are converted last.
 std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image = {},
                                               Refusal* refusal = nullptr);

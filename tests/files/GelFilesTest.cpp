@@ -3,6 +3,7 @@
 // files refused with the gel left as it was (cut short by another program while read
 // included), and clearing the gel results.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
 #include <csignal>
@@ -362,6 +363,78 @@ TEST_F(GelFilesTest, PositionsOutOfRangeOrOffTheImageAreRefusedNamingTheLine)
     EXPECT_EQ(script.pending(), 0);
 }
 
+namespace {
+
+// The peak resident size since the last reset, in bytes (0 where the system does not say).
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+    return 0;
+}
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+} // namespace
+
+// A label holds what its name field takes: a position file with a longer one is refused at
+// its line before anything is converted or stored, however long the label.
+TEST_F(GelFilesTest, APositionFileWithALabelLongerThanALabelHoldsIsRefusedNamingItsLine)
+{
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    const qsizetype most = modGel::kSegNameMaxLength;
+    const QString wide = QString::fromUtf8("\xF0\x9F\x94\xAC");  // one character, two UTF-16 units
+    // Box 2's label; line: the refusal's line, 0 when read whole.
+    struct Case { const char* name; QString label; int line; };
+    const Case cases[] = {
+        {"as long as a label", QString(most, QLatin1Char('x')), 0},
+        {"as long in three-byte characters", QString(most, QChar(0x20AC)), 0},
+        {"as long with a character outside the basic plane", QString(most - 2, QLatin1Char('x')) + wide, 0},
+        {"one too many", QString(most + 1, QLatin1Char('x')), 12},
+        {"one too many in two-byte characters", QString(most + 1, QChar(0xE9)), 12},
+        {"50 MB", QString(50 * 1000 * 1000, QLatin1Char('x')), 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<gelsetup::Box> boxes = {{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0},
+                                            {true, QString(), 2, 6, 1, 5, 0, 0}};
+        QByteArray text = gelsetup::WritePositions(boxes);
+        text.replace("True\n\n", "True\n" + c.label.toUtf8() + "\n");
+        write(path("long.txt"), text);
+        text.clear();
+        setBoxes(3);
+        const bool measured = resetPeakResident();
+        const qint64 before = peakResident();
+        QElapsedTimer clock;
+        clock.start();
+        loadPositions("long.txt", c.line ? "not a valid Lane Position file" : nullptr);
+        const qint64 ms = clock.elapsed(), grown = peakResident() - before;
+        if (c.line == 0) {
+            ASSERT_EQ(modGel::iGelNum, 2);
+            EXPECT_EQ(modGel::cSegName[1], QStringLiteral("A"));
+            EXPECT_EQ(modGel::cSegName[2], c.label);
+            continue;
+        }
+        EXPECT_TRUE(script.log().back().text.endsWith(QStringLiteral("\r\rLine: %1").arg(c.line)))
+            << script.log().back().text.left(200).toStdString();
+        EXPECT_EQ(modGel::iGelNum, 3);
+        EXPECT_EQ(modGel::cSegName[2], QStringLiteral("Lane 2"));
+        // The file's bytes are read, nothing more: the label is never converted (that alone
+        // would take 100 MB for the 50 MB one) and the refusal takes no longer than the read.
+        if (measured)
+            EXPECT_LT(grown, 80LL * 1000 * 1000) << grown;
+        EXPECT_LT(ms, safetynet::kMs) << ms;
+    }
+    EXPECT_EQ(script.pending(), 0);
+}
+
 TEST_F(GelFilesTest, PositionsBeyondSinglePrecisionComeBackExactly)
 {
     modGel::cGelModeText1 = QStringLiteral("Lane");
@@ -388,21 +461,31 @@ TEST_F(GelFilesTest, SetupFilesLargerThanTheReaderTakesAreRefused)
     // number would read as its first digits.
     modGel::cGelModeText1 = QStringLiteral("Lane");
     const qint64 limit = 64LL * 1024 * 1024;
-    const QByteArray before = "SEGMENT POSITION INFO BEGIN\n1\nFalse\n", after = "\n1\n5\n1\n5\n0\n";
+    // 2000 boxes whose labels of two-byte characters fill the file up to size, where the
+    // last box's last number begins.
     auto positions = [&](qint64 size) {
-        return before + QByteArray(size - before.size() - after.size(), 'x') + after + "1234567\n";
+        QByteArray text = "SEGMENT POSITION INFO BEGIN\n2000\n";
+        const QByteArray box = "\n1\n5\n1\n5\n0\n";
+        const qint64 labels = size - text.size() - 2000 * (6 + box.size()) - 1999 * 2;
+        for (int i = 0; i < 2000; ++i) {
+            const qint64 bytes = labels / 2000 + (i == 1999 ? labels % 2000 : 0);
+            text += "False\n" + QString(bytes / 2, QChar(0xE0 + i % 26)).toUtf8() + QByteArray(bytes % 2, 'x') + box
+                + (i == 1999 ? "1234567\n" : "0\n");
+        }
+        EXPECT_EQ(text.size(), size + 8);
+        return text;
     };
     write(path("big.txt"), positions(limit - 1));
     setBoxes(3);
     loadPositions("big.txt", "not a valid Lane Position file");
     EXPECT_EQ(modGel::iGelNum, 3);
     EXPECT_EQ(modGel::iGelBoxRight[1], 11);
-    // Within the limit the same file is read whole, its long label too.
+    // Within the limit the same file is read whole, its long labels too.
     write(path("big.txt"), positions(limit - 1000));
     loadPositions("big.txt");
-    EXPECT_EQ(modGel::iGelNum, 1);
-    EXPECT_EQ(modGel::iGelBoxCloneRow[1], 1234567);
-    EXPECT_EQ(modGel::cSegName[1].size(), limit - 1000 - before.size() - after.size());
+    EXPECT_EQ(modGel::iGelNum, 2000);
+    EXPECT_EQ(modGel::iGelBoxCloneRow[2000], 1234567);
+    EXPECT_GT(modGel::cSegName[2000].size(), 16000);
 
     QByteArray calibration = "INTENSITY CALIBRATION INFO BEGIN\n1\n2\n";
     calibration += QByteArray(limit - calibration.size() - 1, ' ') + "1234\n";
@@ -425,11 +508,11 @@ TEST_F(GelFilesTest, SetupFilesLargerThanTheReaderTakesAreRefused)
 // lives.
 TEST_F(GelFilesTest, ASetupFileCutShortAfterOpeningIsRefusedOrReadAsItStands)
 {
-    // Labels of a megabyte each, so the file runs over many pages past each cut; the
-    // trailing line breaks are never read.
-    std::vector<gelsetup::Box> boxes(8);
+    // The longest labels, of three-byte characters, so the file runs over many pages past
+    // each cut; the trailing line breaks are never read.
+    std::vector<gelsetup::Box> boxes(32);
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = {true, QString(1 << 20, QLatin1Char('a' + int(i))), 1, 5, 1, 5, 0, int(i)};
+        boxes[i] = {true, QString(modGel::kSegNameMaxLength, QChar(0x2460 + int(i))), 1, 5, 1, 5, 0, int(i)};
     const QByteArray positions = gelsetup::WritePositions(boxes);
     const QByteArray trailed = positions + QByteArray(1 << 20, '\n');
     const QByteArray calibration = "INTENSITY CALIBRATION INFO BEGIN\n1\n2\n1234\n";
@@ -469,9 +552,11 @@ TEST_F(GelFilesTest, SetupFilesRefusedInTheirHeadAreReadNoFurther)
 {
     const qint64 head = gelsetup::kHeadBytes;
     const QByteArray begin = "SEGMENT POSITION INFO BEGIN\n", calibration = "INTENSITY CALIBRATION INFO BEGIN\n";
+    // A label of so many bytes in as few characters as it may, three bytes each.
+    auto label = [](qsizetype bytes) { return QString(bytes / 3, QChar(0x20AC)).toUtf8() + QByteArray(bytes % 3, 'x'); };
     // A box whose right edge "1e3" has its "1e" in the head and its "3" past it.
     const QByteArray before = begin + "1\nFalse\n", after = "\n1\n1e3\n1\n5\n0\n0\n";
-    const QByteArray across = before + QByteArray(head - before.size() - after.indexOf("1e3") - 2, 'x') + after;
+    const QByteArray across = before + label(head - before.size() - after.indexOf("1e3") - 2) + after;
     // line: the refusal's line, -1 when the file is taken; headOnly: no more of it read.
     struct Case { const char* name; bool positions; QByteArray text; int line; bool headOnly; };
     const Case cases[] = {
@@ -479,7 +564,7 @@ TEST_F(GelFilesTest, SetupFilesRefusedInTheirHeadAreReadNoFurther)
         {"calibration breaks", false, calibration + QByteArray(4 * head, '\n'), 2, true},
         {"one long line", true, QByteArray(4 * head, 'x'), 1, true},
         {"calibration file", true, calibration + "1\n" + QByteArray(4 * head, '\r'), 1, true},
-        {"number past the head", true, before + QByteArray(2 * head, 'x') + "\n1\nfive\n", 6, false},
+        {"number past the head", true, before + label(3 * modGel::kSegNameMaxLength) + "\n1\nfive\n", 6, false},
         {"calibration with a long tail", false, calibration + "1\n2\n3\n" + QByteArray(2 * head, '\n'), -1, false},
         {"number across the head's end", true, across, -1, false},
     };
@@ -507,9 +592,10 @@ TEST_F(GelFilesTest, APositionFileCutShortWhileTheLoadPageReadsItIsRefusedOrRead
 {
     modGel::cGelModeText1 = QStringLiteral("Lane");
     std::vector<gelsetup::Box> boxes(gelsetup::kMaxBoxes);
-    const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes;
+    // Two-byte characters: labels of one-byte ones, as long as a label may be, fill less.
+    const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes / 2;
     for (int i = 0; i < gelsetup::kMaxBoxes; ++i)
-        boxes[size_t(i)] = {true, QString(label, QLatin1Char('a' + i % 26)), i, i + 1, 0, 1, 0, 0};
+        boxes[size_t(i)] = {true, QString(label, QChar(0xE0 + i % 26)), i, i + 1, 0, 1, 0, 0};
     write(path("cut.txt"), gelsetup::WritePositions(boxes));
     boxes.clear();
     setBoxes(3);

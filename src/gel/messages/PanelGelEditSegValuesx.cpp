@@ -42,6 +42,7 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
     m_captions[0] = label(this, "LabelGelEditSegValues1", QStringLiteral("Left:"), 22, 80, 30, 15);
     m_captions[1] = label(this, "LabelGelEditSegValues2", QStringLiteral("Top:"), 21, 110, 31, 15);
     m_name = textField(this, "TextBoxEditSegValuesName", 34);
+    m_name->setMaxLength(int(modGel::kSegNameMaxLength));
     m_fields[0] = textField(this, "TextBoxEditSegValues1", 79);
     m_fields[1] = textField(this, "TextBoxEditSegValues2", 109);
     m_fields[2] = textField(this, "TextBoxEditSegValues3", 139);
