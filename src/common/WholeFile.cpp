@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,14 +120,144 @@ QList<QByteArray> ReadLines(QIODevice& file, qsizetype skip, qsizetype count, qs
     return lines;
 }
 
+namespace {
+
+// Whether the file at native (a regular file, after links) can be replaced by renaming a new
+// file over it: its folder must take a new file, and a sticky folder (as /tmp) lets only the
+// file's owner, the folder's owner or the superuser rename over it.
+bool replaceable(const QByteArray& native, const struct stat& target)
+{
+    char* resolved = ::realpath(native.constData(), nullptr);
+    if (!resolved)
+        return true;  // the replacement's own opening will say what is wrong
+    QByteArray folder(resolved);
+    std::free(resolved);
+    folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return false;
+    struct stat dir {};
+    const uid_t me = ::geteuid();
+    return me == 0 || ::stat(folder.constData(), &dir) != 0 || !(dir.st_mode & S_ISVTX) || dir.st_uid == me
+        || target.st_uid == me;
+}
+
+// Writes all of data at offset on fd; false (errno set) on the first failure.
+bool writeAllAt(int fd, const char* data, qint64 size, off_t offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Makes sure the file on fd has room for size bytes before a byte of it changes: within the
+// file-size limit, and its blocks reserved. A file system that reserves no blocks without
+// growing the file gets its new tail written as zeros, which a failure cuts off again.
+bool reserve(int fd, qint64 size, qint64 oldSize)
+{
+    if (struct rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                                && rlim_t(size) > limit.rlim_cur) {
+        errno = EFBIG;
+        return false;
+    }
+    if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0)
+        return true;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+    if (size <= oldSize)
+        return true;  // nothing to reserve ahead where the file already reaches
+    const int failure = ::posix_fallocate(fd, off_t(oldSize), off_t(size - oldSize));
+    if (failure == 0)
+        return true;
+    errno = failure;
+    return false;
+}
+
+// Writes data over the regular file at native where it stands, for a file that may be written
+// but not replaced (its folder takes no new file). The room is made sure of first, so a full
+// disk or the file-size limit leaves the old file as it was; should a write fail all the same,
+// the old bytes go back. The file keeps its owner, mode and links.
+bool writeInPlace(const QByteArray& native, const QByteArray& data, QString* error)
+{
+    // Non-blocking, so a FIFO put in the file's place since cannot hold the open.
+    int fd = ::open(native.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const bool readable = fd >= 0;
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(error, systemError(errno));
+    auto fail = [&](int code) {
+        ::close(fd);
+        return refuse(error, systemError(code));
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(errno);
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(error, notRegular(st));
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return fail(errno);
+    const qint64 oldSize = st.st_size;
+    QByteArray old;
+    if (readable) {
+        old.resize(oldSize);
+        qint64 got = 0;
+        while (got < oldSize) {
+            const ssize_t n = ::pread(fd, old.data() + got, size_t(oldSize - got), off_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        old.truncate(got);
+    }
+    if (!reserve(fd, data.size(), oldSize)) {
+        const int code = errno;
+        // Gives back what a part reservation took or a tail it wrote.
+        (void)::ftruncate(fd, off_t(oldSize));
+        return fail(code);
+    }
+    if (!writeAllAt(fd, data.constData(), data.size(), 0)
+        || (data.size() < oldSize && ::ftruncate(fd, off_t(data.size())) != 0)
+        || (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)) {
+        const int code = errno;
+        if (readable && writeAllAt(fd, old.constData(), old.size(), 0))
+            (void)::ftruncate(fd, off_t(old.size()));
+        return fail(code);
+    }
+    if (::close(fd) != 0)
+        return refuse(error, systemError(errno));
+    return true;
+}
+
+} // namespace
+
 bool Write(const QString& path, const QByteArray& data, QString* error)
 {
     ignoreFileSizeSignal();
     // Only a regular file is replaced; a link to one is written through and stays a link. A
     // FIFO or a device in its place is the user's: the rename would destroy a FIFO, and a
     // device would be written into.
-    if (struct stat st {}; ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return refuse(error, notRegular(st));
+    const QByteArray native = QFile::encodeName(path);
+    if (struct stat st {}; ::stat(native.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return refuse(error, notRegular(st));
+        // A shared installation: the folder is another user's, the file everyone's to write.
+        if (!replaceable(native, st) && ::access(native.constData(), W_OK) == 0)
+            return writeInPlace(native, data, error);
+    }
     // The temporary file is removed when file goes out of scope uncommitted.
     QSaveFile file(path);
     auto fail = [&](const QString& why) {

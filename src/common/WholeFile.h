@@ -33,9 +33,12 @@ QList<QByteArray> ReadLines(QIODevice& file, qsizetype skip, qsizetype count, qs
 
 // Replaces path with data. The new text goes to a temporary file beside it, which takes
 // the old file's place only when every byte was written and flushed; on any failure the
-// old file stays as it was, false comes back and error (when given) says why. A link to a
-// regular file is written through and stays a link; a FIFO, device or directory at path (or
-// at the end of its link) is refused untouched.
+// old file stays as it was, false comes back and error (when given) says why. Where the
+// file may be written but not replaced (its folder takes no new file, as in a shared
+// installation), it is written where it stands once its room is made sure of, so a full disk
+// or the file-size limit still leaves it whole, with its owner and mode. A link to a regular
+// file is written through and stays a link; a FIFO, device or directory at path (or at the
+// end of its link) is refused untouched.
 bool Write(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 } // namespace wholefile

@@ -1,17 +1,21 @@
-// The whole-file writer on a disk that fills up: the old file survives every failed write.
+// The whole-file writer on a disk that fills up, and in a folder that takes no new file: the old
+// file survives every failed write.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/FileSizeLimit.h"
 #include "common/NotAFile.h"
 #include "common/WholeFile.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -204,4 +208,128 @@ TEST(WholeFile, ReadLinesTakesTheLinesAskedForAndNoMore)
     const QList<QByteArray> table = wholefile::ReadLines(endless, 770, 154);
     EXPECT_EQ(table, QList<QByteArray>(154, "5"));
     EXPECT_LT(endless.given, 64 * 1024);
+}
+
+namespace {
+
+// What a write in place must leave: the same file (inode, owner, mode), and nothing beside it.
+struct Kept {
+    ino_t inode = 0;
+    uid_t owner = 0;
+    mode_t mode = 0;
+    bool operator==(const Kept&) const = default;
+};
+Kept keptOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return {st.st_ino, st.st_uid, st.st_mode};
+}
+
+} // namespace
+
+// A shared installation: the folder is another user's and takes no new file, the file in it is
+// everyone's to write. The file is written where it stands; a new file there is refused.
+TEST(WholeFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsWrittenWhereItStands)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString settings = folder + QStringLiteral("/Settings"), points = folder + QStringLiteral("/points.txt");
+    const QString link = dir.filePath(QStringLiteral("points link"));
+    ASSERT_TRUE(unprivileged::MakeSharedFile(settings, text(3000, 'o')));
+    ASSERT_TRUE(unprivileged::MakeSharedFile(points, "1\t2\n"));
+    ASSERT_TRUE(QFile::link(points, link));
+    // A folder everyone may add to, but where only a file's owner may replace it (as /tmp).
+    const QString sticky = dir.filePath(QStringLiteral("sticky")), others = sticky + QStringLiteral("/others.txt");
+    ASSERT_TRUE(QDir().mkdir(sticky));
+    ASSERT_TRUE(unprivileged::MakeSharedFile(others, "5\t6\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+    const bool othersFile = geteuid() == 0;  // otherwise the file is the writer's own
+    const Kept before = keptOf(settings);
+    unprivileged::LockedFolder locked(folder, dir.path());
+    ASSERT_TRUE(locked.ok);
+
+    enum : int { Passed = 0, Longer = 10, Shorter, Linked, NewFileWritten, NewFileSilent, OverLimitWritten,
+                 OverLimitChanged, Leftovers, Sticky };
+    const int code = unprivileged::Run([&] {
+        QString error;
+        const QByteArray longer = text(9000, 'n'), shorter = text(500, 's');
+        if (!wholefile::Write(settings, longer, &error) || readAll(settings) != longer)
+            return int(Longer);
+        if (!wholefile::Write(settings, shorter, &error) || readAll(settings) != shorter)
+            return int(Shorter);
+        if (!wholefile::Write(link, "3\t4\n", &error) || readAll(points) != "3\t4\n" || !QFileInfo(link).isSymLink())
+            return int(Linked);
+        error.clear();
+        if (wholefile::Write(folder + QStringLiteral("/new.txt"), "new\n", &error))
+            return int(NewFileWritten);
+        if (error.isEmpty() || QFile::exists(folder + QStringLiteral("/new.txt")))
+            return int(NewFileSilent);
+        {
+            // The limit lies inside the new text: not a byte of it may reach the file.
+            FileSizeLimit limit(4096);
+            if (!limit.ok || wholefile::Write(settings, text(100000, 'x'), &error))
+                return int(OverLimitWritten);
+        }
+        if (error.isEmpty() || readAll(settings) != shorter)
+            return int(OverLimitChanged);
+        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (entries != QStringList({QStringLiteral("points.txt"), QStringLiteral("Settings")}))
+            return int(Leftovers);
+        if (!wholefile::Write(others, "7\t8\n", &error) || readAll(others) != "7\t8\n"
+            || QDir(sticky).entryList(QDir::Files | QDir::Hidden).size() != 1)
+            return int(Sticky);
+        return int(Passed);
+    });
+    ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+    EXPECT_EQ(code, Passed) << "10 a longer text, 11 a shorter text, 12 through a link, 13 a new file written, "
+                               "14 a new file refused without a reason or left, 15 past the size limit written, "
+                               "16 past the size limit the old file changed or no reason, 17 files left beside, "
+                               "18 another user's file in a sticky folder";
+    EXPECT_EQ(keptOf(settings), before);
+    if (othersFile)
+        EXPECT_EQ(keptOf(others).owner, 0u);
+}
+
+TEST(WholeFile, AFullDiskDuringAWriteInPlaceKeepsTheOldFile)
+{
+    // A 64 KB file system, filled up with the parent's rights, in a child process with a mount
+    // namespace of its own; the write comes from an unprivileged user.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    const QString settings = folder + QStringLiteral("/Settings");
+    const QByteArray old = text(2000, 'o');
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    ASSERT_EQ(::chmod(mountPoint.constData(), 0755), 0);
+    enum : int { Passed = 0, ReportedSuccess = 10, OldChanged, Leftovers };
+    const int code = unprivileged::Run(
+        [&] {
+            QString error;
+            if (wholefile::Write(settings, text(20000, 'n'), &error) || error.isEmpty())
+                return int(ReportedSuccess);
+            if (readAll(settings) != old)
+                return int(OldChanged);
+            if (QDir(folder).entryList(QDir::Files | QDir::Hidden).size() != 1)
+                return int(Leftovers);
+            return int(Passed);
+        },
+        [&] {
+            if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0
+                || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k,mode=755") != 0)
+                return false;
+            if (!QDir().mkdir(folder) || !unprivileged::MakeSharedFile(settings, old))
+                return false;
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return false;
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+            return true;
+        });
+    if (code == unprivileged::kCannotRun)
+        GTEST_SKIP() << "no right to mount a small tmpfs here";
+    EXPECT_EQ(code, Passed) << "10 failure reported as success, 11 old file changed, 12 files left beside";
 }
