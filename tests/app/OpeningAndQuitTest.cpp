@@ -2,6 +2,7 @@
 // and the quit sequence.
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
 #include "MainWindowFixture.h"
+#include "support/Unprivileged.h"
 
 using namespace modSettingsGeneral;
 
@@ -120,6 +122,33 @@ TEST_F(MainWindowTest, QuitWithoutLoadedSettingsLeavesTheFileAlone)
     m->mnuMainExitMethod();
     EXPECT_EQ(formMain::iMainExit, 1);
     EXPECT_EQ(settingsBytes(), before);
+}
+
+// A shared installation: the program's folder and its "Application Data" are another user's,
+// the settings file is everyone's to write. Quitting writes it.
+TEST_F(MainWindowTest, QuitWritesTheSettingsOfASharedInstallationInTheirPlace)
+{
+    const QString data = dir.path() + QStringLiteral("/Application Data");
+    ASSERT_TRUE(unprivileged::MakeSharedFile(settingsPath(), settingsBytes()));
+    unprivileged::LockedFolder locked(data, dir.path());
+    ASSERT_TRUE(locked.ok);
+    formMain* m = openMain();
+    ASSERT_TRUE(Settings::bLoaded);
+    const QByteArray before = settingsBytes();
+    iStartupChoice = 12;
+    enum : int { Passed = 0, NotWritten = 10, Message };
+    const int code = unprivileged::Run([&] {
+        const size_t shown = script.messages().size();
+        m->mnuMainExitMethod();
+        if (script.messages().size() != shown)
+            return int(Message);
+        const QByteArray after = settingsBytes();
+        return after != before && after == Settings::SettingsFileText() ? int(Passed) : int(NotWritten);
+    });
+    ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+    EXPECT_EQ(code, Passed) << "10 the settings were not written, 11 a message was shown";
+    EXPECT_NE(settingsBytes(), before);
+    EXPECT_EQ(QFileInfo(settingsPath()).permissions() & QFile::WriteOther, QFile::WriteOther);
 }
 
 TEST_F(MainWindowTest, QuitQuestionTable)

@@ -26,6 +26,7 @@
 #include "files/formSave.h"
 #include "SavePageFixture.h"
 #include "Streams.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -206,6 +207,49 @@ TEST_F(SaveWindowTest, FailedWriteKeepsTheOldFileAndTheUnsavedFlag)
     EXPECT_TRUE(modGeneral::bSavePrompt);
     EXPECT_FALSE(QFile::exists(path("gone/g.jdx")));
     EXPECT_EQ(script.pending(), 0);
+}
+
+// Saving over a point file in a folder of another user that takes no new file: the file is
+// written in its place; the file-size limit met in that write keeps the old file; a new file
+// there is refused.
+TEST_F(SaveWindowTest, ASaveOverAFileInAFolderThatTakesNoNewFileIsWrittenInItsPlace)
+{
+    const QString folder = path("shared"), points = folder + QStringLiteral("/points.txt");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(unprivileged::MakeSharedFile(points, "old data\n"));
+    unprivileged::LockedFolder locked(folder, dir.path());
+    ASSERT_TRUE(locked.ok);
+    enum : int { Passed = 0, NotWritten = 10, StillUnsaved, OverLimitChanged, NewFileWritten, Unanswered };
+    const int code = unprivileged::Run([&] {
+        setData({{1.5f, -2.0f}, {3, 4}});
+        modGeneral::bSavePrompt = true;
+        runPage("SaveXY", [&] { script.saveFile(points); });
+        if (contents(points) != "1.5\t-2\n3\t4\n")
+            return int(NotWritten);
+        if (modGeneral::bSavePrompt)
+            return int(StillUnsaved);
+        modXY::iXYNum = 5000;
+        for (int i = 1; i <= 5000; ++i)
+            modXY::sXTT[i] = modXY::sYTT[i] = i / 7.0f;
+        modGeneral::bSavePrompt = true;
+        {
+            TinyFiles limit(4096);
+            runPage("SaveXY", [&] { script.saveFile(points); script.answer(2, QStringLiteral("write privileges")); });
+        }
+        if (contents(points) != "1.5\t-2\n3\t4\n" || !modGeneral::bSavePrompt)
+            return int(OverLimitChanged);
+        runPage("SaveXY", [&] {
+            script.saveFile(folder + QStringLiteral("/new.txt"));
+            script.answer(1, QStringLiteral("File Not Writable"));
+        });
+        if (QFile::exists(folder + QStringLiteral("/new.txt")))
+            return int(NewFileWritten);
+        return script.pending() == 0 ? int(Passed) : int(Unanswered);
+    });
+    ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+    EXPECT_EQ(code, Passed) << "10 not written, 11 still marked unsaved, 12 the size limit changed the file or "
+                               "marked it saved, 13 a new file written, 14 a message not shown";
+    EXPECT_EQ(QFileInfo(points).permissions() & QFile::WriteOther, QFile::WriteOther);
 }
 
 TEST_F(SaveWindowTest, RefusedLoadsLeaveDataAndGelResultsAsTheyWere)
