@@ -6,6 +6,7 @@
 
 #include "GelWindowFixture.h"
 #include "common/UiSeam.h"
+#include "files/GelSetupFiles.h"
 #include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
 
@@ -160,6 +161,24 @@ TEST(GelBoxEdit, AlignKeepsExtentsAndRefusesAllWhenOneBoxLeavesTheImage)
 }
 
 // ---------------------------------------------------------------- the window
+
+// A copy of a box with the longest label its name field takes keeps that length, so the
+// position file written from the boxes reads back.
+TEST_F(GelWindowTest, ACopyOfTheLongestLabelHoldsNoMoreThanALabelAndItsPositionsReadBack)
+{
+    formGel* w = openGel(plainGel());
+    drawnBox(w, 100, 50, 140, 240);
+    const QString longest(modGel::kSegNameMaxLength, QLatin1Char('L'));
+    modGel::cSegName[1] = longest;
+    modGel::bSegName[1] = true;
+    w->iSegBoxIndex = 1;
+    w->mnuGelCopySegmentMethod();
+    ASSERT_EQ(modGel::iGelNum, 2);
+    EXPECT_EQ(modGel::cSegName[2], longest);
+    const auto read = gelsetup::ReadPositions(gelsetup::WritePositions(gelsetup::CurrentBoxes()));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, gelsetup::CurrentBoxes());
+}
 
 TEST_F(GelWindowTest, CopyMakesTheCopyCurrentAndNamesIt)
 {
