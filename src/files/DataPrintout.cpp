@@ -2,9 +2,12 @@
 #include "files/DataPrintout.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
+
+#include "widgets/TextFit.h"
 
 namespace printout {
 
@@ -108,6 +111,8 @@ void Paint(QPagedPaintDevice& device, const Job& job)
     font.setUnderline(true);
     p.setFont(font);
     p.setPen(Qt::black);
+    const QFontMetricsF fm(font);
+    const int right = SurfacePoints(device).W;
     bool underline = true;
     for (size_t page = 0; page < job.pages.size(); ++page) {
         if (page > 0)
@@ -118,7 +123,10 @@ void Paint(QPagedPaintDevice& device, const Job& job)
                 font.setUnderline(underline);
                 p.setFont(font);
             }
-            p.drawText(t.x, t.y, t.text);
+            // A text running past the page's edge (a long name, the sequence of many bands)
+            // is printed only as far as the page reaches.
+            const qsizetype n = textfit::CoveringLength(t.text, fm, right - t.x);
+            p.drawText(t.x, t.y, n < t.text.size() ? t.text.left(n) : t.text);
         }
     }
 }

@@ -1,10 +1,8 @@
 #include "gel/GelBoxes.h"
 
-#include <QFontMetricsF>
 #include <cmath>
 #include <cstdlib>
 
-#include "widgets/Controls.h"
 #include "gel/GelViewMapping.h"
 #include "common/CheckedConversions.h"
 #include "common/modGel.h"
@@ -34,11 +32,7 @@ void LabelPlace(int mode, const Rect& box, int labelWidth, int labelLeft, int* l
     }
 }
 
-int LabelWidth(const QString& text, int points)
-{
-    const QFontMetricsF fm(controlFont(points));
-    return int(std::ceil(fm.horizontalAdvance(text))) + 3;
-}
+int LabelWidth(const QString& text, int points) { return LabelTextWidth(text, points, 3); }
 
 int FindBox(const std::vector<GelShape>& shapes, int n, int x, int y, bool* found)
 {

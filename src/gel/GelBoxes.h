@@ -26,7 +26,7 @@ Rect BoxToPicture(int l, int t, int r, int b, int IW, int IH, int PW, int PH, in
 void LabelPlace(int mode, const Rect& box, int labelWidth, int labelLeft, int* left, int* top);
 
 // The width a label takes for its text at the given point size: the text's width
-// rounded up, plus 3.
+// (measured no further than kLabelTextLimit) rounded up, plus 3.
 int LabelWidth(const QString& text, int points);
 
 // The box under picture point (x, y) among shapes[1..n]: the one containing the

@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+#include "common/WindowBounds.h"
+
 class QPainter;
 
 struct GelShape {
@@ -30,20 +32,32 @@ struct GelShape {
     int fontPoints = 9;
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
-    // A label as last painted, kept while its text, size and colours stay: thousands of
-    // labels are blitted, not laid out again, on each repaint.
+    // A label as last painted, kept while its text, size, colours and the part of it on
+    // view stay: thousands of labels are blitted, not laid out again, on each repaint.
     mutable QPixmap painted;
     mutable QString paintedText;
     mutable QColor paintedTextColour, paintedBackColour;
     mutable int paintedPoints = 0;
     mutable QSize paintedSize;      // in picture pixels
     mutable qreal paintedRatio = 0; // device pixels per picture pixel
+    mutable QRect paintedPart;      // what the picture holds, in the label's own pixels
 
     QRect rect() const { return QRect(left, top, width, height); }
     void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
 };
 
-// Paints one shape (nothing when hidden).
+// The widest a label's text is measured, in picture pixels: the widest the gel window's
+// client can be, so a label cut at it that starts on a fitted view still runs past the
+// view's right edge. A longer text is measured no further.
+inline constexpr int kLabelTextLimit = WindowBounds::kWorkWindowMaximum;
+
+// The width of a label for its text at the given point size: the text's advance,
+// measured no further than kLabelTextLimit, rounded up, plus pad.
+int LabelTextWidth(const QString& text, int points, int pad);
+
+// Paints one shape (nothing when hidden). A label draws only the part of itself that lies
+// on the device (and in what the paint renews), and of its text only as much as reaches
+// that part's right edge.
 void PaintGelShape(QPainter& g, const GelShape& s);
 
 // The part of the picture a shape may touch (its place grown by its line width).

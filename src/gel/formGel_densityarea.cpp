@@ -177,7 +177,7 @@ void formGel::DSDensityFindArea()
                 throw zerr::OutOfBoundsException("peak shape index");
             GelShape& label = d->LabelDensityPeakArea[size_t(i)];
             label.text = myCStr(qint64(WholeArea(s.adjusted)));
-            label.width = int(std::ceil(QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text))) + 1;
+            label.width = LabelTextWidth(label.text, label.fontPoints, 1);
             label.height = 13;
             const GelShape& line = d->LineShapeDensityBaseline[size_t(i)];
             label.left = LabelLeft(line.x1, line.x2, label.width);

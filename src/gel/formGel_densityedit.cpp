@@ -4,7 +4,6 @@
 // them; Baseline puts every peak's baseline at one typed density. The peaks' shapes are
 // never reordered: geometry moves from element to element, names and colours stay with
 // the element's number.
-#include <QFontMetricsF>
 #include <QPointer>
 #include <climits>
 #include <cmath>
@@ -25,8 +24,7 @@ const QChar CR(13);
 
 void sizeToText(GelShape& label)
 {
-    const double w = QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text);
-    label.width = int(std::ceil(w)) + 1;
+    label.width = LabelTextWidth(label.text, label.fontPoints, 1);
     label.height = 13;
 }
 

@@ -20,6 +20,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modSettingsGeneral.h"
 #include "common/modXY.h"
+#include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
 #include "gel/GelSequence.h"
 #include "gel/GelViewMapping.h"
@@ -817,8 +818,7 @@ void formGel::PBDrawSequence()
             if (s < int(LabelSegBox.size())) {
                 GelShape& label = LabelSegBox[s];
                 label.text = shared ? name.toLower() : name.toUpper();
-                const double w = QFontMetricsF(controlFont(label.fontPoints)).horizontalAdvance(label.text);
-                label.width = int(std::ceil(w)) + 3;
+                label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
             }
             if (s < int(LineShapeSegBox.size()))
                 LineShapeSegBox[s].border = shared ? QColor(255, 165, 0) : boxColour;

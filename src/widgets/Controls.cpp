@@ -3,10 +3,12 @@
 
 #include "common/ListTables.h"
 #include "common/UiSeam.h"
+#include "widgets/TextFit.h"
 
 #include <QApplication>
 #include <QSet>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -248,14 +250,31 @@ void Label::paintEvent(QPaintEvent* e)
 
 void Button::paintEvent(QPaintEvent* e)
 {
-    if (!text().contains(QChar(13))) {
+    const QString& caption = text();
+    const bool whole = caption.size() <= textfit::kWholeChars;
+    if (whole && !caption.contains(QChar(13))) {
         QPushButton::paintEvent(e);
         return;
     }
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text = ui::displayText(text());
+    if (whole) {
+        option.text = ui::displayText(caption);
+    } else {
+        // A caption far wider than the button (a lane's name of thousands of characters)
+        // shows the beginning that fits: laying all of it out at each paint costs what the
+        // whole text costs, to show a stretch from its middle.
+        const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+        if (fittedCaption_.constData() != caption.constData() || fittedCaption_.size() != caption.size()
+            || fittedRoom_ != room || fittedFont_ != font()) {
+            fittedLength_ = textfit::FittingLength(caption, QFontMetricsF(font()), room);
+            fittedCaption_ = caption;
+            fittedRoom_ = room;
+            fittedFont_ = font();
+        }
+        option.text = ui::displayText(caption.left(fittedLength_));
+    }
     p.drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -106,7 +106,8 @@ protected:
 };
 
 // A push button whose caption may break lines with carriage returns, as the work
-// windows' big command buttons do ("Pause", CR, "(Switch to Manual Mode)").
+// windows' big command buttons do ("Pause", CR, "(Switch to Manual Mode)"), and whose
+// caption too long for it shows its beginning.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -114,6 +115,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // How much of a long caption fits, kept while the caption, its room and the font stay.
+    QString fittedCaption_;
+    int fittedRoom_ = -1;
+    QFont fittedFont_;
+    qsizetype fittedLength_ = 0;
 };
 
 // A list box used as a grid: columns as percentages of its width, a heading row,

@@ -2,6 +2,8 @@
 // 600 x 800 point page at 72 dpi, read back with its words and their places.
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <cmath>
 #include <poppler-qt6.h>
 
@@ -9,6 +11,7 @@
 #include "common/modSettingsGel.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
+#include "files/DataPrintout.h"
 #include "files/GelResultsTable.h"
 #include "SavePageFixture.h"
 #include "Streams.h"
@@ -249,4 +252,51 @@ TEST_F(DataPrintoutTest, APdfPrintoutThatCannotBeWrittenKeepsTheOldFileAndSaysSo
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_TRUE(find(pages[3], QStringLiteral("200")));
     EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(DataPrintoutTest, TextRunningPastThePageIsPrintedOnlyAsFarAsThePageReaches)
+{
+    // Letters in no pattern, so that what is drawn of them weighs in the file however it is
+    // compressed.
+    auto scrambled = [](int length, const QString& alphabet) {
+        QString t;
+        unsigned seed = 12345;
+        while (t.size() < length) {
+            seed = seed * 1103515245u + 12345u;
+            t += alphabet.at(int((seed >> 16) % unsigned(alphabet.size())));
+        }
+        return t;
+    };
+    // The print page's file with a sequence line of so many bands (the segments' names are
+    // cut to 15 characters before they reach the printout).
+    setSegments(2);
+    switchesOn({1});
+    auto viaPage = [&](const QString& sequence) {
+        modGel::cSequenceString = sequence;
+        const PdfPages pages = printGel();
+        EXPECT_TRUE(pages.size() == 1 && find(pages[0], QStringLiteral("Sequence:")));
+        return QFileInfo(path("out.pdf")).size();
+    };
+    // A table of one name as the gel job lays it out, on a PDF of its own.
+    auto direct = [&](const QString& name) {
+        const QString pdf = path("job.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(72);
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 800), QPageSize::Point, QString(),
+                                                       QPageSize::ExactMatch),
+                                             QPageLayout::Portrait, QMarginsF()));
+            printout::Paint(writer, printout::GelJob(600, 800, QString(),
+                                                     {QStringLiteral("Segment"), QStringLiteral("Total")},
+                                                     {{name, QStringLiteral("1001")}}));
+        }
+        const PdfPages pages = readPdf(pdf);
+        EXPECT_TRUE(pages.size() == 1 && find(pages[0], QStringLiteral("1001")));
+        return QFileInfo(pdf).size();
+    };
+    // Against the same texts cut to 150 characters, which still run past the page's edge.
+    const QString sequence = scrambled(2000, QStringLiteral("ACGT"));
+    EXPECT_LE(viaPage(sequence), viaPage(sequence.left(150)) + 256);
+    const QString name = scrambled(32767, QStringLiteral("abcdefghijklmnopqrstuvwxyz "));
+    EXPECT_LE(direct(name), direct(name.left(150)) + 256);
 }

@@ -1,0 +1,31 @@
+// Measuring and cutting a text no further than a width: a name may hold tens of thousands
+// of characters, and laying all of them out for a picture a few hundred pixels wide costs
+// what the whole text costs. Prefixes grow from a guess until they reach the width, so
+// the work follows the width, not the text.
+#pragma once
+
+#include <QString>
+
+class QFontMetricsF;
+
+namespace textfit {
+
+// Texts of at most this many characters are measured and drawn whole, as they always
+// were: one layout of them costs no more than the search would.
+inline constexpr qsizetype kWholeChars = 256;
+
+// The advance of text, measured only as far as limit: its own advance when that is less
+// than limit, else limit.
+qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit);
+
+// The length of a prefix of text that draws everything the whole text draws from its
+// start to width: the shortest prefix reaching width, a few characters more (so that
+// kerning, ligatures and joining across the cut stay as in the whole text), and never
+// ending inside a character. The whole length for a short or a narrower text.
+qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal width);
+
+// The length of the longest prefix of text whose advance is at most width, ending
+// between characters (0 when not even the first character fits).
+qsizetype FittingLength(const QString& text, const QFontMetricsF& fm, qreal width);
+
+} // namespace textfit

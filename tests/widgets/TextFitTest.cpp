@@ -1,0 +1,129 @@
+// Texts measured and cut no further than a width: the bounded advance is the text's own
+// below the limit and the limit above it; a covering prefix draws what the whole text
+// draws up to the width; a fitting prefix is the longest that fits; no cut falls inside a
+// character.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "widgets/Controls.h"
+#include "widgets/TextFit.h"
+
+namespace {
+
+QString repeated(const QString& words, int length)
+{
+    QString t = words.repeated(length / int(words.size()) + 1);
+    t.truncate(length);
+    return t;
+}
+
+// Texts of every shape a label takes: words, narrow and wide letters, ligatures and
+// kerning pairs at every place a cut may fall, combining accents, characters outside
+// the basic plane.
+struct Sample {
+    const char* what;
+    QString text;
+};
+std::vector<Sample> samples(int length)
+{
+    return {
+        {"words", repeated(QStringLiteral("Lane sample 0123456789 abcdefghijklmnopqrstuvwxyz "), length)},
+        {"narrow", repeated(QStringLiteral("il.|"), length)},
+        {"wide", repeated(QStringLiteral("WM@"), length)},
+        {"ligatures and pairs", repeated(QStringLiteral("office flow AVAWaTo.ffi "), length)},
+        {"accents", repeated(QStringLiteral("e\u0301a\u0308o\u0302 "), length)},
+        {"astral", repeated(QString::fromUcs4(U"\U0001D400\U0001D401x "), length)},
+    };
+}
+
+QImage drawn(const QString& text, const QFont& font, int width)
+{
+    QImage img(width, 16, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 100000, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return img;
+}
+
+// True when the prefix of length n ends between characters.
+bool endsCharacter(const QString& text, qsizetype n)
+{
+    if (n <= 0 || n >= text.size())
+        return true;
+    if (text.at(n).isLowSurrogate())
+        return false;
+    return !QChar::isMark(text.at(n).isHighSurrogate() ? QChar::surrogateToUcs4(text.at(n), text.at(n + 1))
+                                                       : char32_t(text.at(n).unicode()));
+}
+
+} // namespace
+
+TEST(TextFit, TheBoundedAdvanceIsTheTextsOwnBelowTheLimitAndTheLimitAbove)
+{
+    const QFontMetricsF fm(controlFont(9));
+    for (const Sample& s : samples(2000)) {
+        SCOPED_TRACE(s.what);
+        for (const QString& t : {QString(), s.text.left(1), s.text.left(40), s.text.left(300), s.text}) {
+            const qreal own = fm.horizontalAdvance(t);
+            EXPECT_EQ(textfit::BoundedAdvance(t, fm, 1e6), own) << t.size();
+            EXPECT_EQ(textfit::BoundedAdvance(t, fm, own + 0.5), own) << t.size();
+        }
+        const QString longest = repeated(s.text, 32767);
+        EXPECT_EQ(textfit::BoundedAdvance(longest, fm, 32000), 32000);
+        EXPECT_EQ(textfit::BoundedAdvance(s.text.left(40), fm, 10), 10);
+    }
+}
+
+TEST(TextFit, ACoveringPrefixDrawsWhatTheWholeTextDrawsUpToTheWidth)
+{
+    const QFont font = controlFont(9);
+    const QFontMetricsF fm(font);
+    for (const Sample& s : samples(32767)) {
+        SCOPED_TRACE(s.what);
+        for (const int width : {1, 37, 600, 5000}) {
+            const qsizetype n = textfit::CoveringLength(s.text, fm, width);
+            EXPECT_GE(fm.horizontalAdvance(s.text.left(n)), width) << width;
+            EXPECT_TRUE(endsCharacter(s.text, n)) << width;
+            // Not much more than the shortest prefix that reaches the width.
+            qsizetype shortest = 0, past = s.text.size();
+            while (shortest < past) {
+                const qsizetype mid = (shortest + past) / 2;
+                if (fm.horizontalAdvance(s.text.left(mid)) < width)
+                    shortest = mid + 1;
+                else
+                    past = mid;
+            }
+            EXPECT_LE(n, 2 * shortest + 16) << width;
+            if (width <= 600)
+                EXPECT_EQ(drawn(s.text.left(n), font, width), drawn(s.text, font, width)) << width;
+        }
+    }
+    // A short or a narrower text is kept whole; nothing reaches no width.
+    const QString words = samples(300)[0].text;
+    EXPECT_EQ(textfit::CoveringLength(words.left(textfit::kWholeChars), fm, 1), textfit::kWholeChars);
+    EXPECT_EQ(textfit::CoveringLength(words, fm, 1e6), words.size());
+    EXPECT_EQ(textfit::CoveringLength(words, fm, 0), 0);
+}
+
+TEST(TextFit, AFittingPrefixIsTheLongestThatFits)
+{
+    const QFontMetricsF fm(controlFont(12, true));
+    for (const Sample& s : samples(32767)) {
+        SCOPED_TRACE(s.what);
+        for (const int width : {0, 3, 180, 2000}) {
+            const qsizetype n = textfit::FittingLength(s.text, fm, width);
+            EXPECT_TRUE(endsCharacter(s.text, n)) << width;
+            EXPECT_LE(fm.horizontalAdvance(s.text.left(n)), width) << width;
+            qsizetype next = n + 1;
+            while (!endsCharacter(s.text, next))
+                ++next;
+            EXPECT_GT(fm.horizontalAdvance(s.text.left(next)), width) << width;
+        }
+    }
+    const QString name = QStringLiteral("Lane:A");
+    EXPECT_EQ(textfit::FittingLength(name, fm, 1000), name.size());
+}
