@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GelBenchMain.h"
+#include "GelBoxesBench.h"
 #include "ResidentMemory.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -23,7 +24,7 @@ constexpr int kLanes = 20;
 constexpr int kLong = 32767, kFull = 200;
 constexpr int kW = 1000, kH = 600;
 
-inline void flushPaint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+using gelbench::flushPaint;
 
 QImage lanesGel()
 {
@@ -54,42 +55,13 @@ formGel* lanesWindow()
     static formGel* w = nullptr;
     if (w)
         return w;
-    for (int i = 0; i <= 50; ++i)
-        modOther::bMenuGel[i] = true;
-    modSettingsGeneral::iWindowState = 0;
-    modSettingsGel::iGelViewType = 1;
-    modSettingsGel::iGelColorMode = 2;
-    modSettingsGel::iGelOptical = 1;
-    modSettingsGel::iGelNegative = 1;
-    modSettingsGel::iGelScanMode = 1;
-    modSettingsGel::iGelBoxColor = 9;
-    modSettingsGel::iGelBoxColorHighlight = 12;
-    modSettingsGel::iGelLabelPositions = 1;
-    modSettingsGel::iGelCloneLaneNumber = kLanes;
-    modSettingsGel::iGelCloneLaneHoriz = 45;
-    modGeneral::cDigMode = QStringLiteral("G");
-    modGel::iGelBackCorrection = 1;
-    modGel::iGelDrawMethod = 2;
-    w = formGel::instanceUnopened();
-    w->tbrGel_Open(w->tbrGel());
-    w->SetBounds(40, 30, 1200, 900);
-    w->bmpGetPixel = lanesGel();
-    w->bImageLoaded = true;
-    modGeneral::iImageWidth = kW;
-    modGeneral::iImageHeight = kH;
-    w->PanelGelMain()->show();
-    w->show();
-    w->mnuGelSetMainImageViewMethod(1);
-    QApplication::processEvents();
-    Canvas* pb = w->PictureBoxGelMain();
-    const QPoint a = w->ImageToPicture(15, 20), b = w->ImageToPicture(45, 560);
-    w->PictureBoxGelMain_MouseMove(pb, a.x(), a.y());
-    w->PictureBoxGelMain_MouseDown(pb, a.x(), a.y());
-    w->PictureBoxGelMain_MouseDrag(pb, b.x(), b.y());
-    w->PictureBoxGelMain_MouseUp(pb, b.x(), b.y());
-    QApplication::processEvents();
-    if (modGel::iGelNum != kLanes)
-        std::fprintf(stderr, "[bench] clone set has %d lanes\n", modGel::iGelNum);
+    w = gelbench::drawingWindow(lanesGel(), [] {
+        modSettingsGel::iGelScanMode = 1;
+        modSettingsGel::iGelLabelPositions = 1;
+        modSettingsGel::iGelCloneLaneNumber = kLanes;
+        modSettingsGel::iGelCloneLaneHoriz = 45;
+    });
+    gelbench::drawCloneSet(w, {15, 20}, {45, 560}, kLanes);
     return w;
 }
 
