@@ -47,28 +47,48 @@ QString notRegular(const struct stat& st)
 
 } // namespace
 
+namespace {
+
+// Opens native with access (O_RDONLY, O_WRONLY or O_RDWR) when it is a regular file, judged on
+// the opened file: non-blocking, so a FIFO put in the file's place since cannot hold the open,
+// and O_NOCTTY, so a terminal named here never becomes the program's own. Returns the
+// descriptor, blocking again, with st its file's; or -1 with why said (errno left as the open
+// left it, when the open itself failed).
+int openRegularFd(const QByteArray& native, int access, struct stat& st, QString& why)
+{
+    const int fd = ::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = systemError(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0)
+        why = systemError(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = notRegular(st);
+    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        why = systemError(errno);
+    else
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+} // namespace
+
 bool OpenRegular(const QString& path, QFile& file, qint64 maxBytes, QString* error)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     // A device is not even opened when the path already shows what it is: opening one can
-    // act on it (a tape rewinds on close). What decides is the opened file's own kind below.
+    // act on it (a tape rewinds on close). What decides is the opened file's own kind.
     if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return refuse(error, notRegular(st));
-    // Non-blocking, so a FIFO put in the file's place since cannot hold the open; O_NOCTTY,
-    // so a terminal named here never becomes the program's own.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(error, systemError(errno));
     QString why;
-    if (::fstat(fd, &st) != 0)
-        why = systemError(errno);
-    else if (!S_ISREG(st.st_mode))
-        why = notRegular(st);
-    else if (st.st_size > maxBytes)
+    const int fd = openRegularFd(native, O_RDONLY, st, why);
+    if (fd < 0)
+        return refuse(error, why);
+    if (st.st_size > maxBytes)
         why = systemError(EFBIG);
-    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        why = systemError(errno);
     else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         why = file.errorString();
     else
@@ -188,26 +208,19 @@ bool reserve(int fd, qint64 size, qint64 oldSize)
 // the old bytes go back. The file keeps its owner, mode and links.
 bool writeInPlace(const QByteArray& native, const QByteArray& data, QString* error)
 {
-    // Non-blocking, so a FIFO put in the file's place since cannot hold the open.
-    int fd = ::open(native.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Read too where it may be, so the old bytes can go back after a failed write.
+    struct stat st {};
+    QString why;
+    int fd = openRegularFd(native, O_RDWR, st, why);
     const bool readable = fd >= 0;
     if (fd < 0 && errno == EACCES)
-        fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = openRegularFd(native, O_WRONLY, st, why);
     if (fd < 0)
-        return refuse(error, systemError(errno));
+        return refuse(error, why);
     auto fail = [&](int code) {
         ::close(fd);
         return refuse(error, systemError(code));
     };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return fail(errno);
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return refuse(error, notRegular(st));
-    }
-    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return fail(errno);
     const qint64 oldSize = st.st_size;
     QByteArray old;
     if (readable) {

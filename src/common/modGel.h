@@ -20,6 +20,7 @@ inline Arr<int, kGelUB> iGelBoxCloneRow;
 inline Arr<int, kGelUB> iGelBoxDensityLeft;  // per lane, kept when lane peaks become boxes
 inline Arr<int, kGelUB> iGelBoxDensityRight;
 inline Arr<QString, kGelUB> cSegName;
+inline Arr<bool, kGelUB> bSegName;  // label given explicitly, not a box number
 // The most a box label holds: what its name field takes, so every label, and every position
 // file written from the labels, reads back.
 inline constexpr qsizetype kSegNameMaxLength = 32767;
@@ -34,7 +35,6 @@ inline QString FitSegName(QString name)
     }
     return name;
 }
-inline Arr<bool, kGelUB> bSegName;  // label given explicitly, not a box number
 
 // Copy of the boxes taken at Analyze.
 inline int iTempGelNum = 0;
