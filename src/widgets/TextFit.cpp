@@ -2,6 +2,7 @@
 #include "widgets/TextFit.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -14,19 +15,33 @@ namespace {
 // a few characters of it.
 constexpr qsizetype kBeyond = 8;
 
-// True when a prefix of length n ends between characters: not between the halves of a
-// surrogate pair, nor before a mark that combines with the character before it.
+// Characters looked at before a cut to find the user-perceived character (grapheme
+// cluster) it falls in: clusters are decided by their neighbours, so a window of the text
+// around the cut tells as much as the whole text, without its whole analysis.
+constexpr qsizetype kClusterWindow = 64;
+
+// True when a prefix of length n ends between user-perceived characters: not inside a
+// surrogate pair, before a combining mark, inside a joined emoji, a flag or a Hangul
+// syllable.
 bool endsCharacter(const QString& text, qsizetype n)
 {
     if (n <= 0 || n >= text.size())
         return true;
-    const QChar c = text.at(n);
-    if (c.isLowSurrogate() && text.at(n - 1).isHighSurrogate())
-        return false;
-    char32_t code = c.unicode();
-    if (c.isHighSurrogate() && n + 1 < text.size() && text.at(n + 1).isLowSurrogate())
-        code = QChar::surrogateToUcs4(c, text.at(n + 1));
-    return !QChar::isMark(code);
+    qsizetype from = std::max<qsizetype>(0, n - kClusterWindow);
+    // Flags pair their regional letters from the start of the run, which the window must hold.
+    auto regionalBefore = [&](qsizetype i) {
+        return i >= 2 && text.at(i - 2).unicode() == 0xD83C && text.at(i - 1).unicode() >= 0xDDE6
+            && text.at(i - 1).unicode() <= 0xDDFF;
+    };
+    if (from > 0 && text.at(from).isLowSurrogate())
+        --from;
+    while (regionalBefore(from))
+        from -= 2;
+    const qsizetype to = std::min<qsizetype>(text.size(), n + kClusterWindow);
+    const QString window = text.mid(from, to - from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+    finder.setPosition(n - from);
+    return finder.isAtBoundary();
 }
 
 qsizetype forwardToEnd(const QString& text, qsizetype n)
@@ -74,6 +89,44 @@ Reach reach(const QString& text, const QFontMetricsF& fm, qreal width)
 }
 
 } // namespace
+
+bool PrefixDrawsAsWhole(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028)
+            return false;  // a tab, a line break, a control: drawn by rules of the whole line
+        if (u < 0x0590)
+            continue;  // Latin, Greek, Cyrillic, Armenian: left to right, the common case
+        if (c.isSurrogate()) {
+            // Planes beyond the first hold right-to-left scripts too (U+10800 to U+10FFF, U+1E800
+            // to U+1EFFF); judged by their high half, which names their block's start.
+            if (c.isHighSurrogate() && ((u >= 0xD802 && u <= 0xD803) || (u >= 0xD83A && u <= 0xD83B)))
+                return false;
+            continue;
+        }
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+        case QChar::DirB:
+        case QChar::DirS:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
 
 qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit)
 {

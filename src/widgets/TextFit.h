@@ -14,6 +14,12 @@ namespace textfit {
 // were: one layout of them costs no more than the search would.
 inline constexpr qsizetype kWholeChars = 256;
 
+// Whether every prefix of text draws, as far as it reaches, exactly what the whole text
+// draws there: a left-to-right text of one line. A text holding right-to-left letters,
+// direction marks, tabs or line breaks is laid out by rules of the whole line (its visual
+// order, its tab stops, its lines), so only the whole text draws what the whole text draws.
+bool PrefixDrawsAsWhole(const QString& text);
+
 // The advance of text, measured only as far as limit: its own advance when that is less
 // than limit, else limit.
 qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit);
@@ -21,7 +27,8 @@ qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit);
 // The length of a prefix of text that draws everything the whole text draws from its
 // start to width: the shortest prefix reaching width, a few characters more (so that
 // kerning, ligatures and joining across the cut stay as in the whole text), and never
-// ending inside a character. The whole length for a short or a narrower text.
+// ending inside a user-perceived character. The whole length for a short or a narrower
+// text. Only for a text whose prefixes draw as the whole (PrefixDrawsAsWhole).
 qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal width);
 
 // The length of the longest prefix of text whose advance is at most width, ending

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 #include "widgets/Controls.h"
@@ -35,6 +36,9 @@ std::vector<Sample> samples(int length)
         {"ligatures and pairs", repeated(QStringLiteral("office flow AVAWaTo.ffi "), length)},
         {"accents", repeated(QStringLiteral("e\u0301a\u0308o\u0302 "), length)},
         {"astral", repeated(QString::fromUcs4(U"\U0001D400\U0001D401x "), length)},
+        {"flags", repeated(QString::fromUcs4(U"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7 "), length)},
+        {"joined emoji", repeated(QString::fromUcs4(U"\U0001F469\u200D\U0001F52C\U0001F44D\U0001F3FD "), length)},
+        {"Hangul jamo", repeated(QString::fromUcs4(U"\u1112\u1161\u11AB\u1100\u1173\u11AF "), length)},
     };
 }
 
@@ -49,15 +53,13 @@ QImage drawn(const QString& text, const QFont& font, int width)
     return img;
 }
 
-// True when the prefix of length n ends between characters.
+// True when the prefix of length n ends between user-perceived characters, as the whole
+// text's own analysis finds them.
 bool endsCharacter(const QString& text, qsizetype n)
 {
-    if (n <= 0 || n >= text.size())
-        return true;
-    if (text.at(n).isLowSurrogate())
-        return false;
-    return !QChar::isMark(text.at(n).isHighSurrogate() ? QChar::surrogateToUcs4(text.at(n), text.at(n + 1))
-                                                       : char32_t(text.at(n).unicode()));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(n);
+    return finder.isAtBoundary();
 }
 
 } // namespace
@@ -126,4 +128,30 @@ TEST(TextFit, AFittingPrefixIsTheLongestThatFits)
     }
     const QString name = QStringLiteral("Lane:A");
     EXPECT_EQ(textfit::FittingLength(name, fm, 1000), name.size());
+}
+
+TEST(TextFit, OnlyOneLineOfLeftToRightTextDrawsAsItsPrefixes)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        bool prefixes;
+    };
+    const Case cases[] = {
+        {"Latin and accents", QStringLiteral("Lane 1 e\u0301 \u00e9 ligand 0.5%"), true},
+        {"Greek, Cyrillic, CJK", QStringLiteral("\u03b1\u03b2 \u0436 \u4e2d\u6587"), true},
+        {"emoji and flags", QString::fromUcs4(U"\U0001F469\u200D\U0001F52C \U0001F1E9\U0001F1EA"), true},
+        {"Hebrew", QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), false},
+        {"Arabic after Latin", QStringLiteral("Lane 1 \u0645\u0631\u062d\u0628\u0627"), false},
+        {"Arabic digits", QStringLiteral("12 \u0661\u0662"), false},
+        {"a mark of direction", QStringLiteral("a\u200fb"), false},
+        {"an isolate", QStringLiteral("a\u2067b\u2069"), false},
+        {"a right-to-left letter beyond the first plane", QString::fromUcs4(U"a\U00010900"), false},
+        {"a tab", QStringLiteral("A\tB"), false},
+        {"a line break", QStringLiteral("A\nB"), false},
+        {"a line separator", QStringLiteral("A\u2028B"), false},
+        {"a paragraph separator", QStringLiteral("A\u2029B"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textfit::PrefixDrawsAsWhole(c.text), c.prefixes) << c.what;
 }
