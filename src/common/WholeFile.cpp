@@ -1,6 +1,8 @@
-// Whole-file writes through a temporary file that replaces the target only when complete;
-// reads of regular files only.
+// Whole-file writes through a temporary file that replaces the target only when complete, or
+// where the file stands under a lock of its own; reads of regular files only, sharing that lock.
 #include "common/WholeFile.h"
+
+#include "common/FileLock.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -51,9 +53,12 @@ namespace {
 
 // Opens native with access (O_RDONLY, O_WRONLY or O_RDWR) when it is a regular file, judged on
 // the opened file: non-blocking, so a FIFO put in the file's place since cannot hold the open,
-// and O_NOCTTY, so a terminal named here never becomes the program's own. Returns the
-// descriptor, blocking again, with st its file's; or -1 with why said (errno left as the open
-// left it, when the open itself failed).
+// and O_NOCTTY, so a terminal named here never becomes the program's own. The file is locked
+// then, shared for reading and alone for writing, so that no copy of the program reads or
+// writes it while another writes it in place. Returns the descriptor, blocking again, with st
+// its file's as the lock found it; or -1 with why said and errno telling which failure it was
+// (as the open left it, when the open itself failed; EWOULDBLOCK when another copy held the
+// file too long).
 int openRegularFd(const QByteArray& native, int access, struct stat& st, QString& why)
 {
     const int fd = ::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -61,16 +66,24 @@ int openRegularFd(const QByteArray& native, int access, struct stat& st, QString
         why = systemError(errno);
         return -1;
     }
+    auto refused = [&](int code, const QString& text) {
+        why = text;
+        ::close(fd);
+        errno = code;
+        return -1;
+    };
     if (::fstat(fd, &st) != 0)
-        why = systemError(errno);
-    else if (!S_ISREG(st.st_mode))
-        why = notRegular(st);
-    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        why = systemError(errno);
-    else
-        return fd;
-    ::close(fd);
-    return -1;
+        return refused(errno, systemError(errno));
+    if (!S_ISREG(st.st_mode))
+        return refused(EINVAL, notRegular(st));
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return refused(errno, systemError(errno));
+    if (!filelock::LockWhole(fd, access == O_RDONLY ? filelock::Kind::Shared : filelock::Kind::Exclusive))
+        return refused(EWOULDBLOCK, QStringLiteral("The file is in use by another program"));
+    // What the file is now, after any write that held it.
+    if (::fstat(fd, &st) != 0)
+        return refused(errno, systemError(errno));
+    return fd;
 }
 
 } // namespace

@@ -18,8 +18,9 @@ inline constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
 // Opens path for reading when it names a regular file (a link to one is followed) of at most
 // maxBytes. A FIFO, a device, a directory or a link to one is refused at once: the open never
 // waits for a writer, and the kind and size are those of the opened file, not of whatever the
-// path names a moment later. On refusal file stays closed, false comes back and error (when
-// given) says why.
+// path names a moment later. While file stays open no copy of the program writes it in place
+// (other readers share it); a copy writing it now is waited for a few seconds at most. On
+// refusal file stays closed, false comes back and error (when given) says why.
 bool OpenRegular(const QString& path, QFile& file, qint64 maxBytes, QString* error = nullptr);
 
 // OpenRegular, then the whole file read (never mapped). A file that grew past maxBytes since
