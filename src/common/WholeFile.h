@@ -37,9 +37,13 @@ QList<QByteArray> ReadLines(QIODevice& file, qsizetype skip, qsizetype count, qs
 // old file stays as it was, false comes back and error (when given) says why. Where the
 // file may be written but not replaced (its folder takes no new file, as in a shared
 // installation), it is written where it stands once its room is made sure of, so a full disk
-// or the file-size limit still leaves it whole, with its owner and mode. A link to a regular
-// file is written through and stays a link; a FIFO, device or directory at path (or at the
-// end of its link) is refused untouched.
+// or the file-size limit still leaves it whole, with its owner, mode and modification time;
+// no other copy of the program reads or writes it meanwhile (one that holds it is waited for a
+// few seconds, then the save fails), and it ends where data ends. A save that fails later
+// leaves the old file (its time too, where this user owns it) or, for a file that may be
+// written but not read, says that the file may be damaged. A link to a regular file is written
+// through and stays a link; a FIFO, device or directory at path (or at the end of its link) is
+// refused untouched.
 bool Write(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 } // namespace wholefile
