@@ -1,6 +1,8 @@
-// Whole-file writes through a temporary file that replaces the target only when complete;
-// reads of regular files only.
+// Whole-file writes through a temporary file that replaces the target only when complete, or
+// where the file stands under a lock of its own; reads of regular files only, sharing that lock.
 #include "common/WholeFile.h"
+
+#include "common/FileLock.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -51,9 +53,12 @@ namespace {
 
 // Opens native with access (O_RDONLY, O_WRONLY or O_RDWR) when it is a regular file, judged on
 // the opened file: non-blocking, so a FIFO put in the file's place since cannot hold the open,
-// and O_NOCTTY, so a terminal named here never becomes the program's own. Returns the
-// descriptor, blocking again, with st its file's; or -1 with why said (errno left as the open
-// left it, when the open itself failed).
+// and O_NOCTTY, so a terminal named here never becomes the program's own. The file is locked
+// then, shared for reading and alone for writing, so that no copy of the program reads or
+// writes it while another writes it in place. Returns the descriptor, blocking again, with st
+// its file's as the lock found it; or -1 with why said and errno telling which failure it was
+// (as the open left it, when the open itself failed; EWOULDBLOCK when another copy held the
+// file too long).
 int openRegularFd(const QByteArray& native, int access, struct stat& st, QString& why)
 {
     const int fd = ::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -61,16 +66,24 @@ int openRegularFd(const QByteArray& native, int access, struct stat& st, QString
         why = systemError(errno);
         return -1;
     }
+    auto refused = [&](int code, const QString& text) {
+        why = text;
+        ::close(fd);
+        errno = code;
+        return -1;
+    };
     if (::fstat(fd, &st) != 0)
-        why = systemError(errno);
-    else if (!S_ISREG(st.st_mode))
-        why = notRegular(st);
-    else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        why = systemError(errno);
-    else
-        return fd;
-    ::close(fd);
-    return -1;
+        return refused(errno, systemError(errno));
+    if (!S_ISREG(st.st_mode))
+        return refused(EINVAL, notRegular(st));
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return refused(errno, systemError(errno));
+    if (!filelock::LockWhole(fd, access == O_RDONLY ? filelock::Kind::Shared : filelock::Kind::Exclusive))
+        return refused(EWOULDBLOCK, QStringLiteral("The file is in use by another program"));
+    // What the file is now, after any write that held it.
+    if (::fstat(fd, &st) != 0)
+        return refused(errno, systemError(errno));
+    return fd;
 }
 
 } // namespace
@@ -161,12 +174,13 @@ bool replaceable(const QByteArray& native, const struct stat& target)
         || target.st_uid == me;
 }
 
-// Writes all of data at offset on fd; false (errno set) on the first failure.
-bool writeAllAt(int fd, const char* data, qint64 size, off_t offset)
+// Writes all of data at offset on fd, counting in written how much of it the file took; false
+// (errno set) on the first failure.
+bool writeAllAt(int fd, const char* data, qint64 size, off_t offset, qint64& written)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), offset + done);
+    written = 0;
+    while (written < size) {
+        const ssize_t n = ::pwrite(fd, data + written, size_t(size - written), offset + written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -174,14 +188,34 @@ bool writeAllAt(int fd, const char* data, qint64 size, off_t offset)
                 errno = EIO;
             return false;
         }
-        done += n;
+        written += n;
     }
     return true;
 }
 
+// Reads the first size bytes of the file on fd into data; false when it gives fewer.
+bool readAllAt(int fd, char* data, qint64 size)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, data + got, size_t(size - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += n;
+    }
+    return true;
+}
+
+// Whether what was written on fd reached the disk, as far as its file system can tell.
+bool synced(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
+
 // Makes sure the file on fd has room for size bytes before a byte of it changes: within the
-// file-size limit, and its blocks reserved. A file system that reserves no blocks without
-// growing the file gets its new tail written as zeros, which a failure cuts off again.
+// file-size limit, and its blocks reserved. Blocks it already holds need no reserving, and
+// reserving them all the same marks the file modified on some file systems, failed save or not.
+// A file system that reserves no blocks without growing the file gets its new tail written as
+// zeros, which a failure cuts off again.
 bool reserve(int fd, qint64 size, qint64 oldSize)
 {
     if (struct rlimit limit {}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
@@ -189,7 +223,10 @@ bool reserve(int fd, qint64 size, qint64 oldSize)
         errno = EFBIG;
         return false;
     }
-    if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0)
+    // The first place without blocks: the old end, unless the file has a hole before it.
+    const off_t hole = ::lseek(fd, 0, SEEK_HOLE);
+    const off_t from = hole < 0 ? 0 : hole;
+    if (from >= size || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, from, off_t(size) - from) == 0)
         return true;
     if (errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
@@ -202,57 +239,93 @@ bool reserve(int fd, qint64 size, qint64 oldSize)
     return false;
 }
 
+// The file as its lock found it, and what a failed save needs to leave it so.
+struct Before {
+    struct stat st {};
+    QByteArray head;    // the old bytes the new text writes over, and no more
+    bool kept = false;  // head holds them: the file could be read
+};
+
+// After a failed save, leaves the file on fd as before found it: the bytes written over go back,
+// the file ends where it ended (a longer text's tail, or what a part reservation took beyond the
+// end, is cut off again), and its times are put back. Only the file's owner may set its times;
+// another user's file keeps the time of the failed save. False when its bytes could not be put
+// back: written over, but not kept.
+bool putBack(int fd, const Before& before, qint64 written)
+{
+    qint64 rewritten = 0;
+    if (written > 0 && (!before.kept || !writeAllAt(fd, before.head.constData(), before.head.size(), 0, rewritten)))
+        return false;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    const bool cut = now.st_size != before.st.st_size || now.st_blocks > before.st.st_blocks;
+    if (cut && ::ftruncate(fd, before.st.st_size) != 0 && now.st_size != before.st.st_size)
+        return false;
+    if (written > 0 || cut || now.st_mtim.tv_sec != before.st.st_mtim.tv_sec
+        || now.st_mtim.tv_nsec != before.st.st_mtim.tv_nsec) {
+        const struct timespec times[2] = {before.st.st_atim, before.st.st_mtim};
+        (void)::futimens(fd, times);
+    }
+    (void)synced(fd);
+    return true;
+}
+
 // Writes data over the regular file at native where it stands, for a file that may be written
-// but not replaced (its folder takes no new file). The room is made sure of first, so a full
-// disk or the file-size limit leaves the old file as it was; should a write fail all the same,
-// the old bytes go back. The file keeps its owner, mode and links.
+// but not replaced (its folder takes no new file). No other copy of the program reads or writes
+// the file meanwhile. The room is made sure of first, so a full disk or the file-size limit
+// leaves the old file as it was; should the disk fail all the same, the old bytes go back. The
+// file keeps its owner, mode and links.
+//
+// A file that may be written but not read (mode 222) gives no old bytes to put back. It is
+// kept whole whenever the save fails before its first byte changes (the limit, a full disk,
+// another copy holding it). Once the new text is in it in full, the save goes through (the file
+// made to end where the text does) even if the disk reports trouble storing it, since the file
+// then holds the new text; a failure in between is reported with the warning that the file
+// may be damaged. Never is a mixed file reported saved, nor a saved one failed.
 bool writeInPlace(const QByteArray& native, const QByteArray& data, QString* error)
 {
     // Read too where it may be, so the old bytes can go back after a failed write.
-    struct stat st {};
+    Before before;
     QString why;
-    int fd = openRegularFd(native, O_RDWR, st, why);
-    const bool readable = fd >= 0;
+    int fd = openRegularFd(native, O_RDWR, before.st, why);
+    before.kept = fd >= 0;
     if (fd < 0 && errno == EACCES)
-        fd = openRegularFd(native, O_WRONLY, st, why);
+        fd = openRegularFd(native, O_WRONLY, before.st, why);
     if (fd < 0)
         return refuse(error, why);
-    auto fail = [&](int code) {
-        ::close(fd);
-        return refuse(error, systemError(code));
-    };
-    const qint64 oldSize = st.st_size;
-    QByteArray old;
-    if (readable) {
-        old.resize(oldSize);
-        qint64 got = 0;
-        while (got < oldSize) {
-            const ssize_t n = ::pread(fd, old.data() + got, size_t(oldSize - got), off_t(got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        old.truncate(got);
+    const qint64 size = data.size(), oldSize = before.st.st_size;
+    // Beyond the new text the old file is not written over, only cut off at the end, once
+    // nothing else can fail: what the new text covers is all there is to keep.
+    if (before.kept) {
+        before.head.resize(std::min(size, oldSize));
+        before.kept = readAllAt(fd, before.head.data(), before.head.size());
     }
-    if (!reserve(fd, data.size(), oldSize)) {
-        const int code = errno;
-        // Gives back what a part reservation took or a tail it wrote.
-        (void)::ftruncate(fd, off_t(oldSize));
-        return fail(code);
+    qint64 written = 0;
+    int failure = reserve(fd, size, oldSize) ? 0 : errno;
+    if (!failure && !writeAllAt(fd, data.constData(), size, 0, written))
+        failure = errno;
+    // Stored before the old end goes, so a disk that cannot store the new text still gets
+    // the old one back whole.
+    if (!failure && !synced(fd))
+        failure = errno;
+    if (failure && !before.kept && written > 0 && written == size)
+        failure = 0;  // nothing to put back, and the new text is in the file in full
+    // The file ends where the new text ends, whatever its size was.
+    if (!failure && ::ftruncate(fd, off_t(size)) != 0)
+        failure = errno;
+    if (!failure) {
+        // The file holds the new text alone now: whatever the disk says of storing its new end
+        // or the close, a failure reported would tell of the old text where the new one is.
+        (void)synced(fd);
+        (void)::close(fd);
+        return true;
     }
-    if (!writeAllAt(fd, data.constData(), data.size(), 0)
-        || (data.size() < oldSize && ::ftruncate(fd, off_t(data.size())) != 0)
-        || (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)) {
-        const int code = errno;
-        if (readable && writeAllAt(fd, old.constData(), old.size(), 0))
-            (void)::ftruncate(fd, off_t(old.size()));
-        return fail(code);
-    }
-    if (::close(fd) != 0)
-        return refuse(error, systemError(errno));
-    return true;
+    const bool whole = putBack(fd, before, written);
+    ::close(fd);
+    return refuse(error, whole ? systemError(failure)
+                               : systemError(failure)
+                                   + QStringLiteral(". The file could not be put back as it was and may be damaged."));
 }
 
 } // namespace
@@ -295,8 +368,7 @@ bool Write(const QString& path, const QByteArray& data, QString* error)
         return fail(file.errorString());
     // commit() syncs too but ignores the result; a file system that reports a full disk
     // only here (network and delayed-allocation file systems) must stop the rename.
-    const int fd = file.handle();
-    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (const int fd = file.handle(); fd >= 0 && !synced(fd))
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit()) {
         if (error)

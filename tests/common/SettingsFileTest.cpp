@@ -21,6 +21,7 @@
 #include "common/modSettingsWarning.h"
 #include "common/modSettingsXY.h"
 #include "support/UiTest.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -665,4 +666,56 @@ TEST_F(AppFolderTest, AnErrorInsideTheCheckEndsTheProgramAndIsSilentWhenAlreadyQ
 
     AppFolder::TestRegFile(r);
     EXPECT_EQ(script.messages().size(), 1u);
+}
+
+// A shared installation: one copy quits again and again, saving the settings where they stand,
+// while another starts, reading them: every start reads one whole settings file.
+TEST_F(SettingsFileTest, ACopyStartingWhileAnotherQuitsReadsOneWholeFile)
+{
+    const QString folder = dir.filePath(QStringLiteral("shared")), shared = folder + QStringLiteral("/Settings");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // A long reserved block, so that a save takes a while.
+    loadLines(fullFile(3000));
+    // The quitting copy has its window elsewhere and has used its folders or not: two texts that
+    // differ at both ends and in length.
+    auto useFolders = [](bool used) {
+        using namespace modSettingsGeneral;
+        iWindowLeft = used ? 111 : 222;
+        for (QString* f : {&cFolderImages, &cFolderDataFiles, &cFolderAxisSetups, &cFolderGelFiles})
+            *f = used ? QStringLiteral("/home/someone/gel pictures/2024/march") : QString();
+    };
+    useFolders(true);
+    const QByteArray withFolders = Settings::SettingsFileText();
+    useFolders(false);
+    const QByteArray without = Settings::SettingsFileText();
+    ASSERT_TRUE(unprivileged::MakeSharedFile(shared, withFolders));
+    unprivileged::LockedFolder locked(folder, dir.path());
+    ASSERT_TRUE(locked.ok);
+
+    constexpr int kQuits = 1000;
+    const pid_t quitting = unprivileged::Start([&] {
+        for (int i = 0; i < kQuits; ++i) {
+            useFolders(i % 2 != 0);
+            if (!Settings::SaveRegData(shared))
+                return 1;
+        }
+        return 0;
+    });
+    ASSERT_GT(quitting, 0);
+    int reads = 0, mixed = 0, status = 0;
+    while (waitpid(quitting, &status, WNOHANG) == 0) {
+        ++reads;
+        try {
+            Settings::ReadSettingsFile(shared);
+            const QByteArray got = Settings::SettingsFileText();
+            mixed += got != withFolders && got != without;
+        } catch (const std::exception&) {
+            ++mixed;
+        }
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), unprivileged::kCannotRun) << "the child could not give up its rights";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed";
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
 }

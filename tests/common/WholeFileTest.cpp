@@ -12,32 +12,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../bench/ResidentMemory.h"
+#include "common/FailingCalls.h"
 #include "common/FileSizeLimit.h"
 #include "common/NotAFile.h"
+#include "common/TextFiles.h"
 #include "common/WholeFile.h"
 #include "support/Unprivileged.h"
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writePlain(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size() && f.flush();
-}
-
-QByteArray text(qsizetype size, char fill)
-{
-    QByteArray t(size, fill);
-    for (qsizetype i = 99; i < size; i += 100)
-        t[i] = '\n';
-    return t;
-}
+using textfiles::ReadAll;
+using textfiles::Text;
+using textfiles::WritePlain;
 
 // A device that never ends: "5\n" for ever, counting what it gave.
 class Endless : public QIODevice {
@@ -65,10 +52,10 @@ TEST(WholeFile, WritesNewFilesAndReplacesOldOnesWhole)
     const QString path = dir.filePath(QStringLiteral("Settings"));
     QString error;
     ASSERT_TRUE(wholefile::Write(path, "first\n", &error)) << qPrintable(error);
-    EXPECT_EQ(readAll(path), QByteArray("first\n"));
-    const QByteArray big = text(300000, 'b');
+    EXPECT_EQ(ReadAll(path), QByteArray("first\n"));
+    const QByteArray big = Text(300000, 'b');
     ASSERT_TRUE(wholefile::Write(path, big, &error)) << qPrintable(error);
-    EXPECT_EQ(readAll(path), big);
+    EXPECT_EQ(ReadAll(path), big);
     ASSERT_TRUE(wholefile::Write(path, QByteArray(), &error));
     EXPECT_EQ(QFileInfo(path).size(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings")});
@@ -91,24 +78,24 @@ TEST(WholeFile, PastTheFileSizeLimitTheOldFileStaysAndNoTemporaryFileRemains)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Settings"));
-        const QByteArray old = text(1000, 'o');
-        ASSERT_TRUE(writePlain(path, old));
+        const QByteArray old = Text(1000, 'o');
+        ASSERT_TRUE(WritePlain(path, old));
         QString error;
         bool written = true;
         {
             FileSizeLimit limit(c.limit);
             ASSERT_TRUE(limit.ok);
-            written = wholefile::Write(path, text(c.newSize, 'n'), &error);
+            written = wholefile::Write(path, Text(c.newSize, 'n'), &error);
         }
         EXPECT_FALSE(written);
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(ReadAll(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Settings")});
     }
     // Under the limit the same write goes through.
     QTemporaryDir dir;
     FileSizeLimit limit(8192);
-    EXPECT_TRUE(wholefile::Write(dir.filePath(QStringLiteral("fits")), text(8192, 'f')));
+    EXPECT_TRUE(wholefile::Write(dir.filePath(QStringLiteral("fits")), Text(8192, 'f')));
 }
 
 TEST(WholeFile, FullDiskKeepsTheOldFile)
@@ -124,8 +111,8 @@ TEST(WholeFile, FullDiskKeepsTheOldFile)
             || mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
             _exit(CannotMount);
         const QString path = dir.filePath(QStringLiteral("Settings"));
-        const QByteArray old = text(2000, 'o');
-        if (!writePlain(path, old))
+        const QByteArray old = Text(2000, 'o');
+        if (!WritePlain(path, old))
             _exit(OldNotWritten);
         // Fill what is left.
         QFile filler(dir.filePath(QStringLiteral("filler")));
@@ -136,9 +123,9 @@ TEST(WholeFile, FullDiskKeepsTheOldFile)
         }
         filler.close();
         QString error;
-        if (wholefile::Write(path, text(20000, 'n'), &error) || error.isEmpty())
+        if (wholefile::Write(path, Text(20000, 'n'), &error) || error.isEmpty())
             _exit(ReportedSuccess);
-        if (readAll(path) != old)
+        if (ReadAll(path) != old)
             _exit(OldChanged);
         if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() != 2)
             _exit(TempLeft);
@@ -169,7 +156,7 @@ TEST(WholeFile, OnlyARegularFileIsReplacedAndALinkToOneStaysALink)
             EXPECT_EQ(wholefile::Write(path, "new\n", &error), regular) << qPrintable(error);
         }
         if (regular) {
-            EXPECT_EQ(readAll(path), QByteArray("new\n"));
+            EXPECT_EQ(ReadAll(path), QByteArray("new\n"));
             EXPECT_EQ(notafile::ShapeOf(path).link, before.link);
         } else {
             EXPECT_FALSE(error.isEmpty());
@@ -237,7 +224,7 @@ TEST(WholeFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsWrittenWhereIt
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString settings = folder + QStringLiteral("/Settings"), points = folder + QStringLiteral("/points.txt");
     const QString link = dir.filePath(QStringLiteral("points link"));
-    ASSERT_TRUE(unprivileged::MakeSharedFile(settings, text(3000, 'o')));
+    ASSERT_TRUE(unprivileged::MakeSharedFile(settings, Text(3000, 'o')));
     ASSERT_TRUE(unprivileged::MakeSharedFile(points, "1\t2\n"));
     ASSERT_TRUE(QFile::link(points, link));
     // A folder everyone may add to, but where only a file's owner may replace it (as /tmp).
@@ -254,12 +241,12 @@ TEST(WholeFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsWrittenWhereIt
                  OverLimitChanged, Leftovers, Sticky };
     const int code = unprivileged::Run([&] {
         QString error;
-        const QByteArray longer = text(9000, 'n'), shorter = text(500, 's');
-        if (!wholefile::Write(settings, longer, &error) || readAll(settings) != longer)
+        const QByteArray longer = Text(9000, 'n'), shorter = Text(500, 's');
+        if (!wholefile::Write(settings, longer, &error) || ReadAll(settings) != longer)
             return int(Longer);
-        if (!wholefile::Write(settings, shorter, &error) || readAll(settings) != shorter)
+        if (!wholefile::Write(settings, shorter, &error) || ReadAll(settings) != shorter)
             return int(Shorter);
-        if (!wholefile::Write(link, "3\t4\n", &error) || readAll(points) != "3\t4\n" || !QFileInfo(link).isSymLink())
+        if (!wholefile::Write(link, "3\t4\n", &error) || ReadAll(points) != "3\t4\n" || !QFileInfo(link).isSymLink())
             return int(Linked);
         error.clear();
         if (wholefile::Write(folder + QStringLiteral("/new.txt"), "new\n", &error))
@@ -269,15 +256,15 @@ TEST(WholeFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsWrittenWhereIt
         {
             // The limit lies inside the new text: not a byte of it may reach the file.
             FileSizeLimit limit(4096);
-            if (!limit.ok || wholefile::Write(settings, text(100000, 'x'), &error))
+            if (!limit.ok || wholefile::Write(settings, Text(100000, 'x'), &error))
                 return int(OverLimitWritten);
         }
-        if (error.isEmpty() || readAll(settings) != shorter)
+        if (error.isEmpty() || ReadAll(settings) != shorter)
             return int(OverLimitChanged);
         const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         if (entries != QStringList({QStringLiteral("points.txt"), QStringLiteral("Settings")}))
             return int(Leftovers);
-        if (!wholefile::Write(others, "7\t8\n", &error) || readAll(others) != "7\t8\n"
+        if (!wholefile::Write(others, "7\t8\n", &error) || ReadAll(others) != "7\t8\n"
             || QDir(sticky).entryList(QDir::Files | QDir::Hidden).size() != 1)
             return int(Sticky);
         return int(Passed);
@@ -292,24 +279,36 @@ TEST(WholeFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsWrittenWhereIt
         EXPECT_EQ(keptOf(others).owner, 0u);
 }
 
-TEST(WholeFile, AFullDiskDuringAWriteInPlaceKeepsTheOldFile)
+// Past the file-size limit and on a full disk a write in place fails before a byte of the file
+// changes: the file keeps its bytes and its modification time.
+TEST(WholeFile, AFailedWriteInPlaceLeavesTheFileAsItWas)
 {
     // A 64 KB file system, filled up with the parent's rights, in a child process with a mount
     // namespace of its own; the write comes from an unprivileged user.
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("shared"));
     const QString settings = folder + QStringLiteral("/Settings");
-    const QByteArray old = text(2000, 'o');
+    const QByteArray old = Text(2000, 'o');
     const QByteArray mountPoint = QFile::encodeName(dir.path());
     ASSERT_EQ(::chmod(mountPoint.constData(), 0755), 0);
-    enum : int { Passed = 0, ReportedSuccess = 10, OldChanged, Leftovers };
+    qint64 dated = 0;
+    enum : int { Passed = 0, OverLimitSaved = 10, OverLimitChanged, FullDiskSaved, FullDiskChanged, Leftovers };
     const int code = unprivileged::Run(
         [&] {
+            auto unchanged = [&] { return ReadAll(settings) == old && textfiles::ModifiedAt(settings) == dated; };
             QString error;
-            if (wholefile::Write(settings, text(20000, 'n'), &error) || error.isEmpty())
-                return int(ReportedSuccess);
-            if (readAll(settings) != old)
-                return int(OldChanged);
+            {
+                FileSizeLimit limit(4096);
+                if (!limit.ok || wholefile::Write(settings, Text(100000, 'x'), &error) || error.isEmpty())
+                    return int(OverLimitSaved);
+            }
+            if (!unchanged())
+                return int(OverLimitChanged);
+            error.clear();
+            if (wholefile::Write(settings, Text(20000, 'n'), &error) || error.isEmpty())
+                return int(FullDiskSaved);
+            if (!unchanged())
+                return int(FullDiskChanged);
             if (QDir(folder).entryList(QDir::Files | QDir::Hidden).size() != 1)
                 return int(Leftovers);
             return int(Passed);
@@ -319,8 +318,9 @@ TEST(WholeFile, AFullDiskDuringAWriteInPlaceKeepsTheOldFile)
                 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k,mode=755") != 0)
                 return false;
-            if (!QDir().mkdir(folder) || !unprivileged::MakeSharedFile(settings, old))
+            if (!QDir().mkdir(folder) || !unprivileged::MakeSharedFile(settings, old) || !textfiles::DateBack(settings))
                 return false;
+            dated = textfiles::ModifiedAt(settings);
             QFile filler(dir.filePath(QStringLiteral("filler")));
             if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return false;
@@ -331,5 +331,137 @@ TEST(WholeFile, AFullDiskDuringAWriteInPlaceKeepsTheOldFile)
         });
     if (code == unprivileged::kCannotRun)
         GTEST_SKIP() << "no right to mount a small tmpfs here";
-    EXPECT_EQ(code, Passed) << "10 failure reported as success, 11 old file changed, 12 files left beside";
+    EXPECT_EQ(code, Passed) << "10 past the size limit saved or no reason, 11 past the size limit the file changed, "
+                               "12 on a full disk saved or no reason, 13 on a full disk the file changed, "
+                               "14 files left beside";
+}
+
+namespace {
+
+// A file written in place by Run's child: in a folder that takes no new file from it, dated back.
+struct InPlace {
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("shared"));
+    QString path = folder + QStringLiteral("/Settings");
+    qint64 dated = 0;
+    bool ok = false;
+
+    InPlace(const QByteArray& old, mode_t mode = 0666, bool childsOwn = false)
+    {
+        ok = QDir().mkdir(folder) && unprivileged::MakeSharedFile(path, old)
+            && ::chmod(QFile::encodeName(path).constData(), mode) == 0
+            && (!childsOwn || geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0)
+            && textfiles::DateBack(path);
+        dated = textfiles::ModifiedAt(path);
+    }
+};
+
+} // namespace
+
+// The disk fails once the new text is on its way: a save told failed leaves the old file (its
+// time too, where the writer owns it, as only an owner may set it); a file that may be written
+// but not read cannot be put back, so once its new text is in it whole the save counts, and
+// where it is left neither old nor new the failure says it may be damaged.
+TEST(WholeFile, ALateDiskFailureLeavesTheOldFileOrSaysItMayBeDamaged)
+{
+    enum class Left { Old, New, NewOverOld };
+    struct Case {
+        const char* what;
+        long call;
+        mode_t mode;
+        bool childsOwn;
+        qsizetype newSize;
+        bool saved, warned;
+        Left left;
+    };
+    const Case cases[] = {
+        {"storing a longer text fails", SYS_fsync, 0666, true, 3000, false, false, Left::Old},
+        {"storing a shorter text fails", SYS_fsync, 0666, true, 500, false, false, Left::Old},
+        {"cutting the old end fails", SYS_ftruncate, 0666, true, 500, false, false, Left::Old},
+        {"storing another user's file fails", SYS_fsync, 0666, false, 500, false, false, Left::Old},
+        {"unreadable, writing fails at once", SYS_pwrite64, 0222, false, 500, false, false, Left::Old},
+        {"unreadable, storing fails", SYS_fsync, 0222, false, 500, true, false, Left::New},
+        {"unreadable, cutting the old end fails", SYS_ftruncate, 0222, false, 500, false, true, Left::NewOverOld},
+    };
+    const QByteArray old = Text(2000, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InPlace file(old, c.mode, c.childsOwn);
+        ASSERT_TRUE(file.ok);
+        unprivileged::LockedFolder locked(file.folder, file.dir.path());
+        ASSERT_TRUE(locked.ok);
+        const QByteArray text = Text(c.newSize, 'n');
+        enum : int { Saved = 1, Warned = 2, NoReason = 4, CannotFail = 64 };
+        const int code = unprivileged::Run([&] {
+            if (!failingcalls::FailFromNow({c.call}))
+                return int(CannotFail);
+            QString error;
+            const bool saved = wholefile::Write(file.path, text, &error);
+            return (saved ? Saved : 0) | (error.contains(QStringLiteral("may be damaged")) ? Warned : 0)
+                | (!saved && error.isEmpty() ? NoReason : 0);
+        });
+        ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+        if (code == CannotFail)
+            GTEST_SKIP() << "no system call filter here";
+        EXPECT_EQ(code, (c.saved ? Saved : 0) | (c.warned ? Warned : 0)) << "1 saved, 2 said damaged, 4 no reason";
+        ASSERT_EQ(::chmod(QFile::encodeName(file.path).constData(), 0666), 0);
+        const QByteArray expected = c.left == Left::Old ? old : c.left == Left::New ? text : text + old.mid(text.size());
+        EXPECT_EQ(ReadAll(file.path), expected);
+        if (c.left == Left::Old && (c.childsOwn || c.mode == 0222))
+            EXPECT_EQ(textfiles::ModifiedAt(file.path), file.dated);
+    }
+}
+
+// Saving 100 bytes over a file of a gigabyte keeps only the 100 bytes they write over.
+TEST(WholeFile, AWriteInPlaceKeepsOnlyWhatItWritesOver)
+{
+    InPlace file("");
+    ASSERT_TRUE(file.ok);
+    ASSERT_TRUE(QFile::resize(file.path, qint64(1) << 30));  // sparse: no gigabyte of disk needed
+    unprivileged::LockedFolder locked(file.folder, file.dir.path());
+    ASSERT_TRUE(locked.ok);
+    const QByteArray small = Text(100, 's');
+    enum : int { Passed = 0, Unmeasured = 10, NotSaved, NotWhole, TooMuch };
+    const int code = unprivileged::Run([&] {
+        const long before = residentmemory::StatusKB("VmHWM:");
+        if (before < 0)
+            return int(Unmeasured);
+        if (!wholefile::Write(file.path, small))
+            return int(NotSaved);
+        const long grown = residentmemory::StatusKB("VmHWM:") - before;
+        if (ReadAll(file.path) != small)
+            return int(NotWhole);
+        return grown < 64 * 1024 ? int(Passed) : int(TooMuch);
+    });
+    ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+    if (code == Unmeasured)
+        GTEST_SKIP() << "no peak memory figure here";
+    EXPECT_EQ(code, Passed) << "11 not saved, 12 not the new text alone, 13 peak memory grew 64 MB or more";
+}
+
+// While another copy reads the file, a write in place waits for it, and gives up with a reason,
+// the file untouched, when it does not finish soon.
+TEST(WholeFile, AWriteInPlaceWaitsForAReaderAndGivesUpWhenItDoesNotFinish)
+{
+    const QByteArray old = Text(2000, 'o');
+    InPlace file(old);
+    ASSERT_TRUE(file.ok);
+    unprivileged::LockedFolder locked(file.folder, file.dir.path());
+    ASSERT_TRUE(locked.ok);
+    enum : int { Passed = 0, Saved = 10, NoReason };
+    auto save = [&] {
+        QString error;
+        if (wholefile::Write(file.path, Text(500, 'n'), &error))
+            return int(Saved);
+        return error.isEmpty() ? int(NoReason) : int(Passed);
+    };
+    {
+        QFile reading;
+        ASSERT_TRUE(wholefile::OpenRegular(file.path, reading, wholefile::kMaxDataFileBytes));
+        EXPECT_EQ(unprivileged::Run(save), Passed) << "10 saved while read, 11 no reason";
+        EXPECT_TRUE(reading.readAll() == old) << "the reader saw another text";
+    }
+    EXPECT_EQ(textfiles::ModifiedAt(file.path), file.dated);
+    EXPECT_EQ(unprivileged::Run(save), Saved);
+    EXPECT_EQ(ReadAll(file.path), Text(500, 'n'));
 }

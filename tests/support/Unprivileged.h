@@ -19,9 +19,9 @@ namespace unprivileged {
 inline constexpr int kCannotRun = 77;
 
 // Forks; the child runs prepare with the parent's rights (when given), drops them, then exits
-// with what body returns. Returns the child's exit code (128 + the signal when one ended it).
-// The child's own test failures are not seen: body says how it went in its code.
-inline int Run(const std::function<int()>& body, const std::function<bool()>& prepare = {})
+// with what body returns. Returns the child's process id at once (-1 when the fork failed),
+// for Finish to wait on; several children so started run side by side.
+inline pid_t Start(const std::function<int()>& body, const std::function<bool()>& prepare = {})
 {
     uid_t uid = 65534;
     gid_t gid = 65534;
@@ -30,8 +30,6 @@ inline int Run(const std::function<int()>& body, const std::function<bool()>& pr
         gid = nobody->pw_gid;
     }
     const pid_t child = fork();
-    if (child < 0)
-        return kCannotRun;
     if (child == 0) {
         if (prepare && !prepare())
             _exit(kCannotRun);
@@ -40,11 +38,26 @@ inline int Run(const std::function<int()>& body, const std::function<bool()>& pr
             _exit(kCannotRun);
         _exit(body());
     }
+    return child;
+}
+
+// Waits for a child that Start began. Returns its exit code (128 + the signal when one ended it).
+inline int Finish(pid_t child)
+{
+    if (child < 0)
+        return kCannotRun;
     int status = 0;
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
             return kCannotRun;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Start and Finish in one. The child's own test failures are not seen: body says how it went in
+// its code.
+inline int Run(const std::function<int()>& body, const std::function<bool()>& prepare = {})
+{
+    return Finish(Start(body, prepare));
 }
 
 // A folder that takes no new file from Run's child while this lives: as root, root's own
