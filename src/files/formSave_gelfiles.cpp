@@ -119,6 +119,8 @@ void formSave::ShowLoadGelPositions()
         gelsetup::Refusal refusal;
         const auto boxes = gelsetup::LoadPositions(
             file, {modGeneral::iImageWidth, modGeneral::iImageHeight}, &refusal);
+        // Read through: another copy saving this file waits for no message of ours.
+        file.close();
         if (!boxes) {
             modGeneral::iMessageButton = modGlobalMethods::MsgBox(
                 QStringLiteral("This file is not a valid ") + mode + QStringLiteral(" Position file. Loading Canceled!")
@@ -169,6 +171,7 @@ void formSave::ShowLoadGelCalibration()
         }
         gelsetup::Refusal refusal;
         const auto c = gelsetup::LoadCalibration(file, &refusal);
+        file.close();
         if (!c) {
             // A refused file leaves the gel without a calibration, never with part of one.
             modGeneral::iMessageButton = modGlobalMethods::MsgBox(

@@ -105,6 +105,11 @@ ScriptedUi& ScriptedUi::answer(int answer, const QString& titleOrText)
     script_.push_back({Kind::Message, answer, titleOrText, {}, {}});
     return *this;
 }
+ScriptedUi& ScriptedUi::answer(int answer, const QString& titleOrText, std::function<void()> meanwhile)
+{
+    script_.push_back({Kind::Message, answer, titleOrText, {}, [meanwhile](QWidget*) { meanwhile(); }});
+    return *this;
+}
 ScriptedUi& ScriptedUi::onModal(std::function<void(QWidget*)> act)
 {
     script_.push_back({Kind::Modal, 0, {}, {}, std::move(act)});
@@ -203,6 +208,8 @@ int ScriptedUi::message(const QString& text, int code, const QString& title)
             << "Message box \"" << title.toStdString() << "\" / \"" << ui::displayText(text).toStdString()
             << "\" does not contain \"" << s.match.toStdString() << "\"";
     }
+    if (s.act)
+        s.act(nullptr);
     return s.answer;
 }
 

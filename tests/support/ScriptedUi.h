@@ -57,6 +57,9 @@ public:
     // --- the script, consumed in order ---
     // Next message box answers `answer`; when titleOrText is given it must occur in the title or text.
     ScriptedUi& answer(int answer, const QString& titleOrText = {});
+    // The same, with meanwhile run while the box stands (what the user or another program
+    // does before answering it).
+    ScriptedUi& answer(int answer, const QString& titleOrText, std::function<void()> meanwhile);
     // Next modal page is handed to act, which fills it in and presses its buttons.
     // The page is closed afterwards if act left it open.
     ScriptedUi& onModal(std::function<void(QWidget*)> act);
