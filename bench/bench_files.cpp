@@ -1,9 +1,10 @@
 // Point data files and the (x,y) list on 100000 points, each beside a plain baseline:
 // loading against readAll + split + strtod, saving against QTextStream writing the same
 // texts, the view list and the paste against formatting or parsing the values once; the
-// largest gel position file against a plain read of it, and gel files refused.
+// largest gel position files against a plain read of them, and gel files refused.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "common/CheckedConversions.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
+#include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modMenuVariables.h"
 #include "common/modXY.h"
@@ -211,26 +213,29 @@ void BM_PasteBaseline(benchmark::State& state)
     }
 }
 
-// ---- gel setup files: the largest position file the reader takes (2000 boxes whose labels
-// fill the reader's limit) against one plain read of its bytes, and files it refuses.
+// ---- gel setup files: the largest position files the writer makes (2000 boxes copied of one
+// name of 32767 characters of one, two or three bytes) against one plain read of their bytes,
+// and files the readers refuse.
 
-QString gelFile(const char* name, const std::function<QByteArray()>& make)
+QString gelFile(const QString& name, const std::function<QByteArray()>& make)
 {
-    const QString p = tempDir().filePath(QString::fromLatin1(name));
+    const QString p = tempDir().filePath(name);
     if (!QFile::exists(p))
         wholefile::Write(p, make());
     return p;
 }
 
-QString largestPositions()
+// The largest position file in characters of so many bytes, at the widest numbers a box
+// read back may hold.
+QString largestPositions(int bytes)
 {
-    return gelFile("largest.txt", [] {
+    return gelFile(QStringLiteral("largest%1.txt").arg(bytes), [bytes] {
+        const QChar c = bytes == 1 ? QChar(u'x') : bytes == 2 ? QChar(0x3B1) : QChar(0x4E2D);
+        const QString name(modGel::kSegNameMaxLength, c);
         std::vector<gelsetup::Box> boxes(gelsetup::kMaxBoxes);
-        // Two-byte characters: one-byte labels as long as a label may be fill less.
-        const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes / 2;
         for (int i = 0; i < gelsetup::kMaxBoxes; ++i)
-            boxes[size_t(i)] = {true, QString(label, QChar(0xE0 + i % 26)), 1000000000 + i, 2000000000 + i,
-                                1000000000, 2147483647, 2147483647, 2147483647};
+            boxes[size_t(i)] = {true, name, 1000000000 + i, 2000000000 + i, 1000000000, 2147483647,
+                                -2147483647 - 1, -2147483647 - 1};
         return gelsetup::WritePositions(boxes);
     });
 }
@@ -243,33 +248,76 @@ QByteArray readAll(const QString& path)
     return f.readAll();
 }
 
+// As the load page reads it: the head, then the rest, then the boxes. The counters: the
+// file's size, and how far above the bytes and the labels it holds (rssBeyondMB) the resident
+// memory reached while it was read; a second copy of the text would show here.
 void BM_GelPositionsLargest(benchmark::State& state)
 {
-    const QString path = largestPositions();
+    const QString path = largestPositions(int(state.range(0)));
+    const qint64 size = QFileInfo(path).size();
+    const bool measured = residentmemory::ResetPeak();
+    const long before = residentmemory::StatusKB("VmRSS:");
+    qint64 labelBytes = 0;
     for (auto _ : state) {
-        // As the load page reads it.
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         const auto boxes = gelsetup::LoadPositions(f);
+        if (!boxes || boxes->size() != size_t(gelsetup::kMaxBoxes)
+            || boxes->back().name.size() != modGel::kSegNameMaxLength)
+            state.SkipWithError("the largest position file was not read back");
+        else
+            labelBytes = qint64(boxes->size()) * boxes->back().name.size() * qint64(sizeof(QChar));
+        benchmark::DoNotOptimize(boxes);
+    }
+    state.counters["fileMB"] = double(size) / 1e6;
+    if (measured) {
+        const double peak = double(residentmemory::StatusKB("VmHWM:") - before) * 1024;
+        state.counters["rssPeakMB"] = peak / 1e6;
+        state.counters["rssBeyondMB"] = (peak - double(size + labelBytes)) / 1e6;
+    }
+}
+
+// The reader alone over the bytes in memory.
+void BM_GelPositionsLargestInMemory(benchmark::State& state)
+{
+    const QByteArray bytes = readAll(largestPositions(int(state.range(0))));
+    for (auto _ : state) {
+        const auto boxes = gelsetup::ReadPositions(bytes);
         if (!boxes || boxes->size() != size_t(gelsetup::kMaxBoxes))
-            state.SkipWithError("the largest position file was refused");
+            state.SkipWithError("the largest position file was not read back");
         benchmark::DoNotOptimize(boxes);
     }
 }
 
-void BM_GelPositionsLargestBaseline(benchmark::State& state)
+void BM_GelPositionsPlainRead(benchmark::State& state)
 {
-    const QString path = largestPositions();
+    const QString path = largestPositions(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(readAll(path));
 }
 
-// 64 MiB of line breaks after the begin line: refused at its second line. The counters
-// say how much the refusals added to the resident memory: rssPeakMB at the most while they
-// ran, rssGrowthMB still held after them.
-void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& begin, bool positions)
+// One byte more than the writer ever makes, its head a position file's: refused once the
+// head is judged, the rest unread.
+void BM_GelPositionsTooLarge(benchmark::State& state)
 {
-    const QString path = gelFile(name, [&] { return begin + QByteArray(gelsetup::kMaxFileBytes - begin.size(), '\n'); });
+    const QString path = gelFile(QStringLiteral("toolarge.txt"), [] {
+        QByteArray text = gelsetup::WritePositions({{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0}});
+        return text + QByteArray(gelsetup::kMaxPositionsBytes + 1 - text.size(), '\n');
+    });
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        if (gelsetup::LoadPositions(f) || f.pos() > gelsetup::kHeadBytes)
+            state.SkipWithError("a file larger than the writer makes was read");
+    }
+}
+
+// Files of line breaks after the begin line, as large as each reader takes: refused at their
+// second line. The counters say how much the refusals added to the resident memory:
+// rssPeakMB at the most while they ran, rssGrowthMB still held after them.
+void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& begin, qint64 size, bool positions)
+{
+    const QString path = gelFile(QString::fromLatin1(name), [&] { return begin + QByteArray(size - begin.size(), '\n'); });
     if (!residentmemory::ResetPeak())
         state.SkipWithError("peak memory cannot be reset here");
     const long before = residentmemory::StatusKB("VmRSS:");
@@ -285,11 +333,11 @@ void refusedBreaks(benchmark::State& state, const char* name, const QByteArray& 
 }
 void BM_GelPositionsRefusedBreaks(benchmark::State& s)
 {
-    refusedBreaks(s, "breaks.txt", "SEGMENT POSITION INFO BEGIN\n", true);
+    refusedBreaks(s, "breaks.txt", "SEGMENT POSITION INFO BEGIN\n", gelsetup::kMaxPositionsBytes, true);
 }
 void BM_GelCalibrationRefusedBreaks(benchmark::State& s)
 {
-    refusedBreaks(s, "cbreaks.txt", "INTENSITY CALIBRATION INFO BEGIN\n", false);
+    refusedBreaks(s, "cbreaks.txt", "INTENSITY CALIBRATION INFO BEGIN\n", gelsetup::kMaxCalibrationBytes, false);
 }
 
 } // namespace
@@ -308,8 +356,11 @@ BENCHMARK(BM_ViewList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewListBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GelPositionsLargest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GelPositionsLargestBaseline)->Unit(benchmark::kMillisecond);
+// In characters of one, two and three bytes.
+BENCHMARK(BM_GelPositionsLargest)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsLargestInMemory)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsPlainRead)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsTooLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelPositionsRefusedBreaks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelCalibrationRefusedBreaks)->Unit(benchmark::kMillisecond);
 

@@ -4,20 +4,22 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <sys/mman.h>
+#include <system_error>
+#include <thread>
 
 #include "common/NumericText.h"
-#include "common/modGel.h"
 
 namespace gelsetup {
 
 namespace {
 
-const QByteArray kPositionsBegin = QByteArrayLiteral("SEGMENT POSITION INFO BEGIN");
-const QByteArray kPositionsEnd = QByteArrayLiteral("SEGMENT POSITION INFO END");
+const QByteArray kPositionsBegin(kPositionsBeginLine);
+const QByteArray kPositionsEnd(kPositionsEndLine);
 const QByteArray kCalibrationBegin = QByteArrayLiteral("INTENSITY CALIBRATION INFO BEGIN");
 const QByteArray kCalibrationEnd = QByteArrayLiteral("INTENSITY CALIBRATION INFO INFO END");
 
@@ -25,16 +27,65 @@ const QByteArray kCalibrationEnd = QByteArrayLiteral("INTENSITY CALIBRATION INFO
 // and is refused without being converted.
 constexpr qsizetype kLongestNumber = 255;
 
-// Whether a label line holds no more characters than a label does. UTF-8 gives at least one
-// UTF-16 unit for every three bytes (a character outside the basic plane two for four), so a
-// line over three bytes a unit is refused unconverted, and only one that could fit is counted.
-bool labelFits(QByteArrayView line)
+// What a label line's bytes alone tell of its length. UTF-8 gives at least one UTF-16 unit
+// for every three bytes (a character outside the basic plane two for four) and never more
+// units than bytes, so a line over three bytes a unit is too long unconverted, one of no more
+// bytes than a label's units fits, and one between is known only once converted.
+enum class LabelBytes { Fit, TooMany, Undecided };
+
+LabelBytes judgeLabel(QByteArrayView line)
 {
     if (line.size() <= modGel::kSegNameMaxLength)
-        return true;
+        return LabelBytes::Fit;
     if (line.size() > 3 * modGel::kSegNameMaxLength)
-        return false;
-    return QString::fromUtf8(line).size() <= modGel::kSegNameMaxLength;
+        return LabelBytes::TooMany;
+    return LabelBytes::Undecided;
+}
+
+bool labelFits(QByteArrayView line)
+{
+    const LabelBytes b = judgeLabel(line);
+    return b == LabelBytes::Fit || (b == LabelBytes::Undecided && QString::fromUtf8(line).size() <= modGel::kSegNameMaxLength);
+}
+
+// Below this many label bytes one core converts them all sooner than helpers could start.
+constexpr qint64 kBytesToShare = 4 * 1024 * 1024;
+constexpr unsigned kMostConverters = 8;
+
+// The labels converted. Converting is most of the work of reading a file of long labels and
+// goes at the pace of one core, so a large share is spread over several threads, each taking
+// the next label not yet taken; where no thread can be started this one converts them all.
+// A conversion reserves a unit for each byte; the label keeps a copy of its own length, and
+// the reserve, freed at once, serves the thread's next label rather than being mapped from
+// the system and returned for each one (which holds every other thread's page faults up).
+std::vector<QString> convertLabels(const std::vector<QByteArrayView>& labels)
+{
+    std::vector<QString> names(labels.size());
+    std::atomic<size_t> next{0};
+    auto convert = [&] {
+        for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < labels.size();) {
+            const QString converted = QString::fromUtf8(labels[i]);
+            names[i] = converted.capacity() > converted.size() ? QString(converted.constData(), converted.size())
+                                                               : converted;
+        }
+    };
+    qint64 bytes = 0;
+    for (const QByteArrayView& l : labels)
+        bytes += l.size();
+    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
+    const qint64 threads = std::min({cores, qint64(kMostConverters), bytes / kBytesToShare + 1});
+    std::vector<std::thread> helpers;
+    for (qint64 k = 1; k < threads; ++k) {
+        try {
+            helpers.emplace_back(convert);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    convert();
+    for (std::thread& t : helpers)
+        t.join();
+    return names;
 }
 
 // The lines of a text one at a time, whatever its line ends ("\n", "\r\n" or "\r"), so a
@@ -148,11 +199,13 @@ void adviseLargePages(char* begin, qint64 bytes)
 // Runs reader over file: the head first, then, unless a line the head holds whole
 // refuses it, the whole file. Lines are what the readers judge, and the head's whole lines
 // are those of the whole file, so a refusal there stands for the whole.
+// A file larger than limit is refused once the head has been judged, the rest unread.
 template <class Reader>
-auto readFile(QFile& file, Refusal* refusal, const Reader& reader) -> decltype(reader(QByteArray(), refusal))
+auto readFile(QFile& file, qint64 limit, Refusal* refusal, const Reader& reader)
+    -> decltype(reader(QByteArray(), refusal))
 {
     // Room for all a reader takes, filled (and so made resident) only as far as the file goes.
-    QByteArray bytes(kMaxFileBytes + 1, Qt::Uninitialized);
+    QByteArray bytes(limit + 1, Qt::Uninitialized);
     qint64 size = std::max<qint64>(file.read(bytes.data(), kHeadBytes), 0);
     if (size == kHeadBytes) {
         // Up to the last line break; with none the head is part of a first line longer than
@@ -162,6 +215,12 @@ auto readFile(QFile& file, Refusal* refusal, const Reader& reader) -> decltype(r
         Refusal atHead;
         if (!reader(QByteArray::fromRawData(bytes.constData(), lines), &atHead) && atHead.line > 0) {
             refuse(refusal, atHead.line);
+            return std::nullopt;
+        }
+        // The size of the open file itself; should it grow after this, the read below still
+        // ends one byte past the limit, and the reader refuses it.
+        if (file.size() > limit) {
+            refuse(refusal, 0);
             return std::nullopt;
         }
         adviseLargePages(bytes.data() + size, bytes.size() - size);
@@ -175,12 +234,13 @@ auto readFile(QFile& file, Refusal* refusal, const Reader& reader) -> decltype(r
 
 std::optional<std::vector<Box>> LoadPositions(QFile& file, ImageSize image, Refusal* refusal)
 {
-    return readFile(file, refusal, [image](const QByteArray& bytes, Refusal* r) { return ReadPositions(bytes, image, r); });
+    return readFile(file, kMaxPositionsBytes, refusal,
+                    [image](const QByteArray& bytes, Refusal* r) { return ReadPositions(bytes, image, r); });
 }
 
 std::optional<Calibration> LoadCalibration(QFile& file, Refusal* refusal)
 {
-    return readFile(file, refusal, ReadCalibration);
+    return readFile(file, kMaxCalibrationBytes, refusal, ReadCalibration);
 }
 
 std::vector<Box> CurrentBoxes()
@@ -217,8 +277,10 @@ QByteArray WritePositions(const std::vector<Box>& boxes)
     QString out;
     addLine(out, QString::fromLatin1(kPositionsBegin));
     // Whole numbers in full: through single precision an edge above 2^24 would come back changed.
-    addLine(out, QString::number(boxes.size()));
-    for (const Box& b : boxes) {
+    const size_t n = std::min(boxes.size(), size_t(kMaxBoxes));
+    addLine(out, QString::number(n));
+    for (size_t i = 0; i < n; ++i) {
+        const Box& b = boxes[i];
         addLine(out, b.named ? QStringLiteral("True") : QStringLiteral("False"));
         // Never longer than a reader takes back.
         QString name = modGel::FitSegName(b.name);
@@ -234,7 +296,7 @@ QByteArray WritePositions(const std::vector<Box>& boxes)
 
 std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image, Refusal* refusal)
 {
-    if (bytes.size() > kMaxFileBytes) {
+    if (bytes.size() > kMaxPositionsBytes) {
         refuse(refusal, 0);
         return std::nullopt;
     }
@@ -256,33 +318,37 @@ std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize
     // Numbers and flags first; the labels, which may be long, only once all is well.
     std::vector<Box> boxes(static_cast<size_t>(n));
     std::vector<QByteArrayView> labels(static_cast<size_t>(n));
+    std::vector<int> labelLines(static_cast<size_t>(n));
+    // The file refused at line, or at the line of an earlier label that turns out too long
+    // once converted: the first fault is the one named.
+    auto refuseAt = [&](int at, size_t labelsRead) {
+        for (size_t k = 0; k < labelsRead; ++k) {
+            if (!labelFits(labels[k])) {
+                at = labelLines[k];
+                break;
+            }
+        }
+        refuse(refusal, at);
+        return std::nullopt;
+    };
     const bool imageKnown = image.width > 0 && image.height > 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
         Box& b = boxes[i];
-        if (!lines.next(line)) {
-            refuse(refusal, 0);
-            return std::nullopt;
-        }
+        if (!lines.next(line))
+            return refuseAt(0, i);
         b.named = readFlag(line);
-        if (!lines.next(labels[i])) {
-            refuse(refusal, 0);
-            return std::nullopt;
-        }
-        if (!labelFits(labels[i])) {
-            refuse(refusal, lines.number());
-            return std::nullopt;
-        }
+        if (!lines.next(labels[i]))
+            return refuseAt(0, i);
+        labelLines[i] = lines.number();
+        if (judgeLabel(labels[i]) == LabelBytes::TooMany)
+            return refuseAt(lines.number(), i);
         int edgeLine[4] = {};
         int* const values[] = {&b.left, &b.right, &b.top, &b.bottom, &b.cloneColumn, &b.cloneRow};
         for (int k = 0; k < 6; ++k) {
-            if (!lines.next(line)) {
-                refuse(refusal, 0);
-                return std::nullopt;
-            }
-            if (!readInt(line, *values[k])) {
-                refuse(refusal, lines.number());
-                return std::nullopt;
-            }
+            if (!lines.next(line))
+                return refuseAt(0, i + 1);
+            if (!readInt(line, *values[k]))
+                return refuseAt(lines.number(), i + 1);
             if (k < 4)
                 edgeLine[k] = lines.number();
         }
@@ -294,13 +360,17 @@ std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize
                         : imageKnown && b.right > image.width     ? edgeLine[1]
                         : imageKnown && b.bottom > image.height   ? edgeLine[3]
                                                                   : 0;
-        if (bad != 0) {
-            refuse(refusal, bad);
+        if (bad != 0)
+            return refuseAt(bad, i + 1);
+    }
+    std::vector<QString> names = convertLabels(labels);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (names[i].size() > modGel::kSegNameMaxLength) {
+            refuse(refusal, labelLines[i]);
             return std::nullopt;
         }
+        boxes[i].name = std::move(names[i]);
     }
-    for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i].name = QString::fromUtf8(labels[i]);
     return boxes;
 }
 
@@ -328,7 +398,7 @@ QString UnwritableCoefficient(const Calibration& c)
 
 std::optional<Calibration> ReadCalibration(const QByteArray& bytes, Refusal* refusal)
 {
-    if (bytes.size() > kMaxFileBytes) {
+    if (bytes.size() > kMaxCalibrationBytes) {
         refuse(refusal, 0);
         return std::nullopt;
     }

@@ -11,11 +11,33 @@ class QFile;
 #include <optional>
 #include <vector>
 
+#include "common/modGel.h"
+
 namespace gelsetup {
 
 inline constexpr int kMaxBoxes = 2000;
-// The most a reader takes in: a larger file is refused unread.
-inline constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+
+inline constexpr char kPositionsBeginLine[] = "SEGMENT POSITION INFO BEGIN";
+inline constexpr char kPositionsEndLine[] = "SEGMENT POSITION INFO END";
+
+namespace detail {
+constexpr qint64 digits(qint64 v) { return v < 10 ? 1 : 1 + digits(v / 10); }
+// The widest number line: "-2147483648".
+inline constexpr qint64 kWidestNumber = 1 + digits(2147483648LL);
+} // namespace detail
+
+// The longest position file the writer produces: its begin line, the count, kMaxBoxes boxes
+// of a flag ("False"), a label of kSegNameMaxLength UTF-16 units at three bytes each (the
+// most UTF-8 takes for a unit: a character of two units takes four bytes) and six numbers at
+// their widest, and the end line, each line with its line break. Every file the writer makes
+// is read back; a larger one is no such file, and the loader refuses it without reading on.
+inline constexpr qint64 kMaxPositionsBytes =
+    qint64(sizeof kPositionsBeginLine) + detail::digits(kMaxBoxes) + 1
+    + kMaxBoxes * (6 + 3 * qint64(modGel::kSegNameMaxLength) + 1 + 6 * (detail::kWidestNumber + 1))
+    + qint64(sizeof kPositionsEndLine);
+// The most the calibration reader takes in (the file holds three numbers): a larger file is
+// refused unread.
+inline constexpr qint64 kMaxCalibrationBytes = 64LL * 1024 * 1024;
 
 struct Box {
     bool named = false;  // the label was given, not numbered
@@ -37,8 +59,9 @@ std::vector<Box> CurrentBoxes();
 // Replaces the count and boxes 1 to n of the box arrays.
 void StoreBoxes(const std::vector<Box>& boxes);
 
-// The position file: the count and the edges as the whole numbers they are, labels as
-// stored (a line break inside one as a blank, none longer than a label holds).
+// The position file of the first kMaxBoxes boxes: the count and the edges as the whole
+// numbers they are, labels as stored (a line break inside one as a blank, none longer than a
+// label holds). Never longer than kMaxPositionsBytes.
 QByteArray WritePositions(const std::vector<Box>& boxes);
 
 // Why a reader refused a file: line is the line at fault (1 for the first), 0 when the file
@@ -53,30 +76,32 @@ struct ImageSize {
 };
 
 // The boxes of a position file, or nullopt (refusal, when given, saying where) for a file
-// that is no position file, larger than kMaxFileBytes, whose count lies outside 0 to 2000,
+// that is no position file, larger than kMaxPositionsBytes, whose count lies outside 0 to 2000,
 // whose lines run short, are no numbers where numbers belong or numbers beyond the 32-bit
 // range, whose label holds more than modGel::kSegNameMaxLength characters, or whose box has
 // an edge below 0, its left edge right of its right one, its top below its bottom, or (with
 // an image) its right or bottom edge beyond the image.
-// Only the lines the count asks for are read; labels are converted last.
+// Only the lines the count asks for are read; labels are converted last, several at once
+// where there is much to convert and the machine has the cores.
 std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image = {},
                                               Refusal* refusal = nullptr);
 
 // How much of a file the loaders read first.
 inline constexpr qint64 kHeadBytes = 64 * 1024;
 
-// ReadPositions and ReadCalibration over an open file, its bytes read (at most
-// kMaxFileBytes + 1, enough to tell a file too large), never mapped: a file another program
+// ReadPositions and ReadCalibration over an open file, its bytes read (at most the reader's
+// limit + 1, enough to tell a file that grew too large), never mapped: a file another program
 // cuts short meanwhile is refused or read as it stood, where a mapping would kill the
 // process at its first page past the new end. The first kHeadBytes come first, and the rest
-// only when the head's whole lines do not already refuse the file.
+// only when the head's whole lines do not already refuse the file and the file is no larger
+// than the reader takes.
 std::optional<std::vector<Box>> LoadPositions(QFile& file, ImageSize image = {}, Refusal* refusal = nullptr);
 std::optional<Calibration> LoadCalibration(QFile& file, Refusal* refusal = nullptr);
 
 QByteArray WriteCalibration(const Calibration& c, const ToText& str);
 // The coefficient that no file can hold (infinite or undefined): "A", "B" or "C", or empty.
 QString UnwritableCoefficient(const Calibration& c);
-// nullopt for a file that is no calibration file, larger than kMaxFileBytes, or whose
+// nullopt for a file that is no calibration file, larger than kMaxCalibrationBytes, or whose
 // coefficients are missing, no numbers, or beyond single precision.
 std::optional<Calibration> ReadCalibration(const QByteArray& bytes, Refusal* refusal = nullptr);
 

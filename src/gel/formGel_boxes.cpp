@@ -787,7 +787,7 @@ void formGel::mnuGelCopySegmentMethod()
         label.enabled = false;
         modGel::bSegName[n] = modGel::bSegName[c];
         modGel::cSegName[n] =
-            modGel::bSegName[c] ? modGel::FitSegName(modGel::cSegName[c] + QStringLiteral(" (copy)")) : myCStr(n);
+            modGel::bSegName[c] ? modGel::FitSegName(modGel::cSegName[c], QStringLiteral(" (copy)")) : myCStr(n);
         label.text = modGel::cSegName[n];
         label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
         PBRemoveSegHighlight(c);

@@ -154,7 +154,7 @@ void formGel::DSResultsLanesFinal()
                 iGelBoxRight[k] = iGelBoxDensityRight[j];
                 iGelBoxTop[k] = iDensityRCPArray[k];
                 iGelBoxBottom[k] = iDensityLCPArray[k];
-                cSegName[k] = FitSegName(cTempSegName[j] + QStringLiteral("-") + myCStr(p).trimmed());
+                cSegName[k] = FitSegName(cTempSegName[j], QStringLiteral("-") + myCStr(p).trimmed());
                 bSegName[k] = bTempSegName[j];
             }
         iGelNum = std::clamp(iPeakIndex, 0, int(iDensityRCPArray.size()) - 1);

@@ -435,6 +435,47 @@ TEST_F(GelFilesTest, APositionFileWithALabelLongerThanALabelHoldsIsRefusedNaming
     EXPECT_EQ(script.pending(), 0);
 }
 
+// Labels come back as their bytes convert, whatever they hold (a byte-order mark, broken or
+// overlong sequences, a surrogate's own encoding), also when so many long ones are read that
+// their converting is shared out; a label found too long only once converted is the fault
+// named, before any later line's.
+TEST_F(GelFilesTest, LabelsReadBackAsTheirBytesConvertAndTheFirstFaultIsNamed)
+{
+    const QByteArray odd[] = {"\xEF\xBB\xBF" "BOM", "\xEF\xBB\xBF", "a\xC3", "\xE2\x82x", "\xC0\x80", "\xED\xA0\x80",
+                              "\xF4\x90\x80\x80", "\xF0\x9F\x94\xAC", "\x80\xBF", "\xFF\xFE", ""};
+    const qsizetype kinds = std::size(odd);
+    QByteArray text = "SEGMENT POSITION INFO BEGIN\n2000\n";
+    std::vector<QString> expected;
+    for (int i = 0; i < gelsetup::kMaxBoxes; ++i) {
+        // About 6 MB of labels in all.
+        const QByteArray label = odd[i % kinds] + QString(1000 + i % 7, QChar(0x4E2D + i)).toUtf8() + odd[(i + 1) % kinds];
+        text += "True\n" + label + "\n1\n5\n1\n5\n0\n0\n";
+        expected.push_back(QString::fromUtf8(label));
+    }
+    const auto read = gelsetup::ReadPositions(text);
+    ASSERT_TRUE(read.has_value());
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ((*read)[i].name, expected[i]) << i;
+
+    // Box 1's label: as many bytes as a label's units or more, its length known once converted.
+    const QByteArray head = "SEGMENT POSITION INFO BEGIN\n2\nTrue\n", numbers = "\n1\n5\n1\n5\n0\n0\n";
+    const QByteArray tooLong = QByteArray(modGel::kSegNameMaxLength, 'x') + "\xF0\x9F\x94\xAC";
+    const QByteArray fits = QString(modGel::kSegNameMaxLength, QChar(0xE9)).toUtf8();
+    struct Case { const char* name; QByteArray label, rest; int line; };
+    const Case cases[] = {
+        {"a later number", tooLong, "True\nB\n1\nfive\n", 4},
+        {"a later label of too many bytes", tooLong, "True\n" + QByteArray(4 * modGel::kSegNameMaxLength, 'x') + "\n", 4},
+        {"a file running short", tooLong, "True\nB\n1\n", 4},
+        {"no other fault", tooLong, "True\nB" + numbers, 4},
+        {"a label that fits and a later number", fits, "True\nB\n1\nfive\n", 14},
+    };
+    for (const Case& c : cases) {
+        gelsetup::Refusal refusal{-1};
+        EXPECT_FALSE(gelsetup::ReadPositions(head + c.label + numbers + c.rest, {}, &refusal)) << c.name;
+        EXPECT_EQ(refusal.line, c.line) << c.name;
+    }
+}
+
 TEST_F(GelFilesTest, PositionsBeyondSinglePrecisionComeBackExactly)
 {
     modGel::cGelModeText1 = QStringLiteral("Lane");
@@ -455,38 +496,73 @@ TEST_F(GelFilesTest, PositionsBeyondSinglePrecisionComeBackExactly)
     EXPECT_EQ(script.pending(), 0);
 }
 
-TEST_F(GelFilesTest, SetupFilesLargerThanTheReaderTakesAreRefused)
+// Every position file the writer makes reads back: the largest, 2000 boxes named with copies
+// of one name as long as a label holds, in characters of one, two and three bytes (the last
+// about 197 MB), saved by the save page and loaded by the load page as they were.
+TEST_F(GelFilesTest, ThePositionFilesOfTheLongestLabelsReadBackInEveryCharacterWidth)
 {
-    // Valid files whose last needed line straddles the reader's limit: cut there, the
-    // number would read as its first digits.
     modGel::cGelModeText1 = QStringLiteral("Lane");
-    const qint64 limit = 64LL * 1024 * 1024;
-    // 2000 boxes whose labels of two-byte characters fill the file up to size, where the
-    // last box's last number begins.
-    auto positions = [&](qint64 size) {
-        QByteArray text = "SEGMENT POSITION INFO BEGIN\n2000\n";
-        const QByteArray box = "\n1\n5\n1\n5\n0\n";
-        const qint64 labels = size - text.size() - 2000 * (6 + box.size()) - 1999 * 2;
-        for (int i = 0; i < 2000; ++i) {
-            const qint64 bytes = labels / 2000 + (i == 1999 ? labels % 2000 : 0);
-            text += "False\n" + QString(bytes / 2, QChar(0xE0 + i % 26)).toUtf8() + QByteArray(bytes % 2, 'x') + box
-                + (i == 1999 ? "1234567\n" : "0\n");
+    for (const QChar c : {QChar(u'L'), QChar(0x3B1), QChar(0x4E2D)}) {
+        SCOPED_TRACE(int(c.unicode()));
+        const QString name(modGel::kSegNameMaxLength, c);
+        setBoxes(gelsetup::kMaxBoxes);
+        for (int i = 1; i <= gelsetup::kMaxBoxes; ++i) {
+            modGel::cSegName[i] = name;
+            modGel::bSegName[i] = true;
         }
-        EXPECT_EQ(text.size(), size + 8);
-        return text;
-    };
-    write(path("big.txt"), positions(limit - 1));
-    setBoxes(3);
-    loadPositions("big.txt", "not a valid Lane Position file");
-    EXPECT_EQ(modGel::iGelNum, 3);
-    EXPECT_EQ(modGel::iGelBoxRight[1], 11);
-    // Within the limit the same file is read whole, its long labels too.
-    write(path("big.txt"), positions(limit - 1000));
-    loadPositions("big.txt");
-    EXPECT_EQ(modGel::iGelNum, 2000);
-    EXPECT_EQ(modGel::iGelBoxCloneRow[2000], 1234567);
-    EXPECT_GT(modGel::cSegName[2000].size(), 16000);
+        std::vector<gelsetup::Box> before = gelsetup::CurrentBoxes();
+        runPage("SaveGelSegmentPositions", "", [&] { script.saveFile(path("long.txt")); });
+        setBoxes(3);
+        loadPositions("long.txt");
+        ASSERT_EQ(modGel::iGelNum, gelsetup::kMaxBoxes);
+        EXPECT_TRUE(gelsetup::CurrentBoxes() == before);
+        EXPECT_EQ(modGel::cSegName[gelsetup::kMaxBoxes].capacity(), name.size()) << "a label holds its own length";
+    }
+    EXPECT_EQ(script.pending(), 0);
+}
 
+// The longest file the writer can make (every number at its widest) is just as long as the
+// reader takes, and a file no larger is read; one byte more is refused once its head is read,
+// the rest unread, with the boxes untouched.
+TEST_F(GelFilesTest, APositionFileLongerThanTheWriterMakesIsRefusedUnread)
+{
+    const int widest = std::numeric_limits<int>::min();
+    // One box more than the gel holds: the writer writes no more than the reader takes back.
+    const std::vector<gelsetup::Box> longest(size_t(gelsetup::kMaxBoxes) + 1,
+                                             {false, QString(modGel::kSegNameMaxLength, QChar(0x4E2D)), widest,
+                                              widest, widest, widest, widest, widest});
+    EXPECT_EQ(gelsetup::WritePositions(longest).size(), gelsetup::kMaxPositionsBytes);
+
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    const QByteArray small = gelsetup::WritePositions({{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0}});
+    for (const qint64 size : {gelsetup::kMaxPositionsBytes, gelsetup::kMaxPositionsBytes + 1}) {
+        SCOPED_TRACE(size);
+        // The tail a run of NUL bytes, never read as lines (and held by no disk block).
+        write(path("padded.txt"), small);
+        ASSERT_EQ(::truncate(qPrintable(path("padded.txt")), size), 0);
+        QFile f(path("padded.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        gelsetup::Refusal refusal{-1};
+        const auto read = gelsetup::LoadPositions(f, {}, &refusal);
+        const bool taken = size == gelsetup::kMaxPositionsBytes;
+        EXPECT_EQ(read.has_value(), taken);
+        EXPECT_EQ(refusal.line, taken ? -1 : 0);
+        EXPECT_EQ(f.pos(), taken ? size : gelsetup::kHeadBytes);
+        f.close();
+        setBoxes(3);
+        loadPositions("padded.txt", taken ? nullptr : "not a valid Lane Position file");
+        EXPECT_EQ(modGel::iGelNum, taken ? 1 : 3);
+        EXPECT_EQ(modGel::cSegName[1], taken ? QStringLiteral("A") : QStringLiteral("Lane 1"));
+    }
+    EXPECT_FALSE(script.log().back().text.contains(QStringLiteral("Line:"))) << "the file as a whole is at fault";
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST_F(GelFilesTest, CalibrationFilesLargerThanTheReaderTakesAreRefused)
+{
+    // A valid file whose last needed line straddles the reader's limit: cut there, the
+    // number would read as its first digits.
+    const qint64 limit = gelsetup::kMaxCalibrationBytes;
     QByteArray calibration = "INTENSITY CALIBRATION INFO BEGIN\n1\n2\n";
     calibration += QByteArray(limit - calibration.size() - 1, ' ') + "1234\n";
     write(path("bigc.txt"), calibration);
@@ -585,15 +661,14 @@ TEST_F(GelFilesTest, SetupFilesRefusedInTheirHeadAreReadNoFurther)
     }
 }
 
-// The same through the load page: the largest position file it takes (2000 boxes whose
-// labels fill the reader's limit) cut to its first line the moment the page opens it.
-// Refused with the boxes untouched, or read whole, as the cut falls before or after the read.
+// The same through the load page: a large position file (2000 boxes whose labels fill
+// 64 MiB) cut to its first line the moment the page opens it. Refused with the boxes
+// untouched, or read whole, as the cut falls before or after the read.
 TEST_F(GelFilesTest, APositionFileCutShortWhileTheLoadPageReadsItIsRefusedOrReadWhole)
 {
     modGel::cGelModeText1 = QStringLiteral("Lane");
     std::vector<gelsetup::Box> boxes(gelsetup::kMaxBoxes);
-    // Two-byte characters: labels of one-byte ones, as long as a label may be, fill less.
-    const qsizetype label = (gelsetup::kMaxFileBytes - 2000 * 100) / gelsetup::kMaxBoxes / 2;
+    const qsizetype label = (64LL * 1024 * 1024 - 2000 * 100) / gelsetup::kMaxBoxes / 2;
     for (int i = 0; i < gelsetup::kMaxBoxes; ++i)
         boxes[size_t(i)] = {true, QString(label, QChar(0xE0 + i % 26)), i, i + 1, 0, 1, 0, 0};
     write(path("cut.txt"), gelsetup::WritePositions(boxes));

@@ -162,19 +162,26 @@ TEST(GelBoxEdit, AlignKeepsExtentsAndRefusesAllWhenOneBoxLeavesTheImage)
 
 // ---------------------------------------------------------------- the window
 
-// A copy of a box with the longest label its name field takes keeps that length, so the
-// position file written from the boxes reads back.
-TEST_F(GelWindowTest, ACopyOfTheLongestLabelHoldsNoMoreThanALabelAndItsPositionsReadBack)
+// A copy of a box with the longest label its name field takes, and a copy of that copy: each
+// named " (copy)" after its original, cut to make room, so the three stay apart, none holds
+// more than a label, and the position file written from the boxes reads back.
+TEST_F(GelWindowTest, CopiesOfTheLongestLabelStayApartHoldNoMoreThanALabelAndReadBack)
 {
     formGel* w = openGel(plainGel());
     drawnBox(w, 100, 50, 140, 240);
-    const QString longest(modGel::kSegNameMaxLength, QLatin1Char('L'));
+    const qsizetype most = modGel::kSegNameMaxLength;
+    const QString longest(most, QLatin1Char('L'));
     modGel::cSegName[1] = longest;
     modGel::bSegName[1] = true;
     w->iSegBoxIndex = 1;
     w->mnuGelCopySegmentMethod();
-    ASSERT_EQ(modGel::iGelNum, 2);
-    EXPECT_EQ(modGel::cSegName[2], longest);
+    w->mnuGelCopySegmentMethod();
+    ASSERT_EQ(modGel::iGelNum, 3);
+    const QString copy = QStringLiteral(" (copy)");
+    EXPECT_TRUE(modGel::cSegName[1] == longest);
+    EXPECT_TRUE(modGel::cSegName[2] == longest.left(most - 7) + copy);
+    EXPECT_TRUE(modGel::cSegName[3] == longest.left(most - 14) + copy + copy);
+    EXPECT_TRUE(w->GridGelSetup()->cell(2, 0).endsWith(copy + copy));
     const auto read = gelsetup::ReadPositions(gelsetup::WritePositions(gelsetup::CurrentBoxes()));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, gelsetup::CurrentBoxes());

@@ -1,5 +1,9 @@
 // The segment-values page's OK: each refusal with its text and title and nothing
 // stored, the lane-width questions, standard and clone storing, the name-only stage.
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <functional>
+
 #include "GelMessagesTest.h"
 
 namespace {
@@ -222,4 +226,57 @@ TEST_F(GelEditSegValuesTest, NameOnlyStageAndOtherStages)
     EXPECT_TRUE(waitClosed());
     EXPECT_EQ(modGeneral::iMessageReturnFlag1, 0);
     EXPECT_EQ(modGel::iGelBoxLeft[3], 300);
+}
+
+// The name field holds whole characters only. Its limit counts UTF-16 units, so a character
+// of two (an emoji) typed, committed by an input method or pasted one unit short of the limit
+// would leave its first half, saved as "?": the field leaves the character out, keeps what
+// fits whole, and the name stored holds no half.
+TEST_F(GelEditSegValuesTest, TheNameFieldNeverHoldsHalfACharacter)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x94\xAC");
+    const qsizetype most = modGel::kSegNameMaxLength;
+    auto keyboard = [](QLineEdit* f, const QString& t) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, t);
+        QApplication::sendEvent(f, &press);
+    };
+    auto inputMethod = [](QLineEdit* f, const QString& t) {
+        QInputMethodEvent commit;
+        commit.setCommitString(t);
+        QApplication::sendEvent(f, &commit);
+    };
+    auto paste = [](QLineEdit* f, const QString& t) {
+        QApplication::clipboard()->setText(t);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(f, &press);
+    };
+    struct Case {
+        const char* how;
+        std::function<void(QLineEdit*, const QString&)> enter;
+        qsizetype before;  // units in the field first
+        QString typed, after;  // after: what the field then ends with
+    };
+    const Case cases[] = {
+        {"typed one unit short", keyboard, most - 1, emoji, QStringLiteral("n")},
+        {"typed with room", keyboard, most - 2, emoji, emoji},
+        {"committed one unit short", inputMethod, most - 1, emoji, QStringLiteral("n")},
+        {"committed with room", inputMethod, most - 3, QStringLiteral("a") + emoji, QStringLiteral("a") + emoji},
+        {"pasted over the end", paste, most - 2, QStringLiteral("a") + emoji + QStringLiteral("b"), QStringLiteral("na")},
+        {"pasted holding a half", paste, 0, QStringLiteral("a") + emoji.left(1) + QStringLiteral("b"), QStringLiteral("ab")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        PanelGelEditSegValuesx* p = openPage();
+        QLineEdit* name = p->TextBoxEditSegValuesName();
+        name->setText(QString(c.before, QLatin1Char('n')));
+        name->setFocus();
+        name->end(false);
+        c.enter(name, c.typed);
+        const QString held = name->text();
+        EXPECT_TRUE(held.endsWith(c.after)) << held.right(4).toStdString();
+        EXPECT_TRUE(QString::fromUtf8(held.toUtf8()) == held) << "no half character";
+        ok(p);
+        EXPECT_TRUE(waitClosed());
+        EXPECT_TRUE(modGel::cSegName[2] == held);
+    }
 }

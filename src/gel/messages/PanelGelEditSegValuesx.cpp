@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "common/CheckedConversions.h"
 #include "common/modGel.h"
@@ -28,6 +29,31 @@ QLineEdit* textField(QWidget* parent, const char* name, int top)
 
 void refuse(const QString& text, const QString& title) { modGlobalMethods::MsgBoxKeep(text, 48, title); }
 
+// Keeps the name field to whole characters. Its length limit counts UTF-16 units, so a
+// character of two (an emoji) typed, committed or pasted one unit short of the limit keeps
+// its first half only, and a pasted text may hold a half of its own; a half alone is no
+// character (it would be saved as "?"), so it is left out, the rest kept as entered.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& pos) const override
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text.at(i);
+            if (!c.isSurrogate()) {
+                ++i;
+            } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                i += 2;
+            } else {
+                text.remove(i, 1);
+                if (pos > i)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent)
@@ -43,6 +69,7 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
     m_captions[1] = label(this, "LabelGelEditSegValues2", QStringLiteral("Top:"), 21, 110, 31, 15);
     m_name = textField(this, "TextBoxEditSegValuesName", 34);
     m_name->setMaxLength(int(modGel::kSegNameMaxLength));
+    m_name->setValidator(new WholeCharacters(m_name));
     m_fields[0] = textField(this, "TextBoxEditSegValues1", 79);
     m_fields[1] = textField(this, "TextBoxEditSegValues2", 109);
     m_fields[2] = textField(this, "TextBoxEditSegValues3", 139);
