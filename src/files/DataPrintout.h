@@ -11,6 +11,7 @@ namespace printout {
 
 struct Text {
     int x = 0, y = 0;  // left end of the baseline
+    int right = 0;     // where its column ends: the next column's start, or the page's edge
     QString text;
     bool underline = false;
 };
@@ -20,10 +21,15 @@ struct Job {
     std::vector<std::vector<Text>> pages;
 };
 
+// The start of name of at most length units, ending between user-perceived characters (never
+// half of a character of two units, a letter without its marks, half a flag).
+QString NameStart(const QString& name, qsizetype length);
+
 // Text size of the gel table by the number of printed result columns.
 int GelTextSize(int columns);
 
 // Two columns at 5 % and 20 % of the width, the heading underlined, one row a line.
+// Each text is printed as its whole text prints, up to where its column ends.
 Job XYJob(int W, int H, const QString& head1, const QString& head2, std::vector<std::pair<QString, QString>>&& rows);
 
 // The gel table: "Segment" at 2 % of the width and the printed result columns at equal
