@@ -103,8 +103,8 @@ qint64 drawnPdf(const QString& file, const std::function<void(QPdfWriter&)>& dra
     {
         QPdfWriter writer(file);
         writer.setResolution(dpi);
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 800), QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                         QPageLayout::Portrait, QMarginsF()));
+        const QPageSize size(QSizeF(600, 800), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
         draw(writer);
     }
     return QFileInfo(file).size();
@@ -395,7 +395,8 @@ TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
         {"Arabic", repeated(arabic, 300)},
         {"a Latin and an Arabic name", QStringLiteral("Lane 1 ") + repeated(arabic, 300)},
         {"a row pasted with its tabs", repeated(QStringLiteral("Lane\t1\t"), 300)},
-        {"emoji, marks over letters and flags", repeated(QString::fromUtf8("😀 e\u0301a\u0308 \u2764\uFE0F 🇩🇪 "), 300)},
+        {"emoji, marks over letters and flags",
+         repeated(QString::fromUtf8("😀 e\u0301a\u0308 \u2764\uFE0F 🇩🇪 "), 300)},
     };
     // Ten result columns, 50 points wide at text size 7: the text as the sequence line, a
     // segment's name and the last column's value.

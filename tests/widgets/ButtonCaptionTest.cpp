@@ -23,11 +23,11 @@ QString latin(int length) { return repeated(QStringLiteral("Lane sample 01234567
 QString hebrew(int length) { return repeated(QString::fromUtf8("דגימה שורה אבגדה "), length); }
 QString arabic(int length) { return repeated(QString::fromUtf8("عينة المسار "), length); }
 
-// The widget as it paints itself on an image of `ratio` device pixels a pixel.
-QImage painted(QWidget& w, qreal ratio)
+// The widget as it paints itself on an image of `ratio` device pixels a pixel (a window's
+// back store holds its pixels with or without their opacity).
+QImage painted(QWidget& w, qreal ratio, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(int(std::ceil(w.width() * ratio)), int(std::ceil(w.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(w.width() * ratio)), int(std::ceil(w.height() * ratio)), format);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     w.render(&image);
@@ -81,11 +81,11 @@ struct Stage {
         }
     }
     // The window with the one or the other button in it.
-    QImage with(QPushButton* shown, qreal ratio)
+    QImage with(QPushButton* shown, qreal ratio, QImage::Format format = QImage::Format_RGB32)
     {
         button->setVisible(shown == button);
         plain->setVisible(shown == plain);
-        return painted(window, ratio);
+        return painted(window, ratio, format);
     }
 };
 
@@ -127,6 +127,8 @@ TEST(ButtonCaption, ACaptionOfAnyLengthShowsWhatItsWholeCaptionShows)
                     EXPECT_EQ(differing(stage.with(stage.button, ratio), within), 0);
                     // Painted again, as at a hover or a repaint of the window.
                     EXPECT_EQ(differing(stage.with(stage.button, ratio), within), 0);
+                    const auto alpha = QImage::Format_ARGB32_Premultiplied;
+                    EXPECT_EQ(differing(stage.with(stage.button, ratio, alpha), stage.with(stage.plain, ratio, alpha)), 0);
                     EXPECT_EQ(differing(painted(*stage.button, ratio), alone), 0);
                 }
             }
