@@ -29,12 +29,12 @@ QString NameStart(const QString& name, qsizetype length);
 int GelTextSize(int columns);
 
 // Two columns at 5 % and 20 % of the width, the heading underlined, one row a line.
-// Each text is printed as its whole text prints, up to where its column ends.
 Job XYJob(int W, int H, const QString& head1, const QString& head2, std::vector<std::pair<QString, QString>>&& rows);
 
 // The gel table: "Segment" at 2 % of the width and the printed result columns at equal
 // spacing W / (n + 2); the sequence line, when there is one, above the underlined headings.
-// headings[0] is "Segment", rows[i][0] the segment's name text.
+// headings[0] is "Segment", rows[i][0] the segment's name text. A column ends where the
+// next begins; the last column and the sequence line at the page's edge.
 Job GelJob(int W, int H, const QString& sequence, const std::vector<QString>& headings,
            std::vector<std::vector<QString>>&& rows);
 
@@ -44,7 +44,8 @@ struct PagePoints {
 };
 PagePoints SurfacePoints(const QPagedPaintDevice& device);
 
-// Draws the job, a page of the device per page of the job.
+// Draws the job, a page of the device per page of the job: each text as its whole text
+// prints, up to where its column ends.
 void Paint(QPagedPaintDevice& device, const Job& job);
 
 } // namespace printout

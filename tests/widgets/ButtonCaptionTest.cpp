@@ -128,7 +128,8 @@ TEST(ButtonCaption, ACaptionOfAnyLengthShowsWhatItsWholeCaptionShows)
                     // Painted again, as at a hover or a repaint of the window.
                     EXPECT_EQ(differing(stage.with(stage.button, ratio), within), 0);
                     const auto alpha = QImage::Format_ARGB32_Premultiplied;
-                    EXPECT_EQ(differing(stage.with(stage.button, ratio, alpha), stage.with(stage.plain, ratio, alpha)), 0);
+                    EXPECT_EQ(differing(stage.with(stage.button, ratio, alpha), stage.with(stage.plain, ratio, alpha)),
+                              0);
                     EXPECT_EQ(differing(painted(*stage.button, ratio), alone), 0);
                 }
             }
