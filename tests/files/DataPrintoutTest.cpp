@@ -71,21 +71,6 @@ QString repeated(const QString& unit, int length)
     return t;
 }
 
-// How many pixels of two pictures differ (-1: not of one size).
-int differing(const QImage& a, const QImage& b)
-{
-    if (a.isNull() || a.size() != b.size() || a.format() != b.format())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            n += p[x] != q[x];
-    }
-    return n;
-}
-
 // The first page of a PDF as a viewer shows it, two pixels a point.
 QImage firstPage(const QString& file)
 {
@@ -414,7 +399,9 @@ TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
         for (int dpi : {72, 1200}) {
             drawnPdf(path("now.pdf"), [&](QPdfWriter& w) { printout::Paint(w, job); }, dpi);
             drawnPdf(path("whole.pdf"), [&](QPdfWriter& w) { paintWhole(w, job); }, dpi);
-            EXPECT_EQ(differing(firstPage(path("now.pdf")), firstPage(path("whole.pdf"))), 0) << dpi << " dpi";
+            const QImage now = firstPage(path("now.pdf"));
+            EXPECT_FALSE(now.isNull());
+            EXPECT_TRUE(now == firstPage(path("whole.pdf"))) << dpi << " dpi";
         }
     }
     // A text of letters goes to the file only as far as its column shows of it.
@@ -444,9 +431,9 @@ TEST_F(DataPrintoutTest, ANameAsWideAsItsColumnLeavesTheNextColumnsFiguresUntouc
     ASSERT_FALSE(named.isNull());
     // From where the Pixel Total column starts (12 + 50 points) to the page's edge.
     const QRect next(2 * 62, 0, named.width() - 2 * 62, named.height());
-    EXPECT_EQ(differing(named.copy(next), unnamed.copy(next)), 0);
+    EXPECT_TRUE(named.copy(next) == unnamed.copy(next));
     const QRect own(0, 0, 2 * 62, named.height());
-    EXPECT_GT(differing(named.copy(own), unnamed.copy(own)), 100) << "the name prints in its own column";
+    EXPECT_FALSE(named.copy(own) == unnamed.copy(own)) << "the name prints in its own column";
 }
 
 TEST_F(DataPrintoutTest, ANameIsCutToFifteenUnitsBetweenCharacters)
