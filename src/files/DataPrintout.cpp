@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/TextFit.h"
@@ -27,7 +29,10 @@ public:
         job_.pages.emplace_back();
     }
     int y() const { return y_; }
-    void add(int x, QString text, bool underline) { job_.pages.back().push_back({x, y_, std::move(text), underline}); }
+    void add(int x, int right, QString text, bool underline)
+    {
+        job_.pages.back().push_back({x, y_, right, std::move(text), underline});
+    }
     void advance(int lines) { y_ += lines * lh_; }
     void beginRow()
     {
@@ -42,7 +47,29 @@ private:
     int top_, limit_, lh_ = 0, y_ = 0;
 };
 
+// Whether a text may print past room: any long one, any laid out by rules of its whole line;
+// a short one when its letters' boxes or its underline reach within a point of room.
+bool mayReach(const QString& text, const QFontMetricsF& fm, qreal room)
+{
+    if (text.size() > textfit::kWholeChars || !textfit::PrefixDrawsAsWhole(text))
+        return true;
+    return std::max(fm.boundingRect(text).right(), fm.horizontalAdvance(text)) + 1 > room;
+}
+
 } // namespace
+
+QString NameStart(const QString& name, qsizetype length)
+{
+    if (name.size() <= length)
+        return name;
+    // Whether a cut ends a character is decided by a few characters around it (a run of flag
+    // letters from its start), which the name's beginning holds.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name.left(length + 64));
+    finder.setPosition(length);
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return name.left(std::max<qsizetype>(0, finder.position()));
+}
 
 int GelTextSize(int columns)
 {
@@ -60,13 +87,13 @@ Job XYJob(int W, int H, const QString& head1, const QString& head2, std::vector<
     Job job;
     Pager pager(job, H, 10);
     const int x1 = round(0.05 * W), x2 = round(0.2 * W);
-    pager.add(x1, head1, true);
-    pager.add(x2, head2, true);
+    pager.add(x1, x2, head1, true);
+    pager.add(x2, W, head2, true);
     pager.advance(1);
     for (auto& [a, b] : rows) {
         pager.beginRow();
-        pager.add(x1, std::move(a), false);
-        pager.add(x2, std::move(b), false);
+        pager.add(x1, x2, std::move(a), false);
+        pager.add(x2, W, std::move(b), false);
         pager.advance(1);
     }
     return job;
@@ -80,16 +107,19 @@ Job GelJob(int W, int H, const QString& sequence, const std::vector<QString>& he
     Pager pager(job, H, GelTextSize(n));
     const int x0 = round(0.02 * W), cw = round(static_cast<double>(W) / (n + 2));
     if (!sequence.isEmpty()) {
-        pager.add(x0, QStringLiteral("Sequence: ") + sequence, true);
+        pager.add(x0, W, QStringLiteral("Sequence: ") + sequence, true);
         pager.advance(2);
     }
+    // Column k starts at x0 + k cw and ends where the next one starts; the last at the page's edge.
+    auto left = [&](size_t k) { return x0 + static_cast<int>(k) * cw; };
+    auto right = [&](size_t k) { return static_cast<int>(k) < n ? std::min(left(k + 1), W) : W; };
     for (size_t k = 0; k < headings.size(); ++k)
-        pager.add(x0 + static_cast<int>(k) * cw, headings[k], true);
+        pager.add(left(k), right(k), headings[k], true);
     pager.advance(1);
     for (auto& row : rows) {
         pager.beginRow();
         for (size_t k = 0; k < row.size(); ++k)
-            pager.add(x0 + static_cast<int>(k) * cw, std::move(row[k]), false);
+            pager.add(left(k), right(k), std::move(row[k]), false);
         pager.advance(1);
     }
     return job;
@@ -111,8 +141,8 @@ void Paint(QPagedPaintDevice& device, const Job& job)
     font.setUnderline(true);
     p.setFont(font);
     p.setPen(Qt::black);
-    const QFontMetricsF fm(font);
-    const int right = SurfacePoints(device).W;
+    const QFontMetricsF fm(font, &device);
+    const int H = SurfacePoints(device).H;
     bool underline = true;
     for (size_t page = 0; page < job.pages.size(); ++page) {
         if (page > 0)
@@ -123,9 +153,20 @@ void Paint(QPagedPaintDevice& device, const Job& job)
                 font.setUnderline(underline);
                 p.setFont(font);
             }
-            // A text running past the page's edge (a long name, the sequence of many bands)
-            // is printed only as far as the page reaches.
-            const qsizetype n = textfit::CoveringLength(t.text, fm, right - t.x);
+            // A text runs no further than its column: past it, it would print over the next
+            // column's figures (a name as wide as its column, a long sequence line).
+            const qreal room = t.right - t.x;
+            if (room <= 0)
+                continue;
+            const bool clip = mayReach(t.text, fm, room);
+            if (clip)
+                p.setClipRect(QRectF(0, 0, t.right, H));
+            else if (p.hasClipping())
+                p.setClipping(false);
+            // A text whose beginnings draw as it does goes to the printer only as far as its
+            // column shows of it; any other (right to left, tabs) is laid out whole.
+            const qsizetype n = clip && textfit::PrefixDrawsAsWhole(t.text) ? textfit::CoveringLength(t.text, fm, room)
+                                                                             : t.text.size();
             p.drawText(t.x, t.y, n < t.text.size() ? t.text.left(n) : t.text);
         }
     }

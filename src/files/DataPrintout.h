@@ -11,6 +11,7 @@ namespace printout {
 
 struct Text {
     int x = 0, y = 0;  // left end of the baseline
+    int right = 0;     // where its column ends: the next column's start, or the page's edge
     QString text;
     bool underline = false;
 };
@@ -20,6 +21,10 @@ struct Job {
     std::vector<std::vector<Text>> pages;
 };
 
+// The start of name of at most length units, ending between user-perceived characters (never
+// half of a character of two units, a letter without its marks, half a flag).
+QString NameStart(const QString& name, qsizetype length);
+
 // Text size of the gel table by the number of printed result columns.
 int GelTextSize(int columns);
 
@@ -28,7 +33,8 @@ Job XYJob(int W, int H, const QString& head1, const QString& head2, std::vector<
 
 // The gel table: "Segment" at 2 % of the width and the printed result columns at equal
 // spacing W / (n + 2); the sequence line, when there is one, above the underlined headings.
-// headings[0] is "Segment", rows[i][0] the segment's name text.
+// headings[0] is "Segment", rows[i][0] the segment's name text. A column ends where the
+// next begins; the last column and the sequence line at the page's edge.
 Job GelJob(int W, int H, const QString& sequence, const std::vector<QString>& headings,
            std::vector<std::vector<QString>>&& rows);
 
@@ -38,7 +44,8 @@ struct PagePoints {
 };
 PagePoints SurfacePoints(const QPagedPaintDevice& device);
 
-// Draws the job, a page of the device per page of the job.
+// Draws the job, a page of the device per page of the job: each text as its whole text
+// prints, up to where its column ends.
 void Paint(QPagedPaintDevice& device, const Job& job);
 
 } // namespace printout

@@ -84,7 +84,7 @@ QString formSave::printGel()
         rows.reserve(static_cast<size_t>(n));
         for (int i = 1; i <= n; ++i) {
             geltable::Row r = geltable::SegmentRow(i, str, modGeneral::iNumberFormat);
-            std::vector<QString> row{r[0].left(15)};
+            std::vector<QString> row{printout::NameStart(r[0], 15)};
             for (int k : cols)
                 row.push_back(std::move(r[static_cast<size_t>(k)]));
             rows.push_back(std::move(row));

@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 AnchorEdges AnchorEdges::parse(const char* edges)
@@ -248,34 +249,166 @@ void Label::paintEvent(QPaintEvent* e)
 
 // ---------------------------------------------------------------- button
 
+namespace {
+
+// Device pixels kept before a caption's picture (left and above the button): a glyph that
+// crosses the device's left or top edge is drawn otherwise than one inside it, so the
+// picture keeps as much room there as the device has, up to more than any glyph reaches.
+int leadRoom(const QFont& font, qreal ratio)
+{
+    return int(std::ceil(4 * QFontMetricsF(font).height() * ratio)) + 8;
+}
+
+// The button as its style draws it on an image of `size` device pixels with the button's
+// origin at `origin`, by a painter set up as one on the button is.
+QImage drawnButton(QWidget* w, const QStyleOptionButton& option, qreal ratio, QPointF origin, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);  // the style draws for the device's ratio
+    image.fill(Qt::transparent);
+    QStylePainter p(&image, w);
+    p.setLayoutDirection(w->layoutDirection());
+    p.setFont(QFont(w->font(), w));
+    p.setPen(QPen(w->palette().brush(w->foregroundRole()), 1));
+    p.setBackground(w->palette().brush(w->backgroundRole()));
+    p.translate(origin / ratio);
+    p.drawControl(QStyle::CE_PushButton, option);
+    return image;
+}
+
+} // namespace
+
+Button::Grid Button::gridOf(const QTransform& device, const QFont& font)
+{
+    Grid g;
+    g.ratio = device.m11();
+    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
+    g.phase = QPointF(device.dx() - whole.x(), device.dy() - whole.y());
+    const int room = leadRoom(font, g.ratio);
+    g.lead = QPoint(std::min(whole.x(), room), std::min(whole.y(), room));
+    g.shift = whole - g.lead;
+    return g;
+}
+
 void Button::paintEvent(QPaintEvent* e)
 {
     const QString& caption = text();
+    const bool lines = caption.contains(QChar(13));
     const bool whole = caption.size() <= textfit::kWholeChars;
-    if (whole && !caption.contains(QChar(13))) {
+    if (whole)
+        inks_.clear();  // a long caption's pictures are not kept past it
+    if (whole && !lines) {
         QPushButton::paintEvent(e);
         return;
     }
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (whole) {
+    if (lines)
         option.text = ui::displayText(caption);
-    } else {
-        // A caption far wider than the button (a lane's name of thousands of characters)
-        // shows the beginning that fits: laying all of it out at each paint costs what the
-        // whole text costs, to show a stretch from its middle.
-        const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
-        if (fittedCaption_.constData() != caption.constData() || fittedCaption_.size() != caption.size()
-            || fittedRoom_ != room || fittedFont_ != font()) {
-            fittedLength_ = textfit::FittingLength(caption, QFontMetricsF(font()), room);
-            fittedCaption_ = caption;
-            fittedRoom_ = room;
-            fittedFont_ = font();
-        }
-        option.text = ui::displayText(caption.left(fittedLength_));
+    const QTransform device = p.deviceTransform();
+    const bool plainGrid = device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() > 0;
+    if (whole || !plainGrid) {
+        p.drawControl(QStyle::CE_PushButton, option);
+        return;
     }
-    p.drawControl(QStyle::CE_PushButton, option);
+    // A caption of tens of thousands of characters costs milliseconds to lay out, at every
+    // paint of the button (each hover, press and repaint of the window). What it adds to the
+    // button without it is kept once drawn, for the button's look and the device grid it
+    // falls on, and put over the bare button at later paints.
+    const Grid grid = gridOf(device, font());
+    const CaptionInk& ink = captionInk(option, grid);
+    if (ink.whole) {
+        p.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    QStyleOptionButton bare = option;
+    bare.text.clear();
+    p.drawControl(QStyle::CE_PushButton, bare);
+    if (ink.ink.isNull())
+        return;
+    // One image pixel a device pixel, from the device's origin.
+    const QPoint at = grid.shift + ink.at;
+    p.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * device.inverted());
+    p.drawImage(QPointF(), ink.ink);
+}
+
+const Button::CaptionInk& Button::captionInk(const QStyleOptionButton& option, const Grid& grid)
+{
+    const QStyle* look = style();
+    auto same = [&](const CaptionInk& k) {
+        return k.rect == option.rect && k.state == uint(option.state) && k.features == uint(option.features)
+            && k.direction == option.direction && k.style == look && k.ratio == grid.ratio && k.phase == grid.phase
+            && k.lead == grid.lead && k.font == font() && k.palette == option.palette && k.text == option.text;
+    };
+    for (size_t i = 0; i < inks_.size(); ++i)
+        if (same(inks_[i])) {
+            std::rotate(inks_.begin(), inks_.begin() + std::ptrdiff_t(i), inks_.begin() + std::ptrdiff_t(i) + 1);
+            return inks_.front();
+        }
+    CaptionInk k;
+    k.text = option.text;
+    k.rect = option.rect;
+    k.state = uint(option.state);
+    k.features = uint(option.features);
+    k.palette = option.palette;
+    k.font = font();
+    k.direction = option.direction;
+    k.style = look;
+    k.ratio = grid.ratio;
+    k.phase = grid.phase;
+    k.lead = grid.lead;
+    const QPointF origin = QPointF(grid.lead) + grid.phase;
+    const QSize size(std::max(1, int(std::ceil(origin.x() + width() * grid.ratio))),
+                     std::max(1, int(std::ceil(origin.y() + height() * grid.ratio))));
+    const QImage drawn = drawnButton(this, option, grid.ratio, origin, size);
+    QStyleOptionButton bareOption = option;
+    bareOption.text.clear();
+    const QImage bare = drawnButton(this, bareOption, grid.ratio, origin, size);
+    int left = size.width(), right = -1, top = size.height(), bottom = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* d = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            if (d[x] != b[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    // Over pixels of the button that let what lies behind it show through, the caption's
+    // pixels depend on that too: a caption reaching them (lines overflowing the button, a
+    // side cut where the button ends between device pixels) is drawn whole at every paint.
+    // The faintest edges of its letters, which may change nothing on the picture, lie within
+    // a pixel of what it changes.
+    const QRect reach =
+        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(), size));
+    for (int y = reach.top(); y <= reach.bottom() && !k.whole; ++y) {
+        const auto* b = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = reach.left(); x <= reach.right(); ++x)
+            if (qAlpha(b[x]) != 255) {
+                k.whole = true;
+                break;
+            }
+    }
+    const QRect inked(QPoint(left, top), QPoint(right, bottom));
+    if (!k.whole && !inked.isEmpty()) {
+        k.ink = QImage(inked.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < inked.height(); ++y) {
+            const auto* d = reinterpret_cast<const QRgb*>(drawn.constScanLine(inked.top() + y)) + inked.left();
+            const auto* b = reinterpret_cast<const QRgb*>(bare.constScanLine(inked.top() + y)) + inked.left();
+            auto* out = reinterpret_cast<QRgb*>(k.ink.scanLine(y));
+            for (int x = 0; x < inked.width(); ++x)
+                out[x] = d[x] != b[x] ? d[x] : 0;
+        }
+        k.at = inked.topLeft();
+    }
+    constexpr size_t kLooks = 4;  // plain, hovered, pressed, with focus
+    if (inks_.size() >= kLooks)
+        inks_.pop_back();
+    inks_.insert(inks_.begin(), std::move(k));
+    return inks_.front();
 }
 
 // ---------------------------------------------------------------- list box

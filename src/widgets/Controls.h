@@ -2,17 +2,22 @@
 // list box, timer, and the anchor bookkeeping that keeps locked edges in place.
 #pragma once
 
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 class QPainter;
+class QStyleOptionButton;
 
 // Locked edges of a control: a locked edge keeps its distance to the same edge
 // of the root (the window's client area, or an embedded panel).
@@ -106,8 +111,9 @@ protected:
 };
 
 // A push button whose caption may break lines with carriage returns, as the work
-// windows' big command buttons do ("Pause", CR, "(Switch to Manual Mode)"), and whose
-// caption too long for it shows its beginning.
+// windows' big command buttons do ("Pause", CR, "(Switch to Manual Mode)"). A caption of
+// thousands of characters (a lane's name) shows what the whole caption shows, laid out
+// once for the button as it stands rather than at every paint.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -117,11 +123,33 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // How much of a long caption fits, kept while the caption, its room and the font stay.
-    QString fittedCaption_;
-    int fittedRoom_ = -1;
-    QFont fittedFont_;
-    qsizetype fittedLength_ = 0;
+    // Where the button falls on the device's pixels.
+    struct Grid {
+        qreal ratio = 0;
+        QPointF phase;  // where its origin falls between device pixels
+        QPoint lead;    // device pixels before it (left, above) that its pictures hold
+        QPoint shift;   // device pixels from a picture's origin to the device's
+    };
+    // The pixels a long caption adds to the button drawn without it, for one look of the
+    // button on one device grid.
+    struct CaptionInk {
+        QString text;
+        QRect rect;
+        uint state = 0, features = 0;
+        QPalette palette;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle* style = nullptr;
+        qreal ratio = 0;
+        QPointF phase;
+        QPoint lead;
+        QImage ink;  // transparent where the caption adds nothing
+        QPoint at;   // the ink's place in the picture
+        bool whole = false;  // drawn whole at every paint: its pixels depend on what lies behind
+    };
+    static Grid gridOf(const QTransform& device, const QFont& font);
+    const CaptionInk& captionInk(const QStyleOptionButton& option, const Grid& grid);
+    std::vector<CaptionInk> inks_;  // the latest first
 };
 
 // A list box used as a grid: columns as percentages of its width, a heading row,

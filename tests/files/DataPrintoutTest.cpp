@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <poppler-qt6.h>
 
 #include "common/modGel.h"
+#include "common/SettingsDefaults.h"
 #include "common/modSettingsGel.h"
 #include "common/modSettingsXY.h"
 #include "common/modXY.h"
@@ -46,6 +49,76 @@ const Word* find(const std::vector<Word>& words, const QString& text)
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+// Letters in no pattern, so that what is drawn of them weighs in the file however it is
+// compressed.
+QString scrambled(int length, const QString& alphabet)
+{
+    QString t;
+    unsigned seed = 12345;
+    while (t.size() < length) {
+        seed = seed * 1103515245u + 12345u;
+        t += alphabet.at(int((seed >> 16) % unsigned(alphabet.size())));
+    }
+    return t;
+}
+
+QString repeated(const QString& unit, int length)
+{
+    QString t = unit.repeated(length / int(unit.size()) + 1);
+    t.truncate(length);
+    return t;
+}
+
+// The first page of a PDF as a viewer shows it, two pixels a point.
+QImage firstPage(const QString& file)
+{
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+    if (!doc || doc->numPages() < 1)
+        return {};
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    return doc->page(0)->renderToImage(144, 144).convertToFormat(QImage::Format_RGB32);
+}
+
+// A PDF of one 600 x 800 point page at dpi drawn by draw; its size in bytes.
+qint64 drawnPdf(const QString& file, const std::function<void(QPdfWriter&)>& draw, int dpi = 72)
+{
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(dpi);
+        const QPageSize size(QSizeF(600, 800), QPageSize::Point, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
+        draw(writer);
+    }
+    return QFileInfo(file).size();
+}
+
+// The job as its whole texts printed before they were cut, each now clipped where the next
+// text of its line starts or at the page's edge: the printout as it should look.
+void paintWhole(QPagedPaintDevice& device, const printout::Job& job)
+{
+    const printout::PagePoints page = printout::SurfacePoints(device);
+    QPainter p(&device);
+    p.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(job.textSize);
+    p.setPen(Qt::black);
+    for (size_t n = 0; n < job.pages.size(); ++n) {
+        if (n > 0)
+            device.newPage();
+        for (const printout::Text& t : job.pages[n]) {
+            int right = page.W;
+            for (const printout::Text& other : job.pages[n])
+                if (other.y == t.y && other.x > t.x)
+                    right = std::min(right, other.x);
+            font.setUnderline(t.underline);
+            p.setFont(font);
+            p.setClipRect(QRectF(0, 0, right, page.H));
+            p.drawText(t.x, t.y, t.text);
+        }
+    }
 }
 
 class DataPrintoutTest : public SavePageTest {
@@ -256,17 +329,6 @@ TEST_F(DataPrintoutTest, APdfPrintoutThatCannotBeWrittenKeepsTheOldFileAndSaysSo
 
 TEST_F(DataPrintoutTest, TextRunningPastThePageIsPrintedOnlyAsFarAsThePageReaches)
 {
-    // Letters in no pattern, so that what is drawn of them weighs in the file however it is
-    // compressed.
-    auto scrambled = [](int length, const QString& alphabet) {
-        QString t;
-        unsigned seed = 12345;
-        while (t.size() < length) {
-            seed = seed * 1103515245u + 12345u;
-            t += alphabet.at(int((seed >> 16) % unsigned(alphabet.size())));
-        }
-        return t;
-    };
     // The print page's file with a sequence line of so many bands (the segments' names are
     // cut to 15 characters before they reach the printout).
     setSegments(2);
@@ -299,4 +361,104 @@ TEST_F(DataPrintoutTest, TextRunningPastThePageIsPrintedOnlyAsFarAsThePageReache
     EXPECT_LE(viaPage(sequence), viaPage(sequence.left(150)) + 256);
     const QString name = scrambled(32767, QStringLiteral("abcdefghijklmnopqrstuvwxyz "));
     EXPECT_LE(direct(name), direct(name.left(150)) + 256);
+}
+
+TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
+{
+    const QString hebrew = QString::fromUtf8("דגימה שורה אבגדה ");
+    const QString arabic = QString::fromUtf8("عينة المسار ");
+    struct Case {
+        const char* what;
+        QString text;
+    };
+    const Case cases[] = {
+        {"an ordinary name as wide as its column", QStringLiteral("DNA ladder 100b")},
+        {"a name just short of its column's end", QStringLiteral("DNA ladder 1")},
+        {"32767 letters", scrambled(32767, QStringLiteral("abcdefghijklmnopqrstuvwxyz "))},
+        {"Hebrew", repeated(hebrew, 300)},
+        {"32767 Hebrew letters", repeated(hebrew, 32767)},
+        {"Arabic", repeated(arabic, 300)},
+        {"a Latin and an Arabic name", QStringLiteral("Lane 1 ") + repeated(arabic, 300)},
+        {"a row pasted with its tabs", repeated(QStringLiteral("Lane\t1\t"), 300)},
+        {"emoji, marks over letters and flags",
+         repeated(QString::fromUtf8("😀 e\u0301a\u0308 \u2764\uFE0F 🇩🇪 "), 300)},
+    };
+    // Ten result columns, 50 points wide at text size 7: the text as the sequence line, a
+    // segment's name and the last column's value.
+    std::vector<QString> headings{QStringLiteral("Segment")};
+    for (int k = 1; k <= 10; ++k)
+        headings.push_back(QStringLiteral("Col %1").arg(k));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<QString> named{c.text}, last{QStringLiteral("S2")};
+        for (int k = 1; k <= 10; ++k) {
+            named.push_back(QString::number(1000 + k));
+            last.push_back(k < 10 ? QString::number(2000 + k) : c.text);
+        }
+        const printout::Job job = printout::GelJob(600, 800, c.text, headings, {named, last});
+        for (int dpi : {72, 1200}) {
+            drawnPdf(path("now.pdf"), [&](QPdfWriter& w) { printout::Paint(w, job); }, dpi);
+            drawnPdf(path("whole.pdf"), [&](QPdfWriter& w) { paintWhole(w, job); }, dpi);
+            const QImage now = firstPage(path("now.pdf"));
+            EXPECT_FALSE(now.isNull());
+            EXPECT_TRUE(now == firstPage(path("whole.pdf"))) << dpi << " dpi";
+        }
+    }
+    // A text of letters goes to the file only as far as its column shows of it.
+    auto bytes = [&](const QString& name) {
+        return drawnPdf(path("name.pdf"), [&](QPdfWriter& w) {
+            printout::Paint(w, printout::GelJob(600, 800, QString(), headings, {{name, QStringLiteral("1001")}}));
+        });
+    };
+    const QString name = cases[1].text;
+    EXPECT_LE(bytes(name), bytes(name.left(40)) + 256);
+}
+
+TEST_F(DataPrintoutTest, ANameAsWideAsItsColumnLeavesTheNextColumnsFiguresUntouched)
+{
+    // The columns as Restore leaves them: all ten ticked, text size 7 in columns 50 points wide.
+    Settings::ClearForRestore();
+    Settings::SetDefaultValues();
+    setSegments(3);
+    auto printed = [&](const QString& name) {
+        modGel::cSegName[2] = name;
+        const PdfPages pages = printGel();
+        EXPECT_EQ(pages.size(), 1u);
+        return firstPage(path("out.pdf"));
+    };
+    const QImage named = printed(QStringLiteral("DNA ladder 100b"));
+    const QImage unnamed = printed(QString());
+    ASSERT_FALSE(named.isNull());
+    // From where the Pixel Total column starts (12 + 50 points) to the page's edge.
+    const QRect next(2 * 62, 0, named.width() - 2 * 62, named.height());
+    EXPECT_TRUE(named.copy(next) == unnamed.copy(next));
+    const QRect own(0, 0, 2 * 62, named.height());
+    EXPECT_FALSE(named.copy(own) == unnamed.copy(own)) << "the name prints in its own column";
+}
+
+TEST_F(DataPrintoutTest, ANameIsCutToFifteenUnitsBetweenCharacters)
+{
+    const QString start = QStringLiteral("ABCDEFGHIJKLM");
+    const QString smile = QString::fromUtf8("😀");  // of another font, read back as no word
+    struct Case {
+        QString name, printed;
+    };
+    const Case cases[] = {
+        {start + QStringLiteral("NOPQRST"), start + QStringLiteral("NO")},
+        {start + QStringLiteral("N") + smile + QStringLiteral("xyz"), start + QStringLiteral("N")},
+        {start + smile + QStringLiteral("xyz"), start},
+        {start + QStringLiteral("Ne\u0301"), start + QStringLiteral("N")},
+        {start + QString::fromUtf8("e\u0301xyz"), start + QString::fromUtf8("\u00e9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        setSegments(1);
+        modGel::cSegName[1] = c.name;
+        switchesOn({1});
+        const PdfPages pages = printGel();
+        ASSERT_EQ(pages.size(), 1u);
+        // "Segment", the name, "Pixel", "Total", "1001": no half character beside the name.
+        ASSERT_EQ(pages[0].size(), 5u);
+        EXPECT_EQ(pages[0][1].text.normalized(QString::NormalizationForm_C), c.printed);
+    }
 }

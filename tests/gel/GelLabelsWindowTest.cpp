@@ -1,11 +1,10 @@
 // Box labels of every length in the gel window, named by a position file loaded through the
 // window's command or by the lane drawn before Analyze: the gel picture and the density
 // view's strips show the pixels the whole texts show, the widths measured and the pictures
-// kept are bounded, and the Analyze button shows the beginning of a lane name too long for it.
+// kept are bounded, and the Analyze button shows a lane name too long for it as its whole caption shows.
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPointer>
-#include <QStyleOptionButton>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -118,7 +117,7 @@ TEST_F(GelLabelsWindowTest, LabelsOfAnyLengthShowTheirWholeTextsPixelsInEveryPla
 
 class GelLabelsDensityTest : public GelDensityStageTest {};
 
-TEST_F(GelLabelsDensityTest, PeakNamesOfALongLaneNameShowTheirWholeTextAndTheButtonItsBeginning)
+TEST_F(GelLabelsDensityTest, PeakNamesOfALongLaneNameAndTheButtonShowTheirWholeText)
 {
     using namespace geldensitygels;
     const QString longest = Words(32767);
@@ -160,20 +159,20 @@ TEST_F(GelLabelsDensityTest, PeakNamesOfALongLaneNameShowTheirWholeTextAndTheBut
     const Pictures s = paintedAndWhole(sideCanvas, sides, sideCanvas->mapTo(side, QPoint()));
     EXPECT_EQ(s.now, s.before);
 
-    // The Analyze button: "Lane:" and as much of the name as fits, as a short text shows.
+    // The Analyze button: "Lane:" and the name, centred and cut on both sides as the whole
+    // caption shows, at the first paint and the next.
     QPushButton* button = w->ButtonGelAnalyze();
     const QString caption = QStringLiteral("Lane:") + longest;
     ASSERT_EQ(button->text(), caption);
-    const QImage shown = button->grab().toImage();
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = caption;
-    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const QFontMetricsF fm(button->font());
-    int fits = 0;
-    while (fm.horizontalAdvance(caption.left(fits + 1)) <= room)
-        ++fits;
-    button->setText(caption.left(fits));
-    EXPECT_EQ(shown, button->grab().toImage());
-    button->setText(caption);
+    QWidget holder;  // a child as the button is, painted over nothing
+    QPushButton plain(caption, &holder);
+    plain.setFont(button->font());
+    plain.setPalette(button->palette());
+    plain.setAutoDefault(button->autoDefault());
+    plain.setDefault(button->isDefault());
+    plain.setEnabled(button->isEnabled());
+    plain.resize(button->size());
+    const QImage whole = plain.grab().toImage();
+    EXPECT_EQ(button->grab().toImage(), whole);
+    EXPECT_EQ(button->grab().toImage(), whole);
 }
