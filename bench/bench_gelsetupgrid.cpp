@@ -1,9 +1,9 @@
 // Boxes named at the label limit (32767 characters) against boxes named with one
 // character, through the routines a loaded position file goes through: the boxes
 // built (their shapes and labels measured), the setup grid and the picture painted.
-// Twenty of them shown, the setup grid repainted on a change of the highlighted box,
-// zooming in and out; and the largest position file the reader takes shown against
-// reading it.
+// Twenty of them shown (and the part of it that measures their labels), the setup grid
+// repainted on a change of the highlighted box, zooming in and out; and the largest
+// position file the reader takes shown against reading it.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <limits>
@@ -15,6 +15,8 @@
 #include "common/modGeneral.h"
 #include "common/modSettingsGel.h"
 #include "files/GelSetupFiles.h"
+#include "gel/GelBoxes.h"
+#include "gel/GelShapes.h"
 #include "gel/formGel.h"
 #include "widgets/Controls.h"
 
@@ -105,6 +107,23 @@ void BM_ShowBoxes20Aim(benchmark::State& state)
         state.SetIterationTime(2 * double(clock.nsecsElapsed()) / 1e9 + 0.020);
     }
 }
+
+// The part of building long-named boxes that measures their labels, as each box's label
+// shape is made: twenty of them, and the 2000 of the position file.
+void measureLabelsLoop(benchmark::State& state, int count)
+{
+    qint64 round = 0;
+    const int points = GelShape().fontPoints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<gelsetup::Box> boxes = namedBoxes(count, kLong, 1, ++round);
+        state.ResumeTiming();
+        for (const gelsetup::Box& b : boxes)
+            benchmark::DoNotOptimize(gelboxes::LabelWidth(b.name, points));
+    }
+}
+void BM_MeasureLabels20LongNames(benchmark::State& state) { measureLabelsLoop(state, kTwenty); }
+void BM_MeasureLabels2000LongNames(benchmark::State& state) { measureLabelsLoop(state, gelsetup::kMaxBoxes); }
 
 // The setup grid repainted as its highlighted row changes: its rows' texts already laid out
 // once.
@@ -233,6 +252,8 @@ void registerPositionFiles()
 BENCHMARK(BM_ShowBoxes20ShortNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowBoxes20LongNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowBoxes20Aim)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_MeasureLabels20LongNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureLabels2000LongNames)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GridRepaint20ShortNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRepaint20LongNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteGridRows20ShortNames)->Unit(benchmark::kMicrosecond);

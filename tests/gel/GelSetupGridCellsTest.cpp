@@ -89,7 +89,7 @@ Difference compare(const QImage& a, const QImage& b)
 // The grid drawn by its own cells, then by whole texts, at each ratio: the same pixels.
 void expectWholeTextPixels(ListBox* grid, const char* what)
 {
-    for (qreal ratio : {1.0, 1.25}) {
+    for (qreal ratio : {1.0, 1.25, 1.1}) {
         SCOPED_TRACE(testing::Message() << what << " at ratio " << ratio);
         QAbstractItemDelegate* own = grid->itemDelegate();
         const QImage cells = rendered(grid->viewport(), ratio);
@@ -258,6 +258,23 @@ TEST(GelSetupGridCells, APaintOfLongNamesLaysOutWhatShowsAndTheCellsKeepNoMore)
         EXPECT_GT(cells->keptCharacters(), 0);
         EXPECT_LT(cells->keptCharacters(), bound);
     }
+}
+
+TEST(GelSetupGridCells, ASizeHintMeasuresANameOnlyAsFarAsAScreenShows)
+{
+    const QString latin = QStringLiteral("Lane sample 0123456789 abcdefghijklmnopqrstuvwxyz ");
+    std::unique_ptr<ListBox> grid = gridOf({{"short", QStringLiteral("Lane 12")}, {"long", repeated(latin, kLong)}}, 198);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.font = grid->font();
+    option.widget = grid.get();
+    QStyledItemDelegate plain;
+    const QModelIndex shortName = grid->model()->index(0, 0), longName = grid->model()->index(1, 0);
+    EXPECT_EQ(grid->itemDelegate()->sizeHint(option, shortName), plain.sizeHint(option, shortName));
+    const QSize hint = grid->itemDelegate()->sizeHint(option, longName);
+    EXPECT_EQ(hint.height(), plain.sizeHint(option, shortName).height());
+    EXPECT_GT(hint.width(), 4000);
+    EXPECT_LT(hint.width(), 10000);
 }
 
 TEST_F(GelWindowTest, TheSetupGridShowsLongNamesAsTheirWholeTextsShowedThem)
