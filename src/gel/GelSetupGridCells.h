@@ -28,9 +28,9 @@ public:
     // The characters the kept layouts hold, over all cells.
     qsizetype keptCharacters() const;
 
-    // A text's identity in the cache: its length and two independent hashes of it, so that
-    // the cache holds no copy of a name the grid may long since have replaced; and the
-    // placing it is cut for.
+    // A text's identity in the cache: its length and two independent hashes of it (a false
+    // match of all three is not to be met), so that the cache holds no copy of a name the
+    // grid may long since have replaced; and the placing (left, right, centred) it is cut for.
     struct Key {
         qsizetype size = 0;
         size_t first = 0, second = 0;
@@ -40,11 +40,12 @@ public:
     // A laid-out text, or the part of it that shows, and where to draw it.
     struct Kept {
         QStaticText laid;
-        QSizeF size;       // the whole text's size: where the alignment and the centring put it
-        int width = 0;     // the cell width it was cut for; for a start cut, the widest it covers
+        QSizeF size;       // the whole text's size, which places it in its cell (of a left
+                           // cut only the height counts, and is the whole text's)
+        int width = 0;     // the cell width it was cut for: a narrower cell shows less of it
         bool whole = true; // the whole text: good for every cell
         qsizetype characters = 0;
-        quint64 used = 0;
+        quint64 used = 0;  // when it was last drawn, so the longest unused goes first
     };
 
 private:
