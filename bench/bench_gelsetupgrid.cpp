@@ -6,6 +6,7 @@
 // position file the reader takes shown against reading it.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <cstring>
 #include <limits>
 #include <benchmark/benchmark.h>
 
@@ -228,14 +229,26 @@ void BM_ShowPositionFile(benchmark::State& state)
     modGeneral::bSkipSub = false;
 }
 
+// Whether the reader takes a file of size bytes: one larger than it takes it refuses as a
+// whole, unread; one it takes it reads, and this one it refuses at its count line. Only the
+// head of the probe is ever written or read.
+bool readerTakes(qint64 size)
+{
+    QByteArray probe(size, Qt::Uninitialized);
+    const QByteArray empty = gelsetup::WritePositions({});
+    const QByteArray head = empty.left(empty.indexOf('\n') + 1) + "no count\n";
+    std::memcpy(probe.data(), head.constData(), size_t(head.size()));
+    gelsetup::Refusal refusal;
+    return !gelsetup::ReadPositions(probe, {}, &refusal) && refusal.line != 0;
+}
+
 // Files of 2000 boxes at the label limit in one-, two- and three-byte characters, each
 // where the reader takes a file of its size (its label lines and a few bytes of numbers
 // for each box).
 void registerPositionFiles()
 {
     for (int bytes = 1; bytes <= 3; ++bytes) {
-        const qint64 size = qint64(gelsetup::kMaxBoxes) * (qint64(kLong) * bytes + 64);
-        if (size > gelsetup::kMaxFileBytes)
+        if (!readerTakes(qint64(gelsetup::kMaxBoxes) * (qint64(kLong) * bytes + 64)))
             continue;
         const std::vector<int64_t> args = {gelsetup::kMaxBoxes, kLong, bytes};
         benchmark::RegisterBenchmark("BM_ReadPositionFile", BM_ReadPositionFile)
