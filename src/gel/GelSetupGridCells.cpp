@@ -80,11 +80,18 @@ void layOutLikeStaticText(QTextLayout& layout, const QTextOption& option = QText
 struct Scan {
     bool leftToRight = true; // no right-to-left letters, Arabic digits or direction controls
     bool oneLine = true;     // no line or paragraph breaks, no control characters but tabs
-    bool ownFace = true;     // no character drawn from a fallback font (which would make the
-                             // line taller and move the text in its cell)
     qsizetype firstScript = -1; // the first letter of a script: the digits and blanks before
                                 // it are shaped in its script
+    // The characters drawn from fallback fonts, each once, which make the line as tall as
+    // their fonts are: letters of a script (each drawn from the first fallback font that has
+    // it, wherever it stands), unless there are too many of them or others (symbols, marks
+    // and joiners, whose font also hangs on their neighbours) are drawn so too.
+    QString foreign;
+    bool foreignKnown = true;
 };
+
+// How many characters from fallback fonts a text's start stands with.
+constexpr qsizetype kForeignMost = 256;
 
 enum : quint8 { kSeen = 1, kNotLeftToRight = 2, kBreak = 4, kFallback = 8, kScript = 16 };
 
@@ -135,24 +142,24 @@ Scan scan(const QString& text, const QRawFont& face)
     Scan s;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
-        quint8 k;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            k = classOf(QChar::surrogateToUcs4(u, text.at(i + 1).unicode()), face);
-            if (s.firstScript < 0 && (k & kScript))
-                s.firstScript = i;
-            ++i;
-        } else {
-            k = known[u];
-            if (!k)
-                k = known[u] = classOf(u, face);
-            if (s.firstScript < 0 && (k & kScript))
-                s.firstScript = i;
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(u, text.at(i + 1).unicode()) : u;
+        const bool first = pair || !known[u];
+        const quint8 k = pair ? classOf(c, face) : known[u] ? known[u] : (known[u] = classOf(u, face));
+        if (s.firstScript < 0 && (k & kScript))
+            s.firstScript = i;
+        if ((k & kFallback) && s.foreignKnown) {
+            const QStringView unit = QStringView(text).mid(i, pair ? 2 : 1);
+            if (!(k & kScript) || QChar::isMark(c) || s.foreign.size() >= kForeignMost)
+                s.foreignKnown = false;
+            else if (first && !(pair && s.foreign.contains(unit)))
+                s.foreign += unit;
         }
         all |= k;
+        i += pair ? 1 : 0;
     }
     s.leftToRight = !(all & kNotLeftToRight);
     s.oneLine = !(all & kBreak);
-    s.ownFace = !(all & kFallback);
     return s;
 }
 
@@ -332,17 +339,19 @@ SetupGridCells::Kept SetupGridCells::layOut(const QString& text, int cut, int ce
     if (text.size() <= textfit::kWholeChars)
         return wholeText(text, font_);
     const Scan s = scan(text, QRawFont::fromFont(font_));
-    if (s.oneLine && s.leftToRight && s.ownFace && cut == Left) {
+    if (s.oneLine && s.leftToRight && s.foreignKnown && cut == Left) {
         // A font's height past the cell for ink that leans beyond its advance.
         const qsizetype n = startLength(text, font_, cellWidth + QFontMetricsF(font_).height(), s.firstScript);
         if (n >= text.size())
             return wholeText(text, font_);
+        // Past what shows, the letters from fallback fonts: the start's line is as tall as
+        // the whole text's, and its text stands as high.
         Kept k;
-        k.laid = laidOut(text.left(n), font_);
+        k.laid = laidOut(text.left(n) + s.foreign, font_);
         k.size = k.laid.size();
         k.width = cellWidth;
         k.whole = false;
-        k.characters = n;
+        k.characters = n + s.foreign.size();
         return k;
     }
     if (s.oneLine)

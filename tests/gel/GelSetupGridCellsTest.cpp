@@ -131,6 +131,7 @@ std::vector<Name> names()
         // Letters from other fonts make the whole line taller, and move all its text.
         {"Latin with CJK far on", repeated(latin, 20000) + QStringLiteral("泳道样品")},
         {"Latin with a mathematical letter far on", repeated(latin, 20000) + QStringLiteral("𝐀𝐁")},
+        {"Latin with Devanagari far on", repeated(latin, 20000) + QStringLiteral("कमल नगर")},
         {"CJK and Latin", repeated(QStringLiteral("Lane 泳道 样品 "), 8000)},
         {"digits before the first letter", repeated(QStringLiteral("0123456789 "), 6000) + QStringLiteral("Lane")},
         {"no blanks", repeated(QStringLiteral("WAVEfi"), kLong)},
