@@ -2,13 +2,9 @@
 // labels, the normal look, the Y-position lines, the sequence letters, the setup
 // grid, the hit test under the pointer and the z-order of controls.
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QStaticText>
-#include <QStyledItemDelegate>
-#include <QPaintEvent>
 #include <algorithm>
 #include <limits>
 
@@ -22,6 +18,7 @@
 #include "common/modSettingsGel.h"
 #include "gel/GelBoxes.h"
 #include "gel/GelPanels.h"
+#include "gel/GelSetupGridCells.h"
 #include "gel/formGel.h"
 #include "gel/formGelGuard.h"
 #include "gel/formGelMessages.h"
@@ -58,86 +55,6 @@ GelShape* Element(std::vector<GelShape>& set, int i)
 {
     return i >= 1 && i < int(set.size()) ? &set[size_t(i)] : nullptr;
 }
-
-// The setup grid's cells drawn from texts laid out once and kept: the grid is
-// repainted on every change of the highlighted box and every step of a clone-set
-// drag, and laying its texts out afresh each time was most of that work.
-class SetupGridCells final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (option.state & QStyle::State_Active) ? QPalette::Active
-                                                                                    : QPalette::Inactive;
-        if (selected)
-            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty())
-            return;
-        if (option.font != font_) {
-            cache_.clear();
-            font_ = option.font;
-        }
-        if (cache_.size() > 20000)
-            cache_.clear();
-        auto it = cache_.find(text);
-        if (it == cache_.end()) {
-            QStaticText laid(text);
-            laid.setTextFormat(Qt::PlainText);
-            laid.prepare(QTransform(), font_);
-            it = cache_.insert(text, laid);
-        }
-        const QSizeF size = it->size();
-        const QRect r = option.rect.adjusted(kMargin, 0, -kMargin, 0);
-        const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        qreal x = r.left();
-        if (align & Qt::AlignRight)
-            x = r.right() + 1 - size.width();
-        else if (align & Qt::AlignHCenter)
-            x = r.left() + (r.width() - size.width()) / 2;
-        const qreal y = r.top() + (r.height() - size.height()) / 2;
-        p->save();
-        p->setClipRect(option.rect);
-        p->setFont(font_);
-        p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        p->drawStaticText(QPointF(x, y), *it);
-        p->restore();
-    }
-
-private:
-    static constexpr int kMargin = 3;
-    mutable QHash<QString, QStaticText> cache_;
-    mutable QFont font_;
-};
-
-// Writes the kept-back setup-grid rows the grid is about to paint, so what is seen
-// is what an immediate write would show.
-class SetupGridPaintWatch final : public QObject {
-public:
-    SetupGridPaintWatch(ListBox* grid, formGel* w) : QObject(grid), grid_(grid), w_(w) {}
-
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && w_) {
-            const QRect r = static_cast<QPaintEvent*>(e)->rect();
-            int first = grid_->rowAt(r.top());
-            int last = grid_->rowAt(r.bottom());
-            if (first < 0)
-                first = 0;
-            if (last < 0)
-                last = grid_->rowCount() - 1;
-            w_->WriteSetupGridRows(first + 1, last + 1);
-        }
-        return false;
-    }
-
-private:
-    ListBox* grid_;
-    QPointer<formGel> w_;
-};
 
 // A new last row of the setup grid, drawn by the light cells.
 void AddSetupGridRow(formGel* w, ListBox* grid)
