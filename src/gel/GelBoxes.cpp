@@ -32,7 +32,19 @@ void LabelPlace(int mode, const Rect& box, int labelWidth, int labelLeft, int* l
     }
 }
 
-int LabelWidth(const QString& text, int points) { return LabelTextWidth(text, points, 3); }
+void SizeBoxLabel(GelShape& label, const QRect& view)
+{
+    SizeLabel(label, view.right() + 1 - label.left, 3);
+}
+
+void PlaceBoxLabel(GelShape& label, int mode, const Rect& box, const QRect& view)
+{
+    if (mode == 2)
+        SizeLabel(label, kWholeText, 3);
+    LabelPlace(mode, box, label.width, label.left, &label.left, &label.top);
+    if (mode != 2)
+        SizeBoxLabel(label, view);
+}
 
 int FindBox(const std::vector<GelShape>& shapes, int n, int x, int y, bool* found)
 {

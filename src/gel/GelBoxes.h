@@ -3,6 +3,7 @@
 // a press would grab. No widgets; the window methods call these.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -25,9 +26,14 @@ Rect BoxToPicture(int l, int t, int r, int b, int IW, int IH, int PW, int PH, in
 // left stays) beside the outline `box`; `labelLeft` is the label's present left.
 void LabelPlace(int mode, const Rect& box, int labelWidth, int labelLeft, int* left, int* top);
 
-// The width a label takes for its text at the given point size: the text's width
-// (measured no further than kLabelTextLimit) rounded up, plus 3.
-int LabelWidth(const QString& text, int points);
+// A box label sized to its text (its advance rounded up, plus 3) as far as it can show:
+// from its left to the right edge of view, the part of the picture on view (SizeLabel).
+void SizeBoxLabel(GelShape& label, const QRect& view);
+
+// Box label `label` sized and placed for label position mode beside the outline box
+// (LabelPlace): left of the box its whole width decides where it stands, so its whole text
+// is measured; elsewhere only as far as it shows in view.
+void PlaceBoxLabel(GelShape& label, int mode, const Rect& box, const QRect& view);
 
 // The box under picture point (x, y) among shapes[1..n]: the one containing the
 // point whose nearest edge is closest, ties to the lower number. Returns 0 when

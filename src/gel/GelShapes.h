@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <array>
+#include <limits>
 #include <vector>
 
 #include "common/WindowBounds.h"
@@ -32,32 +34,56 @@ struct GelShape {
     int fontPoints = 9;
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
-    // A label as last painted, kept while its text, size, colours and the part of it on
-    // view stay: thousands of labels are blitted, not laid out again, on each repaint.
+    // A label as last painted, kept while its text, size and colours stay and it holds the
+    // part of the label on view: thousands of labels are blitted, not laid out again, on
+    // each repaint, and a repaint of a part is blitted from the same picture.
     mutable QPixmap painted;
     mutable QString paintedText;
     mutable QColor paintedTextColour, paintedBackColour;
     mutable int paintedPoints = 0;
     mutable QSize paintedSize;      // in picture pixels
     mutable qreal paintedRatio = 0; // device pixels per picture pixel
-    mutable QRect paintedPart;      // what the picture holds, in the label's own pixels
+    mutable QRect paintedPart;      // what the picture holds: the label, or device pixels of it
+    mutable std::array<qint64, 6> paintedPlace{};  // how the whole label's picture lay on them
+    // What its text allows, judged once for the string it holds.
+    mutable QString judgedText;
+    mutable int judged = 0;
+    // A label sized short of its whole text: its whole width, when no wider than
+    // wholeUpToLimit (else kWholeText), as far as the painting at a fractional ratio needs it.
+    mutable QString wholeUpToText;
+    mutable int wholeUpToPoints = 0, wholeUpToLimit = 0, wholeUpToWidth = 0;
+    // What a label's width was measured from (SizeLabel): its text, size and pad, and how
+    // far from its left (kWholeText: all of it).
+    QString sizedText;
+    int sizedPoints = 0, sizedPad = 0, sizedWidth = -1, sizedReach = 0;
 
     QRect rect() const { return QRect(left, top, width, height); }
     void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }
 };
 
-// The widest a label's text is measured, in picture pixels: the widest the gel window's
-// client can be, so a label cut at it that starts on a fitted view still runs past the
-// view's right edge. A longer text is measured no further.
+// A reach that asks for a label's whole text to be measured.
+inline constexpr int kWholeText = std::numeric_limits<int>::max();
+
+// The widest a label's text need be measured when nothing tells where it shows: the widest
+// the gel window's client can be.
 inline constexpr int kLabelTextLimit = WindowBounds::kWorkWindowMaximum;
 
-// The width of a label for its text at the given point size: the text's advance,
-// measured no further than kLabelTextLimit, rounded up, plus pad.
+// The width of a label for its whole text at the given point size: the text's advance
+// rounded up, plus pad.
 int LabelTextWidth(const QString& text, int points, int pad);
 
-// Paints one shape (nothing when hidden). A label draws only the part of itself that lies
-// on the device (and in what the paint renews), and of its text only as much as reaches
-// that part's right edge.
+// Gives label s the width LabelTextWidth gives its text (pad added), measured only as far
+// as reach picture pixels from its left, where what can show of it ends (kWholeText: all of
+// it, for a label whose width decides where it stands). A text running on past reach is
+// measured a little beyond it and no further: its width then ends past reach, and what lies
+// beyond does not show. Nothing is measured again while the text, size, pad and width stay
+// and the reach asked is no longer than the one measured.
+void SizeLabel(GelShape& s, int reach, int pad);
+
+// Paints one shape (nothing when hidden). A label gives the pixels its whole text gives in
+// its place, but draws only the part of itself that lies on the device (and in what the
+// paint renews) and, of a text whose prefixes draw as it does, only as much as reaches that
+// part's right edge.
 void PaintGelShape(QPainter& g, const GelShape& s);
 
 // The part of the picture a shape may touch (its place grown by its line width).

@@ -136,7 +136,7 @@ void formGel::CreateNewSegBox(qint64 i, qint64, qint64, qint64 dx, qint64 dy)
         modGel::bSegName[i] = false;
         modGel::cSegName[i] = myCStr(i);
         label.text = modGel::cSegName[i];
-        label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+        gelboxes::SizeBoxLabel(label, VisiblePictureRect());
         modGel::iGelNum += 1;
         iSegBoxIndex = modGel::iGelNum;
         AddSetupGridRow(this, GridGelSetup());
@@ -169,7 +169,7 @@ void formGel::CreateSegBoxAll()
             GelShape& label = NewElement(LabelSegBox, i, "ArrayLabelSegBox");
             label.enabled = false;
             label.text = modGel::cSegName[i];
-            label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+            gelboxes::SizeBoxLabel(label, VisiblePictureRect());
         }
         for (int i = 1; i <= n; ++i)
             AddSetupGridRow(this, GridGelSetup());
@@ -212,13 +212,10 @@ void formGel::PlaceSegBox(int i)
         oval->place(r.left, r.top, r.width, r.height);
         oval->visible = rect->visible;
     }
-    GelShape* label = ArrayLabelSegBox(i);
-    // The width follows the text; measuring it again for the same text is the
-    // costly part of moving thousands of boxes.
-    if (label->text != modGel::cSegName[i] || label->width == 0) {
-        label->text = modGel::cSegName[i];
-        label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
-    }
+    // The label's width follows its text, measured again only for another text or a
+    // view that shows more of it (PlaceSegLabel): measuring is the costly part of moving
+    // thousands of boxes.
+    ArrayLabelSegBox(i)->text = modGel::cSegName[i];
     if (modGel::iGelProgressFlag == 30 && GridGelResults()->rowCount() >= i)
         GridGelResults()->setCell(i - 1, 0, modGel::cSegName[i]);
     PlaceSegLabel(i);
@@ -238,9 +235,8 @@ void formGel::PlaceSegLabel(int i)
         return;
     const GelShape* rect = ArrayRectangleShapeSegBox(i);
     GelShape* label = ArrayLabelSegBox(i);
-    gelboxes::LabelPlace(modSettingsGel::iGelLabelPositions,
-                         gelboxes::Rect{rect->left, rect->top, rect->width, rect->height}, label->width, label->left,
-                         &label->left, &label->top);
+    gelboxes::PlaceBoxLabel(*label, modSettingsGel::iGelLabelPositions,
+                            gelboxes::Rect{rect->left, rect->top, rect->width, rect->height}, VisiblePictureRect());
     DrawSetupGridRow(i);
 }
 
@@ -706,7 +702,7 @@ void formGel::mnuGelCopySegmentMethod()
         modGel::cSegName[n] =
             modGel::bSegName[c] ? modGel::FitSegName(modGel::cSegName[c], QStringLiteral(" (copy)")) : myCStr(n);
         label.text = modGel::cSegName[n];
-        label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+        gelboxes::SizeBoxLabel(label, VisiblePictureRect());
         PBRemoveSegHighlight(c);
         modGel::iGelNum = n;
         iSegBoxIndex = n;
@@ -738,7 +734,7 @@ void formGel::mnuGelDeleteSegmentMethod()
     for (int j = i; j < n; ++j)
         if (GelShape* label = Element(LabelSegBox, j)) {
             label->text = modGel::cSegName[j];
-            label->width = gelboxes::LabelWidth(label->text, label->fontPoints);
+            gelboxes::SizeBoxLabel(*label, VisiblePictureRect());
         }
     ListBox* grid = GridGelSetup();
     WriteSetupGridRows(1, std::numeric_limits<int>::max());

@@ -22,9 +22,11 @@ namespace {
 
 const QChar CR(13);
 
-void sizeToText(GelShape& label)
+// A peak's name stands centred over its peak, so its whole width is measured; its copy in
+// the side strip starts at the strip's left, which is never wider than the window.
+void sizeToText(GelShape& label, int reach)
 {
-    label.width = LabelTextWidth(label.text, label.fontPoints, 1);
+    SizeLabel(label, reach, 1);
     label.height = 13;
 }
 
@@ -33,11 +35,11 @@ void sizeToText(GelShape& label)
 void formGel::NameDensityPeak(int p)
 {
     const QString name = gelpeaks::PeakName(modGel::cSegName[size_t(iSegBoxIndex)], p);
-    for (GelShape* label : {&PanelDensityMain()->LabelDensityPeakName[size_t(p)],
-                            &PanelDensitySide()->LabelDensitySide[size_t(p)]}) {
-        label->text = name;
-        sizeToText(*label);
-    }
+    GelShape& peakName = PanelDensityMain()->LabelDensityPeakName[size_t(p)];
+    GelShape& side = PanelDensitySide()->LabelDensitySide[size_t(p)];
+    peakName.text = side.text = name;
+    sizeToText(peakName, kWholeText);
+    sizeToText(side, kLabelTextLimit);
 }
 
 void formGel::MoveDensityPeak(int from, int to, bool withLabels)

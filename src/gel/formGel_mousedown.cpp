@@ -148,7 +148,7 @@ void formGel::PictureBoxGelMain_MouseDownMethod(int x, int y)
                         modGel::cSegName[n] = c.name;
                         GelShape& label = LabelSegBox[size_t(n)];
                         label.text = c.name;
-                        label.width = gelboxes::LabelWidth(c.name, label.fontPoints);
+                        gelboxes::SizeBoxLabel(label, VisiblePictureRect());
                         modGel::iGelBoxCloneColumn[n] = c.column;
                         modGel::iGelBoxCloneRow[n] = c.row;
                     }

@@ -262,6 +262,12 @@ void formGel::PaintMainPicture(QPainter& g)
     }
     if (!gphMainPersist.isNull() && !gphMainPersistRect_.isEmpty())
         g.drawImage(gphMainPersistRect_.topLeft(), gphMainPersist);
+    // A box label is measured only as far as the view shows it: a view scrolled or widened
+    // since it was placed may show more.
+    const QRect view = VisiblePictureRect();
+    for (GelShape& label : LabelSegBox)
+        if (label.visible)
+            gelboxes::SizeBoxLabel(label, view);
     for (const auto* set : {&RectangleShapeSegBox, &OvalShapeSegBox, &LineShapeSegBox, &LabelSegBox})
         PaintGelShapes(g, *set);
     for (const GelShape* s : {&shapeBackground, &shapeDistance, &shapeRelMobYStart, &shapeRelMobYTracking,
@@ -818,7 +824,7 @@ void formGel::PBDrawSequence()
             if (s < int(LabelSegBox.size())) {
                 GelShape& label = LabelSegBox[s];
                 label.text = shared ? name.toLower() : name.toUpper();
-                label.width = gelboxes::LabelWidth(label.text, label.fontPoints);
+                gelboxes::SizeBoxLabel(label, VisiblePictureRect());
             }
             if (s < int(LineShapeSegBox.size()))
                 LineShapeSegBox[s].border = shared ? QColor(255, 165, 0) : boxColour;

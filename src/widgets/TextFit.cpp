@@ -88,11 +88,30 @@ Reach reach(const QString& text, const QFontMetricsF& fm, qreal width)
     }
 }
 
+// Where text's leading run of printable ASCII characters ends, near enough: judged in blocks
+// of 16, which the compiler checks together, the first block holding another character or
+// the text's tail left to be judged one at a time. Names are mostly such characters, and
+// a label's whole name is judged each time it is measured or drawn.
+qsizetype printableAsciiRun(const QString& text)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 16 <= n; i += 16) {
+        unsigned other = 0;
+        for (int k = 0; k < 16; ++k)
+            other |= unsigned(char16_t(p[i + k] - 0x20) >= 0x5f);
+        if (other)
+            break;
+    }
+    return i;
+}
+
 } // namespace
 
 bool PrefixDrawsAsWhole(const QString& text)
 {
-    for (const QChar c : text) {
+    for (const QChar c : QStringView(text).mid(printableAsciiRun(text))) {
         const ushort u = c.unicode();
         if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028)
             return false;  // a tab, a line break, a control: drawn by rules of the whole line
@@ -126,6 +145,25 @@ bool PrefixDrawsAsWhole(const QString& text)
         }
     }
     return true;
+}
+
+bool PrefixMeasuresAsWhole(const QString& text)
+{
+    for (const QChar c : QStringView(text).mid(printableAsciiRun(text))) {
+        const ushort u = c.unicode();
+        if (u != '\t' && (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029))
+            return false;  // a line break or a control
+    }
+    return true;
+}
+
+QString AsDrawnInRect(const QString& text)
+{
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (out.at(i) == QLatin1Char('\t') || out.at(i) == QLatin1Char('\r'))
+            out[i] = QLatin1Char(' ');
+    return out;
 }
 
 qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit)

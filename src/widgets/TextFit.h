@@ -20,6 +20,18 @@ inline constexpr qsizetype kWholeChars = 256;
 // order, its tab stops, its lines), so only the whole text draws what the whole text draws.
 bool PrefixDrawsAsWhole(const QString& text);
 
+// Whether every prefix of text measures (QFontMetricsF::horizontalAdvance) what the whole
+// text's glyphs of its characters take, but for the shaping across the cut (a kerning pair,
+// a ligature, a joining form): one line, whatever its direction, which may hold tabs. An
+// advance adds up its glyphs in the characters' order, a tab's stop counted along them, alike
+// in a prefix and the whole; the order they show in does not enter it.
+bool PrefixMeasuresAsWhole(const QString& text);
+
+// The text QPainter::drawText(rect, flags, text) lays out when the flags do not expand tabs:
+// its tabs and carriage returns drawn as blanks. Drawn so, it gives the same pixels as the
+// text itself.
+QString AsDrawnInRect(const QString& text);
+
 // The advance of text, measured only as far as limit: its own advance when that is less
 // than limit, else limit.
 qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPointer>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "GelDensityStageTest.h"
@@ -29,12 +30,14 @@ int wholeWidth(const QString& text, int pad)
     return int(std::ceil(QFontMetricsF(controlFont(9)).horizontalAdvance(text))) + pad;
 }
 
-// A canvas as painted now, and as it was painted with each of the labels' whole text over
-// what it shows without them (origin: where the canvas stands among the labels' places).
+// A canvas as painted now, and as it was painted with each of the labels as it stood before
+// (its whole text, by its whole width: before) over what it shows without them (origin:
+// where the canvas stands among the labels' places).
 struct Pictures {
     QImage now, before;
 };
-Pictures paintedAndWhole(QWidget* canvas, const std::vector<GelShape*>& labels, QPoint origin = {})
+Pictures paintedAndWhole(QWidget* canvas, const std::vector<GelShape*>& labels, QPoint origin = {},
+                         const std::function<GelShape(const GelShape&)>& before = {})
 {
     Pictures out{canvas->grab().toImage(), {}};
     std::vector<GelShape*> shown;
@@ -48,7 +51,7 @@ Pictures paintedAndWhole(QWidget* canvas, const std::vector<GelShape*>& labels, 
     g.translate(-origin);
     for (GelShape* s : shown) {
         s->visible = true;
-        gellabels::PaintWhole(g, *s, out.before.devicePixelRatio());
+        gellabels::PaintWhole(g, before ? before(*s) : *s);
     }
     return out;
 }
@@ -97,7 +100,8 @@ TEST_F(GelLabelsWindowTest, LabelsOfAnyLengthShowTheirWholeTextsPixelsInEveryPla
     const GelShape& cut = w->LabelSegBox[2];
     EXPECT_LE(cut.width, kLimit + 3);
     EXPECT_EQ(w->LabelSegBox[1].width, wholeWidth(QStringLiteral("A"), 3));
-    EXPECT_EQ(w->LabelSegBox[3].width, wholeWidth(middling, 3));
+    // Inside its box, the 300-character label is measured only as far as the picture shows it.
+    EXPECT_LT(w->LabelSegBox[3].width, wholeWidth(middling, 3));
 
     Canvas* pb = w->PictureBoxGelMain();
     // Inside the boxes (the long label runs off the right edge), left of them (the
@@ -106,12 +110,18 @@ TEST_F(GelLabelsWindowTest, LabelsOfAnyLengthShowTheirWholeTextsPixelsInEveryPla
                               "mnusubGelLabelPositionRight"}) {
         SCOPED_TRACE(place);
         gelmenutest::item(w, place)->trigger();
-        const Pictures p = paintedAndWhole(pb, boxLabels(w));
+        const int mode = modSettingsGel::iGelLabelPositions;
+        const Pictures p = paintedAndWhole(pb, boxLabels(w), {}, [&](const GelShape& s) {
+            const GelShape& box = w->RectangleShapeSegBox[size_t(&s - w->LabelSegBox.data())];
+            return gellabels::WholeBoxLabel(s, mode, {box.left, box.top, box.width, box.height}, s.left);
+        });
         EXPECT_EQ(p.now, p.before);
         EXPECT_LE(cut.painted.width(), pb->width() * p.now.devicePixelRatio());
         EXPECT_LE(gellabels::PictureBytes(cut), qint64(pb->width()) * cut.height * 4 * 4);
-        if (place == std::string_view("mnusubGelLabelPositionLeft"))
+        if (place == std::string_view("mnusubGelLabelPositionLeft")) {
             EXPECT_LT(w->LabelSegBox[3].left, 0);
+            EXPECT_EQ(w->LabelSegBox[3].width, wholeWidth(middling, 3));
+        }
     }
 }
 
@@ -137,8 +147,10 @@ TEST_F(GelLabelsDensityTest, PeakNamesOfALongLaneNameAndTheButtonShowTheirWholeT
     for (int p = 1; p <= w->iPeakCount; ++p) {
         GelShape& name = d->LabelDensityPeakName[size_t(p)];
         EXPECT_EQ(name.text, longest + QStringLiteral("-") + QString::number(p));
-        EXPECT_LE(name.width, kLimit + 1);
-        EXPECT_LE(side->LabelDensitySide[size_t(p)].width, kLimit + 1);
+        // A peak's name is centred by its whole width; its copy in the side strip is measured
+        // no further than the window can be wide (and a little).
+        EXPECT_EQ(name.width, wholeWidth(name.text, 1));
+        EXPECT_LE(side->LabelDensitySide[size_t(p)].width, kLimit * 5 / 4 + 64 + 1);
         names.push_back(&name);
         sides.push_back(&side->LabelDensitySide[size_t(p)]);
     }

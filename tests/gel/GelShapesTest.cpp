@@ -54,7 +54,7 @@ Painted paintBoth(const std::vector<GelShape>& set, qreal ratio, QPoint shift = 
     }
     QPainter g(&out.before);
     g.translate(-shift);
-    gellabels::PaintWhole(g, set.front(), ratio);
+    gellabels::PaintWhole(g, set.front());
     return out;
 }
 
@@ -94,10 +94,10 @@ TEST(GelShapes, LabelsPaintAsTheirWholeTextWithAPictureNoLargerThanTheDevice)
         const GelShape& s = set.front();
         const Painted p = paintBoth(set, c.ratio, c.shift);
         EXPECT_EQ(p.now, p.before);
-        // A picture may start a few pixels before the device's edge, on a whole device pixel.
+        // The picture holds what lies on the device.
         if (c.opaque && c.text.size() > 300) {
-            EXPECT_LE(s.painted.width(), (kW + 4) * c.ratio);
-            EXPECT_LE(gellabels::PictureBytes(s), qint64((kW + 4) * c.ratio) * qint64(12 * c.ratio) * 4);
+            EXPECT_LE(s.painted.width(), kW * c.ratio);
+            EXPECT_LE(gellabels::PictureBytes(s), qint64(kW * c.ratio) * qint64(12 * c.ratio + 1) * 4);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "widgets/Controls.h"
@@ -130,28 +131,72 @@ TEST(TextFit, AFittingPrefixIsTheLongestThatFits)
     EXPECT_EQ(textfit::FittingLength(name, fm, 1000), name.size());
 }
 
-TEST(TextFit, OnlyOneLineOfLeftToRightTextDrawsAsItsPrefixes)
+TEST(TextFit, OnlyOneLineOfLeftToRightTextDrawsAsItsPrefixesAndAnyOneLineMeasuresSo)
 {
     struct Case {
         const char* what;
         QString text;
-        bool prefixes;
+        bool prefixes, measures;  // draws as its prefixes; measures as them
     };
     const Case cases[] = {
-        {"Latin and accents", QStringLiteral("Lane 1 e\u0301 \u00e9 ligand 0.5%"), true},
-        {"Greek, Cyrillic, CJK", QStringLiteral("\u03b1\u03b2 \u0436 \u4e2d\u6587"), true},
-        {"emoji and flags", QString::fromUcs4(U"\U0001F469\u200D\U0001F52C \U0001F1E9\U0001F1EA"), true},
-        {"Hebrew", QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), false},
-        {"Arabic after Latin", QStringLiteral("Lane 1 \u0645\u0631\u062d\u0628\u0627"), false},
-        {"Arabic digits", QStringLiteral("12 \u0661\u0662"), false},
-        {"a mark of direction", QStringLiteral("a\u200fb"), false},
-        {"an isolate", QStringLiteral("a\u2067b\u2069"), false},
-        {"a right-to-left letter beyond the first plane", QString::fromUcs4(U"a\U00010900"), false},
-        {"a tab", QStringLiteral("A\tB"), false},
-        {"a line break", QStringLiteral("A\nB"), false},
-        {"a line separator", QStringLiteral("A\u2028B"), false},
-        {"a paragraph separator", QStringLiteral("A\u2029B"), false},
+        {"Latin and accents", QStringLiteral("Lane 1 e\u0301 \u00e9 ligand 0.5%"), true, true},
+        {"Greek, Cyrillic, CJK", QStringLiteral("\u03b1\u03b2 \u0436 \u4e2d\u6587"), true, true},
+        {"emoji and flags", QString::fromUcs4(U"\U0001F469\u200D\U0001F52C \U0001F1E9\U0001F1EA"), true, true},
+        {"Hebrew", QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), false, true},
+        {"Arabic after Latin", QStringLiteral("Lane 1 \u0645\u0631\u062d\u0628\u0627"), false, true},
+        {"Arabic digits", QStringLiteral("12 \u0661\u0662"), false, true},
+        {"a mark of direction", QStringLiteral("a\u200fb"), false, true},
+        {"an isolate", QStringLiteral("a\u2067b\u2069"), false, true},
+        {"a right-to-left letter beyond the first plane", QString::fromUcs4(U"a\U00010900"), false, true},
+        {"a tab", QStringLiteral("A\tB"), false, true},
+        {"a tab in Hebrew", QStringLiteral("A\t\u05e9"), false, true},
+        {"a carriage return", QStringLiteral("A\rB"), false, false},
+        {"a line break", QStringLiteral("A\nB"), false, false},
+        {"a line separator", QStringLiteral("A\u2028B"), false, false},
+        {"a paragraph separator", QStringLiteral("A\u2029B"), false, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(textfit::PrefixDrawsAsWhole(c.text), c.prefixes) << c.what;
+        EXPECT_EQ(textfit::PrefixMeasuresAsWhole(c.text), c.measures) << c.what;
+    }
+}
+
+TEST(TextFit, PrefixesMeasureAsInTheWholeLineTabsAtTheirStopsAndTabsDrawInARectangleAsBlanks)
+{
+    const QFont font = controlFont(9);
+    const QFontMetricsF fm(font);
+    // A row pasted from a spreadsheet.
+    const QString text = repeated(QStringLiteral("Lane 4\tDNA ladder\t100 bp\t2.5 ul\t"), 2000);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (const qsizetype n : {5, 6, 7, 40, 41, 333, 1999}) {
+        // Where the whole line puts the n-th character, its prefix of n ends (within kerning).
+        EXPECT_NEAR(fm.horizontalAdvance(text.left(n)), line.cursorToX(int(n)), 1.0) << n;
+    }
+    EXPECT_EQ(textfit::BoundedAdvance(text, fm, 3000), 3000);
+    // Read right to left: a prefix takes the advance its characters take in the whole text,
+    // but for the joining across the cut.
+    for (const QString& words : {QStringLiteral(u"נתיב דגימה 12 סולם "), QStringLiteral(u"Lane 1 مسار العينة لا ")}) {
+        const QString rtl = repeated(words, 3000);
+        const qreal whole = fm.horizontalAdvance(rtl);
+        for (const qsizetype n : {7, 8, 9, 10, 11, 500, 2001}) {
+            const qreal parts = fm.horizontalAdvance(rtl.left(n)) + fm.horizontalAdvance(rtl.mid(n));
+            EXPECT_NEAR(parts, whole, 9.0) << n;
+        }
+        EXPECT_EQ(textfit::BoundedAdvance(rtl, fm, 3000), 3000);
+    }
+    const QString blanks = textfit::AsDrawnInRect(text + QStringLiteral("\rend"));
+    EXPECT_FALSE(blanks.contains(QLatin1Char('\t')) || blanks.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(textfit::PrefixDrawsAsWhole(blanks));
+    auto inRect = [&](const QString& t) {
+        QImage img(1200, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 100000, 16), Qt::AlignLeft | Qt::AlignVCenter, t);
+        return img;
+    };
+    EXPECT_EQ(inRect(text.left(300)), inRect(textfit::AsDrawnInRect(text.left(300))));
 }
