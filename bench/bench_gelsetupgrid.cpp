@@ -119,8 +119,14 @@ void measureLabelsLoop(benchmark::State& state, int count)
         state.PauseTiming();
         const std::vector<gelsetup::Box> boxes = namedBoxes(count, kLong, 1, ++round);
         state.ResumeTiming();
-        for (const gelsetup::Box& b : boxes)
-            benchmark::DoNotOptimize(gelboxes::LabelWidth(b.name, points));
+        for (const gelsetup::Box& b : boxes) {
+            GelShape label;
+            label.fontPoints = points;
+            label.text = b.name;
+            // A fitted view of the shipped window's size.
+            gelboxes::SizeBoxLabel(label, QRect(0, 0, 1000, 700));
+            benchmark::DoNotOptimize(label.width);
+        }
     }
 }
 void BM_MeasureLabels20LongNames(benchmark::State& state) { measureLabelsLoop(state, kTwenty); }
