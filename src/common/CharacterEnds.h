@@ -1,34 +1,21 @@
-// Where a text may be cut without splitting a character: never between the halves of a
-// surrogate pair, nor before a combining mark, which belongs with the character before it.
+// Where a text may be cut without splitting what a reader sees as one character (a grapheme
+// cluster): never between the halves of a surrogate pair, before a combining mark, inside a
+// joined emoji, a flag or a Hangul syllable. Names, captions and printed texts are all cut
+// by this one rule.
 #pragma once
 
-#include <QChar>
 #include <QStringView>
-#include <algorithm>
 
 namespace textcut {
 
-// Whether text may end before text[n]; at or beyond either end it may.
-inline bool EndsCharacter(QStringView text, qsizetype n)
-{
-    if (n <= 0 || n >= text.size())
-        return true;
-    const QChar c = text.at(n);
-    if (c.isLowSurrogate() && text.at(n - 1).isHighSurrogate())
-        return false;
-    char32_t code = c.unicode();
-    if (c.isHighSurrogate() && n + 1 < text.size() && text.at(n + 1).isLowSurrogate())
-        code = QChar::surrogateToUcs4(c, text.at(n + 1));
-    return !QChar::isMark(code);
-}
+// Whether text may end before text[n]; at or beyond either end it may. Decided by the
+// characters around n, not by an analysis of the whole text.
+bool EndsCharacter(QStringView text, qsizetype n);
 
 // The last place at or before n where text may end.
-inline qsizetype BackToCharacterEnd(QStringView text, qsizetype n)
-{
-    n = std::clamp<qsizetype>(n, 0, text.size());
-    while (!EndsCharacter(text, n))
-        --n;
-    return n;
-}
+qsizetype BackToCharacterEnd(QStringView text, qsizetype n);
+
+// The first place at or after n where text may end.
+qsizetype ForwardToCharacterEnd(QStringView text, qsizetype n);
 
 } // namespace textcut

@@ -5,10 +5,10 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
+#include "common/CharacterEnds.h"
 #include "widgets/TextFit.h"
 
 namespace printout {
@@ -62,13 +62,7 @@ QString NameStart(const QString& name, qsizetype length)
 {
     if (name.size() <= length)
         return name;
-    // Whether a cut ends a character is decided by a few characters around it (a run of flag
-    // letters from its start), which the name's beginning holds.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name.left(length + 64));
-    finder.setPosition(length);
-    if (!finder.isAtBoundary())
-        finder.toPreviousBoundary();
-    return name.left(std::max<qsizetype>(0, finder.position()));
+    return name.left(textcut::BackToCharacterEnd(name, length));
 }
 
 int GelTextSize(int columns)

@@ -2,9 +2,10 @@
 #include "widgets/TextFit.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+
+#include "common/CharacterEnds.h"
 
 namespace textfit {
 
@@ -14,51 +15,6 @@ namespace {
 // change (a kerning pair, a ligature, a joining form, ink that leans back) lies within
 // a few characters of it.
 constexpr qsizetype kBeyond = 8;
-
-// Characters looked at before a cut to find the user-perceived character (grapheme
-// cluster) it falls in: clusters are decided by their neighbours, so a window of the text
-// around the cut tells as much as the whole text, without its whole analysis.
-constexpr qsizetype kClusterWindow = 64;
-
-// True when a prefix of length n ends between user-perceived characters: not inside a
-// surrogate pair, before a combining mark, inside a joined emoji, a flag or a Hangul
-// syllable.
-bool endsCharacter(const QString& text, qsizetype n)
-{
-    if (n <= 0 || n >= text.size())
-        return true;
-    qsizetype from = std::max<qsizetype>(0, n - kClusterWindow);
-    // Flags pair their regional letters from the start of the run, which the window must hold.
-    auto regionalBefore = [&](qsizetype i) {
-        return i >= 2 && text.at(i - 2).unicode() == 0xD83C && text.at(i - 1).unicode() >= 0xDDE6
-            && text.at(i - 1).unicode() <= 0xDDFF;
-    };
-    if (from > 0 && text.at(from).isLowSurrogate())
-        --from;
-    while (regionalBefore(from))
-        from -= 2;
-    const qsizetype to = std::min<qsizetype>(text.size(), n + kClusterWindow);
-    const QString window = text.mid(from, to - from);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
-    finder.setPosition(n - from);
-    return finder.isAtBoundary();
-}
-
-qsizetype forwardToEnd(const QString& text, qsizetype n)
-{
-    n = std::clamp<qsizetype>(n, 0, text.size());
-    while (!endsCharacter(text, n))
-        ++n;
-    return n;
-}
-
-qsizetype backToEnd(const QString& text, qsizetype n)
-{
-    n = std::clamp<qsizetype>(n, 0, text.size());
-    while (!endsCharacter(text, n))
-        --n;
-    return n;
-}
 
 qreal advanceOf(const QString& text, qsizetype n, const QFontMetricsF& fm)
 {
@@ -79,7 +35,7 @@ Reach reach(const QString& text, const QFontMetricsF& fm, qreal width)
     const qreal average = std::max<qreal>(1, fm.averageCharWidth());
     qsizetype n = qsizetype(std::min<qreal>(qreal(size), width / average + 16));
     for (;;) {
-        n = forwardToEnd(text, std::max<qsizetype>(n, 1));
+        n = textcut::ForwardToCharacterEnd(text, std::max<qsizetype>(n, 1));
         const qreal a = advanceOf(text, n, fm);
         if (a >= width || n >= size)
             return {n, a};
@@ -186,11 +142,11 @@ qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal wid
     // A first guess far past the width (a text of wide letters) is cut back in proportion;
     // one a little past it is drawn as it is, which costs less than measuring again.
     if (r.advance > 2 * width) {
-        const qsizetype fewer = forwardToEnd(text, qsizetype(std::ceil(qreal(r.length) * width / r.advance)) + 1);
+        const qsizetype fewer = textcut::ForwardToCharacterEnd(text, qsizetype(std::ceil(qreal(r.length) * width / r.advance)) + 1);
         if (fewer < r.length && advanceOf(text, fewer, fm) >= width)
             r.length = fewer;
     }
-    return forwardToEnd(text, r.length + kBeyond);
+    return textcut::ForwardToCharacterEnd(text, r.length + kBeyond);
 }
 
 qsizetype FittingLength(const QString& text, const QFontMetricsF& fm, qreal width)
@@ -200,11 +156,11 @@ qsizetype FittingLength(const QString& text, const QFontMetricsF& fm, qreal widt
     if (r.advance <= width)
         return r.length;
     // Past the width: back in proportion, then a character at a time either way.
-    qsizetype n = backToEnd(text, qsizetype(qreal(r.length) * std::max<qreal>(0, width) / r.advance));
+    qsizetype n = textcut::BackToCharacterEnd(text, qsizetype(qreal(r.length) * std::max<qreal>(0, width) / r.advance));
     while (n > 0 && advanceOf(text, n, fm) > width)
-        n = backToEnd(text, n - 1);
+        n = textcut::BackToCharacterEnd(text, n - 1);
     for (;;) {
-        const qsizetype m = forwardToEnd(text, n + 1);
+        const qsizetype m = textcut::ForwardToCharacterEnd(text, n + 1);
         if (m >= r.length || advanceOf(text, m, fm) > width)
             return n;
         n = m;
