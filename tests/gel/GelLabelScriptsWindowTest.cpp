@@ -6,6 +6,7 @@
 // view centres each peak's name by its whole width; and each label is measured only as far as
 // it can show.
 #include <QFile>
+#include <cmath>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -125,7 +126,38 @@ protected:
         Canvas* pb = w->PictureBoxGelMain();
         const QRect view = w->VisiblePictureRect();
         const QImage window = pb->screen()->grabWindow(pb->window()->winId()).toImage();
-        return window.copy(QRect(pb->mapTo(pb->window(), view.topLeft()), view.size()));
+        const qreal ratio = pb->devicePixelRatioF();
+        const QPoint at = pb->mapTo(pb->window(), view.topLeft());
+        return window.copy(QRectF(QPointF(at) * ratio, QSizeF(view.size()) * ratio).toAlignedRect());
+    }
+
+    // The same after the window's own paint of the whole picture, where each label is drawn
+    // as it stood before (before: its whole text by its whole width, in its place); the
+    // window then paints itself as it does again.
+    static QImage onScreenBefore(formGel* w, const std::function<GelShape(const GelShape&)>& before)
+    {
+        Canvas* pb = w->PictureBoxGelMain();
+        const std::function<void(QPainter&)> paint = pb->onPaint;
+        pb->onPaint = [&](QPainter& g) {
+            std::vector<GelShape*> shown;
+            for (GelShape* s : boxLabels(w))
+                if (s->visible) {
+                    shown.push_back(s);
+                    s->visible = false;
+                }
+            paint(g);
+            for (GelShape* s : shown) {
+                s->visible = true;
+                gellabels::PaintWhole(g, before(*s));
+            }
+        };
+        pb->repaint();
+        settle();
+        const QImage out = onScreen(w);
+        pb->onPaint = paint;
+        pb->repaint();
+        settle();
+        return out;
     }
 };
 
@@ -150,6 +182,8 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
     }
     loadPositions(w, boxes);
     ASSERT_EQ(modGel::iGelNum, int(boxes.size()));
+    // The current box blinks when the test says so.
+    w->TimerHighlight()->setEnabled(false);
     Canvas* pb = w->PictureBoxGelMain();
     const QRect view = w->VisiblePictureRect();
     ASSERT_FALSE(view.isEmpty());
@@ -161,9 +195,10 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
         SCOPED_TRACE(item);
         gelmenutest::item(w, item)->trigger();
         settle();
-        const Pictures p = paintedAndWhole(pb, view, {}, boxLabels(w), [&](const GelShape& s) { return before(w, s, mode); });
+        const auto stood = [&](const GelShape& s) { return before(w, s, mode); };
+        const Pictures p = paintedAndWhole(pb, view, {}, boxLabels(w), stood);
         EXPECT_EQ(gellabels::Differing(p.now, p.before), "nothing");
-        EXPECT_EQ(gellabels::Differing(onScreen(w), p.before), "nothing");
+        EXPECT_EQ(gellabels::Differing(onScreen(w), onScreenBefore(w, stood)), "nothing");
         for (int i = 1; i <= modGel::iGelNum; ++i) {
             const GelShape& label = w->LabelSegBox[size_t(i)];
             SCOPED_TRACE(label.text.left(20).toStdString());
@@ -174,8 +209,8 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
                 EXPECT_EQ(label.width, whole);
             else if (mode == 1)
                 EXPECT_LE(label.width, (view.width() + 2) * 5 / 4 + 64 + 3);
-            // No picture held beyond what shows.
-            EXPECT_LE(label.painted.width(), qRound(view.width() * ratio));
+            // No picture held beyond what shows (the device pixels the view touches).
+            EXPECT_LE(label.painted.width(), int(std::ceil(view.width() * ratio)) + 1);
             EXPECT_LE(gellabels::PictureBytes(label), qint64(view.width() * ratio) * qint64(label.height * ratio + 1) * 4);
         }
     }
@@ -183,15 +218,17 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
     // The current box blinks: its label takes its highlight, then its outline changes colour
     // on each tick and only the part over the box is painted again.
     gelmenutest::item(w, "mnusubGelLabelPositionInside")->trigger();
-    w->TimerHighlight()->setEnabled(false);
+    const auto inside = [&](const GelShape& s) { return before(w, s, 1); };
     for (const int box : {3, 8}) {
+        w->PBRemoveSegHighlight(w->iSegBoxIndex);
+        pb->update();
+        settle();
         w->iSegBoxIndex = box;
         for (int tick = 0; tick < 3; ++tick) {
             SCOPED_TRACE(testing::Message() << "box " << box << ", tick " << tick);
             w->TimerHighlight_Action(w->TimerHighlight());
             settle();
-            const Pictures p = paintedAndWhole(pb, view, {}, boxLabels(w), [&](const GelShape& s) { return before(w, s, 1); });
-            EXPECT_EQ(gellabels::Differing(onScreen(w), p.before), "nothing");
+            EXPECT_EQ(gellabels::Differing(onScreen(w), onScreenBefore(w, inside)), "nothing");
         }
         w->PBRemoveSegHighlight(box);
         pb->update();
@@ -220,10 +257,9 @@ TEST_F(GelLabelScriptsWindowTest, ALongLabelOnAPictureWiderThan32000PixelsShowsA
             ASSERT_GT(view.right(), 32000);
             const GelShape& label = w->LabelSegBox[1];
             ASSERT_LT(label.left, view.left());
-            const Pictures p =
-                paintedAndWhole(pb, view, {}, boxLabels(w), [&](const GelShape& s) { return before(w, s, 1); });
-            EXPECT_EQ(gellabels::Differing(onScreen(w), p.before), "nothing");
-            EXPECT_LE(label.painted.width(), qRound(view.width() * pb->devicePixelRatioF()));
+            const auto inside = [&](const GelShape& s) { return before(w, s, 1); };
+            EXPECT_EQ(gellabels::Differing(onScreen(w), onScreenBefore(w, inside)), "nothing");
+            EXPECT_LE(label.painted.width(), int(std::ceil(view.width() * pb->devicePixelRatioF())) + 1);
         }
         w->iLocalExit = 1;
         w->close();
