@@ -98,27 +98,11 @@ enum : quint8 { kSeen = 1, kNotLeftToRight = 2, kBreak = 4, kFallback = 8, kScri
 quint8 classOf(char32_t c, const QRawFont& face)
 {
     quint8 k = kSeen;
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirPDF:
-    case QChar::DirRLI:
-    case QChar::DirLRI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
+    const QChar::Direction direction = QChar::direction(c);
+    if (textfit::TurnsDirection(direction))
         k |= kNotLeftToRight;
-        break;
-    case QChar::DirB:
+    else if (direction == QChar::DirB)
         k |= kBreak;
-        break;
-    default:
-        break;
-    }
     const QChar::Category category = QChar::category(c);
     if (category == QChar::Other_Control) {
         // Controls are drawn blank, never from another font; a tab is a blank stretch.

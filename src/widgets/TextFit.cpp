@@ -65,6 +65,27 @@ qsizetype printableAsciiRun(const QString& text)
 
 } // namespace
 
+bool TurnsDirection(QChar::Direction direction)
+{
+    switch (direction) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PrefixDrawsAsWhole(const QString& text)
 {
     for (const QChar c : QStringView(text).mid(printableAsciiRun(text))) {
@@ -80,25 +101,9 @@ bool PrefixDrawsAsWhole(const QString& text)
                 return false;
             continue;
         }
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirPDF:
-        case QChar::DirRLI:
-        case QChar::DirLRI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
-        case QChar::DirB:
-        case QChar::DirS:
+        const QChar::Direction d = c.direction();
+        if (TurnsDirection(d) || d == QChar::DirB || d == QChar::DirS)
             return false;
-        default:
-            break;
-        }
     }
     return true;
 }

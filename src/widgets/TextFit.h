@@ -4,6 +4,7 @@
 // the work follows the width, not the text.
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 class QFontMetricsF;
@@ -19,6 +20,10 @@ inline constexpr qsizetype kWholeChars = 256;
 // direction marks, tabs or line breaks is laid out by rules of the whole line (its visual
 // order, its tab stops, its lines), so only the whole text draws what the whole text draws.
 bool PrefixDrawsAsWhole(const QString& text);
+
+// Whether a character of this direction class can put the text beside it in another order
+// than it is written: a right-to-left letter or number, or an explicit direction mark.
+bool TurnsDirection(QChar::Direction direction);
 
 // Whether every prefix of text measures (QFontMetricsF::horizontalAdvance) what the whole
 // text's glyphs of its characters take, but for the shaping across the cut (a kerning pair,
