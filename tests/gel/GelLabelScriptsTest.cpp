@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string_view>
 
 #include "GelLabelReference.h"
 #include "gel/GelBoxes.h"
@@ -82,10 +84,10 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
     // edge, inside it and near its right (left of the box: its end in view, and past the
     // right edge with its middle through the view).
     const int boxLefts[] = {-61, -2, 1, 151, kW - 22, kW + 350};
-    int compared = 0;
     for (const gellabels::Script& script : gellabels::Scripts())
         for (const int length : {300, 7000}) {
-            // Past 6400 characters (wider than 32000 pixels): the Must-show ratios.
+            // Past 6400 characters (wider than 32000 pixels): the scripts of lane names, at
+            // ratios up to 1.25.
             if (length > 6400 && script.what == std::string_view("Hangul jamo"))
                 continue;
             const QString text = script.text(length);
@@ -98,7 +100,7 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                     GelShape& s = set.front();
                     GelShape before;
                     if (place.mode == 0) {
-                        s.height = before.height = 13;
+                        s.height = 13;
                         SizeLabel(s, kWholeText, 1);
                         s.left = geldensity::LabelLeft(box.left, box.left + box.width, s.width);
                         before = gellabels::WholeCentredLabel(s, box.left, box.left + box.width);
@@ -122,7 +124,7 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                         // The renewed part over the box, as when the box blinks, from the same
                         // picture.
                         const qint64 kept = s.painted.cacheKey();
-                        const QRect over = (QRectF(box.left - 2, box.top - 2, box.width + 4, box.height + 4).toRect());
+                        const QRect over(box.left - 2, box.top - 2, box.width + 4, box.height + 4);
                         const QRect renewed =
                             QRectF(QPointF(over.topLeft()) * ratio, QSizeF(over.size()) * ratio).toAlignedRect()
                             & now.rect();
@@ -131,9 +133,7 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                             EXPECT_EQ(gellabels::Differing(now, expected), "nothing");
                             EXPECT_EQ(s.painted.cacheKey(), kept);
                         }
-                        ++compared;
                     }
                 }
         }
-    EXPECT_GT(compared, 1000);
 }

@@ -6,13 +6,14 @@
 // view centres each peak's name by its whole width; and each label is measured only as far as
 // it can show.
 #include <QFile>
-#include <cmath>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 #include "GelDensityStageTest.h"
 #include "GelLabelReference.h"

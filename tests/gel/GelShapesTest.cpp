@@ -1,7 +1,8 @@
 // Box labels painted by the shape painter against the whole text drawn as it always was:
 // the same pixels for short and long labels, on the device and off either edge, through a
 // translated painter and at two device pixels a pixel; a long label's kept picture no
-// larger than the device, and following its text.
+// larger than the device, and following its text; a label's width measured as far as it
+// shows, and again only when it shows more or changes.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -123,4 +124,40 @@ TEST(GelShapes, ALongLabelsPictureFollowsItsTextAndOutlivesACopyOfIt)
     s.text = QLatin1Char('Q') + longest.left(longest.size() - 1);
     p = paintBoth(set, 1);
     EXPECT_EQ(p.now, p.before);
+}
+
+TEST(GelShapes, ALabelIsMeasuredAsFarAsItShowsAndAgainOnlyWhenItShowsMoreOrChanges)
+{
+    const QString longest = gellabels::Words(32767);
+    const int whole = gellabels::WholeWidth(longest, 9, 3);
+    GelShape s = label(longest, 10, 20, 0, true);
+    SizeLabel(s, 500, 3);
+    // Past what shows, short of the whole.
+    EXPECT_GE(s.width, 500 + 3);
+    EXPECT_LT(s.width, 2 * 500);
+    const int first = s.width;
+    // A view that shows less, or the same text in a string of its own: nothing measured.
+    SizeLabel(s, 300, 3);
+    EXPECT_EQ(s.width, first);
+    s.text = QString(longest.constData(), longest.size());
+    SizeLabel(s, 500, 3);
+    EXPECT_EQ(s.width, first);
+    // A view that shows more, or the whole asked for.
+    SizeLabel(s, 20000, 3);
+    EXPECT_GE(s.width, 20000 + 3);
+    EXPECT_LT(s.width, whole);
+    SizeLabel(s, kWholeText, 3);
+    EXPECT_EQ(s.width, whole);
+    // Another size of letters, another pad, another text, or a width set from elsewhere.
+    s.fontPoints = 12;
+    SizeLabel(s, kWholeText, 3);
+    EXPECT_EQ(s.width, gellabels::WholeWidth(longest, 12, 3));
+    SizeLabel(s, kWholeText, 1);
+    EXPECT_EQ(s.width, gellabels::WholeWidth(longest, 12, 1));
+    s.text = QStringLiteral("Lane 1");
+    SizeLabel(s, 10, 1);
+    EXPECT_EQ(s.width, gellabels::WholeWidth(s.text, 12, 1));
+    s.width = 7;
+    SizeLabel(s, 10, 1);
+    EXPECT_EQ(s.width, gellabels::WholeWidth(s.text, 12, 1));
 }
