@@ -63,18 +63,7 @@ protected:
     // The boxes of a position file, as the save window writes it, loaded by the window's command.
     void loadPositions(formGel* w, const std::vector<gelsetup::Box>& boxes)
     {
-        const QString file = dir.filePath(QStringLiteral("positions.txt"));
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(gelsetup::WritePositions(boxes));
-        f.close();
-        script.onModal([](QWidget* page) {
-            QPointer<QWidget> p(page);
-            EXPECT_TRUE(App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, safetynet::kMs));
-        });
-        script.openFile(file);
-        gelmenutest::item(w, "mnuGelLoadSegmentPositions")->trigger();
-        EXPECT_EQ(script.pending(), 0);
+        gelmenutest::loadPositions(w, script, dir.filePath(QStringLiteral("positions.txt")), boxes);
     }
 
     static std::vector<GelShape*> boxLabels(formGel* w)

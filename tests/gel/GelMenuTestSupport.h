@@ -3,11 +3,18 @@
 #pragma once
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "common/App.h"
+#include "files/GelSetupFiles.h"
 #include "gel/formGel.h"
 #include "menus/toolbarGel.h"
+#include "support/SafetyNet.h"
+#include "support/ScriptedUi.h"
 
 namespace gelmenutest {
 
@@ -24,5 +31,22 @@ inline QAction* named(const QList<QAction*>& actions, const char* name)
 
 inline QAction* tool(formGel* w, const char* name) { return named(w->tbrGel()->actions(), name); }
 inline QAction* entry(QMenu* menu, const char* name) { return named(menu->actions(), name); }
+
+// The boxes written to file as the save window writes them, then loaded by the window's
+// command, its page left to close by itself.
+inline void loadPositions(formGel* w, ScriptedUi& script, const QString& file, const std::vector<gelsetup::Box>& boxes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gelsetup::WritePositions(boxes));
+    f.close();
+    script.onModal([](QWidget* page) {
+        QPointer<QWidget> p(page);
+        EXPECT_TRUE(App::WaitUntil([&] { return p.isNull() || !p->isVisible(); }, safetynet::kMs));
+    });
+    script.openFile(file);
+    item(w, "mnuGelLoadSegmentPositions")->trigger();
+    EXPECT_EQ(script.pending(), 0);
+}
 
 } // namespace gelmenutest
