@@ -154,22 +154,4 @@ qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal wid
     return textcut::ForwardToCharacterEnd(text, r.length + kBeyond);
 }
 
-qsizetype FittingLength(const QString& text, const QFontMetricsF& fm, qreal width)
-{
-    const qsizetype size = text.size();
-    const Reach r = size <= kWholeChars ? Reach{size, fm.horizontalAdvance(text)} : reach(text, fm, width);
-    if (r.advance <= width)
-        return r.length;
-    // Past the width: back in proportion, then a character at a time either way.
-    qsizetype n = textcut::BackToCharacterEnd(text, qsizetype(qreal(r.length) * std::max<qreal>(0, width) / r.advance));
-    while (n > 0 && advanceOf(text, n, fm) > width)
-        n = textcut::BackToCharacterEnd(text, n - 1);
-    for (;;) {
-        const qsizetype m = textcut::ForwardToCharacterEnd(text, n + 1);
-        if (m >= r.length || advanceOf(text, m, fm) > width)
-            return n;
-        n = m;
-    }
-}
-
 } // namespace textfit

@@ -48,8 +48,4 @@ qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit);
 // text. Only for a text whose prefixes draw as the whole (PrefixDrawsAsWhole).
 qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal width);
 
-// The length of the longest prefix of text whose advance is at most width, ending
-// between characters (0 when not even the first character fits).
-qsizetype FittingLength(const QString& text, const QFontMetricsF& fm, qreal width);
-
 } // namespace textfit

@@ -1,7 +1,6 @@
 // Texts measured and cut no further than a width: the bounded advance is the text's own
 // below the limit and the limit above it; a covering prefix draws what the whole text
-// draws up to the width; a fitting prefix is the longest that fits; no cut falls inside a
-// character.
+// draws up to the width; no cut falls inside a character.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -110,25 +109,6 @@ TEST(TextFit, ACoveringPrefixDrawsWhatTheWholeTextDrawsUpToTheWidth)
     EXPECT_EQ(textfit::CoveringLength(words.left(textfit::kWholeChars), fm, 1), textfit::kWholeChars);
     EXPECT_EQ(textfit::CoveringLength(words, fm, 1e6), words.size());
     EXPECT_EQ(textfit::CoveringLength(words, fm, 0), 0);
-}
-
-TEST(TextFit, AFittingPrefixIsTheLongestThatFits)
-{
-    const QFontMetricsF fm(controlFont(12, true));
-    for (const Sample& s : samples(32767)) {
-        SCOPED_TRACE(s.what);
-        for (const int width : {0, 3, 180, 2000}) {
-            const qsizetype n = textfit::FittingLength(s.text, fm, width);
-            EXPECT_TRUE(endsCharacter(s.text, n)) << width;
-            EXPECT_LE(fm.horizontalAdvance(s.text.left(n)), width) << width;
-            qsizetype next = n + 1;
-            while (!endsCharacter(s.text, next))
-                ++next;
-            EXPECT_GT(fm.horizontalAdvance(s.text.left(next)), width) << width;
-        }
-    }
-    const QString name = QStringLiteral("Lane:A");
-    EXPECT_EQ(textfit::FittingLength(name, fm, 1000), name.size());
 }
 
 TEST(TextFit, OnlyOneLineOfLeftToRightTextDrawsAsItsPrefixesAndAnyOneLineMeasuresSo)
