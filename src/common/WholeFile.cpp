@@ -323,9 +323,9 @@ bool writeInPlace(const QByteArray& native, const QByteArray& data, QString* err
     }
     const bool whole = putBack(fd, before, written);
     ::close(fd);
-    return refuse(error, whole ? systemError(failure)
-                               : systemError(failure)
-                                   + QStringLiteral(". The file could not be put back as it was and may be damaged."));
+    return refuse(error, systemError(failure)
+                             + (whole ? QString()
+                                      : QStringLiteral(". The file could not be put back as it was and may be damaged.")));
 }
 
 } // namespace
