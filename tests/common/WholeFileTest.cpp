@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <new>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include "common/FailingCalls.h"
 #include "common/FileSizeLimit.h"
 #include "common/NotAFile.h"
+#include "common/RecordLockHolder.h"
 #include "common/TextFiles.h"
 #include "common/WholeFile.h"
 #include "support/Unprivileged.h"
@@ -464,4 +467,58 @@ TEST(WholeFile, AWriteInPlaceWaitsForAReaderAndGivesUpWhenItDoesNotFinish)
     EXPECT_EQ(textfiles::ModifiedAt(file.path), file.dated);
     EXPECT_EQ(unprivileged::Run(save), Saved);
     EXPECT_EQ(ReadAll(file.path), Text(500, 'n'));
+}
+
+// A save in place that runs out of memory once it holds the file (the old bytes it keeps cannot
+// be had) lets go of the file: another open of it reads and saves it at once.
+TEST(WholeFile, ASaveInPlaceThatRunsOutOfMemoryLetsGoOfTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than a cap leaves";
+#endif
+    constexpr qsizetype kBig = qsizetype(64) << 20;
+    InPlace file("");
+    ASSERT_TRUE(file.ok);
+    ASSERT_TRUE(QFile::resize(file.path, kBig));  // sparse: no room on the disk needed
+    unprivileged::LockedFolder locked(file.folder, file.dir.path());
+    ASSERT_TRUE(locked.ok);
+    enum : int { Passed = 0, Unmeasured = 10, NoFailure, NotOpened, NotSaved, Waited };
+    const int code = unprivileged::Run([&] {
+        const QByteArray text(kBig, 'n');
+        const long used = residentmemory::StatusKB("VmSize:");
+        rlimit saved {};
+        if (used < 0 || getrlimit(RLIMIT_AS, &saved) != 0)
+            return int(Unmeasured);
+        // Room for the small things a save allocates, none for a copy of what it writes over.
+        rlimit capped = saved;
+        capped.rlim_cur = rlim_t(used) * 1024 + (rlim_t(16) << 20);
+        if (setrlimit(RLIMIT_AS, &capped) != 0)
+            return int(Unmeasured);
+        bool threw = false;
+        try {
+            (void)wholefile::Write(file.path, text);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        setrlimit(RLIMIT_AS, &saved);
+        if (!threw)
+            return int(NoFailure);
+        bool opened = false, again = false;
+        const double ms = MsTaken([&] {
+            QFile reading;
+            opened = wholefile::OpenRegular(file.path, reading, kBig);
+            reading.close();
+            again = wholefile::Write(file.path, "saved\n");
+        });
+        if (!opened)
+            return int(NotOpened);
+        if (!again || ReadAll(file.path) != "saved\n")
+            return int(NotSaved);
+        return ms < kAtOnceMs ? int(Passed) : int(Waited);
+    });
+    ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+    if (code == Unmeasured)
+        GTEST_SKIP() << "no address space figure or cap here";
+    EXPECT_EQ(code, Passed) << "11 the save did not run out of memory, 12 not opened for reading after it, "
+                               "13 not saved after it, 14 waited";
 }
