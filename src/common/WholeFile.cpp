@@ -85,11 +85,11 @@ private:
 // Opens native with access (O_RDONLY, O_WRONLY or O_RDWR) when it is a regular file, judged on
 // the opened file: non-blocking, so a FIFO put in the file's place since cannot hold the open,
 // and O_NOCTTY, so a terminal named here never becomes the program's own. The file is locked
-// then, shared for reading and alone for writing, so that no copy of the program reads or
-// writes it while another writes it in place. Returns the descriptor, blocking again, with st
-// its file's as the lock found it; or none with why said and errno telling which failure it was
-// (as the open left it, when the open itself failed; EWOULDBLOCK when another copy held the
-// file too long).
+// then against the other copies of the program, shared for reading and alone for writing, so
+// that none reads or writes it while another writes it in place. Returns the descriptor,
+// blocking again, with st its file's as the lock found it; or none with why said and errno
+// telling which failure it was (as the open left it, when the open itself failed; EWOULDBLOCK
+// when another copy held the file too long, or another program holds a file to be written).
 Descriptor openRegularFd(const QByteArray& native, int access, struct stat& st, QString& why)
 {
     Descriptor fd(::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -110,7 +110,7 @@ Descriptor openRegularFd(const QByteArray& native, int access, struct stat& st, 
     if (const int flags = ::fcntl(fd.get(), F_GETFL);
         flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return refused(errno, systemError(errno));
-    if (!filelock::LockWhole(fd.get(), access == O_RDONLY ? filelock::Kind::Shared : filelock::Kind::Exclusive))
+    if (!filelock::Lock(fd.get(), access == O_RDONLY ? filelock::Kind::Shared : filelock::Kind::Exclusive))
         return refused(EWOULDBLOCK, QStringLiteral("The file is in use by another program"));
     // What the file is now, after any write that held it.
     if (::fstat(fd.get(), &st) != 0)
@@ -306,9 +306,10 @@ bool putBack(int fd, const Before& before, qint64 written)
 
 // Writes data over the regular file at native where it stands, for a file that may be written
 // but not replaced (its folder takes no new file). No other copy of the program reads or writes
-// the file meanwhile. The room is made sure of first, so a full disk or the file-size limit
-// leaves the old file as it was; should the disk fail all the same, the old bytes go back. The
-// file keeps its owner, mode and links.
+// the file meanwhile, and a file another program holds a lock on is not written. The room is
+// made sure of first, so a full disk or the file-size limit leaves the old file as it was;
+// should the disk fail all the same, the old bytes go back. The file keeps its owner, mode and
+// links.
 //
 // A file that may be written but not read (mode 222) gives no old bytes to put back. It is
 // kept whole whenever the save fails before its first byte changes (the limit, a full disk,
