@@ -345,13 +345,17 @@ bool writeInPlace(const QByteArray& native, const QByteArray& data, QString* err
         failure = errno;
     if (failure && !before.kept && written > 0 && written == size)
         failure = 0;  // nothing to put back, and the new text is in the file in full
-    // The file ends where the new text ends, whatever its size was.
-    if (!failure && ::ftruncate(fd.get(), off_t(size)) != 0)
+    // The file ends where the new text ends: one that reaches past it (a longer old text) is
+    // cut there and its new end stored; one the text fills to its end is so already.
+    struct stat now {};
+    const bool cut = !failure && (::fstat(fd.get(), &now) != 0 || now.st_size > size);
+    if (cut && ::ftruncate(fd.get(), off_t(size)) != 0)
         failure = errno;
     if (!failure) {
         // The file holds the new text alone now: whatever the disk says of storing its new end
         // or the close, a failure reported would tell of the old text where the new one is.
-        (void)synced(fd.get());
+        if (cut)
+            (void)synced(fd.get());
         return true;
     }
     const bool whole = putBack(fd.get(), before, written);
