@@ -1,21 +1,27 @@
 // Point data files and the (x,y) list on 100000 points, each beside a plain baseline:
 // loading against readAll + split + strtod, saving against QTextStream writing the same
 // texts, the view list and the paste against formatting or parsing the values once; the
-// largest gel position files against a plain read of them, and gel files refused.
+// settings saved where they stand against writing and storing their bytes; the largest gel
+// position files against a plain read of them, and gel files refused.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "BenchMain.h"
 #include "ResidentMemory.h"
 
 #include "common/CheckedConversions.h"
+#include "common/SettingsFile.h"
 #include "common/UiSeam.h"
 #include "common/WholeFile.h"
 #include "common/modGel.h"
@@ -129,6 +135,89 @@ void BM_SaveTxtBaseline(benchmark::State& state)
         QTextStream out(&f);
         for (int i = 0; i < kN; ++i)
             out << pointdata::NumberText(data().x[i]) << '\t' << pointdata::NumberText(data().y[i]) << '\n';
+    }
+}
+
+// ---- a shared installation's settings saved where they stand (the folder takes no new file),
+// at the size they had, as a copy quitting without a change saves them.
+
+// The settings file in a folder that takes no new file from the benchmark while this lives: as
+// root the process takes a plain user's rights meanwhile, since root may write into any folder.
+class SharedSettings {
+public:
+    SharedSettings()
+    {
+        const QString folder = tempDir().filePath(QStringLiteral("shared"));
+        path = folder + QStringLiteral("/Settings");
+        folder_ = QFile::encodeName(folder);
+        text = Settings::SettingsFileText();
+        QFile f(path);
+        ok = (QFileInfo::exists(folder) || QDir().mkdir(folder)) && f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && f.write(text) == text.size() && f.flush() && ::chmod(QFile::encodeName(path).constData(), 0666) == 0
+            && ::chmod(QFile::encodeName(tempDir().path()).constData(), 0755) == 0
+            && ::chmod(folder_.constData(), 0555) == 0;
+        f.close();
+        if (ok && ::geteuid() == 0) {
+            dropped_ = true;
+            ok = ::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0;
+        }
+        struct stat st {};
+        ok = ok && ::stat(QFile::encodeName(path).constData(), &st) == 0;
+        inode = st.st_ino;
+    }
+    ~SharedSettings()
+    {
+        if (dropped_ && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0))
+            std::abort();  // the benchmarks after this one would run without their rights
+        ::chmod(folder_.constData(), 0755);
+    }
+    SharedSettings(const SharedSettings&) = delete;
+    SharedSettings& operator=(const SharedSettings&) = delete;
+
+    // Whether the file is still the one written where it stands, holding text.
+    bool keptInPlace() const
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 && st.st_ino == inode
+            && st.st_size == text.size();
+    }
+
+    QString path;
+    QByteArray text;
+    ino_t inode = 0;
+    bool ok = false;
+
+private:
+    QByteArray folder_;
+    bool dropped_ = false;
+};
+
+void BM_SaveSettingsInPlace(benchmark::State& state)
+{
+    SharedSettings shared;
+    if (!shared.ok)
+        state.SkipWithError("no shared installation could be made");
+    for (auto _ : state)
+        if (!wholefile::Write(shared.path, shared.text))
+            state.SkipWithError("the settings were not saved");
+    if (!shared.keptInPlace())
+        state.SkipWithError("the settings were not saved where they stand");
+}
+
+// The least a save where the file stands does: its bytes written over it and stored.
+void BM_SaveSettingsInPlaceBaseline(benchmark::State& state)
+{
+    SharedSettings shared;
+    if (!shared.ok)
+        state.SkipWithError("no shared installation could be made");
+    const QByteArray native = QFile::encodeName(shared.path);
+    for (auto _ : state) {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ::pwrite(fd, shared.text.constData(), size_t(shared.text.size()), 0) != shared.text.size()
+            || ::fsync(fd) != 0)
+            state.SkipWithError("the settings bytes were not stored");
+        if (fd >= 0)
+            ::close(fd);
     }
 }
 
@@ -352,6 +441,8 @@ BENCHMARK(BM_LoadCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCsvBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTxt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTxtBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSettingsInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSettingsInPlaceBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewListBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);

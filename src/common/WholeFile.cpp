@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace wholefile {
 
@@ -51,37 +52,68 @@ QString notRegular(const struct stat& st)
 
 namespace {
 
+// A file descriptor that is closed when its owner goes, on every way out (a failed allocation
+// too), so that no lock taken on it outlives the work it was taken for.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    // Hands the descriptor on: its new owner closes it.
+    int release() { return std::exchange(fd_, -1); }
+    void reset()
+    {
+        if (fd_ >= 0)
+            ::close(std::exchange(fd_, -1));
+    }
+
+private:
+    int fd_ = -1;
+};
+
 // Opens native with access (O_RDONLY, O_WRONLY or O_RDWR) when it is a regular file, judged on
 // the opened file: non-blocking, so a FIFO put in the file's place since cannot hold the open,
 // and O_NOCTTY, so a terminal named here never becomes the program's own. The file is locked
-// then, shared for reading and alone for writing, so that no copy of the program reads or
-// writes it while another writes it in place. Returns the descriptor, blocking again, with st
-// its file's as the lock found it; or -1 with why said and errno telling which failure it was
-// (as the open left it, when the open itself failed; EWOULDBLOCK when another copy held the
-// file too long).
-int openRegularFd(const QByteArray& native, int access, struct stat& st, QString& why)
+// then against the other copies of the program, shared for reading and alone for writing, so
+// that none reads or writes it while another writes it in place. Returns the descriptor,
+// blocking again, with st its file's as the lock found it; or none with why said and errno
+// telling which failure it was (as the open left it, when the open itself failed; EWOULDBLOCK
+// when another copy held the file too long, or another program holds a file to be written).
+Descriptor openRegularFd(const QByteArray& native, int access, struct stat& st, QString& why)
 {
-    const int fd = ::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    Descriptor fd(::open(native.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
         why = systemError(errno);
-        return -1;
+        return {};
     }
     auto refused = [&](int code, const QString& text) {
         why = text;
-        ::close(fd);
+        fd.reset();
         errno = code;
-        return -1;
+        return Descriptor();
     };
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd.get(), &st) != 0)
         return refused(errno, systemError(errno));
     if (!S_ISREG(st.st_mode))
         return refused(EINVAL, notRegular(st));
-    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    if (const int flags = ::fcntl(fd.get(), F_GETFL);
+        flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return refused(errno, systemError(errno));
-    if (!filelock::LockWhole(fd, access == O_RDONLY ? filelock::Kind::Shared : filelock::Kind::Exclusive))
+    if (!filelock::Lock(fd.get(), access == O_RDONLY ? filelock::Kind::Shared : filelock::Kind::Exclusive))
         return refused(EWOULDBLOCK, QStringLiteral("The file is in use by another program"));
     // What the file is now, after any write that held it.
-    if (::fstat(fd, &st) != 0)
+    if (::fstat(fd.get(), &st) != 0)
         return refused(errno, systemError(errno));
     return fd;
 }
@@ -97,16 +129,17 @@ bool OpenRegular(const QString& path, QFile& file, qint64 maxBytes, QString* err
     if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return refuse(error, notRegular(st));
     QString why;
-    const int fd = openRegularFd(native, O_RDONLY, st, why);
-    if (fd < 0)
+    Descriptor fd = openRegularFd(native, O_RDONLY, st, why);
+    if (!fd)
         return refuse(error, why);
     if (st.st_size > maxBytes)
         why = systemError(EFBIG);
-    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    else if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         why = file.errorString();
-    else
+    else {
+        fd.release();  // file closes it
         return true;
-    ::close(fd);
+    }
     return refuse(error, why);
 }
 
@@ -273,9 +306,10 @@ bool putBack(int fd, const Before& before, qint64 written)
 
 // Writes data over the regular file at native where it stands, for a file that may be written
 // but not replaced (its folder takes no new file). No other copy of the program reads or writes
-// the file meanwhile. The room is made sure of first, so a full disk or the file-size limit
-// leaves the old file as it was; should the disk fail all the same, the old bytes go back. The
-// file keeps its owner, mode and links.
+// the file meanwhile, and a file another program holds a lock on is not written. The room is
+// made sure of first, so a full disk or the file-size limit leaves the old file as it was;
+// should the disk fail all the same, the old bytes go back. The file keeps its owner, mode and
+// links.
 //
 // A file that may be written but not read (mode 222) gives no old bytes to put back. It is
 // kept whole whenever the save fails before its first byte changes (the limit, a full disk,
@@ -288,41 +322,44 @@ bool writeInPlace(const QByteArray& native, const QByteArray& data, QString* err
     // Read too where it may be, so the old bytes can go back after a failed write.
     Before before;
     QString why;
-    int fd = openRegularFd(native, O_RDWR, before.st, why);
-    before.kept = fd >= 0;
-    if (fd < 0 && errno == EACCES)
+    Descriptor fd = openRegularFd(native, O_RDWR, before.st, why);
+    before.kept = bool(fd);
+    if (!fd && errno == EACCES)
         fd = openRegularFd(native, O_WRONLY, before.st, why);
-    if (fd < 0)
+    if (!fd)
         return refuse(error, why);
     const qint64 size = data.size(), oldSize = before.st.st_size;
     // Beyond the new text the old file is not written over, only cut off at the end, once
     // nothing else can fail: what the new text covers is all there is to keep.
     if (before.kept) {
         before.head.resize(std::min(size, oldSize));
-        before.kept = readAllAt(fd, before.head.data(), before.head.size());
+        before.kept = readAllAt(fd.get(), before.head.data(), before.head.size());
     }
     qint64 written = 0;
-    int failure = reserve(fd, size, oldSize) ? 0 : errno;
-    if (!failure && !writeAllAt(fd, data.constData(), size, 0, written))
+    int failure = reserve(fd.get(), size, oldSize) ? 0 : errno;
+    if (!failure && !writeAllAt(fd.get(), data.constData(), size, 0, written))
         failure = errno;
     // Stored before the old end goes, so a disk that cannot store the new text still gets
     // the old one back whole.
-    if (!failure && !synced(fd))
+    if (!failure && !synced(fd.get()))
         failure = errno;
     if (failure && !before.kept && written > 0 && written == size)
         failure = 0;  // nothing to put back, and the new text is in the file in full
-    // The file ends where the new text ends, whatever its size was.
-    if (!failure && ::ftruncate(fd, off_t(size)) != 0)
+    // The file ends where the new text ends: one that reaches past it (a longer old text) is
+    // cut there and its new end stored; one the text fills to its end is so already.
+    struct stat now {};
+    const bool cut = !failure && (::fstat(fd.get(), &now) != 0 || now.st_size > size);
+    if (cut && ::ftruncate(fd.get(), off_t(size)) != 0)
         failure = errno;
     if (!failure) {
         // The file holds the new text alone now: whatever the disk says of storing its new end
         // or the close, a failure reported would tell of the old text where the new one is.
-        (void)synced(fd);
-        (void)::close(fd);
+        if (cut)
+            (void)synced(fd.get());
         return true;
     }
-    const bool whole = putBack(fd, before, written);
-    ::close(fd);
+    const bool whole = putBack(fd.get(), before, written);
+    fd.reset();
     return refuse(error, systemError(failure)
                              + (whole ? QString()
                                       : QStringLiteral(". The file could not be put back as it was and may be damaged.")));

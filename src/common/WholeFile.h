@@ -19,8 +19,9 @@ inline constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
 // maxBytes. A FIFO, a device, a directory or a link to one is refused at once: the open never
 // waits for a writer, and the kind and size are those of the opened file, not of whatever the
 // path names a moment later. While file stays open no copy of the program writes it in place
-// (other readers share it); a copy writing it now is waited for a few seconds at most. On
-// refusal file stays closed, false comes back and error (when given) says why.
+// (other readers share it); a copy writing it now is waited for a few seconds at most. A lock
+// that another program holds on the file neither delays nor stops the read. On refusal file
+// stays closed, false comes back and error (when given) says why.
 bool OpenRegular(const QString& path, QFile& file, qint64 maxBytes, QString* error = nullptr);
 
 // OpenRegular, then the whole file read (never mapped). A file that grew past maxBytes since
@@ -39,7 +40,8 @@ QList<QByteArray> ReadLines(QIODevice& file, qsizetype skip, qsizetype count, qs
 // installation), it is written where it stands once its room is made sure of, so a full disk
 // or the file-size limit still leaves it whole, with its owner, mode and modification time;
 // no other copy of the program reads or writes it meanwhile (one that holds it is waited for a
-// few seconds, then the save fails), and it ends where data ends. A save that fails later
+// few seconds, then the save fails), and it ends where data ends. A file that another program
+// holds a lock on is left to it: the save fails at once, the file untouched. A save that fails later
 // leaves the old file (its time too, where this user owns it) or, for a file that may be
 // written but not read, says that the file may be damaged. A link to a regular file is written
 // through and stays a link; a FIFO, device or directory at path (or at the end of its link) is

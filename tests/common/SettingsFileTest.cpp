@@ -9,6 +9,7 @@
 #include "common/AppFolder.h"
 #include "common/FileSizeLimit.h"
 #include "common/NotAFile.h"
+#include "common/RecordLockHolder.h"
 #include "common/SettingsDefaults.h"
 #include "common/SettingsFile.h"
 #include "common/modGeneral.h"
@@ -718,4 +719,25 @@ TEST_F(SettingsFileTest, ACopyStartingWhileAnotherQuitsReadsOneWholeFile)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed";
     EXPECT_GT(reads, 0);
     EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
+}
+
+// A settings file that another program holds a record lock on (a backup or a file server, for
+// reading or for writing) is read at start as any other, at once.
+TEST_F(SettingsFileTest, AStartReadsASettingsFileAnotherProgramHoldsAtOnce)
+{
+    writeAll(path, joinLines(fullFile(0)));
+    for (const RecordLockKind& kind : kRecordLocks) {
+        SCOPED_TRACE(kind.what);
+        resetAllGlobals();
+        Settings::Reset();
+        RecordLockHolder holder(path, kind.type);
+        ASSERT_TRUE(holder.ok);
+        bool loaded = false;
+        const double ms = MsTaken([&] { loaded = Settings::LoadRegData(path); });
+        EXPECT_TRUE(loaded);
+        EXPECT_LT(ms, kAtOnceMs);
+        EXPECT_EQ(modSettingsGeneral::iStartupChoice, 100013);
+        EXPECT_EQ(formMain::iMainExit, 0);
+        EXPECT_TRUE(script.log().empty());
+    }
 }

@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <new>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +18,9 @@
 #include "../../bench/ResidentMemory.h"
 #include "common/FailingCalls.h"
 #include "common/FileSizeLimit.h"
+#include "common/FileLock.h"
 #include "common/NotAFile.h"
+#include "common/RecordLockHolder.h"
 #include "common/TextFiles.h"
 #include "common/WholeFile.h"
 #include "support/Unprivileged.h"
@@ -464,4 +469,134 @@ TEST(WholeFile, AWriteInPlaceWaitsForAReaderAndGivesUpWhenItDoesNotFinish)
     EXPECT_EQ(textfiles::ModifiedAt(file.path), file.dated);
     EXPECT_EQ(unprivileged::Run(save), Saved);
     EXPECT_EQ(ReadAll(file.path), Text(500, 'n'));
+}
+
+// Another copy writing the file where it stands, slowly (half its text, a pause, the rest): a
+// read waits for it, and takes its whole text.
+TEST(WholeFile, AReadWaitsForACopyWritingInPlaceAndTakesItsWholeText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Settings"));
+    const QByteArray old = Text(2000, 'o'), text = Text(2000, 'n');
+    ASSERT_TRUE(WritePlain(path, old));
+    const QByteArray native = QFile::encodeName(path);
+    int halfway[2];
+    ASSERT_EQ(::pipe2(halfway, O_CLOEXEC), 0);
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        ::close(halfway[0]);
+        const int fd = ::open(native.constData(), O_RDWR);
+        const bool half = fd >= 0 && filelock::Lock(fd, filelock::Kind::Exclusive)
+            && ::pwrite(fd, text.constData(), 1000, 0) == 1000;
+        if (::write(halfway[1], half ? "y" : "n", 1) != 1 || !half)
+            _exit(1);
+        ::usleep(300 * 1000);
+        _exit(::pwrite(fd, text.constData() + 1000, 1000, 1000) == 1000 ? 0 : 1);
+    }
+    ::close(halfway[1]);
+    pollfd said{halfway[0], POLLIN, 0};
+    char c = 0;
+    const bool half = ::poll(&said, 1, safetynet::kMs) == 1 && ::read(halfway[0], &c, 1) == 1 && c == 'y';
+    ::close(halfway[0]);
+    QByteArray got;
+    QString error;
+    bool read = false;
+    const double ms = MsTaken([&] { read = wholefile::ReadRegular(path, wholefile::kMaxDataFileBytes, got, &error); });
+    int status = 0;
+    ASSERT_EQ(waitpid(copy, &status, 0), copy);
+    ASSERT_TRUE(half) << "the copy did not take the file";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy did not finish its text";
+    ASSERT_TRUE(read) << qPrintable(error);
+    EXPECT_TRUE(got == text) << (got.startsWith("nnn") && got.endsWith("oo\n") ? "a mixed text" : "another text")
+                             << " read after " << ms << " ms";
+}
+
+// A file another program holds a record lock on (for reading or for writing, over the whole
+// file) is not written where it stands, nor waited for: the save fails at once, saying so, and
+// the file stays as it was. Once that program lets go, the save goes through.
+TEST(WholeFile, ASaveInPlaceLeavesAFileAnotherProgramHoldsAtOnce)
+{
+    const QByteArray old = Text(2000, 'o');
+    for (const RecordLockKind& kind : kRecordLocks) {
+        SCOPED_TRACE(kind.what);
+        InPlace file(old);
+        ASSERT_TRUE(file.ok);
+        unprivileged::LockedFolder locked(file.folder, file.dir.path());
+        ASSERT_TRUE(locked.ok);
+        enum : int { Passed = 0, Saved = 10, OtherReason, Waited };
+        auto save = [&] {
+            QString error;
+            bool saved = false;
+            const double ms = MsTaken([&] { saved = wholefile::Write(file.path, Text(500, 'n'), &error); });
+            if (saved)
+                return int(Saved);
+            if (error != QStringLiteral("The file is in use by another program"))
+                return int(OtherReason);
+            return ms < kAtOnceMs ? int(Passed) : int(Waited);
+        };
+        {
+            RecordLockHolder holder(file.path, kind.type);
+            ASSERT_TRUE(holder.ok);
+            EXPECT_EQ(unprivileged::Run(save), Passed) << "10 saved, 11 another reason, 12 waited for the other program";
+        }
+        EXPECT_EQ(ReadAll(file.path), old);
+        EXPECT_EQ(textfiles::ModifiedAt(file.path), file.dated);
+        EXPECT_EQ(unprivileged::Run(save), Saved);
+        EXPECT_EQ(ReadAll(file.path), Text(500, 'n'));
+    }
+}
+
+// A save in place that runs out of memory once it holds the file (the old bytes it keeps cannot
+// be had) lets go of the file: another open of it reads and saves it at once.
+TEST(WholeFile, ASaveInPlaceThatRunsOutOfMemoryLetsGoOfTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than a cap leaves";
+#endif
+    constexpr qsizetype kBig = qsizetype(64) << 20;
+    InPlace file("");
+    ASSERT_TRUE(file.ok);
+    ASSERT_TRUE(QFile::resize(file.path, kBig));  // sparse: no room on the disk needed
+    unprivileged::LockedFolder locked(file.folder, file.dir.path());
+    ASSERT_TRUE(locked.ok);
+    enum : int { Passed = 0, Unmeasured = 10, NoFailure, NotOpened, NotSaved, Waited };
+    const int code = unprivileged::Run([&] {
+        const QByteArray text(kBig, 'n');
+        const long used = residentmemory::StatusKB("VmSize:");
+        rlimit saved {};
+        if (used < 0 || getrlimit(RLIMIT_AS, &saved) != 0)
+            return int(Unmeasured);
+        // Room for the small things a save allocates, none for a copy of what it writes over.
+        rlimit capped = saved;
+        capped.rlim_cur = rlim_t(used) * 1024 + (rlim_t(16) << 20);
+        if (setrlimit(RLIMIT_AS, &capped) != 0)
+            return int(Unmeasured);
+        bool threw = false;
+        try {
+            (void)wholefile::Write(file.path, text);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        setrlimit(RLIMIT_AS, &saved);
+        if (!threw)
+            return int(NoFailure);
+        bool opened = false, again = false;
+        const double ms = MsTaken([&] {
+            QFile reading;
+            opened = wholefile::OpenRegular(file.path, reading, kBig);
+            reading.close();
+            again = wholefile::Write(file.path, "saved\n");
+        });
+        if (!opened)
+            return int(NotOpened);
+        if (!again || ReadAll(file.path) != "saved\n")
+            return int(NotSaved);
+        return ms < kAtOnceMs ? int(Passed) : int(Waited);
+    });
+    ASSERT_NE(code, unprivileged::kCannotRun) << "the child could not give up its rights";
+    if (code == Unmeasured)
+        GTEST_SKIP() << "no address space figure or cap here";
+    EXPECT_EQ(code, Passed) << "11 the save did not run out of memory, 12 not opened for reading after it, "
+                               "13 not saved after it, 14 waited";
 }

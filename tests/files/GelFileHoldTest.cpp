@@ -19,7 +19,7 @@ bool freeToWrite(const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool free = filelock::LockWhole(fd, filelock::Kind::Exclusive, std::chrono::milliseconds(0));
+    const bool free = filelock::Lock(fd, filelock::Kind::Exclusive, std::chrono::milliseconds(0));
     ::close(fd);
     return free;
 }

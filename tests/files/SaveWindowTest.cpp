@@ -26,6 +26,7 @@
 #include "files/formSave.h"
 #include "SavePageFixture.h"
 #include "Streams.h"
+#include "common/RecordLockHolder.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -287,6 +288,26 @@ TEST_F(SaveWindowTest, RefusedLoadsLeaveDataAndGelResultsAsTheyWere)
         EXPECT_TRUE(modGeneral::bSavePrompt) << c.file;
     }
     EXPECT_EQ(formSave::iLoadMinCount, 0);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+// A data file that another program holds a record lock on (the spreadsheet it came from, for
+// reading or for writing) loads at once, as any other.
+TEST_F(SaveWindowTest, AFileAnotherProgramHoldsLoadsAtOnce)
+{
+    write(path("held.csv"), "1.5,-2\n3,4\n");
+    for (const RecordLockKind& kind : kRecordLocks) {
+        SCOPED_TRACE(kind.what);
+        setData({{9, 9}});
+        RecordLockHolder holder(path("held.csv"), kind.type);
+        ASSERT_TRUE(holder.ok);
+        const double ms = MsTaken([&] { runPage("LoadXY", [&] { script.openFile(path("held.csv")); }); });
+        EXPECT_LT(ms, kAtOnceMs);
+        ASSERT_EQ(modXY::iXYNum, 2);
+        EXPECT_EQ(modXY::sXTT[1], 1.5f);
+        EXPECT_EQ(modXY::sYTT[1], -2.0f);
+        EXPECT_EQ(modXY::sYTT[2], 4.0f);
+    }
     EXPECT_EQ(script.pending(), 0);
 }
 
