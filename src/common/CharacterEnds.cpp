@@ -1,7 +1,6 @@
 // Cuts between user-perceived characters.
 #include "common/CharacterEnds.h"
 
-#include <QString>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -53,6 +52,20 @@ qsizetype ForwardToCharacterEnd(QStringView text, qsizetype n)
     while (!EndsCharacter(text, n))
         ++n;
     return n;
+}
+
+QString FitName(const QString& base, qsizetype most, const QString& suffix)
+{
+    if (base.size() + suffix.size() <= most)
+        return suffix.isEmpty() ? base : base + suffix;
+    if (suffix.size() >= most)
+        return suffix.left(BackToCharacterEnd(suffix, most));
+    qsizetype own = base.size();
+    while (!suffix.isEmpty() && QStringView(base).first(own).endsWith(suffix)
+           && base.size() - own + 2 * suffix.size() <= most)
+        own -= suffix.size();
+    const qsizetype room = most - (base.size() - own) - suffix.size();
+    return base.left(BackToCharacterEnd(base, room)) + base.sliced(own) + suffix;
 }
 
 } // namespace textcut
