@@ -10,7 +10,12 @@
 namespace textcut {
 
 // Whether text may end before text[n]; at or beyond either end it may. Decided by the
-// characters around n, not by an analysis of the whole text.
+// characters around n, not by an analysis of the whole text: a character of fewer than
+// kWholeUnits units is never cut, a longer one (a letter under thousands of marks) may be cut
+// every kWholeUnits units or so, so that no cut is sought further than a few such stretches.
+// The one thing looked at further is a run of flag letters, counted back to its start (the
+// letters pair from there).
+inline constexpr qsizetype kWholeUnits = 64;
 bool EndsCharacter(QStringView text, qsizetype n);
 
 // The last place at or before n where text may end.
