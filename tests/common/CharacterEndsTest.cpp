@@ -30,6 +30,17 @@ void expectAgreement(const QString& text, qsizetype from, qsizetype to)
     }
 }
 
+// Every place of text an end where the whole text's own analysis finds one, and only there.
+void expectTheWholeTextsEnds(const QString& text)
+{
+    QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype n = 0; n <= text.size(); ++n) {
+        whole.setPosition(n);
+        ASSERT_EQ(EndsCharacter(text, n), whole.isAtBoundary()) << n;
+    }
+    expectAgreement(text, 0, text.size());
+}
+
 QString marks(qsizetype count, char32_t mark)
 {
     QString t;
@@ -66,12 +77,7 @@ TEST(CharacterEnds, EveryCutFallsBetweenTheCharactersOfTheWholeText)
         for (const QString& lead : {QStringLiteral("x"), QStringLiteral("xy")}) {
             SCOPED_TRACE(std::string(s.what) + " after " + lead.toStdString());
             const QString text = (lead + s.character).repeated(2 * textcut::kWholeUnits + 1);
-            QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text);
-            for (qsizetype n = 0; n <= text.size(); ++n) {
-                whole.setPosition(n);
-                ASSERT_EQ(EndsCharacter(text, n), whole.isAtBoundary()) << n;
-            }
-            expectAgreement(text, 0, text.size());
+            expectTheWholeTextsEnds(text);
         }
 }
 
@@ -87,12 +93,7 @@ TEST(CharacterEnds, AFlagRunPairsItsLettersFromItsStart)
             if (letters % 2)
                 text += QString::fromUcs4(U"\U0001F1EB");
             text += QStringLiteral("y");
-            QTextBoundaryFinder whole(QTextBoundaryFinder::Grapheme, text);
-            for (qsizetype n = 0; n <= text.size(); ++n) {
-                whole.setPosition(n);
-                ASSERT_EQ(EndsCharacter(text, n), whole.isAtBoundary()) << n;
-            }
-            expectAgreement(text, 0, text.size());
+            expectTheWholeTextsEnds(text);
         }
 }
 
