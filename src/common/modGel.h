@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "common/Arr.h"
-#include "common/CharacterEnds.h"
 
 namespace modGel {
 
@@ -25,24 +24,6 @@ inline Arr<bool, kGelUB> bSegName;  // label given explicitly, not a box number
 // The most a box label holds: what its name field takes, so every label, and every position
 // file written from the labels, reads back.
 inline constexpr qsizetype kSegNameMaxLength = 32767;
-// base followed by suffix, at most kSegNameMaxLength long. Where the two are longer the base
-// is cut, never the suffix, so the names built from one base (its copy, its peaks' segments)
-// stay apart from it and from each other; copies of the suffix that already end the base (the
-// copy of a copy) stay with the suffix, so each generation differs. The cut falls at a
-// character's end. With no suffix: the name cut to the limit.
-inline QString FitSegName(const QString& base, const QString& suffix = QString())
-{
-    if (base.size() + suffix.size() <= kSegNameMaxLength)
-        return suffix.isEmpty() ? base : base + suffix;
-    if (suffix.size() >= kSegNameMaxLength)
-        return suffix.left(textcut::BackToCharacterEnd(suffix, kSegNameMaxLength));
-    qsizetype own = base.size();
-    while (!suffix.isEmpty() && QStringView(base).first(own).endsWith(suffix)
-           && base.size() - own + 2 * suffix.size() <= kSegNameMaxLength)
-        own -= suffix.size();
-    const qsizetype room = kSegNameMaxLength - (base.size() - own) - suffix.size();
-    return base.left(textcut::BackToCharacterEnd(base, room)) + base.sliced(own) + suffix;
-}
 
 // Copy of the boxes taken at Analyze.
 inline int iTempGelNum = 0;

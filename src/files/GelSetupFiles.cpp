@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "common/CharacterEnds.h"
 #include "common/NumericText.h"
 
 namespace gelsetup {
@@ -283,7 +284,7 @@ QByteArray WritePositions(const std::vector<Box>& boxes)
         const Box& b = boxes[i];
         addLine(out, b.named ? QStringLiteral("True") : QStringLiteral("False"));
         // Never longer than a reader takes back.
-        QString name = modGel::FitSegName(b.name);
+        QString name = textcut::FitName(b.name, modGel::kSegNameMaxLength);
         name.replace(QLatin1Char('\r'), QLatin1Char(' '));
         name.replace(QLatin1Char('\n'), QLatin1Char(' '));
         addLine(out, name);

@@ -10,6 +10,7 @@
 
 #include "common/App.h"
 #include "app/formMain.h"
+#include "common/CharacterEnds.h"
 #include "common/Errors.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -700,7 +701,8 @@ void formGel::mnuGelCopySegmentMethod()
         label.enabled = false;
         modGel::bSegName[n] = modGel::bSegName[c];
         modGel::cSegName[n] =
-            modGel::bSegName[c] ? modGel::FitSegName(modGel::cSegName[c], QStringLiteral(" (copy)")) : myCStr(n);
+            modGel::bSegName[c] ? textcut::FitName(modGel::cSegName[c], modGel::kSegNameMaxLength, QStringLiteral(" (copy)"))
+                                 : myCStr(n);
         label.text = modGel::cSegName[n];
         gelboxes::SizeBoxLabel(label, VisiblePictureRect());
         PBRemoveSegHighlight(c);

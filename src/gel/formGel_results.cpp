@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "common/App.h"
+#include "common/CharacterEnds.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
 #include "common/modGlobalMethods.h"
@@ -154,7 +155,7 @@ void formGel::DSResultsLanesFinal()
                 iGelBoxRight[k] = iGelBoxDensityRight[j];
                 iGelBoxTop[k] = iDensityRCPArray[k];
                 iGelBoxBottom[k] = iDensityLCPArray[k];
-                cSegName[k] = FitSegName(cTempSegName[j], QStringLiteral("-") + myCStr(p).trimmed());
+                cSegName[k] = textcut::FitName(cTempSegName[j], kSegNameMaxLength, QStringLiteral("-") + myCStr(p).trimmed());
                 bSegName[k] = bTempSegName[j];
             }
         iGelNum = std::clamp(iPeakIndex, 0, int(iDensityRCPArray.size()) - 1);

@@ -229,12 +229,18 @@ TEST_F(GelEditSegValuesTest, NameOnlyStageAndOtherStages)
 }
 
 // The name field holds whole characters only. Its limit counts UTF-16 units, so a character
-// of two (an emoji) typed, committed by an input method or pasted one unit short of the limit
-// would leave its first half, saved as "?": the field leaves the character out, keeps what
-// fits whole, and the name stored holds no half.
+// typed, committed by an input method or pasted where the limit falls inside it would leave a
+// part: half of a surrogate pair (saved as "?"), a lone flag letter, an emoji without its skin
+// tone or the rest of its joined sequence, a letter without its mark. The field leaves such a
+// character out, keeps what fits whole, never cuts what it held, and the name stored is what
+// it shows.
 TEST_F(GelEditSegValuesTest, TheNameFieldNeverHoldsHalfACharacter)
 {
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x94\xAC");
+    const QString emoji = QString::fromUcs4(U"\U0001F52C");
+    const QString flag = QString::fromUcs4(U"\U0001F1E9\U0001F1EA"), flags = flag + QString::fromUcs4(U"\U0001F1EB\U0001F1F7");
+    const QString toned = QString::fromUcs4(U"\U0001F44D\U0001F3FD");
+    const QString joined = QString::fromUcs4(U"\U0001F469\u200D\U0001F52C");
+    const QString marked = QString::fromUcs4(U"e\u0301");
     const qsizetype most = modGel::kSegNameMaxLength;
     auto keyboard = [](QLineEdit* f, const QString& t) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, t);
@@ -250,33 +256,45 @@ TEST_F(GelEditSegValuesTest, TheNameFieldNeverHoldsHalfACharacter)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
         QApplication::sendEvent(f, &press);
     };
+    const auto a = [](const char* t) { return QString::fromUtf8(t); };
     struct Case {
         const char* how;
         std::function<void(QLineEdit*, const QString&)> enter;
-        qsizetype before;  // units in the field first
-        QString typed, after;  // after: what the field then ends with
+        qsizetype before;  // letters in the field before the cursor
+        QString typed, kept;  // kept: what the field then holds of what was typed
+        QString after = QString();  // what the field holds after the cursor
     };
     const Case cases[] = {
-        {"typed one unit short", keyboard, most - 1, emoji, QStringLiteral("n")},
+        {"typed one unit short", keyboard, most - 1, emoji, QString()},
         {"typed with room", keyboard, most - 2, emoji, emoji},
-        {"committed one unit short", inputMethod, most - 1, emoji, QStringLiteral("n")},
-        {"committed with room", inputMethod, most - 3, QStringLiteral("a") + emoji, QStringLiteral("a") + emoji},
-        {"pasted over the end", paste, most - 2, QStringLiteral("a") + emoji + QStringLiteral("b"), QStringLiteral("na")},
-        {"pasted holding a half", paste, 0, QStringLiteral("a") + emoji.left(1) + QStringLiteral("b"), QStringLiteral("ab")},
+        {"committed one unit short", inputMethod, most - 1, emoji, QString()},
+        {"committed with room", inputMethod, most - 3, a("a") + emoji, a("a") + emoji},
+        {"pasted over the end", paste, most - 2, a("a") + emoji + a("b"), a("a")},
+        {"pasted holding a half", paste, 0, a("a") + emoji.left(1) + a("b"), a("ab")},
+        {"a flag pasted two units short", paste, most - 2, flag, QString()},
+        {"flags pasted with room for one and a half", paste, most - 6, flags, flag},
+        {"flags pasted before a name's end", paste, most - 6, flags, QString(), a("ref")},
+        {"a skin tone typed one unit short", keyboard, most - 3, toned, QString()},
+        {"a skin tone committed with room", inputMethod, most - 4, toned, toned},
+        {"a joined emoji committed one unit short", inputMethod, most - 4, joined, QString()},
+        {"a letter and its mark pasted over the end", paste, most - 2, a("a") + marked, a("a")},
+        {"a mark typed into a full field", keyboard, most, QString(QChar(0x301)), QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         PanelGelEditSegValuesx* p = openPage();
         QLineEdit* name = p->TextBoxEditSegValuesName();
-        name->setText(QString(c.before, QLatin1Char('n')));
+        const QString held = QString(c.before, QLatin1Char('n'));
+        name->setText(held + c.after);
         name->setFocus();
-        name->end(false);
+        name->setCursorPosition(int(c.before));
         c.enter(name, c.typed);
-        const QString held = name->text();
-        EXPECT_TRUE(held.endsWith(c.after)) << held.right(4).toStdString();
-        EXPECT_TRUE(QString::fromUtf8(held.toUtf8()) == held) << "no half character";
+        const QString shown = name->text();
+        EXPECT_TRUE(shown == held + c.kept + c.after)
+            << shown.size() << " units, ending " << shown.right(8).toStdString();
+        EXPECT_LE(shown.size(), most);
         ok(p);
         EXPECT_TRUE(waitClosed());
-        EXPECT_TRUE(modGel::cSegName[2] == held);
+        EXPECT_TRUE(modGel::cSegName[2] == shown);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GelWindowFixture.h"
+#include "common/CharacterEnds.h"
 #include "files/GelSetupFiles.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(GelSegNames, TheSuffixStaysWholeAndTheNameIsCutAtACharacterEnd)
         {"all suffix", copy.repeated(kMost / 7), copy, copy.repeated(kMost / 7)},
     };
     for (const Case& c : cases) {
-        const QString built = modGel::FitSegName(c.base, c.suffix);
+        const QString built = textcut::FitName(c.base, kMost, c.suffix);
         EXPECT_LE(built.size(), kMost) << c.what;
         EXPECT_TRUE(built == c.built) << c.what << ": " << built.size() << " units, ending "
                                       << built.right(16).toStdString();

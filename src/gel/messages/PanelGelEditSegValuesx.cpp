@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
+#include <algorithm>
 
+#include "common/CharacterEnds.h"
 #include "common/CheckedConversions.h"
 #include "common/modGel.h"
 #include "common/modGeneral.h"
@@ -29,15 +31,22 @@ QLineEdit* textField(QWidget* parent, const char* name, int top)
 
 void refuse(const QString& text, const QString& title) { modGlobalMethods::MsgBoxKeep(text, 48, title); }
 
-// Keeps the name field to whole characters. Its length limit counts UTF-16 units, so a
-// character of two (an emoji) typed, committed or pasted one unit short of the limit keeps
-// its first half only, and a pasted text may hold a half of its own; a half alone is no
+// Keeps the name field to whole characters. A limit counted in UTF-16 units would cut what is
+// typed, committed or pasted at the limit inside a character (half a flag, an emoji without
+// its skin tone, a letter without its mark), so the field takes kSeen units more, enough to
+// hold the character the cut meets, and what was entered is cut back here to the last
+// character's end that fits, by the character rule. A half of a surrogate pair alone is no
 // character (it would be saved as "?"), so it is left out, the rest kept as entered.
 class WholeCharacters : public QValidator {
 public:
-    using QValidator::QValidator;
+    static constexpr int kSeen = 2;
+
+    WholeCharacters(qsizetype most, QObject* parent) : QValidator(parent), m_most(most) {}
+
     State validate(QString& text, int& pos) const override
     {
+        if (text.size() > m_most)
+            cutEntered(text, pos);
         for (qsizetype i = 0; i < text.size();) {
             const QChar c = text.at(i);
             if (!c.isSurrogate()) {
@@ -50,8 +59,26 @@ public:
                     --pos;
             }
         }
+        m_held = text;
         return Acceptable;
     }
+
+private:
+    // What was entered ends at the cursor and starts no earlier than where the text differs
+    // from what the field held before; only it is cut, never what the field held.
+    void cutEntered(QString& text, int& pos) const
+    {
+        const qsizetype end = std::clamp<qsizetype>(pos, 0, text.size());
+        const qsizetype fits = std::max<qsizetype>(0, end - (text.size() - m_most));
+        const qsizetype start = std::mismatch(text.cbegin(), text.cbegin() + fits, m_held.cbegin(), m_held.cend()).first
+                                - text.cbegin();
+        const qsizetype cut = std::max(start, textcut::BackToCharacterEnd(text, fits));
+        text.remove(cut, end - cut);
+        pos = int(cut);
+    }
+
+    const qsizetype m_most;
+    mutable QString m_held;  // the text as last accepted
 };
 
 } // namespace
@@ -68,8 +95,8 @@ PanelGelEditSegValuesx::PanelGelEditSegValuesx(QWidget* parent) : QWidget(parent
     m_captions[0] = label(this, "LabelGelEditSegValues1", QStringLiteral("Left:"), 22, 80, 30, 15);
     m_captions[1] = label(this, "LabelGelEditSegValues2", QStringLiteral("Top:"), 21, 110, 31, 15);
     m_name = textField(this, "TextBoxEditSegValuesName", 34);
-    m_name->setMaxLength(int(modGel::kSegNameMaxLength));
-    m_name->setValidator(new WholeCharacters(m_name));
+    m_name->setMaxLength(int(modGel::kSegNameMaxLength) + WholeCharacters::kSeen);
+    m_name->setValidator(new WholeCharacters(modGel::kSegNameMaxLength, m_name));
     m_fields[0] = textField(this, "TextBoxEditSegValues1", 79);
     m_fields[1] = textField(this, "TextBoxEditSegValues2", 109);
     m_fields[2] = textField(this, "TextBoxEditSegValues3", 139);
