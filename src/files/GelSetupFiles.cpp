@@ -72,8 +72,10 @@ std::vector<QString> convertLabels(const std::vector<QByteArrayView>& labels)
     qint64 bytes = 0;
     for (const QByteArrayView& l : labels)
         bytes += l.size();
-    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
-    const qint64 threads = std::min({cores, qint64(kMostConverters), bytes / kBytesToShare + 1});
+    // The machine is asked for its cores only when there is enough to share.
+    qint64 threads = std::min(qint64(kMostConverters), bytes / kBytesToShare + 1);
+    if (threads > 1)
+        threads = std::min<qint64>(threads, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
     for (qint64 k = 1; k < threads; ++k) {
         try {
