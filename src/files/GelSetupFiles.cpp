@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <sys/mman.h>
 #include <system_error>
 #include <thread>
@@ -58,15 +59,29 @@ constexpr unsigned kMostConverters = 8;
 // A conversion reserves a unit for each byte; the label keeps a copy of its own length, and
 // the reserve, freed at once, serves the thread's next label rather than being mapped from
 // the system and returned for each one (which holds every other thread's page faults up).
+// A failure in any thread, or memory lacking to start one, stops them all from taking more
+// labels and, once every thread has ended, is thrown from here, as it would be had this
+// thread met it alone: the file is refused as any failure of memory while reading is.
 std::vector<QString> convertLabels(const std::vector<QByteArrayView>& labels)
 {
     std::vector<QString> names(labels.size());
     std::atomic<size_t> next{0};
-    auto convert = [&] {
-        for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < labels.size();) {
-            const QString converted = QString::fromUtf8(labels[i]);
-            names[i] = converted.capacity() > converted.size() ? QString(converted.constData(), converted.size())
-                                                               : converted;
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;  // written by the first thread to fail, read once all have ended
+    auto fail = [&] {
+        if (!failed.exchange(true))
+            failure = std::current_exception();
+        next.store(labels.size(), std::memory_order_relaxed);
+    };
+    auto convert = [&]() noexcept {
+        try {
+            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < labels.size();) {
+                const QString converted = QString::fromUtf8(labels[i]);
+                names[i] = converted.capacity() > converted.size() ? QString(converted.constData(), converted.size())
+                                                                   : converted;
+            }
+        } catch (...) {
+            fail();
         }
     };
     qint64 bytes = 0;
@@ -77,16 +92,23 @@ std::vector<QString> convertLabels(const std::vector<QByteArrayView>& labels)
     if (threads > 1)
         threads = std::min<qint64>(threads, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
-    for (qint64 k = 1; k < threads; ++k) {
-        try {
-            helpers.emplace_back(convert);
-        } catch (const std::system_error&) {
-            break;
+    try {
+        helpers.reserve(size_t(threads - 1));
+        for (qint64 k = 1; k < threads; ++k) {
+            try {
+                helpers.emplace_back(convert);
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: fewer hands
+            }
         }
+    } catch (...) {
+        fail();
     }
     convert();
     for (std::thread& t : helpers)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
     return names;
 }
 

@@ -1,17 +1,21 @@
 // The gel files end to end: the results file in each layout and number format, the
 // density profile, box positions and intensity calibration written and read back, the
-// files refused with the gel left as it was (cut short by another program while read
-// included), and clearing the gel results.
+// files refused with the gel left as it was (cut short by another program while read, or
+// read with too little memory, included), and clearing the gel results.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
 #include <csignal>
+#include <iostream>
 #include <limits>
+#include <map>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -22,6 +26,7 @@
 #include "files/GelSetupFiles.h"
 #include "SavePageFixture.h"
 #include "Streams.h"
+#include "../../bench/ResidentMemory.h"
 
 namespace {
 
@@ -519,6 +524,73 @@ TEST_F(GelFilesTest, ThePositionFilesOfTheLongestLabelsReadBackInEveryCharacterW
         EXPECT_EQ(modGel::cSegName[gelsetup::kMaxBoxes].capacity(), name.size()) << "a label holds its own length";
     }
     EXPECT_EQ(script.pending(), 0);
+}
+
+// The largest position file the writer makes (2000 boxes of the longest labels in three-byte
+// characters, 197 MB) loaded by the load page with the address space capped at so much above
+// what the program holds: read whole, or refused as a failure of memory anywhere in the
+// reading is (the general error naming it) with the boxes as they were. Each load runs in a
+// child, so a program ended shows as the child's death.
+TEST_F(GelFilesTest, TheLargestPositionFileUnderAMemoryCapIsReadWholeOrRefused)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than any cap here leaves";
+#else
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    const gelsetup::Box box{true, QString(modGel::kSegNameMaxLength, QChar(0x4E2D)), 1, 5, 1, 5, 0, 0};
+    write(path("largest.txt"), gelsetup::WritePositions(std::vector<gelsetup::Box>(gelsetup::kMaxBoxes, box)));
+    // What the child's load came to, as its exit code.
+    enum Outcome { Read, Refused, NoCap, ReadWrongly, MessageWrong, BoxesChanged };
+    const char* const said[] = {"read whole", "refused", "not capped", "read wrongly", "another message",
+                                "boxes changed"};
+    auto outcome = [&](long capMB) {
+        setBoxes(3);
+        const std::vector<gelsetup::Box> before = gelsetup::CurrentBoxes();
+        script.allowUnexpectedMessages(2);
+        rlimit cap{};
+        getrlimit(RLIMIT_AS, &cap);
+        cap.rlim_cur = rlim_t(residentmemory::StatusKB("VmSize:") + capMB * 1024) * 1024;
+        if (setrlimit(RLIMIT_AS, &cap) != 0)
+            return NoCap;
+        loadPositions("largest.txt");
+        if (script.messages().empty())
+            return modGel::iGelNum == gelsetup::kMaxBoxes && modGel::cSegName[gelsetup::kMaxBoxes] == box.name
+                       ? Read
+                       : ReadWrongly;
+        const ScriptedUi::Request& m = script.messages().back();
+        if (script.messages().size() != 1 || m.code != 21 || !m.text.contains(QStringLiteral("std::bad_alloc"))
+            || m.title != QStringLiteral("formSave: ShowLoadGelPositions"))
+            return MessageWrong;
+        return gelsetup::CurrentBoxes() == before ? Refused : BoxesChanged;
+    };
+    std::map<long, std::string> seen;
+    for (const long capMB : {60, 120, 200, 280, 350, 1000}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(outcome(capMB));
+        // The time limit only keeps a child that hangs from hanging the test.
+        const int ended = int(syscall(SYS_pidfd_open, child, 0));
+        pollfd p{ended, POLLIN, 0};
+        if (ended >= 0 && poll(&p, 1, safetynet::kMs) != 1) {
+            ADD_FAILURE() << "safety net: the child under " << capMB << " MB still running";
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (ended >= 0)
+            close(ended);
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        seen[capMB] = code >= Read && code <= BoxesChanged ? said[code]
+                      : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                            : "exit code " + std::to_string(code);
+        EXPECT_TRUE(code == Read || code == Refused) << capMB << " MB: " << seen[capMB];
+    }
+    // The bytes alone take more than the smallest cap leaves.
+    EXPECT_EQ(seen[60], said[Refused]);
+    for (const auto& [capMB, what] : seen)
+        std::cout << "  " << capMB << " MB above what the program holds: " << what << "\n";
+#endif
 }
 
 // The longest file the writer can make (every number at its widest) is just as long as the
