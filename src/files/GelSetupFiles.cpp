@@ -228,8 +228,7 @@ template <class Reader>
 auto readFile(QFile& file, qint64 limit, Refusal* refusal, const Reader& reader)
     -> decltype(reader(QByteArray(), refusal))
 {
-    // Room for all a reader takes, filled (and so made resident) only as far as the file goes.
-    QByteArray bytes(limit + 1, Qt::Uninitialized);
+    QByteArray bytes(kHeadBytes, Qt::Uninitialized);
     qint64 size = std::max<qint64>(file.read(bytes.data(), kHeadBytes), 0);
     if (size == kHeadBytes) {
         // Up to the last line break; with none the head is part of a first line longer than
@@ -241,14 +240,27 @@ auto readFile(QFile& file, qint64 limit, Refusal* refusal, const Reader& reader)
             refuse(refusal, atHead.line);
             return std::nullopt;
         }
-        // The size of the open file itself; should it grow after this, the read below still
-        // ends one byte past the limit, and the reader refuses it.
-        if (file.size() > limit) {
+        // The size of the open file itself.
+        const qint64 known = file.size();
+        if (known > limit) {
             refuse(refusal, 0);
             return std::nullopt;
         }
-        adviseLargePages(bytes.data() + size, bytes.size() - size);
-        size += std::max<qint64>(file.read(bytes.data() + size, bytes.size() - size), 0);
+        // Room for the file as it stands and a byte more, so a small file costs a small
+        // buffer (and no mapping of all a reader takes). A file that filled it grew after
+        // its size was read, and gets room for all a reader takes and a byte more, past
+        // which the reader refuses it.
+        for (const qint64 room : {std::max(known, size) + 1, limit + 1}) {
+            if (room <= bytes.size())
+                continue;
+            QByteArray larger(room, Qt::Uninitialized);
+            std::memcpy(larger.data(), bytes.constData(), size_t(size));
+            bytes = std::move(larger);
+            adviseLargePages(bytes.data() + size, bytes.size() - size);
+            size += std::max<qint64>(file.read(bytes.data() + size, bytes.size() - size), 0);
+            if (size < bytes.size())
+                break;
+        }
     }
     bytes.truncate(size);
     return reader(bytes, refusal);

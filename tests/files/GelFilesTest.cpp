@@ -529,8 +529,9 @@ TEST_F(GelFilesTest, ThePositionFilesOfTheLongestLabelsReadBackInEveryCharacterW
 // The largest position file the writer makes (2000 boxes of the longest labels in three-byte
 // characters, 197 MB) loaded by the load page with the address space capped at so much above
 // what the program holds: read whole, or refused as a failure of memory anywhere in the
-// reading is (the general error naming it) with the boxes as they were. Each load runs in a
-// child, so a program ended shows as the child's death.
+// reading is (the general error naming it) with the boxes as they were, and an ordinary file
+// loads next under the same cap. Each load runs in a child, so a program ended shows as the
+// child's death.
 TEST_F(GelFilesTest, TheLargestPositionFileUnderAMemoryCapIsReadWholeOrRefused)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -539,10 +540,11 @@ TEST_F(GelFilesTest, TheLargestPositionFileUnderAMemoryCapIsReadWholeOrRefused)
     modGel::cGelModeText1 = QStringLiteral("Lane");
     const gelsetup::Box box{true, QString(modGel::kSegNameMaxLength, QChar(0x4E2D)), 1, 5, 1, 5, 0, 0};
     write(path("largest.txt"), gelsetup::WritePositions(std::vector<gelsetup::Box>(gelsetup::kMaxBoxes, box)));
+    write(path("ordinary.txt"), gelsetup::WritePositions({{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0}}));
     // What the child's load came to, as its exit code.
-    enum Outcome { Read, Refused, NoCap, ReadWrongly, MessageWrong, BoxesChanged };
-    const char* const said[] = {"read whole", "refused", "not capped", "read wrongly", "another message",
-                                "boxes changed"};
+    enum Outcome { Read, Refused, NoCap, ReadWrongly, MessageWrong, BoxesChanged, NoOrdinaryFile };
+    const char* const said[] = {"read whole",      "refused",       "not capped", "read wrongly",
+                                "another message", "boxes changed", "an ordinary file not read next"};
     auto outcome = [&](long capMB) {
         setBoxes(3);
         const std::vector<gelsetup::Box> before = gelsetup::CurrentBoxes();
@@ -561,7 +563,10 @@ TEST_F(GelFilesTest, TheLargestPositionFileUnderAMemoryCapIsReadWholeOrRefused)
         if (script.messages().size() != 1 || m.code != 21 || !m.text.contains(QStringLiteral("std::bad_alloc"))
             || m.title != QStringLiteral("formSave: ShowLoadGelPositions"))
             return MessageWrong;
-        return gelsetup::CurrentBoxes() == before ? Refused : BoxesChanged;
+        if (gelsetup::CurrentBoxes() != before)
+            return BoxesChanged;
+        loadPositions("ordinary.txt");
+        return script.messages().size() == 1 && modGel::iGelNum == 1 ? Refused : NoOrdinaryFile;
     };
     std::map<long, std::string> seen;
     for (const long capMB : {60, 120, 200, 280, 350, 1000}) {
@@ -581,7 +586,7 @@ TEST_F(GelFilesTest, TheLargestPositionFileUnderAMemoryCapIsReadWholeOrRefused)
         if (ended >= 0)
             close(ended);
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        seen[capMB] = code >= Read && code <= BoxesChanged ? said[code]
+        seen[capMB] = code >= Read && code <= NoOrdinaryFile ? said[code]
                       : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
                                             : "exit code " + std::to_string(code);
         EXPECT_TRUE(code == Read || code == Refused) << capMB << " MB: " << seen[capMB];
@@ -690,6 +695,48 @@ TEST_F(GelFilesTest, ASetupFileCutShortAfterOpeningIsRefusedOrReadAsItStands)
             EXPECT_TRUE(!read || *read == boxes) << c.name;
         }
         EXPECT_EQ(refusal.line, c.line) << c.name;
+    }
+}
+
+// A file that grows after the loader asked its size (another program still writing it) is
+// read as far as it then goes, up to one byte past what the reader takes: a file grown past
+// that is refused, the rest unread.
+TEST_F(GelFilesTest, APositionFileThatGrowsWhileReadIsReadAsItStandsUpToTheLimit)
+{
+    // Its size as it was when the loader asked, before it grew.
+    class GrownFile : public QFile {
+    public:
+        GrownFile(const QString& name, qint64 sizeBefore) : QFile(name), before_(sizeBefore) {}
+        qint64 size() const override { return before_; }
+
+    private:
+        qint64 before_;
+    };
+    std::vector<gelsetup::Box> boxes(3);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = {true, QString(modGel::kSegNameMaxLength, QChar(u'a' + int(i))), 1, 5, 1, 5, 0, int(i)};
+    const QByteArray grown = gelsetup::WritePositions(boxes);
+    const QByteArray small = gelsetup::WritePositions({{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0}});
+    const qint64 limit = gelsetup::kMaxPositionsBytes;
+    // line: the refusal's line, -1 when the file is taken.
+    struct Case { const char* name; QByteArray text; qint64 size, sizeBefore; int line; qint64 readTo; };
+    const Case cases[] = {
+        {"from its head", grown, grown.size(), gelsetup::kHeadBytes, -1, grown.size()},
+        {"from half of it", grown, grown.size(), grown.size() / 2, -1, grown.size()},
+        // The tail a run of NUL bytes, held by no disk block.
+        {"past the limit", small, limit + 4096, small.size(), 0, limit + 1},
+    };
+    for (const Case& c : cases) {
+        write(path("grown.txt"), c.text);
+        ASSERT_EQ(::truncate(qPrintable(path("grown.txt")), c.size), 0);
+        GrownFile f(path("grown.txt"), c.sizeBefore);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        gelsetup::Refusal refusal{-1};
+        const auto read = gelsetup::LoadPositions(f, {}, &refusal);
+        EXPECT_EQ(read.has_value(), c.line < 0) << c.name;
+        EXPECT_TRUE(!read || *read == boxes) << c.name;
+        EXPECT_EQ(refusal.line, c.line) << c.name;
+        EXPECT_EQ(f.pos(), c.readTo) << c.name;
     }
 }
 
