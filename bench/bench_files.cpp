@@ -385,6 +385,36 @@ void BM_GelPositionsPlainRead(benchmark::State& state)
         benchmark::DoNotOptimize(readAll(path));
 }
 
+// An ordinary position file, 20 boxes with short names, as the load page reads it, beside
+// one plain read of its bytes.
+QString twentyBoxes()
+{
+    return gelFile(QStringLiteral("twenty.txt"), [] {
+        std::vector<gelsetup::Box> boxes;
+        for (int i = 1; i <= 20; ++i)
+            boxes.push_back({true, QStringLiteral("Lane %1").arg(i), 40 * i, 40 * i + 30, 20, 480, 0, i});
+        return gelsetup::WritePositions(boxes);
+    });
+}
+void BM_GelPositionsTwenty(benchmark::State& state)
+{
+    const QString path = twentyBoxes();
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const auto boxes = gelsetup::LoadPositions(f);
+        if (!boxes || boxes->size() != 20)
+            state.SkipWithError("the 20 boxes were not read back");
+        benchmark::DoNotOptimize(boxes);
+    }
+}
+void BM_GelPositionsTwentyPlainRead(benchmark::State& state)
+{
+    const QString path = twentyBoxes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAll(path));
+}
+
 // One byte more than the writer ever makes, its head a position file's: refused once the
 // head is judged, the rest unread.
 void BM_GelPositionsTooLarge(benchmark::State& state)
@@ -451,6 +481,8 @@ BENCHMARK(BM_PasteBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelPositionsLargest)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelPositionsLargestInMemory)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelPositionsPlainRead)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelPositionsTwenty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GelPositionsTwentyPlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GelPositionsTooLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelPositionsRefusedBreaks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GelCalibrationRefusedBreaks)->Unit(benchmark::kMillisecond);

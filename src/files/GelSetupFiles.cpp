@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <sys/mman.h>
 #include <system_error>
 #include <thread>
@@ -59,33 +60,56 @@ constexpr unsigned kMostConverters = 8;
 // A conversion reserves a unit for each byte; the label keeps a copy of its own length, and
 // the reserve, freed at once, serves the thread's next label rather than being mapped from
 // the system and returned for each one (which holds every other thread's page faults up).
+// A failure in any thread, or memory lacking to start one, stops them all from taking more
+// labels and, once every thread has ended, is thrown from here, as it would be had this
+// thread met it alone: the file is refused as any failure of memory while reading is.
 std::vector<QString> convertLabels(const std::vector<QByteArrayView>& labels)
 {
     std::vector<QString> names(labels.size());
     std::atomic<size_t> next{0};
-    auto convert = [&] {
-        for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < labels.size();) {
-            const QString converted = QString::fromUtf8(labels[i]);
-            names[i] = converted.capacity() > converted.size() ? QString(converted.constData(), converted.size())
-                                                               : converted;
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;  // written by the first thread to fail, read once all have ended
+    auto fail = [&] {
+        if (!failed.exchange(true))
+            failure = std::current_exception();
+        next.store(labels.size(), std::memory_order_relaxed);
+    };
+    auto convert = [&]() noexcept {
+        try {
+            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < labels.size();) {
+                const QString converted = QString::fromUtf8(labels[i]);
+                names[i] = converted.capacity() > converted.size() ? QString(converted.constData(), converted.size())
+                                                                   : converted;
+            }
+        } catch (...) {
+            fail();
         }
     };
     qint64 bytes = 0;
     for (const QByteArrayView& l : labels)
         bytes += l.size();
-    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
-    const qint64 threads = std::min({cores, qint64(kMostConverters), bytes / kBytesToShare + 1});
+    // The machine is asked for its cores only when there is enough to share.
+    qint64 threads = std::min(qint64(kMostConverters), bytes / kBytesToShare + 1);
+    if (threads > 1)
+        threads = std::min<qint64>(threads, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
-    for (qint64 k = 1; k < threads; ++k) {
-        try {
-            helpers.emplace_back(convert);
-        } catch (const std::system_error&) {
-            break;
+    try {
+        helpers.reserve(size_t(threads - 1));
+        for (qint64 k = 1; k < threads; ++k) {
+            try {
+                helpers.emplace_back(convert);
+            } catch (const std::system_error&) {
+                break;  // no thread to be had: fewer hands
+            }
         }
+    } catch (...) {
+        fail();
     }
     convert();
     for (std::thread& t : helpers)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
     return names;
 }
 
@@ -205,8 +229,7 @@ template <class Reader>
 auto readFile(QFile& file, qint64 limit, Refusal* refusal, const Reader& reader)
     -> decltype(reader(QByteArray(), refusal))
 {
-    // Room for all a reader takes, filled (and so made resident) only as far as the file goes.
-    QByteArray bytes(limit + 1, Qt::Uninitialized);
+    QByteArray bytes(kHeadBytes, Qt::Uninitialized);
     qint64 size = std::max<qint64>(file.read(bytes.data(), kHeadBytes), 0);
     if (size == kHeadBytes) {
         // Up to the last line break; with none the head is part of a first line longer than
@@ -218,14 +241,27 @@ auto readFile(QFile& file, qint64 limit, Refusal* refusal, const Reader& reader)
             refuse(refusal, atHead.line);
             return std::nullopt;
         }
-        // The size of the open file itself; should it grow after this, the read below still
-        // ends one byte past the limit, and the reader refuses it.
-        if (file.size() > limit) {
+        // The size of the open file itself.
+        const qint64 known = file.size();
+        if (known > limit) {
             refuse(refusal, 0);
             return std::nullopt;
         }
-        adviseLargePages(bytes.data() + size, bytes.size() - size);
-        size += std::max<qint64>(file.read(bytes.data() + size, bytes.size() - size), 0);
+        // Room for the file as it stands and a byte more, so a small file costs a small
+        // buffer (and no mapping of all a reader takes). A file that filled it grew after
+        // its size was read, and gets room for all a reader takes and a byte more, past
+        // which the reader refuses it.
+        for (const qint64 room : {std::max(known, size) + 1, limit + 1}) {
+            if (room <= bytes.size())
+                continue;
+            QByteArray larger(room, Qt::Uninitialized);
+            std::memcpy(larger.data(), bytes.constData(), size_t(size));
+            bytes = std::move(larger);
+            adviseLargePages(bytes.data() + size, bytes.size() - size);
+            size += std::max<qint64>(file.read(bytes.data() + size, bytes.size() - size), 0);
+            if (size < bytes.size())
+                break;
+        }
     }
     bytes.truncate(size);
     return reader(bytes, refusal);

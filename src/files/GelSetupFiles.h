@@ -82,7 +82,8 @@ struct ImageSize {
 // an edge below 0, its left edge right of its right one, its top below its bottom, or (with
 // an image) its right or bottom edge beyond the image.
 // Only the lines the count asks for are read; labels are converted last, several at once
-// where there is much to convert and the machine has the cores.
+// where there is much to convert and the machine has the cores. Memory failing in any of
+// those threads throws here (std::bad_alloc) once all have ended, as it does in this one.
 std::optional<std::vector<Box>> ReadPositions(const QByteArray& bytes, ImageSize image = {},
                                               Refusal* refusal = nullptr);
 

@@ -1,17 +1,21 @@
 // The gel files end to end: the results file in each layout and number format, the
 // density profile, box positions and intensity calibration written and read back, the
-// files refused with the gel left as it was (cut short by another program while read
-// included), and clearing the gel results.
+// files refused with the gel left as it was (cut short by another program while read, or
+// read with too little memory, included), and clearing the gel results.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
 #include <csignal>
+#include <iostream>
 #include <limits>
+#include <map>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -22,6 +26,7 @@
 #include "files/GelSetupFiles.h"
 #include "SavePageFixture.h"
 #include "Streams.h"
+#include "../../bench/ResidentMemory.h"
 
 namespace {
 
@@ -521,6 +526,78 @@ TEST_F(GelFilesTest, ThePositionFilesOfTheLongestLabelsReadBackInEveryCharacterW
     EXPECT_EQ(script.pending(), 0);
 }
 
+// The largest position file the writer makes (2000 boxes of the longest labels in three-byte
+// characters, 197 MB) loaded by the load page with the address space capped at so much above
+// what the program holds: read whole, or refused as a failure of memory anywhere in the
+// reading is (the general error naming it) with the boxes as they were, and an ordinary file
+// loads next under the same cap. Each load runs in a child, so a program ended shows as the
+// child's death.
+TEST_F(GelFilesTest, TheLargestPositionFileUnderAMemoryCapIsReadWholeOrRefused)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than any cap here leaves";
+#else
+    modGel::cGelModeText1 = QStringLiteral("Lane");
+    const gelsetup::Box box{true, QString(modGel::kSegNameMaxLength, QChar(0x4E2D)), 1, 5, 1, 5, 0, 0};
+    write(path("largest.txt"), gelsetup::WritePositions(std::vector<gelsetup::Box>(gelsetup::kMaxBoxes, box)));
+    write(path("ordinary.txt"), gelsetup::WritePositions({{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0}}));
+    // What the child's load came to, as its exit code.
+    enum Outcome { Read, Refused, NoCap, ReadWrongly, MessageWrong, BoxesChanged, NoOrdinaryFile };
+    const char* const said[] = {"read whole",      "refused",       "not capped", "read wrongly",
+                                "another message", "boxes changed", "an ordinary file not read next"};
+    auto outcome = [&](long capMB) {
+        setBoxes(3);
+        const std::vector<gelsetup::Box> before = gelsetup::CurrentBoxes();
+        script.allowUnexpectedMessages(2);
+        rlimit cap{};
+        getrlimit(RLIMIT_AS, &cap);
+        cap.rlim_cur = rlim_t(residentmemory::StatusKB("VmSize:") + capMB * 1024) * 1024;
+        if (setrlimit(RLIMIT_AS, &cap) != 0)
+            return NoCap;
+        loadPositions("largest.txt");
+        if (script.messages().empty())
+            return modGel::iGelNum == gelsetup::kMaxBoxes && modGel::cSegName[gelsetup::kMaxBoxes] == box.name
+                       ? Read
+                       : ReadWrongly;
+        const ScriptedUi::Request& m = script.messages().back();
+        if (script.messages().size() != 1 || m.code != 21 || !m.text.contains(QStringLiteral("std::bad_alloc"))
+            || m.title != QStringLiteral("formSave: ShowLoadGelPositions"))
+            return MessageWrong;
+        if (gelsetup::CurrentBoxes() != before)
+            return BoxesChanged;
+        loadPositions("ordinary.txt");
+        return script.messages().size() == 1 && modGel::iGelNum == 1 ? Refused : NoOrdinaryFile;
+    };
+    std::map<long, std::string> seen;
+    for (const long capMB : {60, 120, 200, 280, 350, 1000}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(outcome(capMB));
+        // The time limit only keeps a child that hangs from hanging the test.
+        const int ended = int(syscall(SYS_pidfd_open, child, 0));
+        pollfd p{ended, POLLIN, 0};
+        if (ended >= 0 && poll(&p, 1, safetynet::kMs) != 1) {
+            ADD_FAILURE() << "safety net: the child under " << capMB << " MB still running";
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (ended >= 0)
+            close(ended);
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        seen[capMB] = code >= Read && code <= NoOrdinaryFile ? said[code]
+                      : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                            : "exit code " + std::to_string(code);
+        EXPECT_TRUE(code == Read || code == Refused) << capMB << " MB: " << seen[capMB];
+    }
+    // The bytes alone take more than the smallest cap leaves.
+    EXPECT_EQ(seen[60], said[Refused]);
+    for (const auto& [capMB, what] : seen)
+        std::cout << "  " << capMB << " MB above what the program holds: " << what << "\n";
+#endif
+}
+
 // The longest file the writer can make (every number at its widest) is just as long as the
 // reader takes, and a file no larger is read; one byte more is refused once its head is read,
 // the rest unread, with the boxes untouched.
@@ -618,6 +695,48 @@ TEST_F(GelFilesTest, ASetupFileCutShortAfterOpeningIsRefusedOrReadAsItStands)
             EXPECT_TRUE(!read || *read == boxes) << c.name;
         }
         EXPECT_EQ(refusal.line, c.line) << c.name;
+    }
+}
+
+// A file that grows after the loader asked its size (another program still writing it) is
+// read as far as it then goes, up to one byte past what the reader takes: a file grown past
+// that is refused, the rest unread.
+TEST_F(GelFilesTest, APositionFileThatGrowsWhileReadIsReadAsItStandsUpToTheLimit)
+{
+    // Its size as it was when the loader asked, before it grew.
+    class GrownFile : public QFile {
+    public:
+        GrownFile(const QString& name, qint64 sizeBefore) : QFile(name), before_(sizeBefore) {}
+        qint64 size() const override { return before_; }
+
+    private:
+        qint64 before_;
+    };
+    std::vector<gelsetup::Box> boxes(3);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = {true, QString(modGel::kSegNameMaxLength, QChar(u'a' + int(i))), 1, 5, 1, 5, 0, int(i)};
+    const QByteArray grown = gelsetup::WritePositions(boxes);
+    const QByteArray small = gelsetup::WritePositions({{true, QStringLiteral("A"), 1, 5, 1, 5, 0, 0}});
+    const qint64 limit = gelsetup::kMaxPositionsBytes;
+    // line: the refusal's line, -1 when the file is taken.
+    struct Case { const char* name; QByteArray text; qint64 size, sizeBefore; int line; qint64 readTo; };
+    const Case cases[] = {
+        {"from its head", grown, grown.size(), gelsetup::kHeadBytes, -1, grown.size()},
+        {"from half of it", grown, grown.size(), grown.size() / 2, -1, grown.size()},
+        // The tail a run of NUL bytes, held by no disk block.
+        {"past the limit", small, limit + 4096, small.size(), 0, limit + 1},
+    };
+    for (const Case& c : cases) {
+        write(path("grown.txt"), c.text);
+        ASSERT_EQ(::truncate(qPrintable(path("grown.txt")), c.size), 0);
+        GrownFile f(path("grown.txt"), c.sizeBefore);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        gelsetup::Refusal refusal{-1};
+        const auto read = gelsetup::LoadPositions(f, {}, &refusal);
+        EXPECT_EQ(read.has_value(), c.line < 0) << c.name;
+        EXPECT_TRUE(!read || *read == boxes) << c.name;
+        EXPECT_EQ(refusal.line, c.line) << c.name;
+        EXPECT_EQ(f.pos(), c.readTo) << c.name;
     }
 }
 
