@@ -445,7 +445,12 @@ void formGel::_CreateControls1()
 
 Timer* formGel::TimerFormClose() const { return Find<Timer>("TimerFormClose"); }
 toolbarGel* formGel::tbrGel() const { return Find<toolbarGel>("tbrGel"); }
-Rectangle* formGel::PanelGelMain() const { return Find<Rectangle>("PanelGelMain"); }
+Rectangle* formGel::PanelGelMain() const
+{
+    if (!panelGelMain_)
+        panelGelMain_ = Find<Rectangle>("PanelGelMain");
+    return panelGelMain_;
+}
 Canvas* formGel::ImagemanGelRaw() const { return Find<Canvas>("ImagemanGelRaw"); }
 PanelGelToolsDrawx* formGel::PanelGelToolsDraw() const { return Find<PanelGelToolsDrawx>("PanelGelToolsDraw"); }
 PanelGelToolsDistancex* formGel::PanelGelToolsDistance() const
@@ -460,7 +465,12 @@ PanelGelToolsResultsx* formGel::PanelGelToolsResults() const
 {
     return Find<PanelGelToolsResultsx>("PanelGelToolsResults");
 }
-Canvas* formGel::PictureBoxGelMain() const { return Find<Canvas>("PictureBoxGelMain"); }
+Canvas* formGel::PictureBoxGelMain() const
+{
+    if (!pictureBoxGelMain_)
+        pictureBoxGelMain_ = Find<Canvas>("PictureBoxGelMain");
+    return pictureBoxGelMain_;
+}
 
 GelShape* formGel::ShapeElement(std::vector<GelShape>& set, qint64 index, const char* name)
 {

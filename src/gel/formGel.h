@@ -227,9 +227,10 @@ public:
     void AddMenuHandlers();
     // A box coordinate as the setup grid shows it.
     QString WholeText(int value) const;
-    // DrawSegBox and DrawSegLabel without their repaint requests (DrawSegBoxAll asks once).
-    void PlaceSegBox(int i);
-    void PlaceSegLabel(int i);
+    // DrawSegBox and DrawSegLabel without their repaint requests (DrawSegBoxAll asks once);
+    // view is VisiblePictureRect(), taken once for a whole set.
+    void PlaceSegBox(int i, const QRect& view);
+    void PlaceSegLabel(int i, const QRect& view);
     // Setup-grid rows of a whole-set placement kept back: written before the grid
     // paints them, before a cell is read, and when a gesture ends (first..last boxes).
     void WriteSetupGridRows(int first, int last);
@@ -782,6 +783,10 @@ private:
     void AcceptBackgroundRegion();
 
     QHash<QString, QObject*> registry_;
+    // The picture and its frame, looked up once: the part of the picture on view is asked
+    // for as each of thousands of boxes is placed and on every paint.
+    mutable Rectangle* panelGelMain_ = nullptr;
+    mutable Canvas* pictureBoxGelMain_ = nullptr;
     std::unique_ptr<AnchorSet> anchors_;
     QMenuBar* menubar_ = nullptr;
     QWidget* client_ = nullptr;

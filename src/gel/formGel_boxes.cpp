@@ -155,6 +155,7 @@ void formGel::CreateSegBoxAll()
             return;
         const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
         const bool dots = modSettingsGel::iGelScanMode == 3;
+        const QRect view = VisiblePictureRect();
         for (int i = 1; i <= n; ++i) {
             GelShape& rect = NewElement(RectangleShapeSegBox, i, "ArrayRectangleShapeSegBox");
             rect.visible = false;
@@ -170,7 +171,7 @@ void formGel::CreateSegBoxAll()
             GelShape& label = NewElement(LabelSegBox, i, "ArrayLabelSegBox");
             label.enabled = false;
             label.text = modGel::cSegName[i];
-            gelboxes::SizeBoxLabel(label, VisiblePictureRect());
+            gelboxes::SizeBoxLabel(label, view);
         }
         for (int i = 1; i <= n; ++i)
             AddSetupGridRow(this, GridGelSetup());
@@ -195,12 +196,26 @@ void formGel::DrawSegBox(int i)
 {
     const GuardOptions opt = gelGuardOptions(this);
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
-        PlaceSegBox(i);
+        PlaceSegBox(i, VisiblePictureRect());
         PictureBoxGelMain()->update();
     }, opt);
 }
 
-void formGel::PlaceSegBox(int i)
+namespace {
+
+// Box i's label placed beside its outline box and its grid row written, with the shapes
+// at hand (a whole set is placed on every step of a clone-set drag).
+void PlaceLabelBeside(formGel* w, int i, GelShape& label, const gelboxes::Rect& box, const QRect& view)
+{
+    if (i == 0 || i > modGel::iGelNum)
+        return;
+    gelboxes::PlaceBoxLabel(label, modSettingsGel::iGelLabelPositions, box, view);
+    w->DrawSetupGridRow(i);
+}
+
+} // namespace
+
+void formGel::PlaceSegBox(int i, const QRect& view)
 {
     const gelboxes::Rect r = gelboxes::BoxToPicture(
         modGel::iGelBoxLeft[i], modGel::iGelBoxTop[i], modGel::iGelBoxRight[i], modGel::iGelBoxBottom[i],
@@ -215,30 +230,31 @@ void formGel::PlaceSegBox(int i)
     }
     // The label's width follows its text, measured again only for another text or a
     // view that shows more of it (PlaceSegLabel): measuring is the costly part of moving
-    // thousands of boxes.
-    ArrayLabelSegBox(i)->text = modGel::cSegName[i];
+    // thousands of boxes. The same string is not handed over again: even that counts
+    // references, for every box on every step.
+    GelShape* label = ArrayLabelSegBox(i);
+    if (!label->text.isSharedWith(modGel::cSegName[i]))
+        label->text = modGel::cSegName[i];
     if (modGel::iGelProgressFlag == 30 && GridGelResults()->rowCount() >= i)
         GridGelResults()->setCell(i - 1, 0, modGel::cSegName[i]);
-    PlaceSegLabel(i);
+    PlaceLabelBeside(this, i, *label, r, view);
 }
 
 void formGel::DrawSegLabel(int i)
 {
     if (i == 0 || i > modGel::iGelNum)
         return;
-    PlaceSegLabel(i);
+    PlaceSegLabel(i, VisiblePictureRect());
     PictureBoxGelMain()->update();
 }
 
-void formGel::PlaceSegLabel(int i)
+void formGel::PlaceSegLabel(int i, const QRect& view)
 {
     if (i == 0 || i > modGel::iGelNum)
         return;
     const GelShape* rect = ArrayRectangleShapeSegBox(i);
-    GelShape* label = ArrayLabelSegBox(i);
-    gelboxes::PlaceBoxLabel(*label, modSettingsGel::iGelLabelPositions,
-                            gelboxes::Rect{rect->left, rect->top, rect->width, rect->height}, VisiblePictureRect());
-    DrawSetupGridRow(i);
+    PlaceLabelBeside(this, i, *ArrayLabelSegBox(i), gelboxes::Rect{rect->left, rect->top, rect->width, rect->height},
+                     view);
 }
 
 namespace {
@@ -360,7 +376,9 @@ void formGel::DrawSetupGridRow(int i)
         if (!row.pending)
             ++setupGridPendingCount_;
         row.pending = true;
-        row.name = modGel::cSegName[i];
+        // The same string is not handed over again (see PlaceSegBox).
+        if (!row.name.isSharedWith(modGel::cSegName[i]))
+            row.name = modGel::cSegName[i];
         row.left = modGel::iGelBoxLeft[i];
         row.top = modGel::iGelBoxTop[i];
         row.width = modGel::iGelBoxRight[i] - modGel::iGelBoxLeft[i];
@@ -515,9 +533,10 @@ void formGel::DrawSegBoxAll()
     setupGridDeferRows_ = grid->rowCount();
     modGlobalMethods::guard(QStringLiteral("formGel: DrawSegBox"), [&] {
         const QSignalBlocker quiet(grid->model());
+        const QRect view = VisiblePictureRect();
         for (int i = 1; i <= modGel::iGelNum; ++i)
             if (Element(RectangleShapeSegBox, i) && Element(LabelSegBox, i))
-                PlaceSegBox(i);
+                PlaceSegBox(i, view);
     }, opt);
     setupGridDeferRows_ = -1;
     grid->viewport()->update();
@@ -733,10 +752,11 @@ void formGel::mnuGelDeleteSegmentMethod()
         if (int(set->size()) > i)
             set->erase(set->begin() + i);
     gelboxes::RemoveBoxRecord(i, n, [this](int j) { return myCStr(j); });
+    const QRect view = VisiblePictureRect();
     for (int j = i; j < n; ++j)
         if (GelShape* label = Element(LabelSegBox, j)) {
             label->text = modGel::cSegName[j];
-            gelboxes::SizeBoxLabel(*label, VisiblePictureRect());
+            gelboxes::SizeBoxLabel(*label, view);
         }
     ListBox* grid = GridGelSetup();
     WriteSetupGridRows(1, std::numeric_limits<int>::max());

@@ -817,6 +817,7 @@ void formGel::PBDrawSequence()
         modGel::cSequenceString.clear();
         bSequenceVerticalWarning = false;
         const QColor boxColour = formMain::myQBColor(modSettingsGel::iGelBoxColor);
+        const QRect view = VisiblePictureRect();
         for (int s : r.order) {
             const bool shared = r.unresolved[s];
             const QString name = modGel::cSegName[s];
@@ -824,7 +825,7 @@ void formGel::PBDrawSequence()
             if (s < int(LabelSegBox.size())) {
                 GelShape& label = LabelSegBox[s];
                 label.text = shared ? name.toLower() : name.toUpper();
-                gelboxes::SizeBoxLabel(label, VisiblePictureRect());
+                gelboxes::SizeBoxLabel(label, view);
             }
             if (s < int(LineShapeSegBox.size()))
                 LineShapeSegBox[s].border = shared ? QColor(255, 165, 0) : boxColour;
