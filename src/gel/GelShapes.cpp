@@ -34,49 +34,34 @@ bool sameText(QString& kept, const QString& text)
     return true;
 }
 
-// What label s's text allows (TextFit), judged once for the string it holds: a label's
-// whole name is read to judge it.
-enum Judged { kDraws = 1, kMeasures = 2, kDrawsAsBlanks = 4, kJudged = 8 };
-int judged(const GelShape& s)
+// What label s's text allows (textfit::JudgeStart), judged once for the string it holds and
+// its size: a label's whole name is read to judge it.
+const textfit::StartRule& judged(const GelShape& s)
 {
-    if ((s.judged & kJudged) && s.judgedText.constData() == s.text.constData()
-        && s.judgedText.size() == s.text.size())
-        return s.judged;
-    int out = kJudged;
-    if (textfit::PrefixDrawsAsWhole(s.text)) {
-        out |= kDraws | kMeasures;
-    } else {
-        if (textfit::PrefixMeasuresAsWhole(s.text))
-            out |= kMeasures;
-        const QString blanks = textfit::AsDrawnInRect(s.text);
-        if (blanks.constData() != s.text.constData() && textfit::PrefixDrawsAsWhole(blanks))
-            out |= kDrawsAsBlanks;
+    if (s.judgedPoints != s.fontPoints || s.judgedText.constData() != s.text.constData()
+        || s.judgedText.size() != s.text.size()) {
+        s.judgedRule = textfit::JudgeStart(s.text, controlFont(s.fontPoints));
+        s.judgedText = s.text;
+        s.judgedPoints = s.fontPoints;
     }
-    s.judgedText = s.text;
-    s.judged = out;
-    return out;
+    return s.judgedRule;
 }
 
 // The label's text in rect as the whole text draws it there, drawn only as far as reach
-// (from the label's left) where that gives the same pixels: a long label lays out what can
-// show, not all it holds. Only the whole of a text read right to left, or of more than
-// one line, draws what the whole draws (its visual order and its lines are the whole
-// line's); drawn in a rectangle, tabs are blanks, so a text whose tabs are its only
-// hindrance is cut as the blanks it shows.
+// (from the label's left) where that gives the same pixels (textfit::StartToDraw): a long
+// label lays out what can show, not all it holds.
 void drawLabelText(QPainter& p, const GelShape& s, const QRect& rect, int reach)
 {
     const QFont font = controlFont(s.fontPoints);
     p.setPen(s.textColour);
     p.setFont(font);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const int kind = s.text.size() > textfit::kWholeChars ? judged(s) : 0;
-    if (kind & (kDraws | kDrawsAsBlanks)) {
-        const QString shown = kind & kDraws ? s.text : textfit::AsDrawnInRect(s.text);
-        const qsizetype n = textfit::CoveringLength(shown, QFontMetricsF(font), reach);
-        p.drawText(rect, flags, n < shown.size() ? shown.left(n) : shown);
+    if (s.text.size() <= textfit::kWholeChars) {
+        p.drawText(rect, flags, s.text);
         return;
     }
-    p.drawText(rect, flags, s.text);
+    const QFontMetricsF fm(font);
+    p.drawText(rect, flags, textfit::StartToDraw(s.text, judged(s), fm, reach, textfit::Drawn::InARect));
 }
 
 // Whether label s's picture no longer shows it (whatever part it holds).
@@ -453,7 +438,7 @@ void SizeLabel(GelShape& s, int reach, int pad)
         && sameText(s.sizedText, s.text))
         return;
     int width = 0, measured = kWholeText;
-    if (reach == kWholeText || s.text.size() <= textfit::kWholeChars || !(judged(s) & kMeasures)) {
+    if (reach == kWholeText || s.text.size() <= textfit::kWholeChars || !judged(s).oneLine()) {
         width = LabelTextWidth(s.text, s.fontPoints, pad);
     } else {
         // A quarter and 64 pixels beyond what is asked: a view widened or scrolled a step

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/WindowBounds.h"
+#include "widgets/TextFit.h"
 
 class QPainter;
 
@@ -45,9 +46,10 @@ struct GelShape {
     mutable qreal paintedRatio = 0; // device pixels per picture pixel
     mutable QRect paintedPart;      // what the picture holds: the label, or device pixels of it
     mutable std::array<qint64, 6> paintedPlace{};  // how the whole label's picture lay on them
-    // What its text allows, judged once for the string it holds.
+    // What its text allows, judged once for the string it holds and its size.
     mutable QString judgedText;
-    mutable int judged = 0;
+    mutable int judgedPoints = -1;
+    mutable textfit::StartRule judgedRule;
     // A label sized short of its whole text: its whole width, when no wider than
     // wholeUpToLimit (else kWholeText), as far as the painting at a fractional ratio needs it.
     mutable QString wholeUpToText;
