@@ -229,7 +229,7 @@ void heldLoop(benchmark::State& state, bool hebrew)
     nameLanes(w, kLong, hebrew);
     pb->repaint();
     for (int i = 1; i <= modGel::iGelNum; ++i) {
-        const QPixmap& p = w->LabelSegBox[size_t(i)].painted;
+        const QPixmap& p = w->LabelSegBox[size_t(i)].painted.pixmap;
         bytes += qint64(p.width()) * p.height() * p.depth() / 8;
     }
     state.counters["pictureKB"] = double(bytes) / 1024;

@@ -92,7 +92,7 @@ inline int WholeWidth(const QString& text, int points, int pad)
 inline GelShape WholeBoxLabel(const GelShape& now, int mode, const gelboxes::Rect& box, int leftBefore)
 {
     GelShape s = now;
-    s.painted = QPixmap();
+    s.painted = {};
     s.width = WholeWidth(s.text, s.fontPoints, 3);
     gelboxes::LabelPlace(mode, box, s.width, leftBefore, &s.left, &s.top);
     return s;
@@ -102,7 +102,7 @@ inline GelShape WholeBoxLabel(const GelShape& now, int mode, const gelboxes::Rec
 inline GelShape WholeCentredLabel(const GelShape& now, int x1, int x2)
 {
     GelShape s = now;
-    s.painted = QPixmap();
+    s.painted = {};
     s.width = WholeWidth(s.text, s.fontPoints, 1);
     s.left = geldensity::LabelLeft(x1, x2, s.width);
     return s;
@@ -155,7 +155,7 @@ inline std::string Differing(const QImage& a, const QImage& b)
 // The bytes a label's kept picture holds.
 inline qint64 PictureBytes(const GelShape& s)
 {
-    return qint64(s.painted.width()) * s.painted.height() * s.painted.depth() / 8;
+    return qint64(s.painted.pixmap.width()) * s.painted.pixmap.height() * s.painted.pixmap.depth() / 8;
 }
 
 } // namespace gellabels

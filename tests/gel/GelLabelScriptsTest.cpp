@@ -126,11 +126,11 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                         paint(now, set);
                         ASSERT_EQ(gellabels::Differing(now, expected), "nothing");
                         // The picture kept: what lies on the device.
-                        EXPECT_LE(s.painted.width(), now.width());
-                        EXPECT_LE(s.painted.height(), std::ceil(s.height * ratio) + 1);
+                        EXPECT_LE(s.painted.pixmap.width(), now.width());
+                        EXPECT_LE(s.painted.pixmap.height(), std::ceil(s.height * ratio) + 1);
                         // The renewed part over the box, as when the box blinks, from the same
                         // picture.
-                        const qint64 kept = s.painted.cacheKey();
+                        const qint64 kept = s.painted.pixmap.cacheKey();
                         const QRect over(box.left - 2, box.top - 2, box.width + 4, box.height + 4);
                         const QRect renewed =
                             QRectF(QPointF(over.topLeft()) * ratio, QSizeF(over.size()) * ratio).toAlignedRect()
@@ -138,7 +138,7 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                         if (!renewed.isEmpty()) {
                             paint(now, set, renewed);
                             EXPECT_EQ(gellabels::Differing(now, expected), "nothing");
-                            EXPECT_EQ(s.painted.cacheKey(), kept);
+                            EXPECT_EQ(s.painted.pixmap.cacheKey(), kept);
                         }
                     }
                 }

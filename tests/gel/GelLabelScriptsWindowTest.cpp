@@ -208,7 +208,7 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
             else if (mode == 1)
                 EXPECT_LE(label.width, (view.width() + 2) * 5 / 4 + 64 + 3);
             // No picture held beyond what shows (the device pixels the view touches).
-            EXPECT_LE(label.painted.width(), int(std::ceil(view.width() * ratio)) + 1);
+            EXPECT_LE(label.painted.pixmap.width(), int(std::ceil(view.width() * ratio)) + 1);
             EXPECT_LE(gellabels::PictureBytes(label), qint64(view.width() * ratio) * qint64(label.height * ratio + 1) * 4);
         }
     }
@@ -257,7 +257,7 @@ TEST_F(GelLabelScriptsWindowTest, ALongLabelOnAPictureWiderThan32000PixelsShowsA
             ASSERT_LT(label.left, view.left());
             const auto inside = [&](const GelShape& s) { return before(w, s, 1); };
             EXPECT_EQ(gellabels::Differing(onScreen(w), onScreenBefore(w, inside)), "nothing");
-            EXPECT_LE(label.painted.width(), int(std::ceil(view.width() * pb->devicePixelRatioF())) + 1);
+            EXPECT_LE(label.painted.pixmap.width(), int(std::ceil(view.width() * pb->devicePixelRatioF())) + 1);
         }
         w->iLocalExit = 1;
         w->close();
