@@ -170,10 +170,6 @@ StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
     std::vector<Behind> behind;
     qsizetype keptSize = 0;
     Counts* counts = nullptr;
-    if (collecting) {
-        thread_local Counts shared;
-        counts = &shared;
-    }
     const auto unknown = [&] {
         r.keptKnown = false;
         collecting = false;
@@ -187,6 +183,8 @@ StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
     };
     if (!collecting || coversPrintableAscii(*face)) {
         i = printableAsciiRun(text);
+        while (i < size && char16_t(p[i] - 0x20) < 0x5f)
+            ++i;
         for (qsizetype k = 0; collecting && k < i; ++k)
             if (QChar::isLetter(p[k])) {
                 r.firstScript = k;
@@ -195,6 +193,11 @@ StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
                 setByLetter = true;
                 break;
             }
+    }
+    if (collecting && i < size) {
+        // Held from the first text past its printable ASCII start on.
+        thread_local Counts shared;
+        counts = &shared;
     }
     for (; i < size; ++i) {
         if (collecting) {
