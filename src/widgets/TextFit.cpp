@@ -194,13 +194,8 @@ StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
                 break;
             }
     }
-    if (collecting && i < size) {
-        // Held from the first text past its printable ASCII start on.
-        thread_local Counts shared;
-        counts = &shared;
-    }
     for (; i < size; ++i) {
-        if (collecting) {
+        if (collecting && counts) {
             // Characters counted before that change nothing here (of no script or the
             // current one, drawn from the text's font or letters kept already), passed at the
             // cost of a look at their count: they make up most of a text.
@@ -241,6 +236,16 @@ StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
         if (QChar::isSurrogate(u) && !pair) {
             unknown();  // half a character, which kept beside another half would make a new one
             continue;
+        }
+        if (!counts) {
+            // Held from the first text past its printable ASCII start on, unless it turns there.
+            if (!pair && TurnsDirection(QChar::direction(char32_t(u)))) {
+                r.turns = true;
+                collecting = false;
+                continue;
+            }
+            thread_local Counts shared;
+            counts = &shared;
         }
         const QStringView unit(p + i, pair ? 2 : 1);
         quint16 count;
