@@ -42,14 +42,17 @@ QImage lanesGel()
 }
 
 // A label of `length` characters: words of letters and digits, or of Hebrew ones; another
-// variant differs in its first letter.
-QString labelText(int length, bool hebrew = false, int variant = 0)
+// variant differs in its first letter. The Latin one may hold a CJK letter 40 characters
+// before its end, which the line's height takes from another font.
+QString labelText(int length, bool hebrew = false, int variant = 0, bool cjk = false)
 {
     const QString words = hebrew ? QStringLiteral(u"נתיב דגימה 12 סולם דנ\"א ")
                                  : QStringLiteral("Lane sample 0123456789 abcdefghijklmnopqrstuvwxyz ");
     QString t = words.repeated(length / int(words.size()) + 1);
     t.truncate(length);
     t[0] = QChar((hebrew ? 0x05d0 : 'K') + variant);
+    if (cjk)
+        t[length - 40] = QChar(0x6CF3);
     return t;
 }
 
@@ -89,9 +92,9 @@ formGel* boxesWindow()
 }
 
 // Every lane named as the results grid or a position file names it, then placed again.
-void nameLanes(formGel* w, int length, bool hebrew = false, int variant = 0)
+void nameLanes(formGel* w, int length, bool hebrew = false, int variant = 0, bool cjk = false)
 {
-    const QString text = labelText(length, hebrew, variant);
+    const QString text = labelText(length, hebrew, variant, cjk);
     for (int i = 1; i <= modGel::iGelNum; ++i) {
         // Each lane a text of its own, as read from a file.
         modGel::cSegName[i] = QString(text.constData(), text.size());
@@ -116,11 +119,11 @@ void BM_RepaintLanes20LongLabels(benchmark::State& state) { repaintLoop(state, k
 
 // Every label drawn afresh at each paint, as after a naming or a change of highlight:
 // their back colours taken by turns from the two looks a box's label has.
-void freshPaintLoop(benchmark::State& state, int length, bool hebrew = false)
+void freshPaintLoop(benchmark::State& state, int length, bool hebrew = false, bool cjk = false)
 {
     formGel* w = lanesWindow();
     Canvas* pb = w->PictureBoxGelMain();
-    nameLanes(w, length, hebrew);
+    nameLanes(w, length, hebrew, 0, cjk);
     int step = 0;
     for (auto _ : state) {
         const QColor back = (++step % 2) ? QColor(188, 228, 249) : QColor(224, 224, 224);
@@ -136,6 +139,8 @@ void BM_FreshPaintLanes20LongLabels(benchmark::State& state) { freshPaintLoop(st
 // Hebrew is read right to left: only its whole text draws what it draws, so each label lays
 // out all it holds.
 void BM_FreshPaintLanes20HebrewLabels(benchmark::State& state) { freshPaintLoop(state, kLong, true); }
+// A letter of another font far past what shows: drawn once behind the start that shows.
+void BM_FreshPaintLanes20LongLabelsFarCJK(benchmark::State& state) { freshPaintLoop(state, kLong, false, true); }
 
 // Boxes named anew (by turns one text and another of the same length, as a position file
 // read after another gives them, each box a string of its own) and shown: their labels placed
@@ -229,7 +234,7 @@ void heldLoop(benchmark::State& state, bool hebrew)
     nameLanes(w, kLong, hebrew);
     pb->repaint();
     for (int i = 1; i <= modGel::iGelNum; ++i) {
-        const QPixmap& p = w->LabelSegBox[size_t(i)].painted;
+        const QPixmap& p = w->LabelSegBox[size_t(i)].painted.pixmap;
         bytes += qint64(p.width()) * p.height() * p.depth() / 8;
     }
     state.counters["pictureKB"] = double(bytes) / 1024;
@@ -248,6 +253,7 @@ BENCHMARK(BM_RepaintLanes20LongLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreshPaintLanes20FullLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreshPaintLanes20LongLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreshPaintLanes20HebrewLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshPaintLanes20LongLabelsFarCJK)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameAndShowLanes20ShortLabels)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_NameAndShowLanes20LongLabels)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_NameAndShowLanes20HebrewLabels)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -28,9 +28,6 @@ constexpr int kMargin = 3;
 // that some names need (below) count in full and are the first to go.
 constexpr int kKeptEntries = 512;
 constexpr qsizetype kKeptCharacters = qsizetype(1) << 20;
-// Characters laid out past those that show: what shaping across a cut can change (a
-// kerning pair, a ligature, a joining form) lies within a few characters of it.
-constexpr int kBeyond = 8;
 // The widest a size hint measures a text: more than any screen shows at once.
 constexpr qreal kHintReach = 8192;
 // The line width QStaticText lays plain text out on (the largest its fixed point holds).
@@ -74,90 +71,6 @@ void layOutLikeStaticText(QTextLayout& layout, const QTextOption& option = QText
         height += line.height();
     }
     layout.endLayout();
-}
-
-// What a text holds that decides how a part of it can stand for the whole.
-struct Scan {
-    bool leftToRight = true; // no right-to-left letters, Arabic digits or direction controls
-    bool oneLine = true;     // no line or paragraph breaks, no control characters but tabs
-    qsizetype firstScript = -1; // the first letter of a script: the digits and blanks before
-                                // it are shaped in its script
-    // The characters drawn from fallback fonts, each once, which make the line as tall as
-    // their fonts are: letters of a script (each drawn from the first fallback font that has
-    // it, wherever it stands), unless there are too many of them or others (symbols, marks
-    // and joiners, whose font also hangs on their neighbours) are drawn so too.
-    QString foreign;
-    bool foreignKnown = true;
-};
-
-// How many characters from fallback fonts a text's start stands with.
-constexpr qsizetype kForeignMost = 256;
-
-enum : quint8 { kSeen = 1, kNotLeftToRight = 2, kBreak = 4, kFallback = 8, kScript = 16 };
-
-quint8 classOf(char32_t c, const QRawFont& face)
-{
-    quint8 k = kSeen;
-    const QChar::Direction direction = QChar::direction(c);
-    if (textfit::TurnsDirection(direction))
-        k |= kNotLeftToRight;
-    else if (direction == QChar::DirB)
-        k |= kBreak;
-    const QChar::Category category = QChar::category(c);
-    if (category == QChar::Other_Control) {
-        // Controls are drawn blank, never from another font; a tab is a blank stretch.
-        if (c != u'\t')
-            k |= kBreak;
-    } else if (!face.supportsCharacter(c)) {
-        k |= kFallback;
-    }
-    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-        k |= kBreak;
-    if (QChar::script(c) > QChar::Script_Common)
-        k |= kScript;
-    return k;
-}
-
-// One pass over the text, each distinct character of the basic plane looked at once.
-Scan scan(const QString& text, const QRawFont& face)
-{
-    std::vector<quint8> known(0x10000, 0);
-    quint8 all = 0;
-    Scan s;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(u, text.at(i + 1).unicode()) : u;
-        const bool first = pair || !known[u];
-        const quint8 k = pair ? classOf(c, face) : known[u] ? known[u] : (known[u] = classOf(u, face));
-        if (s.firstScript < 0 && (k & kScript))
-            s.firstScript = i;
-        if ((k & kFallback) && s.foreignKnown) {
-            const QStringView unit = QStringView(text).mid(i, pair ? 2 : 1);
-            if (!(k & kScript) || QChar::isMark(c) || s.foreign.size() >= kForeignMost)
-                s.foreignKnown = false;
-            else if (first && !(pair && s.foreign.contains(unit)))
-                s.foreign += unit;
-        }
-        all |= k;
-        i += pair ? 1 : 0;
-    }
-    s.leftToRight = !(all & kNotLeftToRight);
-    s.oneLine = !(all & kBreak);
-    return s;
-}
-
-// The length of the start of a left-to-right text that draws, from its start to reach,
-// what the whole text draws there: laid out from the same place, its glyphs stand where
-// the whole text's do.
-qsizetype startLength(const QString& text, const QFont& font, qreal reach, qsizetype firstScript)
-{
-    qsizetype n = textfit::CoveringLength(text, QFontMetricsF(font), reach);
-    // Digits and blanks at the start are shaped in the script of the first letter after
-    // them, wherever it stands: it goes with them.
-    if (firstScript >= n)
-        n = firstScript + (text.at(firstScript).isHighSurrogate() ? 2 : 1);
-    return std::min(n, text.size());
 }
 
 struct Glyph {
@@ -218,7 +131,7 @@ std::optional<Kept> cutFromWhole(const QString& text, const QFont& font, int cut
                                QTextLine::CursorBetweenCharacters);
     int last = leftToRight ? line.xToCursor(std::min(size.width(), to), QTextLine::CursorBetweenCharacters)
                            : int(text.size());
-    for (int k = 0; k < kBeyond; ++k) {
+    for (qsizetype k = 0; k < textfit::kBeyond; ++k) {
         first = whole.previousCursorPosition(first);
         last = whole.nextCursorPosition(last);
     }
@@ -322,24 +235,23 @@ SetupGridCells::Kept SetupGridCells::layOut(const QString& text, int cut, int ce
 {
     if (text.size() <= textfit::kWholeChars)
         return wholeText(text, font_);
-    const Scan s = scan(text, QRawFont::fromFont(font_));
-    if (s.oneLine && s.leftToRight && s.foreignKnown && cut == Left) {
+    const textfit::StartRule rule = textfit::JudgeStart(text, font_);
+    if (cut == Left && rule.drawsByStart(textfit::Drawn::OnALine)) {
         // A font's height past the cell for ink that leans beyond its advance.
-        const qsizetype n = startLength(text, font_, cellWidth + QFontMetricsF(font_).height(), s.firstScript);
-        if (n >= text.size())
+        const QFontMetricsF fm(font_);
+        const QString start = textfit::StartToDraw(text, rule, fm, cellWidth + fm.height(), textfit::Drawn::OnALine);
+        if (start.size() >= text.size())
             return wholeText(text, font_);
-        // Past what shows, the letters from fallback fonts: the start's line is as tall as
-        // the whole text's, and its text stands as high.
         Kept k;
-        k.laid = laidOut(text.left(n) + s.foreign, font_);
+        k.laid = laidOut(start, font_);
         k.size = k.laid.size();
         k.width = cellWidth;
         k.whole = false;
-        k.characters = n + s.foreign.size();
+        k.characters = start.size();
         return k;
     }
-    if (s.oneLine)
-        if (std::optional<Kept> k = cutFromWhole(text, font_, cut, cellWidth, s.leftToRight))
+    if (rule.oneLine())
+        if (std::optional<Kept> k = cutFromWhole(text, font_, cut, cellWidth, !rule.turns))
             return *k;
     // Texts of both directions, right-to-left texts in cells that show their right end, and
     // texts that break lines: laid out whole.

@@ -34,70 +34,47 @@ bool sameText(QString& kept, const QString& text)
     return true;
 }
 
-// What label s's text allows (TextFit), judged once for the string it holds: a label's
-// whole name is read to judge it.
-enum Judged { kDraws = 1, kMeasures = 2, kDrawsAsBlanks = 4, kJudged = 8 };
-int judged(const GelShape& s)
+// What label s's text allows (textfit::JudgeStart), judged once for the string it holds and
+// its size: a label's whole name is read to judge it.
+const textfit::StartRule& ruleOf(const GelShape& s)
 {
-    if ((s.judged & kJudged) && s.judgedText.constData() == s.text.constData()
-        && s.judgedText.size() == s.text.size())
-        return s.judged;
-    int out = kJudged;
-    if (textfit::PrefixDrawsAsWhole(s.text)) {
-        out |= kDraws | kMeasures;
-    } else {
-        if (textfit::PrefixMeasuresAsWhole(s.text))
-            out |= kMeasures;
-        const QString blanks = textfit::AsDrawnInRect(s.text);
-        if (blanks.constData() != s.text.constData() && textfit::PrefixDrawsAsWhole(blanks))
-            out |= kDrawsAsBlanks;
-    }
-    s.judgedText = s.text;
-    s.judged = out;
-    return out;
+    GelShape::Judged& j = s.judged;
+    if (j.points != s.fontPoints || j.text.constData() != s.text.constData() || j.text.size() != s.text.size())
+        j = {textfit::JudgeStart(s.text, controlFont(s.fontPoints)), s.text, s.fontPoints};
+    return j.rule;
 }
 
 // The label's text in rect as the whole text draws it there, drawn only as far as reach
-// (from the label's left) where that gives the same pixels: a long label lays out what can
-// show, not all it holds. Only the whole of a text read right to left, or of more than
-// one line, draws what the whole draws (its visual order and its lines are the whole
-// line's); drawn in a rectangle, tabs are blanks, so a text whose tabs are its only
-// hindrance is cut as the blanks it shows.
+// (from the label's left) where that gives the same pixels (textfit::StartToDraw): a long
+// label lays out what can show, not all it holds.
 void drawLabelText(QPainter& p, const GelShape& s, const QRect& rect, int reach)
 {
     const QFont font = controlFont(s.fontPoints);
     p.setPen(s.textColour);
     p.setFont(font);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const int kind = s.text.size() > textfit::kWholeChars ? judged(s) : 0;
-    if (kind & (kDraws | kDrawsAsBlanks)) {
-        const QString shown = kind & kDraws ? s.text : textfit::AsDrawnInRect(s.text);
-        const qsizetype n = textfit::CoveringLength(shown, QFontMetricsF(font), reach);
-        p.drawText(rect, flags, n < shown.size() ? shown.left(n) : shown);
+    if (s.text.size() <= textfit::kWholeChars) {
+        p.drawText(rect, flags, s.text);
         return;
     }
-    p.drawText(rect, flags, s.text);
+    const QFontMetricsF fm(font);
+    p.drawText(rect, flags, textfit::StartToDraw(s.text, ruleOf(s), fm, reach, textfit::Drawn::InARect));
 }
 
 // Whether label s's picture no longer shows it (whatever part it holds).
 bool cacheStale(const GelShape& s, qreal ratio)
 {
     // Plain fields compared, not the picture asked: this runs for thousands of labels.
-    return s.painted.isNull() || s.paintedSize.width() != s.width || s.paintedSize.height() != s.height
-           || s.paintedRatio != ratio || s.paintedTextColour != s.textColour || s.paintedBackColour != s.backColour
-           || s.paintedPoints != s.fontPoints || !sameText(s.paintedText, s.text);
+    GelShape::Picture& p = s.painted;
+    return p.pixmap.isNull() || p.size.width() != s.width || p.size.height() != s.height || p.ratio != ratio
+           || p.textColour != s.textColour || p.backColour != s.backColour || p.points != s.fontPoints
+           || !sameText(p.text, s.text);
 }
 
-void keepPicture(const GelShape& s, qreal ratio, const QPixmap& pic, const QRect& part)
+void keepPicture(const GelShape& s, qreal ratio, const QPixmap& pic, const QRect& part,
+                 const std::array<qint64, 6>& place = {})
 {
-    s.painted = pic;
-    s.paintedText = s.text;
-    s.paintedTextColour = s.textColour;
-    s.paintedBackColour = s.backColour;
-    s.paintedPoints = s.fontPoints;
-    s.paintedSize = s.rect().size();
-    s.paintedRatio = ratio;
-    s.paintedPart = part;
+    s.painted = {pic, s.text, s.textColour, s.backColour, s.fontPoints, s.rect().size(), ratio, part, place};
 }
 
 // The parts of the picture a paint may touch: the device's extent narrowed to what the paint
@@ -169,18 +146,16 @@ bool nearHalf(qreal start, int span)
 int wholePictureWidth(const GelShape& s, qreal ratio)
 {
     const auto pixels = [&](int width) { return (QSizeF(width, s.height) * ratio).toSize().width(); };
-    if (s.sizedWidth != s.width || s.sizedReach == kWholeText || pixels(s.width) > 0x7fff)
+    if (s.sized.width != s.width || s.sized.reach == kWholeText || pixels(s.width) > 0x7fff)
         return pixels(s.width);
     const int limit = int(std::ceil(0x8000 / ratio)) + 2;
-    if (s.wholeUpToText.constData() != s.text.constData() || s.wholeUpToText.size() != s.text.size()
-        || s.wholeUpToPoints != s.fontPoints || s.wholeUpToLimit < limit) {
+    GelShape::WholeUpTo& w = s.wholeUpTo;
+    if (w.text.constData() != s.text.constData() || w.text.size() != s.text.size() || w.points != s.fontPoints
+        || w.limit < limit) {
         const qreal advance = textfit::BoundedAdvance(s.text, QFontMetricsF(controlFont(s.fontPoints)), limit);
-        s.wholeUpToText = s.text;
-        s.wholeUpToPoints = s.fontPoints;
-        s.wholeUpToLimit = limit;
-        s.wholeUpToWidth = advance < limit ? int(std::ceil(advance)) + s.sizedPad : kWholeText;
+        w = {advance < limit ? int(std::ceil(advance)) + s.sized.pad : kWholeText, s.text, s.fontPoints, limit};
     }
-    return s.wholeUpToWidth == kWholeText ? 0x8000 : pixels(s.wholeUpToWidth);
+    return w.width == kWholeText ? 0x8000 : pixels(w.width);
 }
 
 // A long opaque label: the pixels its whole picture, blitted at its place as it always was,
@@ -208,7 +183,7 @@ void paintLongLabel(QPainter& g, const GelShape& s, qreal ratio, const Areas& ar
     // Where the whole picture's pixels lay: the same at each device pixel when these are.
     const auto key = [](const Blit& b) { return b.scaled ? qint64(b.base) - qint64(b.from) * b.step : -b.origin; };
     const std::array<qint64, 6> place{x.scaled, key(x), x.step, y.scaled, key(y), y.step};
-    if (cacheStale(s, ratio) || s.paintedPlace != place || !s.paintedPart.contains(want)) {
+    if (cacheStale(s, ratio) || s.painted.place != place || !s.painted.part.contains(want)) {
         // All of the label that shows, so that a repaint of another part of it is blitted
         // from the same picture.
         const QRect part = want | (footprint & area.shownPixels);
@@ -250,12 +225,12 @@ void paintLongLabel(QPainter& g, const GelShape& s, qreal ratio, const Areas& ar
             pic = QPixmap::fromImage(laid);
         }
         pic.setDevicePixelRatio(ratio);
-        keepPicture(s, ratio, pic, part);
-        s.paintedPlace = place;
+        keepPicture(s, ratio, pic, part, place);
     }
     // On whole device pixels, one a pixel.
     const QPointF at((want.left() - t.dx()) / t.m11(), (want.top() - t.dy()) / t.m22());
-    g.drawPixmap(QRectF(at, QSizeF(want.size()) / ratio), s.painted, QRectF(want.translated(-s.paintedPart.topLeft())));
+    g.drawPixmap(QRectF(at, QSizeF(want.size()) / ratio), s.painted.pixmap,
+                 QRectF(want.translated(-s.painted.part.topLeft())));
 }
 
 // The label's text over its back, drawn on the device itself.
@@ -310,7 +285,7 @@ void paintOne(QPainter& g, const GelShape& s, qreal ratio, const Areas& area)
         }
         // A short label is kept whole, as it always was.
         const QRect all(0, 0, s.width, s.height);
-        if (cacheStale(s, ratio) || s.paintedPart != all) {
+        if (cacheStale(s, ratio) || s.painted.part != all) {
             QPixmap pic((QSizeF(s.rect().size()) * ratio).toSize());
             pic.setDevicePixelRatio(ratio);
             pic.fill(s.backColour);
@@ -319,7 +294,7 @@ void paintOne(QPainter& g, const GelShape& s, qreal ratio, const Areas& area)
             p.end();
             keepPicture(s, ratio, pic, all);
         }
-        g.drawPixmap(s.left, s.top, s.painted);
+        g.drawPixmap(s.left, s.top, s.painted.pixmap);
         break;
     }
     }
@@ -449,11 +424,12 @@ int LabelTextWidth(const QString& text, int points, int pad)
 
 void SizeLabel(GelShape& s, int reach, int pad)
 {
-    if (s.sizedWidth == s.width && s.sizedPoints == s.fontPoints && s.sizedPad == pad && s.sizedReach >= reach
-        && sameText(s.sizedText, s.text))
+    GelShape::Sized& sized = s.sized;
+    if (sized.width == s.width && sized.points == s.fontPoints && sized.pad == pad && sized.reach >= reach
+        && sameText(sized.text, s.text))
         return;
     int width = 0, measured = kWholeText;
-    if (reach == kWholeText || s.text.size() <= textfit::kWholeChars || !(judged(s) & kMeasures)) {
+    if (reach == kWholeText || s.text.size() <= textfit::kWholeChars || !ruleOf(s).oneLine()) {
         width = LabelTextWidth(s.text, s.fontPoints, pad);
     } else {
         // A quarter and 64 pixels beyond what is asked: a view widened or scrolled a step
@@ -467,9 +443,5 @@ void SizeLabel(GelShape& s, int reach, int pad)
             measured = int(limit);
     }
     s.width = width;
-    s.sizedText = s.text;
-    s.sizedPoints = s.fontPoints;
-    s.sizedPad = pad;
-    s.sizedWidth = width;
-    s.sizedReach = measured;
+    sized = {width, s.text, s.fontPoints, pad, measured};
 }

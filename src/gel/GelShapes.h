@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/WindowBounds.h"
+#include "widgets/TextFit.h"
 
 class QPainter;
 
@@ -34,28 +35,48 @@ struct GelShape {
     int fontPoints = 9;
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
-    // A label as last painted, kept while its text, size and colours stay and it holds the
-    // part of the label on view: thousands of labels are blitted, not laid out again, on
-    // each repaint, and a repaint of a part is blitted from the same picture.
-    mutable QPixmap painted;
-    mutable QString paintedText;
-    mutable QColor paintedTextColour, paintedBackColour;
-    mutable int paintedPoints = 0;
-    mutable QSize paintedSize;      // in picture pixels
-    mutable qreal paintedRatio = 0; // device pixels per picture pixel
-    mutable QRect paintedPart;      // what the picture holds: the label, or device pixels of it
-    mutable std::array<qint64, 6> paintedPlace{};  // how the whole label's picture lay on them
-    // What its text allows, judged once for the string it holds.
-    mutable QString judgedText;
-    mutable int judged = 0;
-    // A label sized short of its whole text: its whole width, when no wider than
-    // wholeUpToLimit (else kWholeText), as far as the painting at a fractional ratio needs it.
-    mutable QString wholeUpToText;
-    mutable int wholeUpToPoints = 0, wholeUpToLimit = 0, wholeUpToWidth = 0;
-    // What a label's width was measured from (SizeLabel): its text, size and pad, and how
-    // far from its left (kWholeText: all of it).
-    QString sizedText;
-    int sizedPoints = 0, sizedPad = 0, sizedWidth = -1, sizedReach = 0;
+    // A label's caches, each with what it was made for beside it: one that no longer fits
+    // its label is made again.
+    //
+    // The label as last painted: thousands of labels are blitted, not laid out again, on
+    // each repaint, and a repaint of a part is blitted from the same picture. Made for its
+    // text, colours, size and device pixel ratio, it holds `part` of the label (all of it, or
+    // the device pixels it shows on), its pixels laid as `place` says.
+    struct Picture {
+        QPixmap pixmap;
+        QString text;
+        QColor textColour, backColour;
+        int points = 0;
+        QSize size;       // in picture pixels
+        qreal ratio = 0;  // device pixels per picture pixel
+        QRect part;
+        std::array<qint64, 6> place{};
+    };
+    mutable Picture painted;
+    // What its text allows (textfit::JudgeStart), judged once for the string it holds and
+    // its size.
+    struct Judged {
+        textfit::StartRule rule;
+        QString text;
+        int points = -1;
+    };
+    mutable Judged judged;
+    // A label sized short of its whole text: its whole width, when no wider than `limit` (else
+    // kWholeText), as far as the painting at a fractional ratio needs it; for its text and size.
+    struct WholeUpTo {
+        int width = 0;
+        QString text;
+        int points = 0, limit = 0;
+    };
+    mutable WholeUpTo wholeUpTo;
+    // The width SizeLabel gave the label and what it measured it from: its text, size and
+    // pad, and how far from its left (kWholeText: all of it).
+    struct Sized {
+        int width = -1;
+        QString text;
+        int points = 0, pad = 0, reach = 0;
+    };
+    Sized sized;
 
     QRect rect() const { return QRect(left, top, width, height); }
     void place(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; }

@@ -2,19 +2,17 @@
 #include "widgets/TextFit.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/CharacterEnds.h"
 
 namespace textfit {
 
 namespace {
-
-// Characters drawn past the one that reaches the width: what shaping across a cut can
-// change (a kerning pair, a ligature, a joining form, ink that leans back) lies within
-// a few characters of it.
-constexpr qsizetype kBeyond = 8;
 
 qreal advanceOf(const QString& text, qsizetype n, const QFontMetricsF& fm)
 {
@@ -47,10 +45,10 @@ Reach reach(const QString& text, const QFontMetricsF& fm, qreal width)
 // Where text's leading run of printable ASCII characters ends, near enough: judged in blocks
 // of 16, which the compiler checks together, the first block holding another character or
 // the text's tail left to be judged one at a time. Names are mostly such characters, and
-// a label's whole name is judged each time it is measured or drawn.
-qsizetype printableAsciiRun(const QString& text)
+// a long name is read whole to judge it.
+qsizetype printableAsciiRun(QStringView text)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* p = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = 0;
     for (; i + 16 <= n; i += 16) {
@@ -61,6 +59,273 @@ qsizetype printableAsciiRun(const QString& text)
             break;
     }
     return i;
+}
+
+// Whether a face draws every printable ASCII character itself, asked once a face (known by
+// its name, style and size: a face itself is not to be held past the application).
+bool coversPrintableAscii(const QRawFont& face)
+{
+    thread_local QString family, style;
+    thread_local qreal size = -1;
+    thread_local bool covers = false;
+    if (face.pixelSize() != size || face.familyName() != family || face.styleName() != style) {
+        covers = true;
+        for (char32_t c = 0x20; c < 0x7f && covers; ++c)
+            covers = face.supportsCharacter(c);
+        family = face.familyName();
+        style = face.styleName();
+        size = face.pixelSize();
+    }
+    return covers;
+}
+
+// How a character counts for a text's start, packed: its script and what it is.
+enum : quint16 {
+    kScriptBits = 0xff,
+    kFallback = 1 << 8,  // drawn from another font than the text's
+    kMark = 1 << 9,      // a combining mark
+    kTurns = 1 << 10,    // TurnsDirection
+    kLetterKept = 1 << 11,
+    kSeen = 1 << 15,
+};
+
+// Planes beyond the first hold right-to-left scripts too (U+10800 to U+10FFF, U+1E800 to
+// U+1EFFF), their blocks named by a pair's high half.
+bool turningHighHalf(char16_t u) { return (u >= 0xD802 && u <= 0xD803) || (u >= 0xD83A && u <= 0xD83B); }
+
+quint16 countOf(char32_t c, const QRawFont& face)
+{
+    quint16 k = kSeen | quint16(int(QChar::script(c)) & kScriptBits);
+    if (TurnsDirection(QChar::direction(c)))
+        k |= kTurns;
+    if (QChar::isMark(c))
+        k |= kMark;
+    if (!face.supportsCharacter(c))
+        k |= kFallback;
+    return k;
+}
+
+// Characters counted in a reading, each distinct one asked of the face once: those of the
+// first plane by their code, the others in a small table by their low bits. Cleared after
+// each reading, as far as it was written.
+struct Counts {
+    std::vector<quint16> plane = std::vector<quint16>(0x10000, 0);
+    std::vector<char16_t> written;
+    struct Astral {
+        char32_t c = 0;
+        quint16 count = 0;
+    };
+    std::array<Astral, 256> astral{};
+
+    quint16& of(char16_t u)
+    {
+        if (!plane[u])
+            written.push_back(u);
+        return plane[u];
+    }
+    quint16 of(char32_t c, const QRawFont& face)
+    {
+        Astral& a = astral[c & 0xff];
+        if (a.c != c || !a.count)
+            a = {c, countOf(c, face)};
+        return a.count;
+    }
+    void clear()
+    {
+        for (const char16_t u : written)
+            plane[u] = 0;
+        written.clear();
+        astral.fill({});
+    }
+};
+
+// The most characters a start is drawn with beside its own.
+constexpr qsizetype kKeptMost = 256;
+
+enum class Purpose { Judge, Draws, Measures };
+
+// One reading of text: for a judgement (face given) all the rule holds; for PrefixDrawsAsWhole
+// up to the first character that rules a prefix out, for PrefixMeasuresAsWhole up to the
+// first break.
+StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
+{
+    StartRule r;
+    const char16_t* p = text.utf16();
+    const qsizetype size = text.size();
+    bool collecting = purpose == Purpose::Judge;
+    qsizetype i = 0;
+    // The script a character of no script is drawn in (the last letter's before it; Common
+    // before the first), and the letter that set it.
+    int script = QChar::Script_Common;
+    qsizetype setBy = -1;
+    bool setByLetter = false;
+    // What the start is drawn with: symbols before the first letter, symbols behind each
+    // script's letter, letters.
+    QString leading, letters;
+    struct Behind {
+        int script;
+        QString letter, symbols;
+        bool usable;
+    };
+    std::vector<Behind> behind;
+    qsizetype keptSize = 0;
+    Counts* counts = nullptr;
+    const auto unknown = [&] {
+        r.keptKnown = false;
+        collecting = false;
+    };
+    const auto keep = [&](QString& into, QStringView unit) {
+        if (into.contains(unit))
+            return;
+        into += unit;
+        if ((keptSize += unit.size()) > kKeptMost)
+            unknown();
+    };
+    if (!collecting || coversPrintableAscii(*face)) {
+        i = printableAsciiRun(text);
+        while (i < size && char16_t(p[i] - 0x20) < 0x5f)
+            ++i;
+        for (qsizetype k = 0; collecting && k < i; ++k)
+            if (QChar::isLetter(p[k])) {
+                r.firstScript = k;
+                script = QChar::Script_Latin;
+                setBy = k;
+                setByLetter = true;
+                break;
+            }
+    }
+    for (; i < size; ++i) {
+        if (collecting && counts) {
+            // Characters counted before that change nothing here (of no script or the
+            // current one, drawn from the text's font or letters kept already), passed at the
+            // cost of a look at their count: they make up most of a text.
+            const quint16 plain = kSeen | int(QChar::Script_Common), same = kSeen | script,
+                          kept = same | kFallback | kLetterKept;
+            const quint16* known = counts->plane.data();
+            while (i < size && (known[p[i]] == plain || known[p[i]] == same || known[p[i]] == kept))
+                ++i;
+            if (i == size)
+                break;
+        }
+        const char16_t u = p[i];
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029) {
+            // Controls are drawn blank, never from another font.
+            if (u == '\t') {
+                r.tabs = true;
+            } else if (u == '\r') {
+                r.returns = true;
+            } else {
+                r.breaks = true;
+                break;
+            }
+            if (purpose == Purpose::Draws || (purpose == Purpose::Measures && r.returns))
+                break;
+            continue;
+        }
+        if (!collecting) {
+            // Latin, Greek, Cyrillic, Armenian below U+0590: left to right, the common case.
+            if (r.turns || purpose == Purpose::Measures || u < 0x0590)
+                continue;
+            r.turns = QChar::isSurrogate(u) ? QChar::isHighSurrogate(u) && turningHighHalf(u)
+                                            : TurnsDirection(QChar::direction(char32_t(u)));
+            if (r.turns && purpose == Purpose::Draws)
+                break;
+            continue;
+        }
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1]);
+        if (QChar::isSurrogate(u) && !pair) {
+            unknown();  // half a character, which kept beside another half would make a new one
+            continue;
+        }
+        if (!counts) {
+            // Held from the first text past its printable ASCII start on, unless it turns there.
+            if (!pair && TurnsDirection(QChar::direction(char32_t(u)))) {
+                r.turns = true;
+                collecting = false;
+                continue;
+            }
+            thread_local Counts shared;
+            counts = &shared;
+        }
+        const QStringView unit(p + i, pair ? 2 : 1);
+        quint16 count;
+        if (pair) {
+            count = counts->of(QChar::surrogateToUcs4(u, p[i + 1]), *face);
+            if (turningHighHalf(u))
+                count |= kTurns;
+        } else {
+            quint16& known = counts->of(u);
+            if (!known)
+                known = countOf(u, *face);
+            count = known;
+        }
+        if (count & kTurns) {
+            r.turns = true;
+            collecting = false;
+            continue;
+        }
+        // The script each character is shaped in, as the line finds it: a letter's own; a
+        // mark's, or that of a character of no script, is the letter's before it; those
+        // before the first letter take its script.
+        const int own = count & kScriptBits;
+        const bool mark = count & kMark;
+        if (own > QChar::Script_Common) {
+            if (r.firstScript < 0)
+                r.firstScript = i;
+            if (own != script && (script <= QChar::Script_Common || !mark)) {
+                if (script <= QChar::Script_Common && !leading.isEmpty()) {
+                    behind.push_back({own, unit.toString(), leading, !mark});
+                    keptSize += unit.size();
+                    leading.clear();
+                    if (mark)
+                        unknown();
+                }
+                script = own;
+                setBy = i;
+                setByLetter = !mark;
+            }
+        }
+        if ((count & kFallback) && collecting) {
+            if (mark || own == QChar::Script_Inherited) {
+                unknown();  // its font hangs on its neighbours'
+            } else if (own > QChar::Script_Common) {
+                if (pair) {
+                    keep(letters, unit);
+                } else if (!(count & kLetterKept)) {
+                    counts->of(u) |= kLetterKept;
+                    letters += unit;
+                    if (++keptSize > kKeptMost)
+                        unknown();
+                }
+            } else if (script <= QChar::Script_Common) {
+                keep(leading, unit);
+            } else {
+                auto b = std::find_if(behind.begin(), behind.end(),
+                                      [&](const Behind& x) { return x.script == script; });
+                if (b == behind.end()) {
+                    const QStringView by(p + setBy, QChar::isHighSurrogate(p[setBy]) ? 2 : 1);
+                    behind.push_back({script, by.toString(), {}, setByLetter});
+                    keptSize += by.size();
+                    b = behind.end() - 1;
+                }
+                if (!b->usable)
+                    unknown();
+                else
+                    keep(b->symbols, unit);
+            }
+        }
+        i += pair ? 1 : 0;
+    }
+    if (counts)
+        counts->clear();
+    if (r.keptKnown && purpose == Purpose::Judge) {
+        // Symbols before any letter stand first, where the line has no script yet.
+        r.kept = leading;
+        for (const Behind& b : behind)
+            r.kept += b.letter + b.symbols;
+        r.kept += letters;
+    }
+    return r;
 }
 
 } // namespace
@@ -86,37 +351,45 @@ bool TurnsDirection(QChar::Direction direction)
     }
 }
 
-bool PrefixDrawsAsWhole(const QString& text)
+bool StartRule::drawsByStart(Drawn how) const
 {
-    for (const QChar c : QStringView(text).mid(printableAsciiRun(text))) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028)
-            return false;  // a tab, a line break, a control: drawn by rules of the whole line
-        if (u < 0x0590)
-            continue;  // Latin, Greek, Cyrillic, Armenian: left to right, the common case
-        if (c.isSurrogate()) {
-            // Planes beyond the first hold right-to-left scripts too (U+10800 to U+10FFF, U+1E800
-            // to U+1EFFF); judged by their high half, which names their block's start.
-            if (c.isHighSurrogate() && ((u >= 0xD802 && u <= 0xD803) || (u >= 0xD83A && u <= 0xD83B)))
-                return false;
-            continue;
-        }
-        const QChar::Direction d = c.direction();
-        if (TurnsDirection(d) || d == QChar::DirB || d == QChar::DirS)
-            return false;
+    switch (how) {
+    case Drawn::OnALine:
+        return oneLine() && !turns && keptKnown;
+    case Drawn::InARect:
+        return !breaks && !turns && keptKnown;
     }
-    return true;
+    return false;
 }
 
-bool PrefixMeasuresAsWhole(const QString& text)
+StartRule JudgeStart(const QString& text, const QFont& font)
 {
-    for (const QChar c : QStringView(text).mid(printableAsciiRun(text))) {
-        const ushort u = c.unicode();
-        if (u != '\t' && (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029))
-            return false;  // a line break or a control
-    }
-    return true;
+    const QRawFont face = QRawFont::fromFont(font);
+    return read(text, &face, Purpose::Judge);
 }
+
+QString StartToDraw(const QString& text, const StartRule& rule, const QFontMetricsF& fm, qreal reach, Drawn how)
+{
+    if (text.size() <= kWholeChars || !rule.drawsByStart(how))
+        return text;
+    const QString shown = how == Drawn::InARect && (rule.tabs || rule.returns) ? AsDrawnInRect(text) : text;
+    qsizetype n = CoveringLength(shown, fm, reach);
+    // Digits and blanks at the start are shaped in the script of the first letter after
+    // them, wherever it stands: it goes with them.
+    if (rule.firstScript >= n)
+        n = textcut::ForwardToCharacterEnd(shown, rule.firstScript + 1);
+    if (n >= shown.size())
+        return shown;
+    return shown.left(n) + rule.kept;
+}
+
+bool PrefixDrawsAsWhole(const QString& text)
+{
+    const StartRule r = read(text, nullptr, Purpose::Draws);
+    return r.oneLine() && !r.tabs && !r.turns;
+}
+
+bool PrefixMeasuresAsWhole(const QString& text) { return read(text, nullptr, Purpose::Measures).oneLine(); }
 
 QString AsDrawnInRect(const QString& text)
 {

@@ -32,12 +32,18 @@ inline QString Words(int length)
     return Repeated(QStringLiteral("Lane sample 0123456789 abcdefghijklmnopqrstuvwxyz "), length);
 }
 
-// Lane names of every script a label takes: each a run of words to repeat, and where the
-// name starts (mixed directions start with Latin).
+// Lane names of every script a label takes: each a run of words to repeat, where the name
+// starts (mixed directions start with Latin), and what stands 40 characters before its end,
+// past what shows (a letter of another font, which makes the whole line taller).
 struct Script {
     const char* what;
-    QString head, words;
-    QString text(int length) const { return head + Repeated(words, length - int(head.size())); }
+    QString head, words, later = {};
+    QString text(int length) const
+    {
+        if (later.isEmpty())
+            return head + Repeated(words, length - int(head.size()));
+        return head + Repeated(words, length - int(head.size() + later.size()) - 40) + later + Repeated(words, 40);
+    }
 };
 inline std::vector<Script> Scripts()
 {
@@ -51,7 +57,27 @@ inline std::vector<Script> Scripts()
         {"CJK", {}, QStringLiteral(u"泳道 样品 标准分子量 ")},
         {"emoji and flags", {}, QString::fromUcs4(U"\U0001F469\u200D\U0001F52C\U0001F44D\U0001F3FD \U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7 ")},
         {"Hangul jamo", {}, QString::fromUcs4(U"\u1112\u1161\u11AB\u1100\u1173\u11AF \uD55C ")},
+        {"Latin, a CJK letter far on", {}, Words(50), QStringLiteral(u"泳")},
+        // A letter of no script (a symbol to the font's fallback) takes the fonts of the
+        // letters before it.
+        {"Latin, a mathematical letter far on", {}, Words(50), QString::fromUcs4(U"\U0001D400")},
+        {"CJK, a mathematical letter far on", {}, QStringLiteral(u"泳道 样品 标准分子量 "), QString::fromUcs4(U"\U0001D400")},
+        {"Latin, an emoji far on", {}, Words(50), QString::fromUcs4(U"\U0001F52C")},
+        {"digits, a CJK letter far on", {}, QStringLiteral("0123456789 "), QStringLiteral(u"泳")},
+        // A mark takes the font of its neighbours: the whole text is drawn.
+        {"Latin, a mark of another font far on", {}, Words(50), QStringLiteral("a\u1DC0")},
     };
+}
+
+// A lane name of script's words whose later part (a letter of another font) stands x pixels
+// from its start at the given point size, 300 characters before its end.
+inline QString LaterAt(const Script& script, qreal x, int points)
+{
+    const QFontMetricsF fm(controlFont(points));
+    int length = 1;
+    while (fm.horizontalAdvance(script.head + Repeated(script.words, length)) < x)
+        ++length;
+    return script.head + Repeated(script.words, length) + script.later + Repeated(script.words, 300);
 }
 
 // The width a label took for its text before: its whole advance rounded up, plus pad (3 for
@@ -66,7 +92,7 @@ inline int WholeWidth(const QString& text, int points, int pad)
 inline GelShape WholeBoxLabel(const GelShape& now, int mode, const gelboxes::Rect& box, int leftBefore)
 {
     GelShape s = now;
-    s.painted = QPixmap();
+    s.painted = {};
     s.width = WholeWidth(s.text, s.fontPoints, 3);
     gelboxes::LabelPlace(mode, box, s.width, leftBefore, &s.left, &s.top);
     return s;
@@ -76,7 +102,7 @@ inline GelShape WholeBoxLabel(const GelShape& now, int mode, const gelboxes::Rec
 inline GelShape WholeCentredLabel(const GelShape& now, int x1, int x2)
 {
     GelShape s = now;
-    s.painted = QPixmap();
+    s.painted = {};
     s.width = WholeWidth(s.text, s.fontPoints, 1);
     s.left = geldensity::LabelLeft(x1, x2, s.width);
     return s;
@@ -129,7 +155,7 @@ inline std::string Differing(const QImage& a, const QImage& b)
 // The bytes a label's kept picture holds.
 inline qint64 PictureBytes(const GelShape& s)
 {
-    return qint64(s.painted.width()) * s.painted.height() * s.painted.depth() / 8;
+    return qint64(s.painted.pixmap.width()) * s.painted.pixmap.height() * s.painted.pixmap.depth() / 8;
 }
 
 } // namespace gellabels

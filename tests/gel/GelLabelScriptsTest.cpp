@@ -22,9 +22,9 @@ namespace {
 constexpr int kW = 320, kH = 30;
 const QRect kView(0, 0, kW, kH);
 
-QImage device(qreal ratio)
+QImage device(qreal ratio, int width = kW)
 {
-    QImage img((QSizeF(kW, kH) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage img((QSizeF(width, kH) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(ratio);
     img.fill(QColor(250, 240, 200));
     return img;
@@ -44,8 +44,8 @@ GelShape label(const QString& text)
 }
 
 // The shapes painted on image, only over `renewed` (device pixels) when it is not empty, as
-// a widget's paint of a part of itself is.
-void paint(QImage& image, const std::vector<GelShape>& set, const QRect& renewed = {})
+// a widget's paint of a part of itself is; the picture scrolled `scroll` pixels to the left.
+void paint(QImage& image, const std::vector<GelShape>& set, const QRect& renewed = {}, int scroll = 0)
 {
     QPaintEngine* engine = image.paintEngine();
     engine->setSystemClip(renewed.isEmpty() ? QRegion() : QRegion(renewed));
@@ -55,15 +55,17 @@ void paint(QImage& image, const std::vector<GelShape>& set, const QRect& renewed
             g.fillRect(QRectF(QPointF(renewed.topLeft()) / image.devicePixelRatio(),
                               QSizeF(renewed.size()) / image.devicePixelRatio()),
                        QColor(250, 240, 200));
+        g.translate(-scroll, 0);
         PaintGelShapes(g, set);
     }
     engine->setSystemClip(QRegion());
 }
 
-QImage whole(const GelShape& before, qreal ratio)
+QImage whole(const GelShape& before, qreal ratio, int scroll = 0, int width = kW)
 {
-    QImage img = device(ratio);
+    QImage img = device(ratio, width);
     QPainter g(&img);
+    g.translate(-scroll, 0);
     gellabels::PaintWhole(g, before);
     return img;
 }
@@ -89,6 +91,11 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
             // Past 6400 characters (wider than 32000 pixels): the scripts of lane names, at
             // ratios up to 1.25.
             if (length > 6400 && script.what == std::string_view("Hangul jamo"))
+                continue;
+            // A letter of another font past what shows is kept alike at any length: longer
+            // texts of slow references (CJK words, a run of digits that goes with the letter
+            // after it) only lay out more of the same.
+            if (length > 300 && !script.later.isEmpty() && !script.words.startsWith(QLatin1String("Lane")))
                 continue;
             const QString text = script.text(length);
             for (const Place& place : places)
@@ -119,11 +126,11 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                         paint(now, set);
                         ASSERT_EQ(gellabels::Differing(now, expected), "nothing");
                         // The picture kept: what lies on the device.
-                        EXPECT_LE(s.painted.width(), now.width());
-                        EXPECT_LE(s.painted.height(), std::ceil(s.height * ratio) + 1);
+                        EXPECT_LE(s.painted.pixmap.width(), now.width());
+                        EXPECT_LE(s.painted.pixmap.height(), std::ceil(s.height * ratio) + 1);
                         // The renewed part over the box, as when the box blinks, from the same
                         // picture.
-                        const qint64 kept = s.painted.cacheKey();
+                        const qint64 kept = s.painted.pixmap.cacheKey();
                         const QRect over(box.left - 2, box.top - 2, box.width + 4, box.height + 4);
                         const QRect renewed =
                             QRectF(QPointF(over.topLeft()) * ratio, QSizeF(over.size()) * ratio).toAlignedRect()
@@ -131,9 +138,44 @@ TEST(GelLabelScripts, LongLabelsOfEveryScriptShowTheirWholeTextsPixelsInEveryPla
                         if (!renewed.isEmpty()) {
                             paint(now, set, renewed);
                             EXPECT_EQ(gellabels::Differing(now, expected), "nothing");
-                            EXPECT_EQ(s.painted.cacheKey(), kept);
+                            EXPECT_EQ(s.painted.pixmap.cacheKey(), kept);
                         }
                     }
                 }
         }
+}
+
+TEST(GelLabelScripts, AScrollThatBringsALetterOfAnotherFontIntoViewChangesNoPixelThatShowed)
+{
+    // A view as wide as a window's, scrolled by 70 percent of its width.
+    constexpr int kWide = 1000, kScroll = 700;
+    const gelboxes::Rect box{0, 6, 30, 18};
+    for (const gellabels::Script& script : gellabels::Scripts()) {
+        if (script.later.isEmpty())
+            continue;
+        // The label inside a box at the picture's left, its letter of another font well past
+        // the view, which the scroll brings in.
+        const QString text = gellabels::LaterAt(script, 1.4 * kWide, 9);
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << script.what << ", ratio " << ratio);
+            std::vector<GelShape> set{label(text)};
+            GelShape& s = set.front();
+            QImage shown[2];
+            for (const int at : {0, 1}) {
+                const int left = s.left;
+                gelboxes::PlaceBoxLabel(s, 1, box, QRect(at * kScroll, 0, kWide, kH));
+                shown[at] = device(ratio, kWide);
+                paint(shown[at], set, {}, at * kScroll);
+                const GelShape before = gellabels::WholeBoxLabel(s, 1, box, left);
+                EXPECT_EQ(gellabels::Differing(shown[at], whole(before, ratio, at * kScroll, kWide)), "nothing")
+                    << "scrolled " << at * kScroll;
+            }
+            // What showed before the scroll and still shows after it: the same pixels.
+            const int step = int(kScroll * ratio);
+            const QSize still(shown[0].width() - step, shown[0].height());
+            EXPECT_EQ(gellabels::Differing(shown[0].copy(QRect(QPoint(step, 0), still)),
+                                           shown[1].copy(QRect(QPoint(), still))),
+                      "nothing");
+        }
+    }
 }

@@ -162,13 +162,21 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
     const struct {
         const char* script;
         int length, left;
-    } names[] = {{"Latin", 7000, 2},   {"tabs", 540, 40},   {"Hebrew", 300, 70},         {"Arabic", 7000, 100},
-                 {"mixed", 300, 130}, {"CJK", 7000, 160},  {"emoji and flags", 300, 200}, {"Hebrew", 32767, 240},
-                 {"Latin", 1, 270}};
+    } names[] = {{"Latin", 7000, 2},
+                 {"tabs", 540, 40},
+                 {"Hebrew", 300, 70},
+                 {"Arabic", 7000, 100},
+                 {"mixed", 300, 130},
+                 {"CJK", 7000, 160},
+                 {"emoji and flags", 300, 200},
+                 {"Hebrew", 32767, 240},
+                 {"Latin", 1, 270},
+                 {"Latin, a CJK letter far on", 300, 20},
+                 {"Latin, a mathematical letter far on", 7000, 50}};
     int top = 5;
     for (const auto& n : names) {
         boxes.push_back({true, named(n.script).text(n.length), n.left, n.left + 20, top, top + 20, 0, 0});
-        top += 26;
+        top += 22;
     }
     loadPositions(w, boxes);
     ASSERT_EQ(modGel::iGelNum, int(boxes.size()));
@@ -200,7 +208,7 @@ TEST_F(GelLabelScriptsWindowTest, LaneNamesOfEveryScriptShowTheirWholeTextsInEve
             else if (mode == 1)
                 EXPECT_LE(label.width, (view.width() + 2) * 5 / 4 + 64 + 3);
             // No picture held beyond what shows (the device pixels the view touches).
-            EXPECT_LE(label.painted.width(), int(std::ceil(view.width() * ratio)) + 1);
+            EXPECT_LE(label.painted.pixmap.width(), int(std::ceil(view.width() * ratio)) + 1);
             EXPECT_LE(gellabels::PictureBytes(label), qint64(view.width() * ratio) * qint64(label.height * ratio + 1) * 4);
         }
     }
@@ -249,7 +257,7 @@ TEST_F(GelLabelScriptsWindowTest, ALongLabelOnAPictureWiderThan32000PixelsShowsA
             ASSERT_LT(label.left, view.left());
             const auto inside = [&](const GelShape& s) { return before(w, s, 1); };
             EXPECT_EQ(gellabels::Differing(onScreen(w), onScreenBefore(w, inside)), "nothing");
-            EXPECT_LE(label.painted.width(), int(std::ceil(view.width() * pb->devicePixelRatioF())) + 1);
+            EXPECT_LE(label.painted.pixmap.width(), int(std::ceil(view.width() * pb->devicePixelRatioF())) + 1);
         }
         w->iLocalExit = 1;
         w->close();
@@ -307,4 +315,62 @@ TEST_F(GelLabelScriptsWindowTest, PeakNamesOfEveryScriptStandCentredByTheirWhole
         w->close();
         ASSERT_TRUE(waitGone());
     }
+}
+
+TEST_F(GelLabelScriptsWindowTest, AScrollThatBringsALetterOfAnotherFontIntoViewChangesNoPixelThatShowed)
+{
+    modSettingsGel::iGelLabelPositions = 1;
+    formGel* w = openShown(gelimages::gel(4000, 60, QColor(230, 230, 230)), QStringLiteral("wide.png"));
+    gelmenutest::item(w, "mnusubGelView100")->trigger();  // actual size
+    settle();
+    Canvas* pb = w->PictureBoxGelMain();
+    QScrollBar* bar = w->ScrollBarHorizontal();
+    const int width = w->VisiblePictureRect().width();
+    ASSERT_GT(width, 400);
+    // Its letter of another font 1.4 views from the picture's left, which a scroll by 70
+    // percent of the view brings in.
+    const gellabels::Script& script = named("Latin, a CJK letter far on");
+    loadPositions(w, {{true, gellabels::LaterAt(script, 1.4 * width, 9), 0, 30, 5, 40, 0, 0}});
+    ASSERT_EQ(modGel::iGelNum, 1);
+    settle();
+    const GelShape& label = w->LabelSegBox[1];
+    ASSERT_EQ(label.fontPoints, 9);
+    const qreal letter = label.left + QFontMetricsF(controlFont(label.fontPoints))
+                                          .horizontalAdvance(label.text.left(label.text.indexOf(script.later)));
+    const auto scrollTo = [&](int value) {
+        bar->setValue(value);
+        settle();
+        return w->VisiblePictureRect();
+    };
+    // The first scroll value that moves the view by 70 percent of its width.
+    int to = 0;
+    for (int past = bar->maximum(); to < past;) {
+        const int mid = (to + past) / 2;
+        if (scrollTo(mid).left() < width * 7 / 10)
+            to = mid + 1;
+        else
+            past = mid;
+    }
+    const QRect first = scrollTo(0);
+    const QRect second = scrollTo(to);
+    ASSERT_GT(letter, first.right() + width / 4);
+    ASSERT_LT(letter, second.right() - 10);
+    ASSERT_TRUE(first.intersects(second));
+    const auto inside = [&](const GelShape& s) { return before(w, s, 1); };
+    const QImage now = onScreen(w);
+    EXPECT_EQ(gellabels::Differing(now, onScreenBefore(w, inside)), "nothing");
+    scrollTo(0);
+    const QImage then = onScreen(w);
+    EXPECT_EQ(gellabels::Differing(then, onScreenBefore(w, inside)), "nothing");
+    // What showed before the scroll and still shows after it: the same pixels.
+    const qreal ratio = pb->devicePixelRatioF();
+    const QRect both = first & second;
+    const auto part = [&](const QImage& image, const QRect& view) {
+        const QPointF at = QPointF(both.topLeft() - view.topLeft()) * ratio;
+        return image.copy(QRectF(at, QSizeF(both.size()) * ratio).toAlignedRect());
+    };
+    EXPECT_EQ(gellabels::Differing(part(then, first), part(now, second)), "nothing");
+    w->iLocalExit = 1;
+    w->close();
+    ASSERT_TRUE(waitGone());
 }

@@ -105,7 +105,7 @@ TEST_F(GelLabelsWindowTest, LabelsOfAnyLengthShowTheirWholeTextsPixelsInEveryPla
             return gellabels::WholeBoxLabel(s, mode, {box.left, box.top, box.width, box.height}, s.left);
         });
         EXPECT_EQ(p.now, p.before);
-        EXPECT_LE(cut.painted.width(), pb->width() * p.now.devicePixelRatio());
+        EXPECT_LE(cut.painted.pixmap.width(), pb->width() * p.now.devicePixelRatio());
         EXPECT_LE(gellabels::PictureBytes(cut), qint64(pb->width()) * cut.height * 4 * 4);
         if (place == std::string_view("mnusubGelLabelPositionLeft")) {
             EXPECT_LT(w->LabelSegBox[3].left, 0);

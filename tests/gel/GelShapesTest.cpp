@@ -97,7 +97,7 @@ TEST(GelShapes, LabelsPaintAsTheirWholeTextWithAPictureNoLargerThanTheDevice)
         EXPECT_EQ(p.now, p.before);
         // The picture holds what lies on the device.
         if (c.opaque && c.text.size() > 300) {
-            EXPECT_LE(s.painted.width(), kW * c.ratio);
+            EXPECT_LE(s.painted.pixmap.width(), kW * c.ratio);
             EXPECT_LE(gellabels::PictureBytes(s), qint64(kW * c.ratio) * qint64(12 * c.ratio + 1) * 4);
         }
     }
@@ -109,18 +109,18 @@ TEST(GelShapes, ALongLabelsPictureFollowsItsTextAndOutlivesACopyOfIt)
     std::vector<GelShape> set{label(longest, 10, 20, kWidest, true)};
     GelShape& s = set.front();
     paintBoth(set, 1);
-    const qint64 key = s.painted.cacheKey();
+    const qint64 key = s.painted.pixmap.cacheKey();
     ASSERT_NE(key, 0);
     // The same words in a string of their own: nothing to draw again.
     s.text = QString(longest.constData(), longest.size());
     Painted p = paintBoth(set, 1);
     EXPECT_EQ(p.now, p.before);
-    EXPECT_EQ(s.painted.cacheKey(), key);
+    EXPECT_EQ(s.painted.pixmap.cacheKey(), key);
     // Other words of the same length, changed in place or given anew.
     s.text[3] = QLatin1Char('X');
     p = paintBoth(set, 1);
     EXPECT_EQ(p.now, p.before);
-    EXPECT_NE(s.painted.cacheKey(), key);
+    EXPECT_NE(s.painted.pixmap.cacheKey(), key);
     s.text = QLatin1Char('Q') + longest.left(longest.size() - 1);
     p = paintBoth(set, 1);
     EXPECT_EQ(p.now, p.before);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QStaticText>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,75 @@ TEST(TextFit, OnlyOneLineOfLeftToRightTextDrawsAsItsPrefixesAndAnyOneLineMeasure
     for (const Case& c : cases) {
         EXPECT_EQ(textfit::PrefixDrawsAsWhole(c.text), c.prefixes) << c.what;
         EXPECT_EQ(textfit::PrefixMeasuresAsWhole(c.text), c.measures) << c.what;
+    }
+}
+
+TEST(TextFit, AStartWithWhatItKeepsOfTheRestDrawsTheWholeTextsPixelsOrTheWholeTextIsDrawn)
+{
+    const QFont font = controlFont(9);
+    const QFontMetricsF fm(font);
+    const QString latin = repeated(QStringLiteral("Lane sample 0123456789 abcdefghijklmnopqrstuvwxyz "), 300);
+    const QString cjk = repeated(QStringLiteral(u"泳道 样品 标准分子量 "), 300);
+    const QString digits = repeated(QStringLiteral("0123456789 "), 300);
+    const QString tabs = repeated(QStringLiteral("Lane\t4 ladder\t"), 300);
+    const QString math = QString::fromUcs4(U"\U0001D400");
+    QString manyLetters;  // more letters of another font than a start is drawn with
+    for (char16_t c = 0x4E00; c < 0x4E00 + 400; ++c)
+        manyLetters += QChar(c);
+    struct Case {
+        const char* what;
+        QString text;
+        bool inRect, onALine;  // drawn by its start so
+    };
+    // Each with something past what shows that the line's fonts hang on, or that rules a
+    // start out.
+    const Case cases[] = {
+        {"Latin, a CJK letter far on", latin + QStringLiteral(u"泳") + latin, true, true},
+        {"Latin, a mathematical letter far on", latin + math + latin, true, true},
+        {"CJK, a mathematical letter far on", cjk + math + cjk, true, true},
+        {"symbols and no letter", repeated(QString::fromUcs4(U"\U0001F52C\U0001F44D\U0001F3FD ") + math, 600), true,
+         true},
+        {"digits, a CJK letter far on", digits + QStringLiteral(u"泳") + digits, true, true},
+        {"tabs, a CJK letter far on", tabs + QStringLiteral(u"泳") + tabs, true, true},
+        {"a carriage return", latin + QStringLiteral("\r") + QStringLiteral(u"泳") + latin, true, false},
+        {"a line break", latin + QStringLiteral("\n") + latin, false, false},
+        {"Hebrew far on", latin + QStringLiteral(u"שלום") + latin, false, false},
+        {"a mark of another font far on", latin + QStringLiteral("a\u1DC0") + latin, false, false},
+        {"many letters of another font", latin + manyLetters, false, false},
+    };
+    const auto inRect = [&](const QString& t, int width) {
+        QImage img(width, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 100000, 16), Qt::AlignLeft | Qt::AlignVCenter, t);
+        return img;
+    };
+    // As the setup grid's cells draw a line: centred by its height.
+    const auto onALine = [&](const QString& t, int width) {
+        QImage img(width, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QStaticText laid(t);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        QPainter p(&img);
+        p.setFont(font);
+        p.drawStaticText(QPointF(0, (16 - laid.size().height()) / 2), laid);
+        return img;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const textfit::StartRule rule = textfit::JudgeStart(c.text, font);
+        EXPECT_EQ(rule.drawsByStart(textfit::Drawn::InARect), c.inRect);
+        EXPECT_EQ(rule.drawsByStart(textfit::Drawn::OnALine), c.onALine);
+        for (const int width : {37, 600}) {
+            const QString rect = textfit::StartToDraw(c.text, rule, fm, width, textfit::Drawn::InARect);
+            const QString line = textfit::StartToDraw(c.text, rule, fm, width, textfit::Drawn::OnALine);
+            EXPECT_EQ(rect.size() < c.text.size(), c.inRect) << width;
+            EXPECT_EQ(line.size() < c.text.size(), c.onALine) << width;
+            EXPECT_EQ(inRect(rect, width), inRect(c.text, width)) << width;
+            EXPECT_EQ(onALine(line, width), onALine(c.text, width)) << width;
+        }
     }
 }
 
