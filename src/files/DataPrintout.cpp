@@ -71,26 +71,32 @@ public:
     // The width of a blank at the table's size: the least a text leaves before the next column.
     qreal blank() const { return advance_[0]; }
 
-    // Whether text surely reaches no further than width: a text of printable ASCII whose
-    // characters' advances, a kerning allowance for each pair and the ink that may hang past
-    // the last advance add up to no more. False says only that it may reach further.
-    bool surelyWithin(const QString& text, qreal width) const
+    // How far text reaches, measured only as far as telling it against width needs: no more
+    // than width when it stays within (then perhaps a bound, not its reach), its reach when it
+    // goes further. A text of printable ASCII is proved within by the sum of its characters'
+    // advances, a kerning allowance for each pair and the ink that may hang past the last
+    // advance, without a layout; near width, by its advance alone, one layout; only past that
+    // is its ink laid out too.
+    qreal measure(const QString& text, qreal width) const
     {
         qreal sum = overhang_ - pair_;
+        bool ascii = true;
         for (const QChar c : text) {
             const unsigned u = unsigned(c.unicode()) - 0x20u;
-            if (u >= unsigned(kAscii))
-                return false;
+            if (u >= unsigned(kAscii)) {
+                ascii = false;
+                break;
+            }
             sum += advance_[u] + pair_;
-            if (sum > width)
-                return false;
         }
-        return true;
-    }
-
-    qreal of(const QString& text) const
-    {
-        return text.isEmpty() ? 0 : std::max(fm_.boundingRect(text).right(), fm_.horizontalAdvance(text));
+        if (ascii && sum <= width)
+            return sum;
+        if (text.isEmpty())
+            return 0;
+        const qreal advance = fm_.horizontalAdvance(text);
+        if (ascii && advance + overhang_ <= width)
+            return advance + overhang_;
+        return std::max(fm_.boundingRect(text).right(), advance);
     }
 
     // The longest start of text, ending between whole characters, that reaches no further than
@@ -109,7 +115,7 @@ public:
             qsizetype n = qsizetype(std::min<qreal>(qreal(size), width / average + 16));
             for (;;) {
                 n = std::min(size, textcut::ForwardToCharacterEnd(text, n));
-                if (n > kLongest || of(text.left(n)) > width) {
+                if (n > kLongest || measure(text.left(n), width) > width) {
                     over = n;
                     break;
                 }
@@ -126,7 +132,7 @@ public:
                 mid = textcut::ForwardToCharacterEnd(text, fits + 1);
             if (mid >= over)
                 return fits;
-            if (mid <= kLongest && of(text.left(mid)) <= width)
+            if (mid <= kLongest && measure(text.left(mid), width) <= width)
                 fits = mid;
             else
                 over = mid;
@@ -147,12 +153,9 @@ private:
 // text as its longest start that fits, unclipped, so no part of a glyph is left.
 void drawWithin(QPainter& p, const Reach& reach, const Text& t, qreal width)
 {
-    if (reach.surelyWithin(t.text, width)) {
-        p.drawText(t.x, t.y, t.text);
-        return;
-    }
+    // A long name is never measured whole: it is cut, or found to fit, as its starts are measured.
     const bool measureWhole = t.figure || t.text.size() <= textfit::kWholeChars;
-    const qreal whole = measureWhole ? reach.of(t.text) : 0;
+    const qreal whole = measureWhole ? reach.measure(t.text, width) : 0;
     if (measureWhole && whole <= width) {
         p.drawText(t.x, t.y, t.text);
         return;
