@@ -154,10 +154,11 @@ Gap gapBefore(int columnEnd, int size)
     return {int(std::ceil(2 * (columnEnd - blankWidth(size) + 0.5))), 2 * columnEnd - 1};
 }
 
-// Pixel columns of a gap, between two baselines, that hold ink; -1 when none does.
+// A pixel column of a gap that holds ink between two baselines; -1 when none does.
 int inkIn(const QImage& page, Gap gap, double topBaseline, double lastBaseline, int size)
 {
-    const int top = std::max(0, int(2 * (topBaseline - size))), bottom = std::min(page.height(), int(2 * (lastBaseline + 0.5 * size)));
+    const int top = std::max(0, int(2 * (topBaseline - size)));
+    const int bottom = std::min(page.height(), int(2 * (lastBaseline + 0.5 * size)));
     for (int y = top; y < bottom; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
         for (int x = std::max(0, gap.from); x < std::min(page.width(), gap.to); ++x)
