@@ -1,8 +1,10 @@
-// The save window's heavy paths, each beside a plain baseline: printing 100000 points to
-// PDF against drawing the same prepared texts on the same kind of printer, and the gel
-// results list of 2000 segments against filling its model with prepared texts.
+// The save window's heavy paths, each beside a plain baseline: printing 100000 points, and
+// the results of 2000 segments, to PDF against drawing the same prepared texts on the same
+// kind of printer, and the gel results list of 2000 segments against filling its model with
+// prepared texts.
 #include <QFont>
 #include <QAbstractTableModel>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QTableView>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <functional>
 
 #include "BenchMain.h"
 
@@ -19,6 +22,7 @@
 #include "common/modMenuVariables.h"
 #include "common/modSettingsGel.h"
 #include "common/modXY.h"
+#include "files/DataPrintout.h"
 #include "files/GelResultsTable.h"
 #include "files/formSave.h"
 
@@ -68,15 +72,18 @@ void fillPoints()
     }
 }
 
-void BM_PrintXY(benchmark::State& state)
+// Prints through the print page's routine (page "PrintXY" or "PrintGel"); ready sets up each
+// new window, untimed.
+void printThroughPage(benchmark::State& state, const char* page, const std::function<void(formSave*)>& ready = {})
 {
-    fillPoints();
     PrinterOnly printer;
     ui::setResponder(&printer);
-    modMenuVariables::cSavePage = QStringLiteral("PrintXY");
+    modMenuVariables::cSavePage = QString::fromLatin1(page);
     for (auto _ : state) {
         state.PauseTiming();
         formSave* f = formSave::instance();
+        if (ready)
+            ready(f);
         state.ResumeTiming();
         f->ShowPrintData();
         state.PauseTiming();
@@ -84,6 +91,12 @@ void BM_PrintXY(benchmark::State& state)
         state.ResumeTiming();
     }
     ui::setResponder(nullptr);
+}
+
+void BM_PrintXY(benchmark::State& state)
+{
+    fillPoints();
+    printThroughPage(state, "PrintXY");
 }
 
 // The same texts at the same places, prepared beforehand, drawn page by page.
@@ -161,6 +174,78 @@ void BM_ViewGel(benchmark::State& state)
     }
 }
 
+// The widest figures in every cell (nine digits and an exponent, the fixed patterns of 1e9)
+// and names as wide as their column: each cell is measured, each figure drawn smaller.
+void fillWidestSegments()
+{
+    fillSegments();
+    using namespace modGel;
+    for (int i = 1; i <= kSegments; ++i) {
+        const float v = i % 2 ? -1000000064.0f : 1.00000015e-10f;
+        cSegName[i] = QStringLiteral("DNA ladder %1b").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        sSegPixelTotalAdj[i] = sSegSize[i] = v;
+        sSegConcentration[i] = sSegYPosition[i] = sSegRelMobility[i] = sSegMolWeight[i] = v;
+        sSegPixelTotalPct[i] = sSegSizePct[i] = sSegMaximumPixel[i] = sSegAveragePixel[i] = v;
+        iSegMolWeightFlag[i] = i % 2;
+    }
+}
+
+// Printing the results with all ten columns.
+void printGel(benchmark::State& state)
+{
+    printThroughPage(state, "PrintGel", [](formSave* f) {
+        for (int k = 1; k <= geltable::kResults; ++k)
+            f->GelColumnBox(k)->setChecked(true);
+    });
+}
+
+void BM_PrintGel(benchmark::State& state)
+{
+    fillSegments();
+    printGel(state);
+}
+
+void BM_PrintGelWidest(benchmark::State& state)
+{
+    fillWidestSegments();
+    printGel(state);
+}
+
+// The texts of the ordinary results, laid out beforehand as the gel table lays them out,
+// each drawn whole where it stands.
+void BM_PrintGelBaseline(benchmark::State& state)
+{
+    fillSegments();
+    const auto str = [](float v) { return QString::number(v); };
+    std::vector<QString> headings{geltable::ShortHeading(0, false)};
+    for (int k = 1; k <= geltable::kResults; ++k)
+        headings.push_back(geltable::ShortHeading(k, false));
+    std::vector<std::vector<QString>> rows;
+    for (int i = 1; i <= kSegments; ++i) {
+        const geltable::Row r = geltable::SegmentRow(i, str, 0);
+        rows.emplace_back(r.begin(), r.begin() + geltable::kResults + 1);
+    }
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer);
+        const printout::PagePoints page = printout::SurfacePoints(printer);
+        state.PauseTiming();
+        const printout::Job job = printout::GelJob(page.W, page.H, QString(), headings, std::vector(rows));
+        state.ResumeTiming();
+        QPainter p(&printer);
+        p.scale(printer.logicalDpiX() / 72.0, printer.logicalDpiY() / 72.0);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(job.textSize);
+        p.setFont(font);
+        for (size_t n = 0; n < job.pages.size(); ++n) {
+            if (n > 0)
+                printer.newPage();
+            for (const printout::Text& t : job.pages[n])
+                p.drawText(t.x, t.y, t.text);
+        }
+    }
+}
+
 // A list model that holds texts, as the view's rows would with every cell written out.
 class TextRows : public QAbstractTableModel {
 public:
@@ -212,6 +297,9 @@ void BM_ViewGelBaseline(benchmark::State& state)
 
 BENCHMARK(BM_PrintXY)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintXYBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintGel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintGelWidest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintGelBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewGel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewGelBaseline)->Unit(benchmark::kMillisecond);
 

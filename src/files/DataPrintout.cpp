@@ -29,9 +29,9 @@ public:
         job_.pages.emplace_back();
     }
     int y() const { return y_; }
-    void add(int x, int right, QString text, bool underline)
+    void add(int x, int right, QString text, bool underline, bool figure = false)
     {
-        job_.pages.back().push_back({x, y_, right, std::move(text), underline});
+        job_.pages.back().push_back({x, y_, right, std::move(text), underline, figure});
     }
     void advance(int lines) { y_ += lines * lh_; }
     void beginRow()
@@ -47,13 +47,130 @@ private:
     int top_, limit_, lh_ = 0, y_ = 0;
 };
 
-// Whether a text may print past room: any long one, any laid out by rules of its whole line;
-// a short one when its letters' boxes or its underline reach within a point of room.
-bool mayReach(const QString& text, const QFontMetricsF& fm, qreal room)
+// How far a printed text reaches, in the units the table is laid out in: its ink or its
+// pen's advance, whichever goes further (an underline runs the advance). Most texts of a
+// table are short figures far from their column's end: a sum of their characters' own
+// advances, kept once for the font, proves that without laying them out, so only a text
+// near its column's end is laid out, and a long one only about as far as its column.
+class Reach {
+public:
+    Reach(const QFont& font, QPaintDevice* device) : fm_(font, device)
+    {
+        const qreal em = font.pixelSize() > 0 ? font.pixelSize() : fm_.height();
+        qreal ink = 0;
+        for (int i = 0; i < kAscii; ++i) {
+            const QChar c(char16_t(0x20 + i));
+            advance_[i] = fm_.horizontalAdvance(c);
+            ink = std::max(ink, fm_.boundingRect(c).right() - advance_[i]);
+        }
+        // Kerning may widen a pair a little (rarely; most pairs it narrows).
+        pair_ = kPairSlack * em;
+        overhang_ = ink;
+    }
+
+    // The width of a blank at the table's size: the least a text leaves before the next column.
+    qreal blank() const { return advance_[0]; }
+
+    // How far text reaches, measured only as far as telling it against width needs: no more
+    // than width when it stays within (then perhaps a bound, not its reach), its reach when it
+    // goes further. A text of printable ASCII is proved within by the sum of its characters'
+    // advances, a kerning allowance for each pair and the ink that may hang past the last
+    // advance, without a layout; near width, by its advance alone, one layout; only past that
+    // is its ink laid out too.
+    qreal measure(const QString& text, qreal width) const
+    {
+        qreal sum = overhang_ - pair_;
+        bool ascii = true;
+        for (const QChar c : text) {
+            const unsigned u = unsigned(c.unicode()) - 0x20u;
+            if (u >= unsigned(kAscii)) {
+                ascii = false;
+                break;
+            }
+            sum += advance_[u] + pair_;
+        }
+        if (ascii && sum <= width)
+            return sum;
+        if (text.isEmpty())
+            return 0;
+        const qreal advance = fm_.horizontalAdvance(text);
+        if (ascii && advance + overhang_ <= width)
+            return advance + overhang_;
+        return std::max(fm_.boundingRect(text).right(), advance);
+    }
+
+    // The longest start of text, ending between whole characters, that reaches no further than
+    // width, each candidate measured as itself (a start of a right-to-left or mixed text lays
+    // out on its own). wholeTooWide: the whole text is known to reach further. No start longer
+    // than kLongest is laid out: so many characters within a column are mostly of no width
+    // (marks), and one character that long (a letter under thousands of marks) is cut before.
+    qsizetype fittingStart(const QString& text, qreal width, bool wholeTooWide) const
+    {
+        const qsizetype size = text.size();
+        qsizetype fits = 0, over = size;
+        if (!wholeTooWide) {
+            // A start reaching past width, found by growing a guess: a long text is laid
+            // out about as far as its column, never whole.
+            const qreal average = std::max<qreal>(1, fm_.averageCharWidth());
+            qsizetype n = qsizetype(std::min<qreal>(qreal(size), width / average + 16));
+            for (;;) {
+                n = std::min(size, textcut::ForwardToCharacterEnd(text, n));
+                if (n > kLongest || measure(text.left(n), width) > width) {
+                    over = n;
+                    break;
+                }
+                fits = n;
+                if (n == size)
+                    return size;
+                n = std::min(size, 2 * n);
+            }
+        }
+        // Halving between a start that fits and one that does not, on character ends.
+        for (;;) {
+            qsizetype mid = textcut::BackToCharacterEnd(text, fits + (over - fits) / 2);
+            if (mid <= fits)
+                mid = textcut::ForwardToCharacterEnd(text, fits + 1);
+            if (mid >= over)
+                return fits;
+            if (mid <= kLongest && measure(text.left(mid), width) <= width)
+                fits = mid;
+            else
+                over = mid;
+        }
+    }
+
+private:
+    static constexpr int kAscii = 0x7f - 0x20;
+    static constexpr qreal kPairSlack = 0.1;  // of an em
+    static constexpr qsizetype kLongest = 8 * textfit::kWholeChars;
+    QFontMetricsF fm_;
+    qreal advance_[kAscii] = {};
+    qreal pair_ = 0, overhang_ = 0;
+};
+
+// Draws t in width from its start: whole where it fits; a figure that does not, whole in the
+// size that fits (the painter scaled for it alone, about the start of its baseline); any other
+// text as its longest start that fits, unclipped, so no part of a glyph is left.
+void drawWithin(QPainter& p, const Reach& reach, const Text& t, qreal width)
 {
-    if (text.size() > textfit::kWholeChars || !textfit::PrefixDrawsAsWhole(text))
-        return true;
-    return std::max(fm.boundingRect(text).right(), fm.horizontalAdvance(text)) + 1 > room;
+    // A long name is never measured whole: it is cut, or found to fit, as its starts are measured.
+    const bool measureWhole = t.figure || t.text.size() <= textfit::kWholeChars;
+    const qreal whole = measureWhole ? reach.measure(t.text, width) : 0;
+    if (measureWhole && whole <= width) {
+        p.drawText(t.x, t.y, t.text);
+        return;
+    }
+    if (t.figure) {
+        const qreal scale = width / whole;
+        const QTransform table = p.worldTransform();
+        p.setWorldTransform(QTransform(scale, 0, 0, scale, t.x, t.y) * table);
+        p.drawText(QPointF(0, 0), t.text);
+        p.setWorldTransform(table);
+        return;
+    }
+    const qsizetype n = reach.fittingStart(t.text, width, measureWhole);
+    if (n > 0)
+        p.drawText(t.x, t.y, t.text.left(n));
 }
 
 } // namespace
@@ -86,8 +203,8 @@ Job XYJob(int W, int H, const QString& head1, const QString& head2, std::vector<
     pager.advance(1);
     for (auto& [a, b] : rows) {
         pager.beginRow();
-        pager.add(x1, x2, std::move(a), false);
-        pager.add(x2, W, std::move(b), false);
+        pager.add(x1, x2, std::move(a), false, true);
+        pager.add(x2, W, std::move(b), false, true);
         pager.advance(1);
     }
     return job;
@@ -113,7 +230,7 @@ Job GelJob(int W, int H, const QString& sequence, const std::vector<QString>& he
     for (auto& row : rows) {
         pager.beginRow();
         for (size_t k = 0; k < row.size(); ++k)
-            pager.add(left(k), right(k), std::move(row[k]), false);
+            pager.add(left(k), right(k), std::move(row[k]), false, k > 0);
         pager.advance(1);
     }
     return job;
@@ -135,8 +252,7 @@ void Paint(QPagedPaintDevice& device, const Job& job)
     font.setUnderline(true);
     p.setFont(font);
     p.setPen(Qt::black);
-    const QFontMetricsF fm(font, &device);
-    const int H = SurfacePoints(device).H;
+    const Reach reach(font, &device);
     bool underline = true;
     for (size_t page = 0; page < job.pages.size(); ++page) {
         if (page > 0)
@@ -147,21 +263,11 @@ void Paint(QPagedPaintDevice& device, const Job& job)
                 font.setUnderline(underline);
                 p.setFont(font);
             }
-            // A text runs no further than its column: past it, it would print over the next
-            // column's figures (a name as wide as its column, a long sequence line).
-            const qreal room = t.right - t.x;
-            if (room <= 0)
-                continue;
-            const bool clip = mayReach(t.text, fm, room);
-            if (clip)
-                p.setClipRect(QRectF(0, 0, t.right, H));
-            else if (p.hasClipping())
-                p.setClipping(false);
-            // A text whose beginnings draw as it does goes to the printer only as far as its
-            // column shows of it; any other (right to left, tabs) is laid out whole.
-            const qsizetype n = clip && textfit::PrefixDrawsAsWhole(t.text) ? textfit::CoveringLength(t.text, fm, room)
-                                                                             : t.text.size();
-            p.drawText(t.x, t.y, n < t.text.size() ? t.text.left(n) : t.text);
+            // A blank before the column's end keeps a text from reading on into the next
+            // column's (a name as wide as its column, a long sequence line).
+            const qreal width = t.right - t.x - reach.blank();
+            if (width > 0)
+                drawWithin(p, reach, t, width);
         }
     }
 }

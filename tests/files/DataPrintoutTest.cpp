@@ -9,6 +9,8 @@
 #include <cmath>
 #include <poppler-qt6.h>
 
+#include "common/CharacterEnds.h"
+#include "common/CheckedConversions.h"
 #include "common/modGel.h"
 #include "common/SettingsDefaults.h"
 #include "common/modSettingsGel.h"
@@ -23,7 +25,7 @@ namespace {
 
 struct Word {
     QString text;
-    double left, bottom, height;
+    double left, right, bottom, height;
 };
 using PdfPages = std::vector<std::vector<Word>>;
 
@@ -36,8 +38,8 @@ PdfPages readPdf(const QString& file)
     for (int p = 0; p < doc->numPages(); ++p) {
         std::vector<Word> words;
         for (const auto& box : doc->page(p)->textList())
-            words.push_back({box->text(), box->boundingBox().left(), box->boundingBox().bottom(),
-                             box->boundingBox().height()});
+            words.push_back({box->text(), box->boundingBox().left(), box->boundingBox().right(),
+                             box->boundingBox().bottom(), box->boundingBox().height()});
         pages.push_back(std::move(words));
     }
     return pages;
@@ -95,30 +97,75 @@ qint64 drawnPdf(const QString& file, const std::function<void(QPdfWriter&)>& dra
     return QFileInfo(file).size();
 }
 
-// The job as its whole texts printed before they were cut, each now clipped where the next
-// text of its line starts or at the page's edge: the printout as it should look.
-void paintWhole(QPagedPaintDevice& device, const printout::Job& job)
+QFont tableFont(int size, bool underline = false)
 {
-    const printout::PagePoints page = printout::SurfacePoints(device);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setUnderline(underline);
+    return font;
+}
+
+// The width of a blank at the table's size: what every text leaves before its column's end.
+double blankWidth(int size) { return QFontMetricsF(tableFont(size)).horizontalAdvance(QLatin1Char(' ')); }
+
+// The longest start of text, between whole characters, whose ink and advance stay within
+// width on device (where its tabs stop): found by trying every character end from the start,
+// the plain way.
+QString startWithin(const QString& text, int size, double width, QPaintDevice* device)
+{
+    const QFontMetricsF fm(tableFont(size), device);
+    auto reach = [&](const QString& t) { return std::max(fm.boundingRect(t).right(), fm.horizontalAdvance(t)); };
+    qsizetype fits = 0;
+    while (fits < text.size()) {
+        const qsizetype next = std::min(text.size(), textcut::ForwardToCharacterEnd(text, fits + 1));
+        if (reach(text.left(next)) > width)
+            break;
+        fits = next;
+    }
+    return text.left(fits);
+}
+
+// The job as it should print when each of its texts fits: every text that is no figure as its
+// longest start that ends a blank before its column does, drawn unclipped.
+void paintStarts(QPagedPaintDevice& device, const printout::Job& job)
+{
     QPainter p(&device);
     p.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(job.textSize);
     p.setPen(Qt::black);
+    const double blank = blankWidth(job.textSize);
     for (size_t n = 0; n < job.pages.size(); ++n) {
         if (n > 0)
             device.newPage();
         for (const printout::Text& t : job.pages[n]) {
-            int right = page.W;
-            for (const printout::Text& other : job.pages[n])
-                if (other.y == t.y && other.x > t.x)
-                    right = std::min(right, other.x);
-            font.setUnderline(t.underline);
-            p.setFont(font);
-            p.setClipRect(QRectF(0, 0, right, page.H));
-            p.drawText(t.x, t.y, t.text);
+            p.setFont(tableFont(job.textSize, t.underline));
+            p.drawText(t.x, t.y, t.figure ? t.text : startWithin(t.text, job.textSize, t.right - t.x - blank, &device));
         }
     }
+}
+
+// The pixel columns, on a page drawn two pixels a point, that hold no ink before a column's
+// end: a blank's width, less half a point at either side (antialiasing may grey a pixel by
+// the last ink, and the next column's first letter may lean a little left of its start).
+struct Gap {
+    int from, to;
+};
+Gap gapBefore(int columnEnd, int size)
+{
+    return {int(std::ceil(2 * (columnEnd - blankWidth(size) + 0.5))), 2 * columnEnd - 1};
+}
+
+// A pixel column of a gap that holds ink between two baselines; -1 when none does.
+int inkIn(const QImage& page, Gap gap, double topBaseline, double lastBaseline, int size)
+{
+    const int top = std::max(0, int(2 * (topBaseline - size)));
+    const int bottom = std::min(page.height(), int(2 * (lastBaseline + 0.5 * size)));
+    for (int y = top; y < bottom; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = std::max(0, gap.from); x < std::min(page.width(), gap.to); ++x)
+            if ((row[x] & 0xffffff) != 0xffffff)
+                return x;
+    }
+    return -1;
 }
 
 class DataPrintoutTest : public SavePageTest {
@@ -131,14 +178,14 @@ protected:
         return readPdf(pdf);
     }
     // The print page's button: the window goes out of view and prints the ticked columns.
-    PdfPages printGel(const std::function<void(formSave*)>& tick = {})
+    PdfPages printGel(const std::function<void(formSave*)>& tick = {}, int dpi = 72)
     {
         const QString pdf = path("out.pdf");
         QFile::remove(pdf);
         runPage("PrintGel", "Gel", {}, [&](formSave* f) {
             if (tick)
                 tick(f);
-            script.print(pdf, QSizeF(600, 800), 72);
+            script.print(pdf, QSizeF(600, 800), dpi);
             const QPoint centre = f->geometry().center();
             f->ButtonViewGelCopy()->click();
             // Out of view: folded to no size where it stood, never moved off the screen.
@@ -251,8 +298,15 @@ TEST_F(DataPrintoutTest, GelColumnsStandAtEqualSpacingWithTheTextSizeByTheirNumb
         const Word* seg = find(w, QStringLiteral("Segment"));
         ASSERT_TRUE(seg);
         EXPECT_NEAR(seg->left, 12, 1.5);
-        const Word* name = find(w, QStringLiteral("ABCDEFGHIJKLMNO"));
-        ASSERT_TRUE(name) << "names are cut to 15 characters";
+        // Names are cut to 15 characters, and to what their column holds.
+        const QString fifteen = QStringLiteral("ABCDEFGHIJKLMNO");
+        const auto cut = std::find_if(w.begin(), w.end(), [&](const Word& x) {
+            return x.text.size() >= 5 && fifteen.startsWith(x.text);
+        });
+        ASSERT_TRUE(cut != w.end());
+        const Word* name = &*cut;
+        if (c.on.empty())
+            EXPECT_EQ(name->text, fifteen);
         EXPECT_NEAR(name->bottom - seg->bottom, c.lineHeight, 0.5);
         if (c.on.empty()) {
             EXPECT_EQ(w.size(), 3u);
@@ -363,7 +417,7 @@ TEST_F(DataPrintoutTest, TextRunningPastThePageIsPrintedOnlyAsFarAsThePageReache
     EXPECT_LE(direct(name), direct(name.left(150)) + 256);
 }
 
-TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
+TEST_F(DataPrintoutTest, EachTextPrintsAsTheStartOfWholeCharactersThatEndsABlankBeforeItsColumn)
 {
     const QString hebrew = QString::fromUtf8("דגימה שורה אבגדה ");
     const QString arabic = QString::fromUtf8("عينة المسار ");
@@ -373,7 +427,7 @@ TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
     };
     const Case cases[] = {
         {"an ordinary name as wide as its column", QStringLiteral("DNA ladder 100b")},
-        {"a name just short of its column's end", QStringLiteral("DNA ladder 1")},
+        {"a name that fits its column", QStringLiteral("DNA ladder 1")},
         {"32767 letters", scrambled(32767, QStringLiteral("abcdefghijklmnopqrstuvwxyz "))},
         {"Hebrew", repeated(hebrew, 300)},
         {"32767 Hebrew letters", repeated(hebrew, 32767)},
@@ -383,25 +437,28 @@ TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
         {"emoji, marks over letters and flags",
          repeated(QString::fromUtf8("😀 e\u0301a\u0308 \u2764\uFE0F 🇩🇪 "), 300)},
     };
-    // Ten result columns, 50 points wide at text size 7: the text as the sequence line, a
-    // segment's name and the last column's value.
+    // Ten result columns, 50 points wide at text size 7: the text as the sequence line, which
+    // ends at the page's edge, and as a segment's name.
     std::vector<QString> headings{QStringLiteral("Segment")};
     for (int k = 1; k <= 10; ++k)
         headings.push_back(QStringLiteral("Col %1").arg(k));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<QString> named{c.text}, last{QStringLiteral("S2")};
+        std::vector<QString> named{c.text}, next{QStringLiteral("S2")};
         for (int k = 1; k <= 10; ++k) {
             named.push_back(QString::number(1000 + k));
-            last.push_back(k < 10 ? QString::number(2000 + k) : c.text);
+            next.push_back(QString::number(2000 + k));
         }
-        const printout::Job job = printout::GelJob(600, 800, c.text, headings, {named, last});
+        const printout::Job job = printout::GelJob(600, 800, c.text, headings, {named, next});
         for (int dpi : {72, 1200}) {
             drawnPdf(path("now.pdf"), [&](QPdfWriter& w) { printout::Paint(w, job); }, dpi);
-            drawnPdf(path("whole.pdf"), [&](QPdfWriter& w) { paintWhole(w, job); }, dpi);
+            drawnPdf(path("starts.pdf"), [&](QPdfWriter& w) { paintStarts(w, job); }, dpi);
             const QImage now = firstPage(path("now.pdf"));
-            EXPECT_FALSE(now.isNull());
-            EXPECT_TRUE(now == firstPage(path("whole.pdf"))) << dpi << " dpi";
+            ASSERT_FALSE(now.isNull());
+            EXPECT_TRUE(now == firstPage(path("starts.pdf"))) << dpi << " dpi";
+            // The sequence line's baseline is 40, the headings' 64, the second row's 88.
+            EXPECT_EQ(inkIn(now, gapBefore(600, 7), 40, 88, 7), -1) << dpi << " dpi: at the page's edge";
+            EXPECT_EQ(inkIn(now, gapBefore(62, 7), 64, 88, 7), -1) << dpi << " dpi: before the next column";
         }
     }
     // A text of letters goes to the file only as far as its column shows of it.
@@ -410,7 +467,7 @@ TEST_F(DataPrintoutTest, EachTextPrintsAsItsWholeTextUpToWhereItsColumnEnds)
             printout::Paint(w, printout::GelJob(600, 800, QString(), headings, {{name, QStringLiteral("1001")}}));
         });
     };
-    const QString name = cases[1].text;
+    const QString name = cases[2].text;
     EXPECT_LE(bytes(name), bytes(name.left(40)) + 256);
 }
 
@@ -460,5 +517,107 @@ TEST_F(DataPrintoutTest, ANameIsCutToFifteenUnitsBetweenCharacters)
         // "Segment", the name, "Pixel", "Total", "1001": no half character beside the name.
         ASSERT_EQ(pages[0].size(), 5u);
         EXPECT_EQ(pages[0][1].text.normalized(QString::NormalizationForm_C), c.printed);
+    }
+}
+
+
+TEST_F(DataPrintoutTest, AtFiveToTenColumnsEveryFigurePrintsWholeAndEveryTextEndsABlankBeforeTheNextColumn)
+{
+    // The widest figures the table writes (nine digits and an exponent, a minus, the star of
+    // a typed point; 1e9 and over in the fixed patterns) in every result column, and names as
+    // wide as their column at ten columns, every other row, so that a name's line holds no
+    // other row's ink.
+    struct Segment {
+        QString name;
+        double value;
+    };
+    const Segment segments[] = {
+        {QString(), -1000000064.0},
+        {QStringLiteral("DNA ladder 100b"), 1000000064.0},
+        {QString(), -1.00000015e-10},
+        {QString::fromUtf8("סולם מולקולרי א"), 1.00000015e-10},
+        {QString(), -1000000064.0},
+        {QString::fromUtf8("分子量标准参考样品一号二号三四"), 1000000064.0},
+        {QString(), 1.00000015e-10},
+        {QStringLiteral("12 Ladder ref-1"), 268618.22},
+    };
+    const int count = int(std::size(segments));
+    modGel::iGelNum = count;
+    for (int i = 1; i <= count; ++i) {
+        const Segment& s = segments[i - 1];
+        const float v = float(s.value);
+        modGel::cSegName[i] = s.name;
+        modGel::sSegPixelTotalAdj[i] = modGel::sSegSize[i] = v;
+        modGel::sSegConcentration[i] = modGel::sSegYPosition[i] = modGel::sSegRelMobility[i] = v;
+        modGel::sSegMolWeight[i] = modGel::sSegPixelTotalPct[i] = modGel::sSegSizePct[i] = v;
+        modGel::sSegMaximumPixel[i] = modGel::sSegAveragePixel[i] = v;
+        modGel::iSegConcentrationFlag[i] = modGel::iSegMolWeightFlag[i] = i % 2;
+    }
+    auto str = [](float v) { return conv::myCStr(v, "formSave", nullptr); };
+    const geltable::Row widest = geltable::SegmentRow(1, str, 0);
+    ASSERT_EQ(widest[2], QStringLiteral("-1.00000006e+09*"));
+    ASSERT_EQ(widest[4], QStringLiteral("-1000000064.0000"));
+    std::vector<std::pair<int, int>> prints;  // columns, dpi
+    for (int n = 5; n <= 10; ++n)
+        prints.insert(prints.end(), {{n, 72}, {n, 1200}});
+    for (const auto [n, dpi] : prints) {
+        SCOPED_TRACE(testing::Message() << n << " columns at " << dpi << " dpi");
+        switchesOn({});
+        const PdfPages pages = printGel([&](formSave* f) {
+            for (int k = 1; k <= n; ++k)
+                f->GelColumnBox(k)->setChecked(true);
+        }, dpi);
+        ASSERT_EQ(pages.size(), 1u);
+        const QImage page = firstPage(path("out.pdf"));
+        const Word* heading = find(pages[0], QStringLiteral("Segment"));
+        ASSERT_TRUE(heading);
+        const double fullHeight = heading->height;
+        const int size = printout::GelTextSize(n), line = int(std::lround(1.2 * size));
+        const int x0 = 12, cw = int(std::lround(600.0 / (n + 2)));
+        auto columnEnd = [&](int k) { return k < n ? x0 + (k + 1) * cw : 600; };
+        auto baseline = [&](int i) { return 40 + i * line; };  // the headings' at 40
+        // No ink in the blank before any column's end, headings and rows alike.
+        for (int k = 0; k <= n; ++k)
+            EXPECT_EQ(inkIn(page, gapBefore(columnEnd(k), size), baseline(0), baseline(count), size), -1)
+                << "before the end of column " << k;
+        for (int i = 1; i <= count; ++i) {
+            SCOPED_TRACE(segments[i - 1].name.toStdString());
+            const geltable::Row row = geltable::SegmentRow(i, str, 0);
+            // Each figure whole, a word of its own, from its column's start to a blank before its end.
+            for (int k = 1; k <= n; ++k) {
+                const QString& figure = row[size_t(k)];
+                const double left = x0 + k * cw;
+                const auto at = std::find_if(pages[0].begin(), pages[0].end(), [&](const Word& w) {
+                    return w.text == figure && std::abs(w.left - left) < 1 && w.bottom > baseline(i) &&
+                           w.bottom < baseline(i) + 0.5 * size;
+                });
+                if (at == pages[0].end()) {
+                    ADD_FAILURE() << figure.toStdString() << " is not whole in column " << k;
+                    continue;
+                }
+                const double room = columnEnd(k) - blankWidth(size);
+                EXPECT_LE(at->right, room + 0.5) << figure.toStdString();
+                // At the table's size, or only as much smaller as makes it fill its room (but
+                // for what its ink may lean past its last letter's advance).
+                if (at->height < fullHeight - 0.01)
+                    EXPECT_GE(at->right, room - 1.5) << figure.toStdString();
+            }
+            // The name as a start of it, between whole characters, drawn unclipped.
+            const QString name = printout::NameStart(segments[i - 1].name, 15);
+            if (name.isEmpty())
+                continue;
+            const QRect cell(0, 2 * (baseline(i) - size), 2 * columnEnd(0) - 1, int(2.8 * size));
+            bool matched = false;
+            for (qsizetype m = name.size(); m > 0 && !matched; m = textcut::BackToCharacterEnd(name, m - 1)) {
+                drawnPdf(path("start.pdf"), [&](QPdfWriter& w) {
+                    QPainter p(&w);
+                    p.scale(dpi / 72.0, dpi / 72.0);
+                    p.setFont(tableFont(size));
+                    p.drawText(x0, baseline(i), name.left(m));
+                }, dpi);
+                matched = firstPage(path("start.pdf")).copy(cell) == page.copy(cell);
+            }
+            EXPECT_TRUE(matched) << "the name's column shows a start of it, whole characters only";
+        }
     }
 }
