@@ -24,16 +24,98 @@ struct Reach {
     qreal advance;
 };
 
+// The most characters of no advance (marks that do not space, format characters) in a row
+// that are measured and drawn: stacked on one letter, those past a few dozen stand far
+// outside any line's height, and a run of thousands would be shaped whole by every prefix
+// that ends past it, since it brings the prefix no nearer the width.
+constexpr qsizetype kNoAdvanceKept = 64;
+
+bool addsNoAdvance(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Looks along a text, as far as asked each time, for a run of more than kNoAdvanceKept
+// characters of no advance.
+struct RunScan {
+    qsizetype at = 0, run = 0;
+
+    bool found(QStringView text, qsizetype to)
+    {
+        const char16_t* p = text.utf16();
+        to = std::min(to, text.size());
+        for (; at < to; ++at) {
+            const char16_t u = p[at];
+            // Below the combining marks only the soft hyphen adds no advance.
+            if (u < 0x300 && u != 0xad) {
+                run = 0;
+                continue;
+            }
+            char32_t c = u;
+            if (QChar::isHighSurrogate(u) && at + 1 < text.size() && QChar::isLowSurrogate(p[at + 1]))
+                c = QChar::surrogateToUcs4(u, p[++at]);
+            run = addsNoAdvance(c) ? run + 1 : 0;
+            if (run > kNoAdvanceKept)
+                return true;
+        }
+        return false;
+    }
+};
+
+// A text with each run of characters of no advance cut to its first kNoAdvanceKept, and
+// where each of its units stands in the text.
+struct Thinned {
+    QString text;
+    std::vector<qsizetype> at;
+
+    explicit Thinned(QStringView whole)
+    {
+        const char16_t* p = whole.utf16();
+        const qsizetype size = whole.size();
+        text.reserve(size);
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const bool pair = QChar::isHighSurrogate(p[i]) && i + 1 < size && QChar::isLowSurrogate(p[i + 1]);
+            const char32_t c = pair ? QChar::surrogateToUcs4(p[i], p[i + 1]) : char32_t(p[i]);
+            run = addsNoAdvance(c) ? run + 1 : 0;
+            if (run <= kNoAdvanceKept) {
+                text += QChar(p[i]);
+                at.push_back(i);
+                if (pair) {
+                    text += QChar(p[i + 1]);
+                    at.push_back(i + 1);
+                }
+            }
+            i += pair ? 1 : 0;
+        }
+    }
+    // Where in the text a prefix of n units of the thinned one ends: after its last unit, so
+    // before any run's characters left out behind it.
+    qsizetype endOf(qsizetype n) const { return n <= 0 ? 0 : at[size_t(n - 1)] + 1; }
+    // Where a unit of the text stands in the thinned one (the next kept, for one left out).
+    qsizetype indexOf(qsizetype i) const { return std::lower_bound(at.begin(), at.end(), i) - at.begin(); }
+};
+
 // A prefix reaching width, or the whole text: grown from a guess at the font's average
 // width, then in proportion to what fell short and by at least half again each round, so
-// that the rounds together measure a small multiple of the characters needed.
-Reach reach(const QString& text, const QFontMetricsF& fm, qreal width)
+// that the rounds together measure a small multiple of the characters needed. With a scan,
+// none when the prefix holds a run of more characters of no advance than are drawn (length -1).
+Reach reach(const QString& text, const QFontMetricsF& fm, qreal width, RunScan* scan = nullptr)
 {
     const qsizetype size = text.size();
     const qreal average = std::max<qreal>(1, fm.averageCharWidth());
     qsizetype n = qsizetype(std::min<qreal>(qreal(size), width / average + 16));
     for (;;) {
         n = textcut::ForwardToCharacterEnd(text, std::max<qsizetype>(n, 1));
+        if (scan && scan->found(text, n))
+            return {-1, 0};
         const qreal a = advanceOf(text, n, fm);
         if (a >= width || n >= size)
             return {n, a};
@@ -328,6 +410,30 @@ StartRule read(QStringView text, const QRawFont* face, Purpose purpose)
     return r;
 }
 
+// CoveringLength, or -1 when the scan finds a run of more characters of no advance than
+// are drawn in what it measures.
+qsizetype covering(const QString& text, const QFontMetricsF& fm, qreal width, RunScan* scan)
+{
+    const qsizetype size = text.size();
+    if (size <= kWholeChars)
+        return size;
+    if (width <= 0)
+        return 0;
+    Reach r = reach(text, fm, width, scan);
+    if (r.length < 0)
+        return -1;
+    if (r.length >= size)
+        return size;
+    // A first guess far past the width (a text of wide letters) is cut back in proportion;
+    // one a little past it is drawn as it is, which costs less than measuring again.
+    if (r.advance > 2 * width) {
+        const qsizetype fewer = textcut::ForwardToCharacterEnd(text, qsizetype(std::ceil(qreal(r.length) * width / r.advance)) + 1);
+        if (fewer < r.length && advanceOf(text, fewer, fm) >= width)
+            r.length = fewer;
+    }
+    return textcut::ForwardToCharacterEnd(text, r.length + kBeyond);
+}
+
 } // namespace
 
 bool TurnsDirection(QChar::Direction direction)
@@ -370,14 +476,28 @@ StartRule JudgeStart(const QString& text, const QFont& font)
 
 QString StartToDraw(const QString& text, const StartRule& rule, const QFontMetricsF& fm, qreal reach, Drawn how)
 {
-    if (text.size() <= kWholeChars || !rule.drawsByStart(how))
+    if (text.size() <= kWholeChars)
         return text;
+    RunScan scan;
+    if (!rule.drawsByStart(how))
+        return scan.found(text, text.size()) ? Thinned(text).text : text;
     const QString shown = how == Drawn::InARect && (rule.tabs || rule.returns) ? AsDrawnInRect(text) : text;
-    qsizetype n = CoveringLength(shown, fm, reach);
+    qsizetype n = covering(shown, fm, reach, &scan);
     // Digits and blanks at the start are shaped in the script of the first letter after
     // them, wherever it stands: it goes with them.
-    if (rule.firstScript >= n)
+    if (n >= 0 && rule.firstScript >= n && !scan.found(shown, rule.firstScript + 1))
         n = textcut::ForwardToCharacterEnd(shown, rule.firstScript + 1);
+    if (n < 0 || rule.firstScript >= n) {
+        // A long run of characters of no advance on the way: the start of the text with the
+        // run's first characters only, which draws all of it that shows.
+        const Thinned thinned(shown);
+        const QString& thin = thinned.text;
+        n = covering(thin, fm, reach, nullptr);
+        const qsizetype first = rule.firstScript < 0 ? -1 : thinned.indexOf(rule.firstScript);
+        if (first >= n)
+            n = textcut::ForwardToCharacterEnd(thin, first + 1);
+        return n >= thin.size() ? thin : thin.left(n) + rule.kept;
+    }
     if (n >= shown.size())
         return shown;
     return shown.left(n) + rule.kept;
@@ -404,27 +524,23 @@ qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit)
 {
     if (text.size() <= kWholeChars)
         return std::min(fm.horizontalAdvance(text), limit);
-    return std::min(reach(text, fm, limit).advance, limit);
+    RunScan scan;
+    Reach r = reach(text, fm, limit, &scan);
+    if (r.length < 0)
+        r = reach(Thinned(text).text, fm, limit);
+    return std::min(r.advance, limit);
 }
 
 qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal width)
 {
-    const qsizetype size = text.size();
-    if (size <= kWholeChars)
-        return size;
-    if (width <= 0)
-        return 0;
-    Reach r = reach(text, fm, width);
-    if (r.length >= size)
-        return size;
-    // A first guess far past the width (a text of wide letters) is cut back in proportion;
-    // one a little past it is drawn as it is, which costs less than measuring again.
-    if (r.advance > 2 * width) {
-        const qsizetype fewer = textcut::ForwardToCharacterEnd(text, qsizetype(std::ceil(qreal(r.length) * width / r.advance)) + 1);
-        if (fewer < r.length && advanceOf(text, fewer, fm) >= width)
-            r.length = fewer;
-    }
-    return textcut::ForwardToCharacterEnd(text, r.length + kBeyond);
+    RunScan scan;
+    const qsizetype n = covering(text, fm, width, &scan);
+    if (n >= 0)
+        return n;
+    // What shows of a long run of characters of no advance is its start: the prefix ends
+    // where the thinned text's does, inside the run if it ends there.
+    const Thinned thinned(text);
+    return textcut::ForwardToCharacterEnd(text, thinned.endOf(covering(thinned.text, fm, width, nullptr)));
 }
 
 } // namespace textfit

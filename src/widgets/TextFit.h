@@ -93,7 +93,9 @@ qreal BoundedAdvance(const QString& text, const QFontMetricsF& fm, qreal limit);
 // The length of a prefix of text that draws everything the whole text draws from its
 // start to width, glyph by glyph: the shortest prefix reaching width, kBeyond characters
 // more, and never ending inside a user-perceived character. The whole length for a short or
-// a narrower text. Only for a text whose prefixes draw as the whole (PrefixDrawsAsWhole);
+// a narrower text. A run of thousands of marks on one letter is measured by its first few
+// dozen (those that show), so the prefix may end inside it where nothing past it shows.
+// Only for a text whose prefixes draw as the whole (PrefixDrawsAsWhole);
 // StartToDraw adds what the line's height needs.
 qsizetype CoveringLength(const QString& text, const QFontMetricsF& fm, qreal width);
 

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include "common/CharacterEnds.h"
 #include "widgets/Controls.h"
 #include "widgets/TextFit.h"
 
@@ -249,4 +250,51 @@ TEST(TextFit, PrefixesMeasureAsInTheWholeLineTabsAtTheirStopsAndTabsDrawInARecta
         return img;
     };
     EXPECT_EQ(inRect(text.left(300)), inRect(textfit::AsDrawnInRect(text.left(300))));
+}
+
+TEST(TextFit, ALongRunOfCharactersOfNoAdvanceIsMeasuredAndDrawnOnlyAsFarAsItShows)
+{
+    const QFont font = controlFont(9);
+    const QFontMetricsF fm(font);
+    const QString marks(30000, QChar(0x0301));
+    const QString words = repeated(QStringLiteral("Lane sample 0123456789 "), 3000);
+    struct Case {
+        const char* what;
+        QString text;
+        bool restShows;  // whether anything past the run shows: a prefix then holds all of the run
+    };
+    // Where thousands of marks overlap on one letter their soft edges darken more than those
+    // of the few drawn: everything right of that letter is the whole text's.
+    const auto rightOfRun = [&](const QString& drawnText, const QString& whole) {
+        qsizetype run = 0;
+        while (!QChar::isMark(whole.at(run).unicode()) && whole.at(run).category() != QChar::Other_Format)
+            ++run;
+        const int x = int(std::ceil(fm.horizontalAdvance(whole.left(run)))) + 2;
+        return drawn(drawnText, font, 400).copy(x, 0, 400 - x, 16);
+    };
+    const Case cases[] = {
+        {"one letter under the marks", QStringLiteral("e") + marks, false},
+        {"letters after the marks", QStringLiteral("e") + marks + QStringLiteral("bcd"), true},
+        {"words after the marks", QStringLiteral("e") + marks + words, true},
+        {"words before the marks", words.left(300) + marks + words, false},
+        {"digits before the first letter", QStringLiteral("12 ") + marks + QStringLiteral("e"), true},
+        {"joiners", QStringLiteral("e") + QString(30000, QChar(0x200d)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const textfit::StartRule rule = textfit::JudgeStart(c.text, font);
+        const QImage whole = rightOfRun(c.text, c.text);
+        for (const textfit::Drawn how : {textfit::Drawn::InARect, textfit::Drawn::OnALine}) {
+            const QString start = textfit::StartToDraw(c.text, rule, fm, 400, how);
+            EXPECT_LT(start.size(), 600);
+            EXPECT_EQ(rightOfRun(start, c.text), whole);
+        }
+        const qsizetype n = textfit::CoveringLength(c.text, fm, 400);
+        if (!c.restShows)
+            EXPECT_LT(n, 600);
+        EXPECT_TRUE(textcut::EndsCharacter(c.text, n));
+        EXPECT_EQ(rightOfRun(c.text.left(n), c.text), whole);
+        const qreal advance = std::min<qreal>(fm.horizontalAdvance(c.text), 400);
+        EXPECT_EQ(textfit::BoundedAdvance(c.text, fm, 400), advance);
+    }
 }
